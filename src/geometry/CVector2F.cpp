@@ -1,0 +1,150 @@
+#include "CVector2F.h"
+
+#include "TruncateToInt.h"
+
+#include <cmath>
+
+double CVector2F::Length() const
+{
+    return std::sqrt(x * x + y * y);
+}
+
+void CVector2F::Set(const CVector2F& o)
+{
+    x = o.x;
+    y = o.y;
+}
+
+double CVector2F::Cross(const CVector2F& o) const
+{
+    return x * o.y - y * o.x;
+}
+
+CVector2F CVector2F::operator-(const CVector2F& o) const
+{
+    return {x - o.x, y - o.y};
+}
+
+CVector2F CVector2F::operator+(const CVector2F& o) const
+{
+    return {x + o.x, y + o.y};
+}
+
+CVector2F CVector2F::Multiply(const CVector2F& o) const
+{
+    return {x * o.x, y * o.y};
+}
+
+CVector2F CVector2F::operator*(double s) const
+{
+    return {x * s, y * s};
+}
+
+double CVector2F::Dot(const CVector2F& o) const
+{
+    return x * o.x + y * o.y;
+}
+
+CVector2F CVector2F::Divide(const CVector2F& o) const
+{
+    if (o.x != 0.0 && o.y != 0.0)
+        return {x / o.x, y / o.y};
+    return *this;
+}
+
+CVector2F CVector2F::operator/(double s) const
+{
+    return {x / s, y / s};
+}
+
+CVector2F& CVector2F::operator+=(const CVector2F& o)
+{
+    x += o.x;
+    y += o.y;
+    return *this;
+}
+
+CVector2F& CVector2F::operator-=(const CVector2F& o)
+{
+    x -= o.x;
+    y -= o.y;
+    return *this;
+}
+
+void CVector2F::MultiplyBy(const CVector2F& o)
+{
+    x *= o.x;
+    y *= o.y;
+}
+
+CVector2F& CVector2F::operator*=(double s)
+{
+    x *= s;
+    y *= s;
+    return *this;
+}
+
+void CVector2F::DivideBy(const CVector2F& o)
+{
+    if (o.x != 0.0 && o.y != 0.0) {
+        x /= o.x;
+        y /= o.y;
+    }
+}
+
+CVector2F& CVector2F::operator/=(double s)
+{
+    if (s != 0.0) {
+        x /= s;
+        y /= s;
+    }
+    return *this;
+}
+
+bool CVector2F::operator==(const CVector2F& o) const
+{
+    return std::fabs(x - o.x) < kCoincidence && std::fabs(y - o.y) < kCoincidence;
+}
+
+bool CVector2F::operator!=(const CVector2F& o) const
+{
+    return !(*this == o);
+}
+
+CVector2F& CVector2F::operator=(const CVector2F& o)
+{
+    x = o.x;
+    y = o.y;
+    return *this;
+}
+
+CPoint CVector2F::ToPoint() const
+{
+    return {TruncateToInt(x), TruncateToInt(y)};
+}
+
+std::pair<double, double> CVector2F::ToDoubles() const
+{
+    return {x, y};
+}
+
+void CVector2F::Transform(double a, double b, double c, double d)
+{
+    double oldX = x;
+    x = a * oldX + b * y;
+    y = c * oldX + d * y;
+}
+
+CVector2F CVector2F::RotatePointAbout(const CVector2F& p, double angle) const
+{
+    return p.RotateAbout(*this, angle);
+}
+
+CVector2F CVector2F::RotateAbout(const CVector2F& centre, double angle) const
+{
+    double dx = x - centre.x;
+    double dy = y - centre.y;
+    double c = std::cos(angle);
+    double s = std::sin(angle);
+    return {centre.x + dx * c - dy * s, centre.y + dx * s + dy * c};
+}
