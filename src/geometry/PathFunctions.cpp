@@ -187,7 +187,7 @@ std::string makeFolder(std::string_view dir, bool driveWritten, TextEncoding enc
     if (!isSeparator(folder.front()))
         folder.insert(0, 1, '\\');
     if (!endsWithSeparator(folder, encoding))
-        folder += '\\';
+        folder += folder.front() == '/' ? '/' : '\\';
     return rebuildFolder(folder, !driveWritten && folder.front() == '/', encoding);
 }
 
