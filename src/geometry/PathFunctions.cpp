@@ -21,7 +21,8 @@ bool isSeparator(char c)
 
 // Position of the first (or last) character at or after from that is one of
 // the single bytes in set, stepping by whole characters.
-size_t findChar(std::string_view text, std::string_view set, TextEncoding encoding, size_t from = 0, bool last = false)
+size_t findChar(std::string_view text, std::string_view set, TextEncoding encoding, size_t from = 0,
+                bool last = false)
 {
     size_t found = npos;
     for (size_t pos = from; pos < text.size(); pos += MbcsText::CharLength(text, pos, encoding)) {
@@ -81,7 +82,8 @@ std::string rebuildFolder(std::string_view folderPart, bool linuxFolder, TextEnc
 {
     std::string out(1, linuxFolder ? '/' : '\\');
     size_t start = isSeparator(folderPart[0]) ? 1 : 0;
-    for (size_t pos = start; pos < folderPart.size(); pos += MbcsText::CharLength(folderPart, pos, encoding)) {
+    for (size_t pos = start; pos < folderPart.size();
+         pos += MbcsText::CharLength(folderPart, pos, encoding)) {
         if (!isSeparator(folderPart[pos]))
             continue;
         out += trimmed(folderPart.substr(start, pos - start)) + folderPart[pos];
@@ -238,8 +240,8 @@ void GetPathRoot(std::string_view path, std::string& out, TextEncoding encoding)
     out = end == npos ? path : path.substr(0, end + 1);
 }
 
-int SplitPath(std::string_view path, std::string* drive, std::string* dir, std::string* name, std::string* ext,
-              TextEncoding encoding)
+int SplitPath(std::string_view path, std::string* drive, std::string* dir, std::string* name,
+              std::string* ext, TextEncoding encoding)
 {
     std::optional<PathParts> parts = splitPath(path, encoding);
     PathParts empty;
@@ -251,8 +253,8 @@ int SplitPath(std::string_view path, std::string* drive, std::string* dir, std::
     return parts ? 1 : 0;
 }
 
-int SplitPathToBuffers(std::string_view path, std::span<char> drive, std::span<char> dir, std::span<char> name,
-                       std::span<char> ext, TextEncoding encoding)
+int SplitPathToBuffers(std::string_view path, std::span<char> drive, std::span<char> dir,
+                       std::span<char> name, std::span<char> ext, TextEncoding encoding)
 {
     PathParts parts;
     int result = SplitPath(path, &parts.drive, &parts.dir, &parts.name, &parts.ext, encoding);
@@ -263,8 +265,8 @@ int SplitPathToBuffers(std::string_view path, std::span<char> drive, std::span<c
     return result;
 }
 
-const std::string& MakePath(std::string& out, std::string_view drive, std::string_view dir, std::string_view name,
-                            std::string_view ext, TextEncoding encoding)
+const std::string& MakePath(std::string& out, std::string_view drive, std::string_view dir,
+                            std::string_view name, std::string_view ext, TextEncoding encoding)
 {
     std::string path = makeDrive(drive, encoding);
     path += makeFolder(dir, !path.empty(), encoding);

@@ -28,18 +28,19 @@ void GetPathRoot(std::string_view path, std::string& out, TextEncoding encoding 
 // Splits a path into drive ("C:" or "\\server"), folder (with its separators),
 // name and extension (with its dot). Any output may be null. On failure every
 // given output is emptied and the result is 0.
-int SplitPath(std::string_view path, std::string* drive, std::string* dir, std::string* name, std::string* ext,
-              TextEncoding encoding = TextEncoding::Utf8);
+int SplitPath(std::string_view path, std::string* drive, std::string* dir, std::string* name,
+              std::string* ext, TextEncoding encoding = TextEncoding::Utf8);
 
 // SplitPath into caller buffers; an empty span stands for a part not wanted.
 // Each part is cut at a character boundary to fit and always ends with a zero.
-int SplitPathToBuffers(std::string_view path, std::span<char> drive, std::span<char> dir, std::span<char> name,
-                       std::span<char> ext, TextEncoding encoding = TextEncoding::Utf8);
+int SplitPathToBuffers(std::string_view path, std::span<char> drive, std::span<char> dir,
+                       std::span<char> name, std::span<char> ext, TextEncoding encoding = TextEncoding::Utf8);
 
 // Composes a path from its parts, the inverse of SplitPath; an empty part is
 // left out. Returns out.
-const std::string& MakePath(std::string& out, std::string_view drive, std::string_view dir, std::string_view name,
-                            std::string_view ext, TextEncoding encoding = TextEncoding::Utf8);
+const std::string& MakePath(std::string& out, std::string_view drive, std::string_view dir,
+                            std::string_view name, std::string_view ext,
+                            TextEncoding encoding = TextEncoding::Utf8);
 
 // GetFullPath, then SplitPath: folder = drive + folder, file = name + extension.
 int SplitFullPath(std::string_view path, std::string& folder, std::string& file,

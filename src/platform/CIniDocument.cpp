@@ -38,9 +38,9 @@ bool breaksLine(std::string_view text)
 
 bool isWritable(std::string_view section, std::string_view key, std::string_view value)
 {
-    return !breaksLine(section) && !breaksLine(key) && !breaksLine(value) && section.find(']') == std::string_view::npos &&
-           key.find('=') == std::string_view::npos && !trimBlanks(key).empty() && !key.starts_with('[') &&
-           !key.starts_with(';');
+    return !breaksLine(section) && !breaksLine(key) && !breaksLine(value) &&
+           section.find(']') == std::string_view::npos && key.find('=') == std::string_view::npos &&
+           !trimBlanks(key).empty() && !key.starts_with('[') && !key.starts_with(';');
 }
 
 } // namespace
@@ -59,11 +59,13 @@ CIniDocument::Line CIniDocument::parseLine(std::string_view raw)
     if (trimmed.starts_with('[')) {
         size_t close = trimmed.find(']');
         line.kind = Kind::Section;
-        line.name = trimBlanks(trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+        line.name = trimBlanks(
+            trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
         return line;
     }
     size_t equals = trimmed.find('=');
-    if (trimmed.starts_with(';') || equals == std::string_view::npos || trimBlanks(trimmed.substr(0, equals)).empty())
+    if (trimmed.starts_with(';') || equals == std::string_view::npos ||
+        trimBlanks(trimmed.substr(0, equals)).empty())
         return line;
     line.kind = Kind::Entry;
     line.name = trimBlanks(trimmed.substr(0, equals));

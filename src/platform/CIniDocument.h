@@ -35,7 +35,7 @@ private:
     struct Line {
         std::string raw; // the line as it is in the file, without its line end
         Kind kind = Kind::Other;
-        std::string name; // section or key name, UTF-8, trimmed
+        std::string name;  // section or key name, UTF-8, trimmed
         std::string value; // entry value, UTF-8, trimmed
     };
     struct Range {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,23 +83,38 @@ std::optional<std::string> decodeKeyName(std::string_view encoded)
 
 // --- quoted names and texts ---
 
+// Characters written as a backslash and a letter; other control bytes as \xHH.
+constexpr std::pair<char, char> kEscapes[] = {
+    {'\\', '\\'}, {'"', '"'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}};
+
+char escapeFor(char c)
+{
+    for (auto [plain, escape] : kEscapes)
+        if (c == plain)
+            return escape;
+    return 0;
+}
+
+char unescape(char escape)
+{
+    for (auto [plain, letter] : kEscapes)
+        if (escape == letter)
+            return plain;
+    return 0;
+}
+
 std::string quote(std::string_view text)
 {
     std::string out = "\"";
     for (char c : text) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (isControl(static_cast<unsigned char>(c))) {
-                out += "\\x";
-                appendHexByte(out, static_cast<uint8_t>(c));
-            } else {
-                out += c;
-            }
+        if (char escape = escapeFor(c)) {
+            out += '\\';
+            out += escape;
+        } else if (isControl(static_cast<unsigned char>(c))) {
+            out += "\\x";
+            appendHexByte(out, static_cast<uint8_t>(c));
+        } else {
+            out += c;
         }
     }
     return out + '"';
@@ -122,23 +138,15 @@ std::optional<std::string> unquote(std::string_view& line)
         }
         if (++i >= line.size())
             return std::nullopt;
-        switch (line[i]) {
-        case '\\': out += '\\'; break;
-        case '"': out += '"'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'x': {
-            auto byte = hexByte(line.substr(i + 1, 2));
-            if (!byte)
-                return std::nullopt;
-            out += static_cast<char>(*byte);
-            i += 2;
-            break;
+        if (char plain = unescape(line[i])) {
+            out += plain;
+            continue;
         }
-        default:
+        auto byte = line[i] == 'x' ? hexByte(line.substr(i + 1, 2)) : std::nullopt;
+        if (!byte)
             return std::nullopt;
-        }
+        out += static_cast<char>(*byte);
+        i += 2;
     }
     return std::nullopt;
 }

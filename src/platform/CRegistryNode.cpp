@@ -63,8 +63,9 @@ void CRegistryNode::SetValue(std::string_view name, CRegistryValue value)
 
 bool CRegistryNode::RemoveValue(std::string_view name)
 {
-    auto position = std::find_if(m_values.begin(), m_values.end(),
-                                 [&](const auto& entry) { return TextCase::EqualsIgnoringCase(entry.first, name); });
+    auto position = std::find_if(m_values.begin(), m_values.end(), [&](const auto& entry) {
+        return TextCase::EqualsIgnoringCase(entry.first, name);
+    });
     if (position == m_values.end())
         return false;
     m_values.erase(position);

@@ -31,7 +31,7 @@ std::string CRegistryProfile::GetProfileString(std::string_view section, std::st
 }
 
 std::optional<std::vector<uint8_t>> CRegistryProfile::GetProfileBinary(std::string_view section,
-                                                                        std::string_view entry) const
+                                                                       std::string_view entry) const
 {
     return SectionKey(section, false).QueryBinary(entry);
 }
@@ -41,7 +41,8 @@ bool CRegistryProfile::WriteProfileInt(std::string_view section, std::string_vie
     return SectionKey(section, true).SetInteger(entry, static_cast<uint32_t>(value));
 }
 
-bool CRegistryProfile::WriteProfileString(std::string_view section, std::string_view entry, std::string text) const
+bool CRegistryProfile::WriteProfileString(std::string_view section, std::string_view entry,
+                                          std::string text) const
 {
     return SectionKey(section, true).SetString(entry, std::move(text));
 }

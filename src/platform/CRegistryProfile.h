@@ -27,12 +27,14 @@ public:
     int GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) const;
     std::string GetProfileString(std::string_view section, std::string_view entry,
                                  std::string_view defaultValue = {}) const;
-    std::optional<std::vector<uint8_t>> GetProfileBinary(std::string_view section, std::string_view entry) const;
+    std::optional<std::vector<uint8_t>> GetProfileBinary(std::string_view section,
+                                                         std::string_view entry) const;
 
     // False when the registry file could not be written.
     bool WriteProfileInt(std::string_view section, std::string_view entry, int value) const;
     bool WriteProfileString(std::string_view section, std::string_view entry, std::string text) const;
-    bool WriteProfileBinary(std::string_view section, std::string_view entry, std::vector<uint8_t> bytes) const;
+    bool WriteProfileBinary(std::string_view section, std::string_view entry,
+                            std::vector<uint8_t> bytes) const;
 
     bool DeleteEntry(std::string_view section, std::string_view entry) const;
     // Deletes the section with everything below it.

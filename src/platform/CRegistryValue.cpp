@@ -5,8 +5,8 @@ std::vector<uint8_t> CRegistryValue::RawBytes() const
     switch (GetType()) {
     case Type::Integer: {
         uint32_t value = AsInteger();
-        return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value >> 16),
-                static_cast<uint8_t>(value >> 24)};
+        return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
     }
     case Type::String: {
         std::vector<uint8_t> bytes(AsString().begin(), AsString().end());

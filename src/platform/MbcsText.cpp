@@ -22,7 +22,8 @@ namespace MbcsText {
 size_t CharLength(std::string_view text, size_t pos, TextEncoding encoding)
 {
     auto lead = static_cast<unsigned char>(text[pos]);
-    size_t length = encoding == TextEncoding::Cp932 ? (Cp932::IsLeadByte(lead) ? 2 : 1) : utf8SequenceLength(lead);
+    size_t length =
+        encoding == TextEncoding::Cp932 ? (Cp932::IsLeadByte(lead) ? 2 : 1) : utf8SequenceLength(lead);
     size_t left = text.size() - pos;
     return length < left ? length : left;
 }

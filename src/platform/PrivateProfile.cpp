@@ -87,7 +87,8 @@ Result readDocument(std::string_view file, const std::function<Result(const CIni
 
 // Loads the file (or starts an empty one), lets change edit it, and writes it
 // back when change reports an edit.
-bool modifyDocument(std::string_view file, bool createMissing, const std::function<bool(CIniDocument&)>& change)
+bool modifyDocument(std::string_view file, bool createMissing,
+                    const std::function<bool(CIniDocument&)>& change)
 {
     std::lock_guard lock(cacheMutex);
     fs::path path = WindowsPath::Resolve(file);
@@ -145,14 +146,15 @@ int parseLeadingInt(std::string_view text)
 
 } // namespace
 
-std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
-                                    std::string_view file)
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::string_view file)
 {
     auto value = readValue(section, key, file);
     return value ? *value : std::string(trimTrailingBlanks(defaultValue));
 }
 
-int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue, std::string_view file)
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
+                         std::string_view file)
 {
     auto value = readValue(section, key, file);
     if (!value || value->empty())
@@ -163,17 +165,20 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                std::string_view file)
 {
-    return modifyDocument(file, true, [&](CIniDocument& document) { return document.Set(section, key, value); });
+    return modifyDocument(file, true,
+                          [&](CIniDocument& document) { return document.Set(section, key, value); });
 }
 
 bool DeletePrivateProfileKey(std::string_view section, std::string_view key, std::string_view file)
 {
-    return modifyDocument(file, false, [&](CIniDocument& document) { return document.RemoveKey(section, key); });
+    return modifyDocument(file, false,
+                          [&](CIniDocument& document) { return document.RemoveKey(section, key); });
 }
 
 bool DeletePrivateProfileSection(std::string_view section, std::string_view file)
 {
-    return modifyDocument(file, false, [&](CIniDocument& document) { return document.RemoveSection(section); });
+    return modifyDocument(file, false,
+                          [&](CIniDocument& document) { return document.RemoveSection(section); });
 }
 
 std::vector<std::string> GetPrivateProfileSectionNames(std::string_view file)

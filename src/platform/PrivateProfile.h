@@ -12,13 +12,14 @@
 
 // The value of the key, or the default (without its trailing blanks) when the
 // file, the section or the key is missing.
-std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
-                                    std::string_view file);
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::string_view file);
 
 // The leading integer of the value (decimal with an optional sign, or hex after
 // "0x"); 0 for a value that does not start with one; the default when the key
 // is missing or its value is empty.
-int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue, std::string_view file);
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
+                         std::string_view file);
 
 // Writes a key, creating the file and the section when missing. False when the
 // file cannot be written or the text cannot be stored in it.

@@ -13,7 +13,8 @@ struct Entry {
 constexpr Entry kStrings[] = {
     {101, "OLE の初期化に失敗しました。OLE ﾗｲﾌﾞﾗﾘが正しいﾊﾞｰｼﾞｮﾝのものか確認してください。"},
     {102, "ｵﾌﾞｼﾞｪｸﾄの作成に失敗しました。ｼｽﾃﾑ ﾚｼﾞｽﾄﾘにｵﾌﾞｼﾞｪｸﾄが登録されているか確認してください。"},
-    {129, "\nKalvento3\nKalvento3\nKalvento3（圧縮形式）(*.ZCH)\n.ZCH\nKalvento3.Document\nKalvento3 Document"},
+    {129,
+     "\nKalvento3\nKalvento3\nKalvento3（圧縮形式）(*.ZCH)\n.ZCH\nKalvento3.Document\nKalvento3 Document"},
     {185, "グリッド設定"},
     {10003, "矩形の一つ目の頂点を指定してください。"},
     {10004, "矩形の二つ目の頂点を指定してください。"},
@@ -77,6 +78,7 @@ bool LoadStringPair(unsigned id, std::string* second, std::string* first)
     if (first)
         *first = text->substr(0, lineFeed);
     if (second)
-        *second = lineFeed == std::string_view::npos ? std::string() : std::string(text->substr(lineFeed + 1));
+        *second =
+            lineFeed == std::string_view::npos ? std::string() : std::string(text->substr(lineFeed + 1));
     return true;
 }

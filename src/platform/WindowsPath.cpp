@@ -63,7 +63,8 @@ bool matchFrom(std::string_view name, std::string_view pattern)
         } else if (p < pattern.size() && pattern[p] == '?') {
             ++p;
             n += MbcsText::CharLength(name, n, TextEncoding::Utf8);
-        } else if (p < pattern.size() && TextCase::ToLowerAscii(pattern[p]) == TextCase::ToLowerAscii(name[n])) {
+        } else if (p < pattern.size() &&
+                   TextCase::ToLowerAscii(pattern[p]) == TextCase::ToLowerAscii(name[n])) {
             ++p;
             ++n;
         } else if (starPattern != std::string_view::npos) {
@@ -140,7 +141,8 @@ bool Exists(std::string_view path, const fs::path& base)
     size_t cut = path.find_last_of("\\/");
     std::string_view folder = cut == std::string_view::npos ? std::string_view() : path.substr(0, cut + 1);
     std::string_view pattern = cut == std::string_view::npos ? path : path.substr(cut + 1);
-    fs::path resolvedFolder = folder.empty() ? (base.empty() ? fs::current_path(error) : base) : Resolve(folder, base);
+    fs::path resolvedFolder =
+        folder.empty() ? (base.empty() ? fs::current_path(error) : base) : Resolve(folder, base);
     return !ListMatching(resolvedFolder, pattern).empty();
 }
 

@@ -84,7 +84,8 @@ TEST(SplitPath, OnlyWantedPartsAreWritten)
     std::array<char, 3> drive{};
     std::array<char, 5> dir{};
     std::array<char, 64> base{};
-    EXPECT_EQ(SplitPathToBuffers("C:\\" + kHyou + kHyou + "\\x.txt", drive, dir, base, {}, TextEncoding::Cp932), 1);
+    EXPECT_EQ(
+        SplitPathToBuffers("C:\\" + kHyou + kHyou + "\\x.txt", drive, dir, base, {}, TextEncoding::Cp932), 1);
     EXPECT_STREQ(drive.data(), "C:");
     // Cut to fit, never inside a double-byte character.
     EXPECT_EQ(std::string(dir.data()), "\\" + kHyou);
@@ -129,8 +130,12 @@ TEST(PathRoot, IsTheFirstComponentOrTheShare)
         const char *path, *root;
     };
     const Case cases[] = {
-        {"C:\\a\\b", "C:\\"}, {"\\\\srv\\share\\a", "\\\\srv\\share\\"}, {"\\\\srv\\share", "\\\\srv\\share"},
-        {"/home/u", "/"},     {"rel\\x", "rel\\"},                       {"name", "name"},
+        {"C:\\a\\b", "C:\\"},
+        {"\\\\srv\\share\\a", "\\\\srv\\share\\"},
+        {"\\\\srv\\share", "\\\\srv\\share"},
+        {"/home/u", "/"},
+        {"rel\\x", "rel\\"},
+        {"name", "name"},
     };
     for (const Case& c : cases) {
         std::string root;

@@ -9,11 +9,17 @@ TEST(TextFunctions, ParseHexReadsDigitsAfterWhiteSpace)
         uint32_t value;
     };
     const Case cases[] = {
-        {"  1aF", 431},         {"G12", 0},           {"", 0},
-        {"\t\nff zz", 255},     {"0x10", 0},          {"12\xA0" "3", 0x12},
-        {"FFFFFFFF", 0xFFFFFFFF}, {"7fffffffZ", 0x7FFFFFFF},
+        {"  1aF", 431},
+        {"G12", 0},
+        {"", 0},
+        {"\t\nff zz", 255},
+        {"0x10", 0},
+        {"12\xA0", 0x12},
+        {"FFFFFFFF", 0xFFFFFFFF},
+        {"7fffffffZ", 0x7FFFFFFF},
         // Too large for 32 bits: the largest value, not a wrapped one.
-        {"123456789", 0xFFFFFFFF}, {"10000000000000000001", 0xFFFFFFFF},
+        {"123456789", 0xFFFFFFFF},
+        {"10000000000000000001", 0xFFFFFFFF},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseHex(c.text), c.value) << c.text;
@@ -39,7 +45,8 @@ TEST(TextFunctions, TrimsBlanks)
 
 TEST(TextFunctions, MbcsCharTypeTellsFirstAndSecondBytes)
 {
-    const std::string text = "a\x95\x5C" "b\x83"; // a, 表, b, and a lead byte cut off at the end
+    const std::string text = "a\x95\x5C"
+                             "b\x83"; // a, 表, b, and a lead byte cut off at the end
     const int expected[] = {1, 2, 3, 1, 1, 1, 1};
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(GetMbcsCharType(text, i), expected[i]) << i;

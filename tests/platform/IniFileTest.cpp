@@ -51,7 +51,8 @@ TEST(PrivateProfile, ReadsTheWindowsWay)
     EXPECT_EQ(GetPrivateProfileString("Version", "名称", "", file), "Kalvento");
     EXPECT_EQ(GetPrivateProfileString("VERSION", "名称", "", file), "Kalvento");
     EXPECT_EQ(GetPrivateProfileInt("和室", "部屋色", -1, file), 255) << "the first of two equal keys counts";
-    EXPECT_EQ(GetPrivateProfileString("和室", "部屋名ﾌｫﾝﾄ名", "", file), "@ＭＳ 明朝") << "quotes are stripped";
+    EXPECT_EQ(GetPrivateProfileString("和室", "部屋名ﾌｫﾝﾄ名", "", file), "@ＭＳ 明朝")
+        << "quotes are stripped";
     EXPECT_EQ(GetPrivateProfileString("和室", "missing", "default  ", file), "default");
     EXPECT_EQ(GetPrivateProfileString("洋室", "部屋色", "none", file), "none");
     EXPECT_EQ(GetPrivateProfileString("Unknown", "KEEP", "", file), "me");
@@ -61,8 +62,8 @@ TEST(PrivateProfile, ReadsTheWindowsWay)
         const char* key;
         int expected;
     };
-    for (const IntCase& c : {IntCase{"width", -12}, IntCase{"Hex", 31}, IntCase{"Empty", 7}, IntCase{"Missing", 7},
-                             IntCase{"部屋名ﾌｫﾝﾄ名", 0}})
+    for (const IntCase& c : {IntCase{"width", -12}, IntCase{"Hex", 31}, IntCase{"Empty", 7},
+                             IntCase{"Missing", 7}, IntCase{"部屋名ﾌｫﾝﾄ名", 0}})
         EXPECT_EQ(GetPrivateProfileInt("和室", c.key, 7, file), c.expected) << c.key;
 
     EXPECT_EQ(GetPrivateProfileSectionNames(file), (std::vector<std::string>{"Version", "和室", "Unknown"}));

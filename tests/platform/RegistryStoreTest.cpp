@@ -39,7 +39,8 @@ void expectTypedValues(CRegistryStore& store)
     EXPECT_FALSE(key.QueryInteger("WallText"));
     EXPECT_FALSE(key.QueryString("WallColor"));
     EXPECT_FALSE(key.QueryBinary("FaceName"));
-    EXPECT_EQ(key.ValueNames(), (std::vector<std::string>{"WallColor", "WallText", "FaceName", "Bars", "Fixture\\Top", ""}));
+    EXPECT_EQ(key.ValueNames(),
+              (std::vector<std::string>{"WallColor", "WallText", "FaceName", "Bars", "Fixture\\Top", ""}));
     // The backslash of a value name makes no subkey.
     EXPECT_FALSE(key.OpenSubKey("Fixture").IsOpen());
 }
@@ -80,13 +81,16 @@ TEST(RegistryStore, SubkeysEnumerateSortedAndEmptyKeysPersist)
     TempDir dir;
     {
         CRegistryStore store(dir.file("registry"));
-        CRegKey converter = CRegKey::Create(RegistryRoot::CurrentUser, "Software\\Venmaro\\Kalvento3\\2DConverter", &store);
+        CRegKey converter =
+            CRegKey::Create(RegistryRoot::CurrentUser, "Software\\Venmaro\\Kalvento3\\2DConverter", &store);
         for (const char* name : {"zeta", "Default", "alpha", "Beta", "和室"})
             converter.CreateSubKey(name);
     }
     CRegistryStore store(dir.file("registry"));
-    CRegKey converter = CRegKey::Open(RegistryRoot::CurrentUser, "Software\\Venmaro\\Kalvento3\\2DConverter", &store);
-    EXPECT_EQ(converter.SubKeyNames(), (std::vector<std::string>{"alpha", "Beta", "Default", "zeta", "和室"}));
+    CRegKey converter =
+        CRegKey::Open(RegistryRoot::CurrentUser, "Software\\Venmaro\\Kalvento3\\2DConverter", &store);
+    EXPECT_EQ(converter.SubKeyNames(),
+              (std::vector<std::string>{"alpha", "Beta", "Default", "zeta", "和室"}));
     EXPECT_TRUE(converter.OpenSubKey("DEFAULT").IsOpen());
     EXPECT_TRUE(converter.OpenSubKey("DEFAULT").ValueNames().empty());
 }
@@ -123,37 +127,38 @@ TEST(RegistryStore, RootsAreSeparate)
     CRegKey::Create(RegistryRoot::LocalMachine, "SOFTWARE\\VENMARO", &store).SetString("UserPath", "/data");
     EXPECT_FALSE(CRegKey::Open(RegistryRoot::CurrentUser, "SOFTWARE\\VENMARO", &store).IsOpen());
     EXPECT_FALSE(CRegKey::Open(RegistryRoot::ClassesRoot, "", &store).IsOpen());
-    EXPECT_EQ(CRegKey::Open(RegistryRoot::LocalMachine, "Software\\Venmaro", &store).QueryString("userpath"), "/data");
+    EXPECT_EQ(CRegKey::Open(RegistryRoot::LocalMachine, "Software\\Venmaro", &store).QueryString("userpath"),
+              "/data");
 }
 
 TEST(RegistryStore, ADamagedFileLoadsWhatCanBeRead)
 {
     TempDir dir;
-    std::ofstream(dir.file("registry"), std::ios::binary)
-        << "garbage first line\n"
-           "\"Orphan\"=dword:00000001\n"
-           "[HKEY_CURRENT_USER\\Good]\r\n"
-           "\"Int\"=dword:0000002a\n"
-           "\"BadInt\"=dword:xyz\n"
-           "\"TooLong\"=dword:123456789\n"
-           "\"BadHex\"=hex:0g,01\n"
-           "\"OddHex\"=hex:01,\n"
-           "\"Unterminated\"=\"abc\n"
-           "\"BadEscape\"=\"a\\qb\"\n"
-           "\"Trailing\"=\"a\" junk\n"
-           "\"Text\"=\"ok\"\n"
-           "[HKEY_CURRENT_USER\\Bad%zzKey]\n"
-           "\"Lost\"=dword:00000001\n"
-           "[HKEY_CURRENT_USER\\Good\\Child]\n"
-           "@=hex:\n"
-           "[HKEY_CURRENT_USER\\Cut";
+    std::ofstream(dir.file("registry"), std::ios::binary) << "garbage first line\n"
+                                                             "\"Orphan\"=dword:00000001\n"
+                                                             "[HKEY_CURRENT_USER\\Good]\r\n"
+                                                             "\"Int\"=dword:0000002a\n"
+                                                             "\"BadInt\"=dword:xyz\n"
+                                                             "\"TooLong\"=dword:123456789\n"
+                                                             "\"BadHex\"=hex:0g,01\n"
+                                                             "\"OddHex\"=hex:01,\n"
+                                                             "\"Unterminated\"=\"abc\n"
+                                                             "\"BadEscape\"=\"a\\qb\"\n"
+                                                             "\"Trailing\"=\"a\" junk\n"
+                                                             "\"Text\"=\"ok\"\n"
+                                                             "[HKEY_CURRENT_USER\\Bad%zzKey]\n"
+                                                             "\"Lost\"=dword:00000001\n"
+                                                             "[HKEY_CURRENT_USER\\Good\\Child]\n"
+                                                             "@=hex:\n"
+                                                             "[HKEY_CURRENT_USER\\Cut";
     CRegistryStore store(dir.file("registry"));
     EXPECT_EQ(store.SkippedLinesOnLoad(), 12u);
     CRegKey good = CRegKey::Open(RegistryRoot::CurrentUser, "Good", &store);
     EXPECT_EQ(good.ValueNames(), (std::vector<std::string>{"Int", "Text"}));
     EXPECT_EQ(good.QueryInteger("Int"), 42u);
     EXPECT_EQ(good.OpenSubKey("Child").QueryBinary(""), std::vector<uint8_t>{});
-    EXPECT_EQ(CRegKey::Open(RegistryRoot::CurrentUser, "", &store).SubKeyNames(), std::vector<std::string>{"Good"});
+    EXPECT_EQ(CRegKey::Open(RegistryRoot::CurrentUser, "", &store).SubKeyNames(),
+              std::vector<std::string>{"Good"});
 }
 
 TEST(RegistryStore, KeyNamesWithSpecialCharactersRoundTrip)
@@ -166,7 +171,8 @@ TEST(RegistryStore, KeyNamesWithSpecialCharactersRoundTrip)
     }
     CRegistryStore store(dir.file("registry"));
     EXPECT_EQ(store.SkippedLinesOnLoad(), 0u);
-    EXPECT_EQ(CRegKey::Open(RegistryRoot::CurrentUser, "Top", &store).SubKeyNames(), std::vector<std::string>{name});
+    EXPECT_EQ(CRegKey::Open(RegistryRoot::CurrentUser, "Top", &store).SubKeyNames(),
+              std::vector<std::string>{name});
 }
 
 TEST(RegistryStore, WritesAreDeferredWhileAGuardLives)
@@ -180,7 +186,8 @@ TEST(RegistryStore, WritesAreDeferredWhileAGuardLives)
             CRegistryStore::DeferSaves inner(store);
             key.SetInteger("Count", 7);
         }
-        EXPECT_EQ(CRegistryStore(dir.file("registry")).Find("HKEY_CURRENT_USER\\Batch")->FindValue("Count"), nullptr);
+        EXPECT_EQ(CRegistryStore(dir.file("registry")).Find("HKEY_CURRENT_USER\\Batch")->FindValue("Count"),
+                  nullptr);
     }
     CRegistryStore reloaded(dir.file("registry"));
     EXPECT_EQ(CRegKey::Open(RegistryRoot::CurrentUser, "Batch", &reloaded).QueryInteger("Count"), 7u);
@@ -205,7 +212,8 @@ TEST(RegistryStore, TheUsersRegistryFileComesFromTheEnvironment)
     setenv("XDG_CONFIG_HOME", "/tmp/xdg-config", 1);
     EXPECT_EQ(CRegistryStore::DefaultFilePath(), "/tmp/xdg-config/Kalvento3/registry");
     unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(CRegistryStore::DefaultFilePath(), std::filesystem::path(std::getenv("HOME")) / ".config/Kalvento3/registry");
+    EXPECT_EQ(CRegistryStore::DefaultFilePath(),
+              std::filesystem::path(std::getenv("HOME")) / ".config/Kalvento3/registry");
     setenv("KV_REGISTRY_FILE", saved.c_str(), 1);
     setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
 
@@ -224,7 +232,8 @@ TEST(RegistryProfile, SectionsAreKeysAndEntriesAreValues)
 
     EXPECT_EQ(profile.GetProfileInt("Maisoku", "WallColor", 77), 77);
     EXPECT_EQ(profile.GetProfileString("Maisoku", "Name", "none"), "none");
-    EXPECT_FALSE(CRegKey::Open(RegistryRoot::CurrentUser, "Software\\Venmaro\\Kalvento3\\Maisoku", &store).IsOpen())
+    EXPECT_FALSE(
+        CRegKey::Open(RegistryRoot::CurrentUser, "Software\\Venmaro\\Kalvento3\\Maisoku", &store).IsOpen())
         << "reading must not create the section";
 
     profile.WriteProfileInt("Maisoku", "WallColor", -1);

@@ -15,7 +15,9 @@ TEST(StringTable, LoadStringPairSplitsAtTheFirstLineFeed)
 
     EXPECT_TRUE(LoadStringPair(129, &second, &first));
     EXPECT_EQ(first, "");
-    EXPECT_EQ(second, "Kalvento3\nKalvento3\nKalvento3（圧縮形式）(*.ZCH)\n.ZCH\nKalvento3.Document\nKalvento3 Document");
+    EXPECT_EQ(
+        second,
+        "Kalvento3\nKalvento3\nKalvento3（圧縮形式）(*.ZCH)\n.ZCH\nKalvento3.Document\nKalvento3 Document");
 
     first = second = "unchanged";
     EXPECT_FALSE(LoadStringPair(1, &second, &first));

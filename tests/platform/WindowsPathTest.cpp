@@ -1,6 +1,6 @@
+#include "WindowsPath.h"
 #include "MbcsText.h"
 #include "TempDir.h"
-#include "WindowsPath.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,11 @@ TEST(WindowsPath, ResolvesEachComponentWithoutRegardToCase)
     std::ofstream(dir.file("scene") / "scnsize.idx") << "x";
 
     EXPECT_EQ(WindowsPath::Resolve("SCENE\\SCNSIZE.IDX", dir.path()), dir.file("scene") / "scnsize.idx");
-    EXPECT_EQ(WindowsPath::Resolve((dir.path() / "Scene\\ScnSize.idx").string()), dir.file("scene") / "scnsize.idx");
+    EXPECT_EQ(WindowsPath::Resolve((dir.path() / "Scene\\ScnSize.idx").string()),
+              dir.file("scene") / "scnsize.idx");
     // From the first missing component on, the path is kept as written.
-    EXPECT_EQ(WindowsPath::Resolve("SCENE\\New\\File.TXT", dir.path()), dir.file("scene") / "New" / "File.TXT");
+    EXPECT_EQ(WindowsPath::Resolve("SCENE\\New\\File.TXT", dir.path()),
+              dir.file("scene") / "New" / "File.TXT");
     EXPECT_TRUE(WindowsPath::Exists("scene\\SCNSIZE.idx", dir.path()));
     EXPECT_FALSE(WindowsPath::Exists("scene\\other.idx", dir.path()));
 }
@@ -46,10 +48,18 @@ TEST(WindowsPath, PatternsMatchWithoutRegardToCase)
         bool matches;
     };
     const Case cases[] = {
-        {"plan.zcg", "*.ZC?", true},   {"PLAN.ZCH", "*.zc?", true},  {"plan.zc", "*.ZC?", false},
-        {"plan.zcgx", "*.ZC?", false}, {"Kalvento.INI", "*.ini", true}, {"README", "*.*", true},
-        {"a.b.c", "*.c", true},        {"和室.ini", "??.ini", true},  {"abc", "a*b*c*", true},
-        {"abd", "a*c", false},         {"", "*", true},             {"x", "", false},
+        {"plan.zcg", "*.ZC?", true},
+        {"PLAN.ZCH", "*.zc?", true},
+        {"plan.zc", "*.ZC?", false},
+        {"plan.zcgx", "*.ZC?", false},
+        {"Kalvento.INI", "*.ini", true},
+        {"README", "*.*", true},
+        {"a.b.c", "*.c", true},
+        {"和室.ini", "??.ini", true},
+        {"abc", "a*b*c*", true},
+        {"abd", "a*c", false},
+        {"", "*", true},
+        {"x", "", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WindowsPath::MatchesPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
