@@ -60,18 +60,20 @@ private:
         m_file = file;
         m_modified = status.st_mtim;
         m_size = status.st_size;
+        m_inode = status.st_ino;
     }
 
     bool sameStamp(const struct stat& status) const
     {
-        return status.st_size == m_size && status.st_mtim.tv_sec == m_modified.tv_sec &&
-               status.st_mtim.tv_nsec == m_modified.tv_nsec;
+        return status.st_ino == m_inode && status.st_size == m_size &&
+               status.st_mtim.tv_sec == m_modified.tv_sec && status.st_mtim.tv_nsec == m_modified.tv_nsec;
     }
 
     fs::path m_file;
     CIniDocument m_document;
     timespec m_modified{};
     off_t m_size = 0;
+    ino_t m_inode = 0;
 };
 
 std::mutex cacheMutex;

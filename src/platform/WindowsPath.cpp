@@ -136,6 +136,8 @@ std::vector<std::string> ListMatching(const fs::path& folder, std::string_view p
 bool Exists(std::string_view path, const fs::path& base)
 {
     std::error_code error;
+    if (path.empty())
+        return false;
     if (!HasWildcard(path))
         return fs::exists(Resolve(path, base), error);
     size_t cut = path.find_last_of("\\/");

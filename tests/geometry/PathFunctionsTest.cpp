@@ -212,4 +212,5 @@ TEST(FileExists, FindsFilesFoldersAndPatternsWithoutRegardToCase)
     EXPECT_TRUE(FileExists((dir.path() / "scene\\*.zc?").string()));
     EXPECT_FALSE(FileExists((dir.path() / "scene\\*.bmp").string()));
     EXPECT_FALSE(FileExists((dir.path() / "other").string()));
+    EXPECT_FALSE(FileExists(""));
 }
