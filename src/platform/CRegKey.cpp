@@ -6,7 +6,9 @@ namespace {
 
 CRegistryStore& storeOrDefault(CRegistryStore* store)
 {
-    return store ? *store : CRegistryStore::Instance();
+    CRegistryStore& registry = store ? *store : CRegistryStore::Instance();
+    registry.Refresh();
+    return registry;
 }
 
 std::string rootedPath(RegistryRoot root, std::string_view path)
@@ -52,7 +54,10 @@ CRegKey CRegKey::Create(RegistryRoot root, std::string_view path, CRegistryStore
 
 CRegistryNode* CRegKey::node() const
 {
-    return m_store ? m_store->Find(m_path) : nullptr;
+    if (!m_store)
+        return nullptr;
+    m_store->Refresh();
+    return m_store->Find(m_path);
 }
 
 bool CRegKey::IsOpen() const

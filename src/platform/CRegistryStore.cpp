@@ -4,14 +4,38 @@
 #include "CRegistryFileFormat.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 CRegistryStore::CRegistryStore(fs::path file) : m_file(std::move(file))
 {
+    load();
+}
+
+void CRegistryStore::load()
+{
+    m_root = CRegistryNode();
+    m_skippedLines = 0;
+    m_stamp = stampOf(m_file);
     if (auto text = AtomicFile::Read(m_file))
         m_skippedLines = CRegistryFileFormat::Read(*text, m_root);
+}
+
+std::optional<CRegistryStore::FileStamp> CRegistryStore::stampOf(const fs::path& file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileStamp{status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+void CRegistryStore::Refresh()
+{
+    if (m_deferDepth > 0 || m_pendingSave || stampOf(m_file) == m_stamp)
+        return;
+    load();
 }
 
 CRegistryStore& CRegistryStore::Instance()
@@ -94,7 +118,10 @@ bool CRegistryStore::Save()
     std::error_code error;
     if (m_file.has_parent_path())
         fs::create_directories(m_file.parent_path(), error);
-    return AtomicFile::Write(m_file, CRegistryFileFormat::Write(m_root));
+    if (!AtomicFile::Write(m_file, CRegistryFileFormat::Write(m_root)))
+        return false;
+    m_stamp = stampOf(m_file);
+    return true;
 }
 
 CRegistryStore::DeferSaves::DeferSaves(CRegistryStore& store) : m_store(store)

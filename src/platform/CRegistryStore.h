@@ -2,7 +2,9 @@
 
 #include "CRegistryNode.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +14,9 @@
 // "HKEY_LOCAL_MACHINE", "HKEY_CLASSES_ROOT"), so the installation key and the
 // user's settings live in the same file. Every change is written to the file at
 // once (through a temporary file and a rename) unless a DeferSaves guard is
-// alive, in which case the file is written when the last guard ends.
+// alive, in which case the file is written when the last guard ends. Like the
+// Windows registry it is shared: when another process has rewritten the file,
+// the next call through a CRegKey reads it again.
 class CRegistryStore {
 public:
     // Loads the file; a missing file gives an empty registry and a damaged one
@@ -42,6 +46,9 @@ public:
     bool Changed();
     // Writes the file now.
     bool Save();
+    // Reads the file again when another process has replaced it since this
+    // store last read or wrote it, unless changes here wait to be saved.
+    void Refresh();
 
     // Holds back the writing of the file while many values change together.
     class DeferSaves {
@@ -58,7 +65,18 @@ public:
     static std::vector<std::string> SplitPath(std::string_view path);
 
 private:
+    struct FileStamp {
+        uintmax_t inode = 0;
+        intmax_t size = 0;
+        intmax_t modifiedSeconds = 0;
+        long modifiedNanoseconds = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static std::optional<FileStamp> stampOf(const std::filesystem::path& file);
+    void load();
+
     std::filesystem::path m_file;
+    std::optional<FileStamp> m_stamp;
     CRegistryNode m_root;
     size_t m_skippedLines = 0;
     int m_deferDepth = 0;

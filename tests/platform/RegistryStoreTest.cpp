@@ -261,3 +261,29 @@ TEST(RegistryValue, RawBytesAreTheUntypedData)
     EXPECT_EQ(CRegistryValue::String("ab").RawBytes(), (std::vector<uint8_t>{'a', 'b', 0}));
     EXPECT_EQ(CRegistryValue::Binary({9}).RawBytes(), std::vector<uint8_t>{9});
 }
+
+TEST(RegistryStore, TwoProcessesSeeEachOthersChanges)
+{
+    TempDir dir;
+    CRegistryStore first(dir.file("registry"));
+    CRegistryStore second(dir.file("registry"));
+    CRegKey::Create(RegistryRoot::CurrentUser, "Shared", &first).SetInteger("FromFirst", 1);
+    CRegKey inSecond = CRegKey::Open(RegistryRoot::CurrentUser, "Shared", &second);
+    EXPECT_EQ(inSecond.QueryInteger("FromFirst"), 1u);
+    inSecond.SetInteger("FromSecond", 2);
+    CRegKey inFirst = CRegKey::Open(RegistryRoot::CurrentUser, "Shared", &first);
+    EXPECT_EQ(inFirst.ValueNames(), (std::vector<std::string>{"FromFirst", "FromSecond"}));
+
+    // Changes held back by a guard are not thrown away by a refresh.
+    {
+        CRegistryStore::DeferSaves guard(first);
+        inFirst.SetInteger("Held", 3);
+        inSecond.SetInteger("Lost", 4);
+        EXPECT_EQ(inFirst.QueryInteger("Held"), 3u);
+    }
+    EXPECT_EQ(CRegistryStore(dir.file("registry"))
+                  .Find("HKEY_CURRENT_USER\\Shared")
+                  ->FindValue("Held")
+                  ->AsInteger(),
+              3u);
+}
