@@ -75,6 +75,10 @@ void CPaletteBarPanel::CreatePartArea()
     tabs->setExpanding(false);
     tabs->setDrawBase(false);
     tabs->setUsesScrollButtons(false);
+    // Narrow tabs, so that all four captions fit the width of the template.
+    tabs->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 1px 3px; border: 1px solid gray; border-bottom: none; }"
+                       "QTabBar::tab:selected { background: white; font-weight: bold; }"));
 
     partScroll = Place(new QScrollBar(Qt::Vertical, this), PartScrollBar, QRect(111, 22, 9, 228));
     hint = PlaceLabel(HintLine, "", QRect(35, 255, 87, 19), Qt::AlignHCenter);

@@ -596,7 +596,8 @@ Sketch Worktop()
 Sketch SinkCounter(int length)
 {
     return [=](QPainter& p) {
-        const double width = 56.0 * length / 240;
+        // A counter without a length is drawn as a middle-sized one.
+        const double width = 56.0 * (length ? length : 200) / 240;
         const QRectF area(32 - width / 2, kCounterArea.top(), width, kCounterArea.height());
         Counter(p, area);
         SinkBowl(p, QRectF(area.right() - 22, area.top() + 4, 18, area.height() - 8));

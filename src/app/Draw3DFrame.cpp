@@ -17,7 +17,8 @@ struct Edges {
 void Outline(QPainter& painter, const Edges& e)
 {
     painter.setPen(Qt::black);
-    painter.drawRect(QRect(QPoint(e.left, e.top), QPoint(e.right - 1, e.bottom - 1)));
+    // A cosmetic pen draws a rectangle's outline one pixel past its width.
+    painter.drawRect(QRect(e.left, e.top, e.right - e.left - 1, e.bottom - e.top - 1));
 }
 
 void TopLeftEdges(QPainter& painter, const Edges& e, const QColor& colour, int thickness)
