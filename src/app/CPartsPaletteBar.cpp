@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 

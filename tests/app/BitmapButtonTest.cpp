@@ -1,6 +1,7 @@
 #include "CBitmapButtonEx.h"
 #include "CColorButton.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 
@@ -85,4 +86,36 @@ TEST(ColorButton, ShowsItsColourInsideABlackFrame)
     EXPECT_EQ(button.GetColor(), 0xFF0000u);
     image = button.grab().toImage();
     EXPECT_EQ(image.pixel(16, 10), qRgb(0, 0, 255));
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(ColorButton, SettingTheSameColourStillRepaints)
+{
+    CColorButton button;
+    button.resize(33, 20);
+    button.SetColor(0x00FF00);
+    button.show();
+    QApplication::processEvents();
+    PaintCounter counter;
+    button.installEventFilter(&counter);
+    button.SetColor(0x00FF00);
+    QApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
 }
