@@ -60,9 +60,8 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, unsigne
     if (tag == kNewClassTag) {
         cls = readNewClass(schema);
     } else {
-        uint32_t reference = tag == kBigObjectTag
-                                 ? readDword()
-                                 : (static_cast<uint32_t>(tag & kClassTag) << 16) | (tag & ~kClassTag);
+        uint32_t reference = tag == kBigObjectTag ? readDword()
+                                                  : (static_cast<uint32_t>(tag & kClassTag) << 16) | (tag & ~kClassTag);
         if (!(reference & kBigClassTag))
             throw CArchiveException(CArchiveException::badIndex, m_name);
         cls = classAtIndex(reference & ~kBigClassTag);
@@ -139,7 +138,6 @@ void CArchive::writeWord(uint16_t value)
 void CArchive::writeDword(uint32_t value)
 {
     unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-                              static_cast<unsigned char>(value >> 16),
-                              static_cast<unsigned char>(value >> 24)};
+                              static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
     Write(bytes, 4);
 }

@@ -10,13 +10,12 @@ class CObject;
 // their class in drawing files, and a reader creates the object from that name.
 // Each instance registers itself by name when it is constructed.
 struct CRuntimeClass {
-    CRuntimeClass(const char* className, uint16_t schema, CObject* (*create)(),
-                  const CRuntimeClass* baseClass);
+    CRuntimeClass(const char* className, uint16_t schema, CObject* (*create)(), const CRuntimeClass* baseClass);
     CRuntimeClass(const CRuntimeClass&) = delete;
     CRuntimeClass& operator=(const CRuntimeClass&) = delete;
 
     const char* m_lpszClassName;
-    uint16_t m_wSchema;              // 0xFFFF for classes that are not stored
+    uint16_t m_wSchema;            // 0xFFFF for classes that are not stored
     CObject* (*m_pfnCreateObject)(); // null for abstract classes
     const CRuntimeClass* m_pBaseClass;
 
@@ -41,18 +40,12 @@ public:                                                                         
 
 #define KV_IMPLEMENT_RUNTIMECLASS(cls, base, schema, create)                                                 \
     const CRuntimeClass cls::class##cls(#cls, schema, create, KV_RUNTIME_CLASS(base));                       \
-    const CRuntimeClass* cls::GetRuntimeClass() const                                                        \
-    {                                                                                                        \
-        return KV_RUNTIME_CLASS(cls);                                                                        \
-    }
+    const CRuntimeClass* cls::GetRuntimeClass() const { return KV_RUNTIME_CLASS(cls); }
 
 #define KV_IMPLEMENT_DYNAMIC(cls, base) KV_IMPLEMENT_RUNTIMECLASS(cls, base, 0xFFFF, nullptr)
 
 #define KV_IMPLEMENT_SERIAL(cls, base, schema)                                                               \
-    CObject* cls::CreateObject()                                                                             \
-    {                                                                                                        \
-        return new cls;                                                                                      \
-    }                                                                                                        \
+    CObject* cls::CreateObject() { return new cls; }                                                         \
     KV_IMPLEMENT_RUNTIMECLASS(cls, base, schema, cls::CreateObject)
 
 #define KV_IMPLEMENT_DYNCREATE(cls, base) KV_IMPLEMENT_SERIAL(cls, base, 0xFFFF)

@@ -40,8 +40,8 @@ public:
                 continue;
             }
             size_t offset = input.size() - inLeft;
-            throw CTextConversionError(std::string("text cannot be converted ") + direction + " at byte " +
-                                           std::to_string(offset),
+            throw CTextConversionError(std::string("text cannot be converted ") + direction +
+                                           " at byte " + std::to_string(offset),
                                        offset);
         }
         output.resize(output.size() - outLeft);

@@ -11,9 +11,8 @@
 // Raised when a text holds a character that has no form in the other encoding.
 class CTextConversionError : public std::runtime_error {
 public:
-    CTextConversionError(const std::string& what, size_t offset) : std::runtime_error(what), m_offset(offset)
-    {
-    }
+    CTextConversionError(const std::string& what, size_t offset)
+        : std::runtime_error(what), m_offset(offset) {}
     // Byte offset in the input of the first character that could not be converted.
     size_t offset() const { return m_offset; }
 
