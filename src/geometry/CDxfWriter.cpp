@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -219,6 +220,12 @@ std::string rightAligned(long value, size_t width)
     return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
 }
 
+// Readers take no "nan" or "inf" for a coordinate.
+bool isFinite(const CVector2F& point)
+{
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
 bool isIntegerGroup(int code)
 {
     return code == 62 || code == 70;
@@ -297,7 +304,7 @@ bool CDxfWriter::Write(const CDxfSource& source)
 int CDxfWriter::WriteLine(const CVector2F& first, const CVector2F& second, long layer, COLORREF colour,
                           int lineType)
 {
-    if (first == second)
+    if (first == second || !isFinite(first) || !isFinite(second))
         return 0;
     if (fixedSix(first.x) == fixedSix(second.x) && fixedSix(first.y) == fixedSix(second.y))
         return 0;
@@ -320,7 +327,7 @@ int CDxfWriter::WritePolyline(std::span<const CPoint> points, long layer, COLORR
 int CDxfWriter::WriteText(const std::string& text, const CVector2F& position, long layer, COLORREF colour,
                           int lineType)
 {
-    if (text.empty())
+    if (text.empty() || !isFinite(position))
         return 0;
     writeLine("  0");
     writeLine("TEXT");

@@ -33,11 +33,13 @@ public:
     // False without an open file or after a write error.
     bool Write(const CDxfSource& source);
 
-    // One LINE entity, or nothing for a line shorter than the file can show.
+    // One LINE entity, or nothing for a line shorter than the file can show
+    // or with a coordinate that is not a finite number.
     int WriteLine(const CVector2F& first, const CVector2F& second, long layer, COLORREF colour, int lineType);
     // A LINE entity between each two consecutive points; no closing line.
     int WritePolyline(std::span<const CPoint> points, long layer, COLORREF colour, int lineType);
-    // One TEXT entity 360 units high; nothing for an empty text.
+    // One TEXT entity 360 units high, its line breaks written as blanks;
+    // nothing for an empty text or a position that is not finite.
     int WriteText(const std::string& text, const CVector2F& position, long layer, COLORREF colour,
                   int lineType);
     // A piece of the file as it stands (UTF-8, written in CP932).
