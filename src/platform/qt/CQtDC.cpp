@@ -383,7 +383,7 @@ void CQtDC::TextOut(int x, int y, std::string_view text)
             if (isDoubleWidth(character)) {
                 m_painter->save();
                 m_painter->translate(pen + advance / 2, baseline - (ascent - descent) / 2);
-                m_painter->rotate(90.0);
+                m_painter->rotate(-90.0);
                 m_painter->drawText(QPointF(-advance / 2, (ascent - descent) / 2), glyph);
                 m_painter->restore();
             } else {
