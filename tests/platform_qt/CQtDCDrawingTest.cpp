@@ -1,6 +1,7 @@
 #include "CQtDC.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -182,4 +183,19 @@ TEST(CQtDCDrawing, KnowsPrintersAndResolution)
     dc.SetROP2(R2_XORPEN);
     dc.MoveTo(0, 0);
     dc.LineTo(600, 600);
+}
+
+TEST(CQtDCDrawing, DrawsWithAPainterTheCallerKeeps)
+{
+    QImage image = whiteImage(20, 20);
+    QPainter painter(&image);
+    {
+        CQtDC dc(&painter);
+        EXPECT_FALSE(dc.IsPrinting());
+        dc.FillSolidRect({0, 0, 5, 5}, 0);
+    }
+    EXPECT_TRUE(painter.isActive());
+    painter.fillRect(QRect(10, 10, 5, 5), Qt::black);
+    painter.end();
+    EXPECT_EQ(countColour(image, 0), 50);
 }

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -38,6 +39,23 @@ std::string withoutVerticalMark(const std::string& faceName)
     return !faceName.empty() && faceName.front() == '@' ? faceName.substr(1) : faceName;
 }
 
+// Ascent plus descent of a family, in ems; measured once per family.
+double cellHeightPerEm(const QFont& family)
+{
+    static QHash<QString, double> measured;
+    auto found = measured.constFind(family.family());
+    if (found != measured.constEnd())
+        return *found;
+    QFont probe(family);
+    probe.setPixelSize(1000);
+    QFontMetricsF metrics(probe);
+    double perEm = (metrics.ascent() + metrics.descent()) / 1000.0;
+    if (!(perEm > 0.0))
+        perEm = 1.0;
+    measured.insert(family.family(), perEm);
+    return perEm;
+}
+
 // The pixel size (em height) that gives the asked height: positive heights
 // are cell heights, negative ones character (em) heights.
 int pixelSizeFor(const QFont& family, int lfHeight)
@@ -45,13 +63,7 @@ int pixelSizeFor(const QFont& family, int lfHeight)
     if (lfHeight < 0)
         return std::max(1, -lfHeight);
     int cellHeight = lfHeight == 0 ? kDefaultCellHeight : lfHeight;
-    QFont probe(family);
-    probe.setPixelSize(1000);
-    QFontMetricsF metrics(probe);
-    double cellPerEm = (metrics.ascent() + metrics.descent()) / 1000.0;
-    if (!(cellPerEm > 0.0))
-        cellPerEm = 1.0;
-    return std::max(1, static_cast<int>(std::lround(cellHeight / cellPerEm)));
+    return std::max(1, static_cast<int>(std::lround(cellHeight / cellHeightPerEm(family))));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "CQtDC.h"
 
-#include "CFontMapper.h"
 #include "DibImage.h"
 
 #include <QFontMetricsF>
@@ -207,10 +206,22 @@ QBrush CQtDC::brushFor(const LOGBRUSH& brush) const
     }
 }
 
+bool CQtDC::isActive() const
+{
+    return m_painter && m_painter->isActive();
+}
+
+const CDeviceFont& CQtDC::deviceFont()
+{
+    if (!m_deviceFont || m_deviceFont->first != GetFont())
+        m_deviceFont.emplace(GetFont(), CFontMapper::ToDeviceFont(GetFont()));
+    return m_deviceFont->second;
+}
+
 bool CQtDC::beginFigure(bool withBrush)
 {
     int rop = GetROP2();
-    if (rop == R2_NOP)
+    if (rop == R2_NOP || !isActive())
         return false;
     m_painter->save();
     m_painter->setRenderHint(QPainter::Antialiasing, false);
@@ -314,7 +325,7 @@ void CQtDC::Arc(const CRect& rect, CPoint start, CPoint end)
 void CQtDC::FillSolidRect(const CRect& rect, COLORREF colour)
 {
     CRect box = normalized(rect);
-    if (box.Width() <= 0 || box.Height() <= 0)
+    if (box.Width() <= 0 || box.Height() <= 0 || !isActive())
         return;
     m_painter->save();
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -325,7 +336,7 @@ void CQtDC::FillSolidRect(const CRect& rect, COLORREF colour)
 void CQtDC::FillRect(const CRect& rect, const LOGBRUSH& brush)
 {
     CRect box = normalized(rect);
-    if (box.Width() <= 0 || box.Height() <= 0 || brush.lbStyle == BS_HOLLOW)
+    if (box.Width() <= 0 || box.Height() <= 0 || brush.lbStyle == BS_HOLLOW || !isActive())
         return;
     m_painter->save();
     m_painter->setRenderHint(QPainter::Antialiasing, false);
@@ -340,20 +351,22 @@ void CQtDC::FillRect(const CRect& rect, const LOGBRUSH& brush)
 
 CSize CQtDC::GetTextExtent(std::string_view text)
 {
-    CDeviceFont deviceFont = CFontMapper::ToDeviceFont(GetFont());
-    QFontMetricsF metrics(deviceFont.font, m_painter->device());
+    const CDeviceFont& font = deviceFont();
+    QFontMetricsF metrics(font.font, m_painter->device());
     QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    double width = metrics.horizontalAdvance(string) * deviceFont.stretch;
+    double width = metrics.horizontalAdvance(string) * font.stretch;
     return {static_cast<int>(std::lround(width)),
             static_cast<int>(std::lround(metrics.ascent() + metrics.descent()))};
 }
 
 void CQtDC::TextOut(int x, int y, std::string_view text)
 {
-    CDeviceFont deviceFont = CFontMapper::ToDeviceFont(GetFont());
-    QFontMetricsF metrics(deviceFont.font, m_painter->device());
+    if (!isActive())
+        return;
+    const CDeviceFont& font = deviceFont();
+    QFontMetricsF metrics(font.font, m_painter->device());
     QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    double width = metrics.horizontalAdvance(string) * deviceFont.stretch;
+    double width = metrics.horizontalAdvance(string) * font.stretch;
     double ascent = metrics.ascent();
     double descent = metrics.descent();
 
@@ -368,11 +381,11 @@ void CQtDC::TextOut(int x, int y, std::string_view text)
     m_painter->rotate(-GetFont().lfEscapement / 10.0);
     if (GetBkMode() == OPAQUE)
         m_painter->fillRect(QRectF(left, baseline - ascent, width, ascent + descent), toQColor(GetBkColor()));
-    m_painter->setFont(deviceFont.font);
+    m_painter->setFont(font.font);
     m_painter->setPen(toQColor(GetTextColor()));
-    m_painter->scale(deviceFont.stretch, 1.0);
-    double pen = left / deviceFont.stretch;
-    if (!deviceFont.vertical) {
+    m_painter->scale(font.stretch, 1.0);
+    double pen = left / font.stretch;
+    if (!font.vertical) {
         m_painter->drawText(QPointF(pen, baseline), string);
     } else {
         // Double-width characters of a vertical face stand upright when the
@@ -397,7 +410,7 @@ void CQtDC::TextOut(int x, int y, std::string_view text)
 
 bool CQtDC::StretchDIBits(const CRect& destination, const CRect& source, const CDibView& bitmap, unsigned rop)
 {
-    if (!bitmap.IsValid() || destination.Width() == 0 || destination.Height() == 0)
+    if (!bitmap.IsValid() || destination.Width() == 0 || destination.Height() == 0 || !isActive())
         return false;
     QImage image = DibToQImage(bitmap, source);
     if (image.isNull())

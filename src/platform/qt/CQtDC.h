@@ -1,8 +1,10 @@
 #pragma once
 
 #include "CDC.h"
+#include "CFontMapper.h"
 
 #include <memory>
+#include <optional>
 
 class QPaintDevice;
 class QPainter;
@@ -46,6 +48,9 @@ private:
     // Sets the painter up for lines and fills under the raster operation;
     // false when nothing is to be drawn (R2_NOP).
     bool beginFigure(bool withBrush);
+    bool isActive() const;
+    // The device font of the selected font record, made again only when the record changes.
+    const CDeviceFont& deviceFont();
     void endFigure();
     QPen currentPen() const;
     QBrush brushFor(const LOGBRUSH& brush) const;
@@ -54,4 +59,5 @@ private:
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter;
     bool m_printing;
+    std::optional<std::pair<LOGFONT, CDeviceFont>> m_deviceFont;
 };
