@@ -154,6 +154,29 @@ bool isDoubleWidth(char32_t character)
     return character >= 0x1100 && !(character >= 0xFF61 && character <= 0xFF9F);
 }
 
+// A run of a vertical face from its baseline start: double-width characters
+// stand upright when the baseline runs down the page, so each is turned a
+// quarter about the middle of its own cell; half-width ones lie along the run.
+void drawUprightRun(QPainter& painter, const QString& text, QPointF start, const QFontMetricsF& metrics)
+{
+    double middleAboveBaseline = (metrics.ascent() - metrics.descent()) / 2;
+    double pen = start.x();
+    for (char32_t character : text.toUcs4()) {
+        QString glyph = QString::fromUcs4(&character, 1);
+        double advance = metrics.horizontalAdvance(glyph);
+        if (isDoubleWidth(character)) {
+            painter.save();
+            painter.translate(pen + advance / 2, start.y() - middleAboveBaseline);
+            painter.rotate(-90.0);
+            painter.drawText(QPointF(-advance / 2, middleAboveBaseline), glyph);
+            painter.restore();
+        } else {
+            painter.drawText(QPointF(pen, start.y()), glyph);
+        }
+        pen += advance;
+    }
+}
+
 } // namespace
 
 CQtDC::CQtDC(QPaintDevice* device)
@@ -385,26 +408,10 @@ void CQtDC::TextOut(int x, int y, std::string_view text)
     m_painter->setPen(toQColor(GetTextColor()));
     m_painter->scale(font.stretch, 1.0);
     double pen = left / font.stretch;
-    if (!font.vertical) {
+    if (font.vertical)
+        drawUprightRun(*m_painter, string, QPointF(pen, baseline), metrics);
+    else
         m_painter->drawText(QPointF(pen, baseline), string);
-    } else {
-        // Double-width characters of a vertical face stand upright when the
-        // baseline runs down the page: each is turned a quarter in its own cell.
-        for (char32_t character : string.toUcs4()) {
-            QString glyph = QString::fromUcs4(&character, 1);
-            double advance = metrics.horizontalAdvance(glyph);
-            if (isDoubleWidth(character)) {
-                m_painter->save();
-                m_painter->translate(pen + advance / 2, baseline - (ascent - descent) / 2);
-                m_painter->rotate(-90.0);
-                m_painter->drawText(QPointF(-advance / 2, (ascent - descent) / 2), glyph);
-                m_painter->restore();
-            } else {
-                m_painter->drawText(QPointF(pen, baseline), glyph);
-            }
-            pen += advance;
-        }
-    }
     m_painter->restore();
 }
 
