@@ -14,8 +14,9 @@ class QBrush;
 // The drawing device over a Qt paint device: a QImage (the view's surface and
 // image export), a widget in its paint event, or a printer.
 //
-// Raster operations other than copy work on raster surfaces (QImage); on a
-// printer they draw as copy, as a printer cannot read back what it printed.
+// Raster operations other than copy work on raster surfaces (QImage; use
+// Format_RGB32 so XOR never touches an alpha channel); on a printer they draw
+// as copy, as a printer cannot read back what it printed.
 class CQtDC : public CDC {
 public:
     // Paints on the device with a painter of its own, ended with this object.
