@@ -18,6 +18,8 @@ KV_IMPLEMENT_SERIAL(CDib, CObject, 0)
 namespace {
 
 constexpr uint32_t kCompressionNone = 0;
+constexpr uint32_t kCompressionRle8 = 1;
+constexpr uint32_t kCompressionRle4 = 2;
 constexpr uint32_t kCompressionMasks = 3;
 constexpr size_t kMaskBytes = 12;
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -85,6 +87,91 @@ uint16_t packed16(uint32_t colour, bool fiveSixFive)
         return static_cast<uint16_t>((red >> 3) << 11 | (green >> 2) << 5 | blue >> 3);
     return static_cast<uint16_t>((red >> 3) << 10 | (green >> 3) << 5 | blue >> 3);
 }
+
+// Sets pixel x of an uncompressed 4- or 8-bit row to a colour index.
+void putIndex(uint8_t* row, int bitsPerPixel, int x, uint8_t index)
+{
+    if (bitsPerPixel == 8) {
+        row[x] = index;
+        return;
+    }
+    uint8_t& byte = row[x >> 1];
+    byte = (x & 1) ? ((byte & 0xF0) | (index & 0x0F)) : ((byte & 0x0F) | index << 4);
+}
+
+// Expands run-length encoded 8- or 4-bit rows (bottom row first) into `rows`.
+// Pixels the codes skip stay index 0; codes that run past the row or the
+// picture are clipped. False when a literal run or a move is cut short by the
+// end of the data.
+class RleExpander {
+public:
+    RleExpander(const uint8_t* codes, size_t size, int bitsPerPixel, int width, int height, size_t rowLength,
+                uint8_t* rows)
+        : m_codes(codes), m_size(size), m_bits(bitsPerPixel), m_width(width), m_height(height),
+          m_rowLength(rowLength), m_rows(rows)
+    {
+    }
+
+    bool Expand()
+    {
+        while (m_position + 2 <= m_size && m_y < m_height) {
+            const uint8_t count = m_codes[m_position++];
+            const uint8_t value = m_codes[m_position++];
+            if (count > 0) {
+                for (int i = 0; i < count; ++i)
+                    put(m_bits == 8 ? value : ((i & 1) ? value & 0x0F : value >> 4));
+            } else if (value == 0) {
+                m_x = 0;
+                ++m_y;
+            } else if (value == 1) {
+                return true;
+            } else if (value == 2) {
+                if (m_position + 2 > m_size)
+                    return false;
+                m_x += m_codes[m_position++];
+                m_y += m_codes[m_position++];
+            } else if (!copyLiteral(value)) {
+                return false;
+            }
+        }
+        // A picture whose codes stop without the end mark keeps what they gave.
+        return true;
+    }
+
+private:
+    bool copyLiteral(int pixels)
+    {
+        const size_t bytes = m_bits == 8 ? pixels : (pixels + 1) / 2;
+        const size_t padded = (bytes + 1) & ~size_t(1); // literal runs end on a 16-bit boundary
+        if (m_position + bytes > m_size)
+            return false;
+        for (int i = 0; i < pixels; ++i) {
+            const uint8_t byte = m_codes[m_position + (m_bits == 8 ? i : i / 2)];
+            put(m_bits == 8 ? byte : ((i & 1) ? byte & 0x0F : byte >> 4));
+        }
+        m_position += std::min(padded, m_size - m_position);
+        return true;
+    }
+
+    void put(uint8_t index)
+    {
+        if (m_x < m_width && m_y < m_height)
+            putIndex(m_rows + static_cast<size_t>(m_y) * m_rowLength, m_bits, static_cast<int>(m_x), index);
+        ++m_x;
+    }
+
+    const uint8_t* m_codes;
+    size_t m_size;
+    size_t m_position = 0;
+    int m_bits;
+    int m_width;
+    int m_height;
+    size_t m_rowLength;
+    uint8_t* m_rows;
+    // Wide enough that no run of codes can overflow them.
+    int64_t m_x = 0;
+    int64_t m_y = 0;
+};
 
 } // namespace
 
@@ -161,7 +248,8 @@ bool CDib::layOut(int width, int height, int bitsPerPixel, size_t colourBytes)
     const uint64_t rowLength = DibRowLength(static_cast<uint64_t>(width), bitsPerPixel);
     // The picture made from these rows has 24 bits per pixel: it must fit too.
     const auto pixelBytes = CappedImageBytes(width, height, rowLength);
-    if (width <= 0 || height <= 0 || !pixelBytes || !CappedImageBytes(width, height, DibRowLength(width, 24))) {
+    if (width <= 0 || height <= 0 || !pixelBytes ||
+        !CappedImageBytes(width, height, DibRowLength(width, 24))) {
         makeUnusable();
         return false;
     }
@@ -217,8 +305,11 @@ bool CDib::ReadBmp(const uint8_t* bytes, size_t size)
     const int bitsPerPixel = GetLe16(info + kInfoBitsPerPixel);
     const uint32_t compression = GetLe32(info + kInfoCompression);
     const bool withMasks = compression == kCompressionMasks && (bitsPerPixel == 16 || bitsPerPixel == 32);
+    // Run-length rows are always stored bottom row first.
+    const bool runLength = height > 0 && ((compression == kCompressionRle8 && bitsPerPixel == 8) ||
+                                          (compression == kCompressionRle4 && bitsPerPixel == 4));
     if (width <= 0 || height == 0 || height == INT32_MIN || GetLe16(info + 12) != 1 ||
-        !isSupportedDepth(bitsPerPixel) || !(compression == kCompressionNone || withMasks))
+        !isSupportedDepth(bitsPerPixel) || !(compression == kCompressionNone || withMasks || runLength))
         return false;
 
     // Masks lie at the same place whether the header holds them or follows with them.
@@ -229,7 +320,7 @@ bool CDib::ReadBmp(const uint8_t* bytes, size_t size)
         return false;
     const uint32_t rows = height < 0 ? static_cast<uint32_t>(-static_cast<int64_t>(height)) : height;
     const auto pixelBytes = CappedImageBytes(width, rows, DibRowLength(width, bitsPerPixel));
-    if (!pixelBytes || *pixelBytes > size - pixelOffset)
+    if (!pixelBytes || (!runLength && *pixelBytes > size - pixelOffset))
         return false;
 
     const size_t fullTable = colourTableEntries(bitsPerPixel);
@@ -242,7 +333,7 @@ bool CDib::ReadBmp(const uint8_t* bytes, size_t size)
         return false;
 
     uint8_t* header = infoHeader();
-    PutLe32(header + kInfoCompression, compression);
+    PutLe32(header + kInfoCompression, withMasks ? kCompressionMasks : kCompressionNone);
     std::memcpy(header + kInfoResolution, info + kInfoResolution, 8);
     PutLe32(header + kInfoColoursUsed, static_cast<uint32_t>(entries));
     if (withMasks)
@@ -250,6 +341,15 @@ bool CDib::ReadBmp(const uint8_t* bytes, size_t size)
     else
         std::memcpy(header + kBmpInfoHeaderSize, bytes + tableStart, 4 * entries);
     const size_t rowLength = GetRowLength();
+    if (runLength) {
+        RleExpander expander(bytes + pixelOffset, size - pixelOffset, bitsPerPixel, width,
+                             static_cast<int>(rows), rowLength, GetPixelRow(0));
+        if (!expander.Expand()) {
+            makeUnusable();
+            return false;
+        }
+        return true;
+    }
     for (uint32_t r = 0; r < rows; ++r) {
         const uint32_t target = height > 0 ? r : rows - 1 - r;
         std::memcpy(GetPixelRow(static_cast<int>(target)), bytes + pixelOffset + r * rowLength, rowLength);
@@ -300,8 +400,8 @@ void CDib::fillBackground(uint32_t background, const CDib& source)
     uint8_t value[4] = {static_cast<uint8_t>(background >> 16), static_cast<uint8_t>(background >> 8),
                         static_cast<uint8_t>(background), 0};
     if (m_bitsPerPixel == 16) {
-        const bool fiveSixFive =
-            source.GetCompression() == kCompressionMasks && GetLe32(source.infoHeader() + kInfoMasks) != 0x7C00;
+        const bool fiveSixFive = source.GetCompression() == kCompressionMasks &&
+                                 GetLe32(source.infoHeader() + kInfoMasks) != 0x7C00;
         PutLe16(value, packed16(background, fiveSixFive));
     }
     const size_t bytes = static_cast<size_t>(m_bitsPerPixel / 8);
@@ -415,11 +515,11 @@ bool CDib::ToImageBitmap(CImageBitmap& picture, bool keepMonoColours) const
         std::memset(palette[1], 0xFF, 3);
     }
     const bool withMasks = GetCompression() == kCompressionMasks;
-    const ColourMasks masks = withMasks ? ColourMasks{GetLe32(infoHeader() + kInfoMasks),
-                                                      GetLe32(infoHeader() + kInfoMasks + 4),
-                                                      GetLe32(infoHeader() + kInfoMasks + 8)}
-                              : m_bitsPerPixel == 16 ? ColourMasks{0x7C00, 0x03E0, 0x001F}
-                                                     : ColourMasks{0xFF0000, 0xFF00, 0xFF};
+    const ColourMasks masks =
+        withMasks ? ColourMasks{GetLe32(infoHeader() + kInfoMasks), GetLe32(infoHeader() + kInfoMasks + 4),
+                                GetLe32(infoHeader() + kInfoMasks + 8)}
+        : m_bitsPerPixel == 16 ? ColourMasks{0x7C00, 0x03E0, 0x001F}
+                               : ColourMasks{0xFF0000, 0xFF00, 0xFF};
     std::vector<uint8_t> rows;
     try {
         rows.assign(CImageBitmap::Stride(width) * height, 0);

@@ -32,9 +32,10 @@ public:
     bool Create(int width, int height, int bitsPerPixel, const std::vector<uint32_t>& colours = {});
     // A 24-bit copy of the picture.
     bool CopyFrom(const CImageBitmap& picture);
-    // Reads a BMP file image: 1, 4, 8, 16, 24 or 32 bits per pixel, uncompressed
-    // or with colour masks, rows in either order (kept bottom row first here).
-    // False for anything damaged, compressed or beyond the limits.
+    // Reads a BMP file image: 1, 4, 8, 16, 24 or 32 bits per pixel, uncompressed,
+    // with colour masks or run-length encoded, rows in either order (kept
+    // uncompressed, bottom row first, here). False for anything damaged or beyond
+    // the limits.
     bool ReadBmp(const uint8_t* bytes, size_t size);
 
     // Builds this bitmap as `source` warped by the projective mapping that

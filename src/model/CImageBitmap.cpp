@@ -135,8 +135,8 @@ bool CImageBitmap::outputRows(std::vector<uint8_t>& rows, int& width, int& heigh
         height = m_height;
         return true;
     }
-    const auto bytes = CappedImageBytes(std::max(m_targetWidth, 0), std::max(m_targetHeight, 0),
-                                        Stride(m_targetWidth));
+    const auto bytes =
+        CappedImageBytes(std::max(m_targetWidth, 0), std::max(m_targetHeight, 0), Stride(m_targetWidth));
     if (!bytes)
         return false;
     rows.assign(*bytes, 0);

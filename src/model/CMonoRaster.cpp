@@ -113,7 +113,8 @@ bool isBilevelStripPicture(TIFF* file)
 bool CMonoRaster::Create(int width, int height, size_t size, int stride)
 {
     Free();
-    if (width < 0 || height < 0 || stride < 0 || size < static_cast<size_t>(stride) * static_cast<size_t>(height))
+    if (width < 0 || height < 0 || stride < 0 ||
+        size < static_cast<size_t>(stride) * static_cast<size_t>(height))
         return false;
     m_bits.reset(new (std::nothrow) uint8_t[size]);
     if (!m_bits)
@@ -202,7 +203,8 @@ bool CMonoRaster::readRgbaThresholded(TIFF* file)
         for (uint32_t c = 0; c < width; ++c) {
             const uint32_t word = row[c];
             // 0.30 R + 0.59 G + 0.11 B, truncated, in integers so that grey 128 is exactly 128.
-            const uint32_t brightness = (30 * TIFFGetR(word) + 59 * TIFFGetG(word) + 11 * TIFFGetB(word)) / 100;
+            const uint32_t brightness =
+                (30 * TIFFGetR(word) + 59 * TIFFGetG(word) + 11 * TIFFGetB(word)) / 100;
             SetPixel(static_cast<int>(c), static_cast<int>(r), brightness >= 128);
         }
     }

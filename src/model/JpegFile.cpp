@@ -105,8 +105,9 @@ bool decodeJpeg(DecodeState* s, FILE* file)
         return false;
     }
     jpeg_start_decompress(&s->decoder);
-    JSAMPARRAY line = (*s->decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s->decoder), JPOOL_IMAGE,
-                                                     s->width * static_cast<JDIMENSION>(components), 1);
+    JSAMPARRAY line =
+        (*s->decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s->decoder), JPOOL_IMAGE,
+                                        s->width * static_cast<JDIMENSION>(components), 1);
     while (s->decoder.output_scanline < s->decoder.output_height) {
         unsigned char* row = s->rgb + s->decoder.output_scanline * rowBytes;
         jpeg_read_scanlines(&s->decoder, line, 1);
@@ -186,8 +187,8 @@ bool makeGreyRows(const uint8_t* rgb, int width, int height, std::vector<uint8_t
 
 } // namespace
 
-bool WriteJpegFile(const std::string& path, const uint8_t* rgb, int width, int height, int colour, int quality,
-                   int dpi)
+bool WriteJpegFile(const std::string& path, const uint8_t* rgb, int width, int height, int colour,
+                   int quality, int dpi)
 {
     if (!rgb || width <= 0 || height <= 0)
         return false;

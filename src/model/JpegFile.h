@@ -14,8 +14,8 @@
 // a one-component grey file otherwise. quality is libjpeg's quality number;
 // dpi, when not 0, is written as the density in dots per inch. A write that
 // fails part way removes the partial file.
-bool WriteJpegFile(const std::string& path, const uint8_t* rgb, int width, int height, int colour, int quality,
-                   int dpi);
+bool WriteJpegFile(const std::string& path, const uint8_t* rgb, int width, int height, int colour,
+                   int quality, int dpi);
 
 // Decodes a JPEG file into packed rows of red, green and blue, top row first;
 // a grey file comes back with its three channels equal. False, without a
