@@ -456,13 +456,10 @@ bool CDib::Warp(const CDib& source, const Quad& corners, const Quad& sourceQuad,
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    // Sizes are checked as doubles first: a wild mapping may send the corners far
-    // beyond any int.
-    const double spanX = maxX - minX, spanY = maxY - minY;
-    const double side = static_cast<double>(kMaxImageSide);
-    if (!(spanX >= 1.0 && spanY >= 1.0 && spanX <= side && spanY <= side))
+    // A wild mapping may send the corners far beyond any int: refused here.
+    const int width = WarpedSide(maxX - minX), height = WarpedSide(maxY - minY);
+    if (width == 0 || height == 0)
         return false;
-    const int width = static_cast<int>(spanX), height = static_cast<int>(spanY);
 
     CDib warped;
     const size_t colourBytes = source.m_pixelOffset - kBmpHeadersSize;

@@ -300,13 +300,13 @@ double CSketchBitmap::CalibratedArea()
         minY = std::min(minY, mapped.y);
         maxY = std::max(maxY, mapped.y);
     }
-    const double side = static_cast<double>(kMaxImageSide);
-    if (!(maxX - minX >= 1.0 && maxY - minY >= 1.0 && maxX - minX <= side && maxY - minY <= side))
+    const CSize predicted = {WarpedSide(maxX - minX), WarpedSide(maxY - minY)};
+    if (predicted.cx == 0 || predicted.cy == 0)
         return 0.0;
 
     const CVector2F corner1 = m_corner1, corner2 = m_corner2;
     const CSize warpedSize = m_warpedSize;
-    m_warpedSize = {static_cast<int>(maxX - minX), static_cast<int>(maxY - minY)};
+    m_warpedSize = predicted;
     placeAfterWarp(pictureQuad, targetQuad);
     const Rect placed = cornerRect();
     const double area = (placed.maxX - placed.minX) * (placed.maxY - placed.minY);

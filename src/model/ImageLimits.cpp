@@ -1,5 +1,7 @@
 #include "ImageLimits.h"
 
+#include <cmath>
+
 uint64_t DibRowLength(uint64_t width, unsigned bitsPerPixel)
 {
     return (width * bitsPerPixel + 31) / 32 * 4;
@@ -15,4 +17,13 @@ std::optional<size_t> CappedImageBytes(uint64_t width, uint64_t height, uint64_t
     if (rowLength > kMaxImageBytes || bytes > kMaxImageBytes)
         return std::nullopt;
     return static_cast<size_t>(bytes);
+}
+
+int WarpedSide(double span)
+{
+    constexpr double kRoundingSlack = 1e-6;
+    const double side = std::floor(span + kRoundingSlack);
+    if (!(side >= 1.0 && side <= static_cast<double>(kMaxImageSide)))
+        return 0;
+    return static_cast<int>(side);
 }

@@ -20,3 +20,9 @@ uint64_t DibRowLength(uint64_t width, unsigned bitsPerPixel);
 // rowLength × height when both sides are within kMaxImageSide and the product is
 // within kMaxImageBytes; nothing otherwise.
 std::optional<size_t> CappedImageBytes(uint64_t width, uint64_t height, uint64_t rowLength);
+
+// The side in whole pixels of a warped picture whose mapped corners span
+// `span` pixels: truncated, after forgiving the last bits of rounding error of
+// the fitted mapping (an identity fit may give 639.9999999 for 640). 0 when the
+// side is below one pixel, beyond kMaxImageSide or not a number.
+int WarpedSide(double span);
