@@ -1,7 +1,9 @@
 #include "CImageBitmap.h"
 
 #include "BmpHeader.h"
+#include "CDC.h"
 #include "CDib.h"
+#include "DeviceConstants.h"
 #include "ImageFileIo.h"
 #include "ImageLimits.h"
 #include "JpegFile.h"
@@ -181,6 +183,24 @@ bool CImageBitmap::SaveJpeg(const std::string& path, int /*pelsPerMetre*/, int q
         return false;
     }
     return WriteJpegFile(path, rgb.data(), width, height, colour, quality, m_dpi);
+}
+
+bool CImageBitmap::Draw(CDC& dc, int x, int y, int width, int height) const
+{
+    if (!HasBitmap())
+        return false;
+    CDibView view;
+    view.bits = m_rows.data();
+    view.byteCount = m_rows.size();
+    view.width = m_width;
+    view.height = m_height;
+    view.bitsPerPixel = 24;
+    return dc.StretchDIBits({x, y, x + width, y + height}, {0, 0, m_width, m_height}, view, SRCCOPY);
+}
+
+bool CImageBitmap::DrawAtOrigin(CDC& dc) const
+{
+    return Draw(dc, 0, 0, m_width, m_height);
 }
 
 void CImageBitmap::Reduce(uint8_t* destination, const uint8_t* source, int sourceStride, int sourceWidth,

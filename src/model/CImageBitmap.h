@@ -10,6 +10,8 @@
 // Filled from BMP and JPEG files or attached by a caller that rendered one, and
 // written to 24-bit BMP or JPEG files, optionally reduced by area averaging to
 // a target size first. Upper layers turn the rows into their own image type.
+class CDC;
+
 class CImageBitmap {
 public:
     CImageBitmap() = default;
@@ -26,6 +28,13 @@ public:
     // Writes a JPEG (a grey one when colour is 0) with the object's dpi as its
     // density; pelsPerMetre has no effect on a JPEG.
     bool SaveJpeg(const std::string& path, int pelsPerMetre, int quality, int colour) const;
+
+    // Draws the whole picture stretched into the rectangle (x, y, width, height)
+    // of the device, source copy; the caller chooses the stretch mode. False when
+    // there is no picture or the device draws nothing.
+    bool Draw(CDC& dc, int x, int y, int width, int height) const;
+    // The same at (0, 0) in the picture's own size.
+    bool DrawAtOrigin(CDC& dc) const;
 
     // Area-averaging reduction between DIB rows; destination rows have the DIB
     // stride of the target width.

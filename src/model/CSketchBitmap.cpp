@@ -2,10 +2,13 @@
 
 #include "ArchiveEncoding.h"
 #include "CArchive.h"
+#include "CDC.h"
 #include "CDib.h"
 #include "CImageBitmap.h"
 #include "CMonoRaster.h"
 #include "CProjectiveTransform.h"
+#include "CViewTransform.h"
+#include "DeviceConstants.h"
 #include "ImageLimits.h"
 #include "TruncateToInt.h"
 
@@ -137,6 +140,17 @@ void CSketchBitmap::GetCorners(CVector2F& first, CVector2F& second) const
 {
     first = m_corner1;
     second = m_corner2;
+}
+
+void CSketchBitmap::Draw(CDC& dc, const CViewTransform& view) const
+{
+    if (!m_bitmap || !m_bitmap->HasBitmap() || !m_visible || (view.Printing && !view.PrintOption))
+        return;
+    CPoint topLeft, bottomRight;
+    view.WorldToDevice(m_corner1, topLeft);
+    view.WorldToDevice(m_corner2, bottomRight);
+    dc.SetStretchBltMode(COLORONCOLOR);
+    m_bitmap->Draw(dc, topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
 }
 
 void CSketchBitmap::Clear()

@@ -11,9 +11,11 @@
 #include <vector>
 
 class CArchive;
+class CDC;
 class CDib;
 class CImageBitmap;
 class CProgressSink;
+class CViewTransform;
 
 // The background picture of a plan: a scanned floor plan laid under the drawing
 // to trace over. It remembers the file it came from, whether it is shown, where
@@ -42,6 +44,9 @@ public:
     // corner 2 (max x, min y), and the aspect that rectangle's width ÷ height.
     void SetCorners(const CVector2F& a, const CVector2F& b);
     void GetCorners(CVector2F& first, CVector2F& second) const;
+    // Draws the visible picture stretched between its corners, unless the view
+    // is printing without its print-background-picture switch (PrintOption).
+    void Draw(CDC& dc, const CViewTransform& view) const;
     // Hides and forgets the picture.
     void Clear();
 

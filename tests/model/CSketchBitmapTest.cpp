@@ -5,6 +5,9 @@
 #include "CImageBitmap.h"
 #include "CMemoryStream.h"
 #include "CProgressSink.h"
+#include "CRecordingDC.h"
+#include "CViewTransform.h"
+#include "DeviceConstants.h"
 #include "ImageTestSupport.h"
 #include "TempDir.h"
 
@@ -359,4 +362,48 @@ TEST(CSketchBitmap, RecordTagAndFormatAreChecked)
     archive.SetFileVersion(350);
     sketch.Serialize(archive);
     EXPECT_EQ(old.Position(), 0u);
+}
+
+TEST(CSketchBitmap, DrawsTheVisiblePictureStretchedBetweenItsCorners)
+{
+    TempDir dir;
+    CSketchBitmap sketch;
+    ASSERT_TRUE(
+        sketch.LoadImage(savePicture(dir, "p.bmp", MakePicture(50, 40, [](int, int) { return kWhite; }))));
+    sketch.SetCorners(CVector2F(0.0, 0.0), CVector2F(1000.0, 800.0));
+    CViewTransform view;
+    view.Scale = 0.1;
+    view.Origin = CVector2F(-100.0, 900.0);
+
+    struct Case {
+        const char* what;
+        bool visible;
+        int printing, printOption;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"hidden", false, 0, 0, false},
+        {"shown", true, 0, 0, true},
+        {"printing without the picture", true, 1, 0, false},
+        {"printing with the picture", true, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        sketch.SetVisible(c.visible);
+        view.Printing = c.printing;
+        view.PrintOption = c.printOption;
+        CRecordingDC dc;
+        sketch.Draw(dc, view);
+        const std::vector<CRecordedCall> calls = dc.CallsNamed("StretchDIBits");
+        ASSERT_EQ(calls.size(), c.drawn ? 1u : 0u) << c.what;
+        if (!c.drawn)
+            continue;
+        // Destination (10, 10)-(110, 90), the whole 50 × 40 source, source copy.
+        EXPECT_EQ(calls[0].args, (std::vector<long long>{10, 10, 110, 90, 0, 0, 50, 40, SRCCOPY, 1}))
+            << c.what;
+        EXPECT_EQ(calls[0].state.stretchMode, COLORONCOLOR) << c.what;
+    }
+    sketch.Clear();
+    CRecordingDC dc;
+    sketch.Draw(dc, view);
+    EXPECT_EQ(dc.Count("StretchDIBits"), 0u);
 }
