@@ -443,21 +443,11 @@ bool CDib::Warp(const CDib& source, const Quad& corners, const Quad& sourceQuad,
     CProjectiveTransform forward, backward;
     if (!forward.Solve(sourceQuad, targetQuad) || !backward.Solve(targetQuad, sourceQuad))
         return false;
-    Quad mapped;
-    for (int i = 0; i < 4; ++i) {
-        mapped[i] = forward.Apply(corners[i]);
-        if (!std::isfinite(mapped[i].x) || !std::isfinite(mapped[i].y))
-            return false;
-    }
-    double minX = mapped[0].x, maxX = minX, minY = mapped[0].y, maxY = minY;
-    for (const CVector2F& p : mapped) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    // A wild mapping may send the corners far beyond any int: refused here.
-    const int width = WarpedSide(maxX - minX), height = WarpedSide(maxY - minY);
+    CVector2F minimum, maximum;
+    const Quad mapped = forward.ApplyToQuad(corners, minimum, maximum);
+    // A wild or degenerate mapping may send the corners beyond any int or to
+    // NaN: refused here.
+    const int width = WarpedSide(maximum.x - minimum.x), height = WarpedSide(maximum.y - minimum.y);
     if (width == 0 || height == 0)
         return false;
 
@@ -471,14 +461,14 @@ bool CDib::Warp(const CDib& source, const Quad& corners, const Quad& sourceQuad,
     PutLe32(warped.infoHeader() + kInfoHeight, static_cast<uint32_t>(height));
     PutLe32(warped.infoHeader() + kInfoImageSize, pixelBytes);
     for (int i = 0; i < 4; ++i)
-        warped.m_corners[i] = {std::round(mapped[i].x - minX), std::round(mapped[i].y - minY)};
+        warped.m_corners[i] = {std::round(mapped[i].x - minimum.x), std::round(mapped[i].y - minimum.y)};
     warped.fillBackground(background, source);
 
     const int sourceWidth = source.GetWidth(), sourceHeight = source.GetHeight();
     for (int i = 0; i < height; ++i) {
         uint8_t* row = warped.GetPixelRow(i);
         for (int j = 0; j < width; ++j) {
-            const CVector2F from = backward.Apply({j + minX, i + minY});
+            const CVector2F from = backward.Apply({j + minimum.x, i + minimum.y});
             const double u = std::round(from.x), v = std::round(from.y);
             if (u >= 0 && u < sourceWidth && v >= 0 && v < sourceHeight)
                 warped.copyPixel(source.GetPixelRow(static_cast<int>(v)), static_cast<int>(u), row, j);

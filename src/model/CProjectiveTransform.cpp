@@ -49,6 +49,23 @@ CVector2F CProjectiveTransform::Apply(const CVector2F& p) const
     return {normal[2], normal[5]};
 }
 
+CProjectiveTransform::Quad CProjectiveTransform::ApplyToQuad(const Quad& points, CVector2F& minimum,
+                                                             CVector2F& maximum) const
+{
+    Quad mapped;
+    for (int i = 0; i < 4; ++i)
+        mapped[i] = Apply(points[i]);
+    minimum = maximum = mapped[0];
+    for (const CVector2F& p : mapped) {
+        // Written so that a NaN coordinate spreads into the extent.
+        minimum.x = p.x < minimum.x || std::isnan(p.x) ? p.x : minimum.x;
+        minimum.y = p.y < minimum.y || std::isnan(p.y) ? p.y : minimum.y;
+        maximum.x = p.x > maximum.x || std::isnan(p.x) ? p.x : maximum.x;
+        maximum.y = p.y > maximum.y || std::isnan(p.y) ? p.y : maximum.y;
+    }
+    return mapped;
+}
+
 bool CProjectiveTransform::Eliminate(double* matrix, int n)
 {
     const int columns = n + 1;

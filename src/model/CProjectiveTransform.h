@@ -21,6 +21,9 @@ public:
     // The point of the second frame whose image is p. Where the mapping is
     // degenerate at p, both coordinates are NaN.
     CVector2F Apply(const CVector2F& p) const;
+    // Applies the mapping to four points and gives the smallest and largest
+    // coordinates of the results (NaN when the mapping is degenerate at one).
+    Quad ApplyToQuad(const Quad& points, CVector2F& minimum, CVector2F& maximum) const;
 
     // Gauss-Jordan elimination with partial pivoting of an n × (n + 1) matrix
     // stored row after row; the solution is left in the last column. False on a

@@ -87,16 +87,13 @@ bool CSketchBitmap::LoadImage(const std::string& path)
 {
     auto bitmap = std::make_unique<CImageBitmap>();
     const bool loaded = endsWithIgnoringCase(path, "jpg") ? bitmap->LoadJpeg(path) : bitmap->LoadBmp(path);
-    if (!loaded)
-        return false;
-    m_path = path;
-    return replaceBitmap(std::move(bitmap));
+    return loaded && takePicture(path, std::move(bitmap));
 }
 
 bool CSketchBitmap::LoadTif(const std::string& path)
 {
-    // The raster goes through an 8-bit BMP image in memory, as it would through a
-    // file, so that the picture is the palette picture the scan always gave.
+    // The raster becomes the 8-bit palette BMP it always became, built in memory
+    // instead of a temporary file beside the program.
     std::vector<uint8_t> bmp;
     {
         CMonoRaster raster;
@@ -104,14 +101,12 @@ bool CSketchBitmap::LoadTif(const std::string& path)
             return false;
     }
     auto bitmap = std::make_unique<CImageBitmap>();
-    if (!bitmap->LoadBmpFromMemory(bmp.data(), bmp.size()))
-        return false;
-    m_path = path;
-    return replaceBitmap(std::move(bitmap));
+    return bitmap->LoadBmpFromMemory(bmp.data(), bmp.size()) && takePicture(path, std::move(bitmap));
 }
 
-bool CSketchBitmap::replaceBitmap(std::unique_ptr<CImageBitmap> bitmap)
+bool CSketchBitmap::takePicture(const std::string& path, std::unique_ptr<CImageBitmap> bitmap)
 {
+    m_path = path;
     m_bitmap = std::move(bitmap);
     m_warp.reset();
     takeLoadedSize();
@@ -252,12 +247,8 @@ CPoint CSketchBitmap::originInWarp(const Quad& pictureQuad, const Quad& targetQu
     CProjectiveTransform transform;
     if (!transform.Solve(pictureQuad, targetQuad))
         return {};
-    CVector2F offset = transform.Apply(m_previousCorners[0]);
-    for (const CVector2F& corner : m_previousCorners) {
-        const CVector2F mapped = transform.Apply(corner);
-        offset.x = std::min(offset.x, mapped.x);
-        offset.y = std::min(offset.y, mapped.y);
-    }
+    CVector2F offset, unused;
+    transform.ApplyToQuad(m_previousCorners, offset, unused);
     return roundToPixel(transform.Apply(WorldToPixel(m_picturePoints[0])) - offset);
 }
 
@@ -306,15 +297,9 @@ double CSketchBitmap::CalibratedArea()
     CProjectiveTransform transform;
     if (!transform.Solve(pictureQuad, targetQuad))
         return 0.0;
-    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    for (const CVector2F& corner : pixelCornersOf(m_sourceSize.cx, m_sourceSize.cy)) {
-        const CVector2F mapped = transform.Apply(corner);
-        minX = std::min(minX, mapped.x);
-        maxX = std::max(maxX, mapped.x);
-        minY = std::min(minY, mapped.y);
-        maxY = std::max(maxY, mapped.y);
-    }
-    const CSize predicted = {WarpedSide(maxX - minX), WarpedSide(maxY - minY)};
+    CVector2F minimum, maximum;
+    transform.ApplyToQuad(pixelCornersOf(m_sourceSize.cx, m_sourceSize.cy), minimum, maximum);
+    const CSize predicted = {WarpedSide(maximum.x - minimum.x), WarpedSide(maximum.y - minimum.y)};
     if (predicted.cx == 0 || predicted.cy == 0)
         return 0.0;
 
@@ -351,6 +336,9 @@ void CSketchBitmap::Serialize(CArchive& archive)
     ArchiveReadLong(archive, &visible);
     for (double& value : corners)
         ArchiveReadDouble(archive, &value);
+    // The record replaces whatever picture this object showed.
+    m_bitmap.reset();
+    m_warp.reset();
     m_path = path;
     m_visible = visible;
     m_corner1 = {corners[0], corners[1]};

@@ -103,7 +103,8 @@ private:
         double minX, minY, maxX, maxY;
     };
 
-    bool replaceBitmap(std::unique_ptr<CImageBitmap> bitmap);
+    // Shows a newly loaded picture in place of the current one and its warp.
+    bool takePicture(const std::string& path, std::unique_ptr<CImageBitmap> bitmap);
     void takeLoadedSize();
     Rect cornerRect() const;
     bool hasCalibrationPoints() const;
