@@ -137,7 +137,7 @@ std::string encodedText()
 {
     std::string text;
     for (const std::string& line : Lines())
-        text += line + '\n';
+        text += line + "\r\n";
     return Cp932::FromUtf8(text);
 }
 

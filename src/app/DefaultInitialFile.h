@@ -12,7 +12,8 @@ namespace DefaultInitialFile {
 std::vector<std::string> Lines();
 
 // Writes the text in the initial-settings files' encoding (CP932), one line
-// break after each line. False when the file cannot be created.
+// break (CR LF, as the INI files have them) after each line. False when the
+// file cannot be created.
 bool Write(const std::filesystem::path& path);
 
 // Writes the text to a new temporary file that only this user can read
