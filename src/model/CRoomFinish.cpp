@@ -17,14 +17,15 @@ enum Field {
     kFirstPairOfSecondBlock = 18, // pairs 6 to 9
 };
 
+// clang-format off
 constexpr std::array<int32_t, CRoomFinish::kFieldCount> kDefaults = {
-    0,                                       // all switches off, interior
-    2000,    100,     40,      900,     100, // rail height and width, strip width, wainscot and baseboard
-                                             // heights
-    0x3FF01, 0x20900, 0x3FF05, 0x20900, 0x3FF03, 0x2091B, 0x3FF09, 0x20919,
-    0x3FF04, 0x2050F, 0,       2400, // floor level, ceiling height
+    0,                           // all switches off, interior
+    2000, 100, 40, 900, 100,     // rail height and width, strip width, wainscot and baseboard heights
+    0x3FF01, 0x20900, 0x3FF05, 0x20900, 0x3FF03, 0x2091B, 0x3FF09, 0x20919, 0x3FF04, 0x2050F,
+    0, 2400,                     // floor level, ceiling height
     0x23B02, 0x32F10, 0x22F10, 0x32F10, 0x22A40, 0x32A40, 0x3FF08, 0x2050F,
 };
+// clang-format on
 
 } // namespace
 
