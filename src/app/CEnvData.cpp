@@ -4,11 +4,13 @@
 #include "CRegistryStore.h"
 #include "DefaultInitialFile.h"
 #include "EnvRangeRules.h"
+#include "FlooringSection.h"
 #include "IEnvHost.h"
 #include "LibraryFolderSearch.h"
 #include "MessageBox.h"
 #include "PathFunctions.h"
 #include "RegistryReal.h"
+#include "SettingRecordSections.h"
 #include "SystemFunctions.h"
 #include "WindowsPath.h"
 
@@ -204,12 +206,19 @@ bool CEnvData::Load(IEnvHost& app)
     CRegistryStore::DeferSaves deferred(app.GetRegistryStore() ? *app.GetRegistryStore()
                                                                : CRegistryStore::Instance());
     ToolBarPositions.Load(profile);
-    // Chimney, roof fixture, render settings and the grid group wait for their records.
+    SettingRecordSections::ReadChimney(profile, Chimney);
+    SettingRecordSections::ReadRoofFixture(profile, RoofFixture);
+    SettingRecordSections::ReadRender(profile, Render);
+    loadPlan(app);
     loadHeimenPlanOutput(app);
     LoadLibraryFolders(app);
     bool roomsLoaded = true; // the room types wait for their records
+    SettingRecordSections::ReadRoofs(profile, Roofs);
     loadIrimoya(app);
+    SettingRecordSections::ReadCatalogues(profile, CataloguePanels);
+    // The dormer settings wait for their record.
     loadAutoLayout(app);
+    SettingRecordSections::ReadBackup(profile, Backup);
     loadEnvironment(app);
     SelectionPairing.fill(1);
     RecentItems.Load(profile);
@@ -226,6 +235,7 @@ bool CEnvData::Load(IEnvHost& app)
     SaveBmpHeight = profile.GetProfileInt("SaveBMPInfoSection", "SaveBMPSizeH", 480);
     SaveBmpCount = profile.GetProfileInt("SaveBMPInfoSection", "SaveBMPCount", 24);
     loadStairPoly(app);
+    loadFlooring(app);
     RegistryReal::ReadNumberIfPresent(profile, "CompassData", "CompassAngle", "0.0", CompassAngle);
     ReadMaisokuDefaults(app, WallColor, WallBlack, WallThickLeft, WallThickRight, WallThickBothSides);
     loadStoredTexts(app);
@@ -246,10 +256,18 @@ bool CEnvData::Save(IEnvHost& app)
     CRegistryStore::DeferSaves deferred(app.GetRegistryStore() ? *app.GetRegistryStore()
                                                                : CRegistryStore::Instance());
     ToolBarPositions.Save(profile);
+    SettingRecordSections::WriteChimney(profile, Chimney);
+    SettingRecordSections::WriteRoofFixture(profile, RoofFixture);
+    SettingRecordSections::WriteRender(profile, Render);
+    savePlan(app);
     saveHeimenPlanOutput(app);
     SaveLibraryFolders(app);
+    SettingRecordSections::WriteRoofs(profile, Roofs);
     RegistryReal::Write(profile, "Irimoya", "Iri_Length", GableLength);
+    SettingRecordSections::WriteCatalogues(profile, CataloguePanels);
     saveAutoLayout(app);
+    SettingRecordSections::WriteAutoRec(profile, Backup);
+    SettingRecordSections::WriteBackupFile(profile, Backup);
     profile.WriteProfileString("Environment", "2dlib", Library2dPath);
     profile.WriteProfileString("Environment", "Plot Dir", PlotFolder);
     saveSelectData(app);
@@ -266,6 +284,7 @@ bool CEnvData::Save(IEnvHost& app)
     profile.WriteProfileInt("SaveBMPInfoSection", "SaveBMPSizeH", SaveBmpHeight);
     profile.WriteProfileInt("SaveBMPInfoSection", "SaveBMPCount", SaveBmpCount);
     saveStairPoly(app);
+    FlooringSection::Write(profile, "HatchingData", Flooring);
     RegistryReal::Write(profile, "CompassData", "CompassAngle", CompassAngle);
     saveStoredTexts(app);
     profile.WriteProfileInt("OLECOLOR_SECTION", "OLECOLOR_ENTRY", app.GetViewOption());
@@ -276,12 +295,29 @@ bool CEnvData::Save(IEnvHost& app)
     return true;
 }
 
-// --- "HeimenPlan", second group ---
+// --- "HeimenPlan" ---
+
+void CEnvData::loadPlan(IEnvHost& app)
+{
+    SettingRecordSections::ReadPlan(app.GetProfile(), {Grid, Snap, SiteSize, Colors, Display, Guides});
+    app.SetScreenColor(Colors.ScreenColor);
+}
+
+void CEnvData::savePlan(IEnvHost& app) const
+{
+    SettingRecordSections::WritePlan(app.GetProfile(), Grid, Snap, SiteSize, Colors, Display, Guides);
+}
+
+void CEnvData::loadFlooring(IEnvHost& app)
+{
+    FlooringSection::Read(app.GetProfile(), "HatchingData", Flooring, Flooring);
+    app.SetFlooringPattern(Flooring);
+}
 
 void CEnvData::loadHeimenPlanOutput(IEnvHost& app)
 {
     const CRegistryProfile& profile = app.GetProfile();
-    // "BmpOut:*" and "ZacOut:Path" wait for the image output record.
+    SettingRecordSections::ReadImageOutput(profile, ImageOutput, m_workPath);
     MonochromeMode = profile.GetProfileInt("HeimenPlan", "MonochroMode", 0);
     WallWidthRight = PositiveOr(profile.GetProfileInt("HeimenPlan", "WallWidthRight", 100), 100);
     WallWidthLeft = PositiveOr(profile.GetProfileInt("HeimenPlan", "WallWidthLeft", 100), 100);
@@ -291,6 +327,7 @@ void CEnvData::loadHeimenPlanOutput(IEnvHost& app)
 void CEnvData::saveHeimenPlanOutput(IEnvHost& app) const
 {
     const CRegistryProfile& profile = app.GetProfile();
+    SettingRecordSections::WriteImageOutput(profile, ImageOutput);
     profile.WriteProfileInt("HeimenPlan", "MonochroMode", MonochromeMode);
     profile.WriteProfileInt("HeimenPlan", "WallWidthRight", WallWidthRight);
     profile.WriteProfileInt("HeimenPlan", "WallWidthLeft", WallWidthLeft);

@@ -1,7 +1,19 @@
 #pragma once
 
+#include "CBitmapData.h"
+#include "CChimneyData.h"
+#include "CColorData.h"
+#include "CDBSData.h"
+#include "CDispData.h"
 #include "CFontData.h"
+#include "CGuideData.h"
+#include "CHatchPattern.h"
+#include "CRFixtureData.h"
 #include "CRecentItems.h"
+#include "CRenderData.h"
+#include "CRoofData.h"
+#include "CSettingInts.h"
+#include "CSettingNamedInts.h"
 #include "CToolBarPosArray.h"
 #include "CVector2F.h"
 #include "LineDefaults.h"
@@ -68,8 +80,23 @@ public:
     };
     static std::array<AutoLayoutRow, 35>& AutoLayoutTable();
 
-    // --- owned containers ---
+    // --- owned records ---
+    CDBSData Grid;
+    CDBSData Snap;
+    CDispData Display;
     CVector2F SiteSize;
+    CColorData Colors;
+    CGuideData Guides;
+    CBitmapData ImageOutput;
+    CRenderData Render;
+    CChimneyData Chimney;
+    CRFixtureData RoofFixture;
+    CSettingNamedInts Backup;
+    // Fixture, fitting and material catalogue panels.
+    std::array<CSettingInts, 3> CataloguePanels;
+    // Floors 1 to 4.
+    std::array<CRoofData, 4> Roofs;
+    CHatchPattern Flooring;
     CRecentItems RecentItems;
     CToolBarPosArray ToolBarPositions;
     CFontData TextFont;
@@ -153,6 +180,9 @@ public:
     int CompassType = 0;
 
 private:
+    void loadPlan(IEnvHost& app);
+    void savePlan(IEnvHost& app) const;
+    void loadFlooring(IEnvHost& app);
     void loadHeimenPlanOutput(IEnvHost& app);
     void saveHeimenPlanOutput(IEnvHost& app) const;
     void loadIrimoya(IEnvHost& app);

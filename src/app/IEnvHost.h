@@ -4,6 +4,7 @@
 
 #include <string>
 
+class CHatchPattern;
 class CRegistryProfile;
 class CRegistryStore;
 struct StairPolyDefaults;
@@ -29,6 +30,8 @@ public:
     virtual void SetWallThicknessDefaults(int right, int left) = 0;
     virtual void SetShapeWidthDefaults(int right, int left) = 0;
     virtual void SetStairDefaults(const StairPolyDefaults& stair) = 0;
+    // The flooring pattern read last (the holder's own or a room type's).
+    virtual void SetFlooringPattern(const CHatchPattern& pattern) = 0;
     // The colour-display option.
     virtual void SetViewOption(int option) = 0;
     virtual int GetViewOption() const = 0;

@@ -88,6 +88,36 @@ TEST_F(EnvDataLoadSaveTest, SavingAfterAnEmptyLoadWritesEverySectionWithItsDefau
     const Expected written[] = {
         {"ToolData", "MAIN:Top", -1},
         {"ToolData", "CHG_ROOF:Hide", 0},
+        {"Chimney", "Width", "500.000000"},
+        {"Chimney", "Thick", "100.000000"},
+        {"Chimney", "LImageMaterial", 206596},
+        {"RoofFixture", "FootWidth", "100.000000"},
+        {"RoofFixture", "FootExistence", 1},
+        {"Presen", "ViewAngle2", "60.000000"},
+        {"Presen", "RendType", 1},
+        {"Presen", "TexSpc", "0.200000"},
+        {"HeimenPlan", "Grid:StepX", "910.000000"},
+        {"HeimenPlan", "Grid:Type", 1},
+        {"HeimenPlan", "Snap:StepY", "455.00000000000000"},
+        {"HeimenPlan", "Snap:StartX", "0.000000"},
+        {"HeimenPlan", "Shikichi:X", "100000.000000"},
+        {"HeimenPlan", "DisplayLowRoof", 0},
+        {"HeimenPlan", "DisplayCompass", 1},
+        {"HeimenPlan", "Color:Grid", 12632256},
+        {"HeimenPlan", "Color:Assist7", 16711680},
+        {"HeimenPlan", "AssistDisp3", 1},
+        {"HeimenPlan", "SnapArea", 10},
+        {"HeimenPlan", "BmpOut:Width", 760},
+        {"HeimenPlan", "ZacOut:Path", m_host.GetWorkPath() + "Data/"},
+        {"RoofInfo", "0FRoofEaveWidth", "750.000000"},
+        {"RoofInfo", "3FRoofGrad", "4.500000"},
+        {"RoofInfo", "2FEaveREN", 210753},
+        {"Catalog", "Material\\PanelSize", 128},
+        {"Catalog", "Fixture\\TreeItem", 1},
+        {"AutoRec", "CmdCnt_int", 100},
+        {"BkFile", "Kakutyo_str", "BAK"},
+        {"HatchingData", "IntervalLength", "250.000000"},
+        {"HatchingData", "Disp", 0},
         {"HeimenPlan", "MonochroMode", 0},
         {"HeimenPlan", "WallWidthLeft", 100},
         {"ArticleDB", "Directory", m_host.GetWorkPath() + "datalib"},
@@ -127,6 +157,56 @@ TEST_F(EnvDataLoadSaveTest, SavingAfterAnEmptyLoadWritesEverySectionWithItsDefau
     // Groups that only the dialogs' register buttons write stay untouched.
     for (const char* section : {"DrawTextInfo", "Maisoku", "HouseFix", "ALLWALLTHICK_SECTION"})
         EXPECT_FALSE(m_host.GetProfile().SectionKey(section, false).IsOpen()) << section;
+}
+
+TEST_F(EnvDataLoadSaveTest, RecordSectionsApplyTheirRules)
+{
+    const CRegistryProfile& profile = m_host.GetProfile();
+    profile.WriteProfileString("Chimney", "Width", "-612.8");
+    profile.WriteProfileString("Chimney", "Rotate", "-90");
+    profile.WriteProfileString("Presen", "ViewAngle2", "0.5");
+    profile.WriteProfileString("Presen", "TexAmb", "-0.5");
+    profile.WriteProfileString("Presen", "TexDif", "3");
+    profile.WriteProfileString("RoofInfo", "0FRoofEaveWidth", "1000");
+    profile.WriteProfileInt("RoofInfo", "0FSlopeOGL", 0);
+    profile.WriteProfileInt("RoofInfo", "1FSlopeOGL", 77);
+    profile.WriteProfileInt("HeimenPlan", "Grid:Type", 5);
+    profile.WriteProfileInt("HeimenPlan", "DisplayRoom", 0);
+    profile.WriteProfileInt("HeimenPlan", "DisplayOpening", 0);
+    profile.WriteProfileInt("HeimenPlan", "Color:Screen", 0x123456);
+    profile.WriteProfileString("HatchingData", "IntervalWidth", "none");
+    profile.WriteProfileInt("HatchingData", "PaintKind", 2);
+
+    CEnvData env(m_host);
+    env.Load(m_host);
+    EXPECT_EQ(env.Chimney.Width, 612.0);
+    EXPECT_EQ(env.Chimney.Rotate, 270.0);
+    EXPECT_EQ(env.Render.ViewAngle, 60.0);
+    EXPECT_EQ(env.Render.TexAmb, 0.5);
+    EXPECT_EQ(env.Render.TexDif, 1.0);
+    EXPECT_EQ(env.Roofs[0].RoofEaveWidth, 0.0);
+    EXPECT_EQ(env.Roofs[0].SlopeOGL, 144705);
+    EXPECT_EQ(env.Roofs[1].SlopeOGL, 77);
+    EXPECT_EQ(env.Roofs[1].RoofEaveWidth, 750.0);
+    EXPECT_EQ(env.Grid.Mode, 1);
+    EXPECT_EQ(env.Grid.Step, CVector2F(910.0, 910.0));
+    EXPECT_EQ(env.Snap.Step, CVector2F(455.0, 455.0));
+    EXPECT_EQ(env.SiteSize, CVector2F(100000.0, 100000.0));
+    EXPECT_EQ(env.Display.DisplayRoom, 0);
+    EXPECT_EQ(env.Display.DisplayWall, 1);
+    EXPECT_EQ(env.Display.DisplayOpening, 0);
+    EXPECT_EQ(env.Display.DisplayFixture, 1);
+    EXPECT_EQ(env.Flooring.Kind, 2);
+    EXPECT_EQ(env.Flooring.PitchX, 250.0);
+    EXPECT_EQ(m_host.ScreenColor, 0x123456u);
+    EXPECT_EQ(m_host.Flooring.Kind, 2);
+
+    env.Save(m_host);
+    EXPECT_EQ(stored("HeimenPlan", "DisplayRoom"), StoredValue(0));
+    EXPECT_EQ(stored("HeimenPlan", "DisplayWall"), StoredValue(1));
+    EXPECT_EQ(stored("HeimenPlan", "DisplayOpening"), StoredValue(0));
+    EXPECT_EQ(stored("HeimenPlan", "Grid:Type"), StoredValue(1));
+    EXPECT_EQ(stored("Chimney", "Rotate"), StoredValue("270.000000"));
 }
 
 TEST_F(EnvDataLoadSaveTest, TwoHoldersLoadTheSameValuesAndStaySeparate)

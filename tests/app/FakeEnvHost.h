@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CHatchPattern.h"
 #include "CRegistryProfile.h"
 #include "CRegistryStore.h"
 #include "IEnvHost.h"
@@ -39,6 +40,11 @@ public:
         ShapeWidthLeft = left;
     }
     void SetStairDefaults(const StairPolyDefaults& stair) override { Stair = stair; }
+    void SetFlooringPattern(const CHatchPattern& pattern) override
+    {
+        Flooring = pattern;
+        ++FlooringCopies;
+    }
     void SetViewOption(int option) override { ViewOption = option; }
     int GetViewOption() const override { return ViewOption; }
 
@@ -66,6 +72,8 @@ public:
     int ShapeWidthRight = 0;
     int ShapeWidthLeft = 0;
     StairPolyDefaults Stair;
+    CHatchPattern Flooring;
+    int FlooringCopies = 0;
     int ViewOption = 0;
     // Answers of the folder chooser, in order: a folder (OK) or nothing (Cancel).
     std::deque<std::optional<std::string>> ChooserAnswers;
