@@ -115,6 +115,55 @@ int scanShortLabel(std::string_view text, LabelFields& fields)
     return commaText(scanner, fields.userName) ? count + 1 : count;
 }
 
+// Each group below is applied only when all its fields and at least one
+// character after its last comma are there; then `left` becomes that rest.
+
+bool applyNameGroup(CRoomData& type, std::string& left)
+{
+    LineFieldScanner scanner(left);
+    std::string name;
+    std::array<int32_t, kSwitchCount> switches{};
+    std::string rest;
+    if (!scanner.TextToComma(name) || !scanner.Comma() || !scanNumbers(scanner, switches, false) ||
+        !scanner.Rest(rest))
+        return false;
+    type.Name = name;
+    for (int i = 0; i < kSwitchCount; ++i)
+        type.SetSwitch(i + 1, switches[i]);
+    left = rest;
+    return true;
+}
+
+void applySizeGroup(CRoomData& type, std::string& left)
+{
+    LineFieldScanner scanner(left);
+    std::array<int32_t, kSizeCount> sizes{};
+    std::string rest;
+    if (!scanNumbers(scanner, sizes, false) || !scanner.Rest(rest))
+        return;
+    type.SetDimension1(sizes[0]);
+    type.SetDimension2(sizes[1]);
+    type.SetDimension3(sizes[2]);
+    type.SetDimension4(sizes[3]);
+    type.SetDimension5(sizes[4]);
+    type.SetFloorLevel(sizes[5]);
+    type.SetHeight(sizes[6]);
+    left = rest;
+}
+
+// Member 0 of every code pair (the OGL codes) or member 1 (the REN codes).
+void applyCodeGroup(CRoomData& type, std::string& left, int member)
+{
+    LineFieldScanner scanner(left);
+    std::array<int32_t, kCodePairCount> codes{};
+    std::string rest;
+    if (!scanNumbers(scanner, codes, true) || !scanner.Rest(rest))
+        return;
+    for (int pair = 0; pair < kCodePairCount; ++pair)
+        type.SetCode(pair + 1, member, codes[pair]);
+    left = rest;
+}
+
 // The face, the colours and the shown name; without a shown name in the line the
 // type's own name is shown.
 void applyLabel(CRoomData& type, const LabelFields& label, bool hasUserName)
@@ -267,43 +316,13 @@ int CRoomData::GetArchiveSize() const
 
 void CRoomData::ParseLine(const std::string& line)
 {
-    std::string left;
-    {
-        LineFieldScanner scanner(line);
-        std::string name;
-        std::array<int32_t, kSwitchCount> switches{};
-        if (scanner.TextToComma(name) && scanner.Comma() && scanNumbers(scanner, switches, false) &&
-            scanner.Rest(left)) {
-            Name = name;
-            for (int i = 0; i < kSwitchCount; ++i)
-                SetSwitch(i + 1, switches[i]);
-        }
-    }
-    {
-        LineFieldScanner scanner(left);
-        std::array<int32_t, kSizeCount> sizes{};
-        std::string rest;
-        if (scanNumbers(scanner, sizes, false) && scanner.Rest(rest)) {
-            SetDimension1(sizes[0]);
-            SetDimension2(sizes[1]);
-            SetDimension3(sizes[2]);
-            SetDimension4(sizes[3]);
-            SetDimension5(sizes[4]);
-            SetFloorLevel(sizes[5]);
-            SetHeight(sizes[6]);
-            left = rest;
-        }
-    }
-    for (int member = 0; member < 2; ++member) { // the OGL codes, then the REN codes
-        LineFieldScanner scanner(left);
-        std::array<int32_t, kCodePairCount> codes{};
-        std::string rest;
-        if (scanNumbers(scanner, codes, true) && scanner.Rest(rest)) {
-            for (int pair = 0; pair < kCodePairCount; ++pair)
-                SetCode(pair + 1, member, codes[pair]);
-            left = rest;
-        }
-    }
+    std::string left = line;
+    // Without its name group nothing later matches.
+    if (!applyNameGroup(*this, left))
+        left.clear();
+    applySizeGroup(*this, left);
+    applyCodeGroup(*this, left, 0);
+    applyCodeGroup(*this, left, 1);
     applyLabelGroup(*this, left);
     if (Name == kConcreteShell) {
         UserName.clear();
