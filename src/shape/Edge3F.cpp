@@ -1,0 +1,196 @@
+#include "Edge3F.h"
+
+#include "CAlert.h"
+#include "CVector3F.h"
+#include "Face3F.h"
+#include "Field3F.h"
+#include "IdSlots.h"
+#include "Spot3F.h"
+
+#include <algorithm>
+#include <cmath>
+
+Edge3F::Edge3F(Field3F* field) : Element3F(field)
+{
+    TakeId(0);
+}
+
+Edge3F::~Edge3F()
+{
+    try {
+        ReleaseId();
+    } catch (const CAlert& alert) {
+        CAlert::Report(alert);
+    }
+}
+
+int Edge3F::TakeId(int fieldId)
+{
+    Field3F* field = GetField();
+    if (!field)
+        return 0;
+    SetFieldId(fieldId);
+    int index = IdSlots::TakeFree(field->GetEdgeArray(), this, Field3F::kEdgeCapacity);
+    if (index < 0)
+        ThrowAlert(kEdgeSource, __LINE__, "IDが一杯です。");
+    SetId(Field3F::kEdgeBase + index);
+    return GetId();
+}
+
+int Edge3F::ReleaseId()
+{
+    Field3F* field = GetField();
+    if (!field)
+        return 0;
+    if (IdSlots::Free(field->GetEdgeArray(), GetId() - Field3F::kEdgeBase, this) == IdSlots::Release::HeldByOther)
+        ThrowAlert(kEdgeSource, __LINE__, "EdgeArrayの内容がおかしい。");
+    return GetId();
+}
+
+namespace {
+template <class T>
+int IdOf(const T* element)
+{
+    return element ? element->GetId() : 0;
+}
+} // namespace
+
+void Edge3F::SetHeadSpot(const Spot3F* spot)
+{
+    m_nHeadSpot = IdOf(spot);
+}
+
+void Edge3F::SetFootSpot(const Spot3F* spot)
+{
+    m_nFootSpot = IdOf(spot);
+}
+
+Spot3F* Edge3F::GetHeadSpot() const
+{
+    return GetField() ? GetField()->GetSpot(m_nHeadSpot) : nullptr;
+}
+
+Spot3F* Edge3F::GetFootSpot() const
+{
+    return GetField() ? GetField()->GetSpot(m_nFootSpot) : nullptr;
+}
+
+Spot3F* Edge3F::GetOtherSpot(const Spot3F* spot) const
+{
+    Spot3F* head = GetHeadSpot();
+    Spot3F* foot = GetFootSpot();
+    if (spot && spot == head)
+        return foot;
+    if (spot && spot == foot)
+        return head;
+    return nullptr;
+}
+
+bool Edge3F::EndsAt(const Spot3F* spot) const
+{
+    return spot && (GetHeadSpot() == spot || GetFootSpot() == spot);
+}
+
+void Edge3F::SetRightFace(const Face3F* face)
+{
+    m_nRightFace = IdOf(face);
+}
+
+void Edge3F::SetLeftFace(const Face3F* face)
+{
+    m_nLeftFace = IdOf(face);
+}
+
+Face3F* Edge3F::GetRightFace() const
+{
+    return GetField() ? GetField()->GetFace(m_nRightFace) : nullptr;
+}
+
+Face3F* Edge3F::GetLeftFace() const
+{
+    return GetField() ? GetField()->GetFace(m_nLeftFace) : nullptr;
+}
+
+void Edge3F::SetHeadLeftEdge(const Edge3F* edge)
+{
+    m_nHeadLeftEdge = IdOf(edge);
+}
+
+void Edge3F::SetFootRightEdge(const Edge3F* edge)
+{
+    m_nFootRightEdge = IdOf(edge);
+}
+
+Edge3F* Edge3F::GetHeadLeftEdge() const
+{
+    return GetField() ? GetField()->GetEdge(m_nHeadLeftEdge) : nullptr;
+}
+
+Edge3F* Edge3F::GetFootRightEdge() const
+{
+    return GetField() ? GetField()->GetEdge(m_nFootRightEdge) : nullptr;
+}
+
+bool Edge3F::IsOnFace(const Face3F* face) const
+{
+    return face && (GetLeftFace() == face || GetRightFace() == face);
+}
+
+CVector3F Edge3F::HeadPosition() const
+{
+    Spot3F* spot = GetHeadSpot();
+    return spot ? spot->GetPosition() : CVector3F();
+}
+
+CVector3F Edge3F::FootPosition() const
+{
+    Spot3F* spot = GetFootSpot();
+    return spot ? spot->GetPosition() : CVector3F();
+}
+
+void Edge3F::GetBox(CVector3F& max, CVector3F& min) const
+{
+    CVector3F head = HeadPosition();
+    CVector3F foot = FootPosition();
+    max.Set(std::max(head.x, foot.x), std::max(head.y, foot.y), std::max(head.z, foot.z));
+    min.Set(std::min(head.x, foot.x), std::min(head.y, foot.y), std::min(head.z, foot.z));
+}
+
+bool Edge3F::IsInBox(const CVector3F& point, double tolerance) const
+{
+    CVector3F max;
+    CVector3F min;
+    GetBox(max, min);
+    return point.x >= min.x - tolerance && point.x <= max.x + tolerance && point.y >= min.y - tolerance &&
+           point.y <= max.y + tolerance && point.z >= min.z - tolerance && point.z <= max.z + tolerance;
+}
+
+double Edge3F::GetLength() const
+{
+    return (HeadPosition() - FootPosition()).Length();
+}
+
+double Edge3F::DistanceToSpot(const Spot3F* spot) const
+{
+    return DistanceToPoint(spot ? spot->GetPosition() : CVector3F());
+}
+
+double Edge3F::DistanceToPoint(const CVector3F& point) const
+{
+    CVector3F head = HeadPosition();
+    CVector3F foot = FootPosition();
+    CVector3F axis = head - foot;
+    double length = axis.Length();
+    double toHead = (head - point).Length();
+    double toFoot = (foot - point).Length();
+    if (length == 0.0)
+        return std::min(toHead, toFoot);
+    axis /= length;
+    CVector3F footOfPerpendicular = foot + axis * (point - foot).Dot(axis);
+    if ((head - footOfPerpendicular).Dot(foot - footOfPerpendicular) < 0.0) {
+        CVector3F offset = point - foot;
+        double along = offset.Dot(axis);
+        return std::sqrt(std::fabs(offset.Dot(offset) - along * along));
+    }
+    return std::min(toHead, toFoot);
+}
