@@ -1,6 +1,7 @@
 #include "Body3F.h"
 
 #include "CAlert.h"
+#include "DumpFormat.h"
 #include "Edge3F.h"
 #include "Face3F.h"
 #include "Field3F.h"
@@ -9,10 +10,10 @@
 #include <algorithm>
 
 namespace {
-template <class T>
-std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T* element)
+template <class T> std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T* element)
 {
-    auto it = std::find_if(list.begin(), list.end(), [element](const auto& held) { return held.get() == element; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [element](const auto& held) { return held.get() == element; });
     if (!element || it == list.end())
         return nullptr;
     std::unique_ptr<T> taken = std::move(*it);
@@ -20,15 +21,13 @@ std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T* eleme
     return taken;
 }
 
-template <class T>
-bool Holds(const std::vector<std::unique_ptr<T>>& list, const T* element)
+template <class T> bool Holds(const std::vector<std::unique_ptr<T>>& list, const T* element)
 {
-    return element &&
-           std::any_of(list.begin(), list.end(), [element](const auto& held) { return held.get() == element; });
+    return element && std::any_of(list.begin(), list.end(),
+                                  [element](const auto& held) { return held.get() == element; });
 }
 
-template <class T>
-void CopyPointers(const std::vector<std::unique_ptr<T>>& list, std::vector<T*>& out)
+template <class T> void CopyPointers(const std::vector<std::unique_ptr<T>>& list, std::vector<T*>& out)
 {
     out.clear();
     for (const auto& held : list)
@@ -194,4 +193,29 @@ void Body3F::ReplaceWings(const std::vector<Edge3F*>& ring, const Edge3F* from, 
         if (edge->GetFootRightEdge() == from)
             edge->SetFootRightEdge(to);
     }
+}
+
+namespace {
+template <class T>
+void DumpList(std::FILE* file, const char* open, const char* close,
+              const std::vector<std::unique_ptr<T>>& list)
+{
+    DumpFormat::Line(file, open);
+    for (const auto& element : list)
+        DumpFormat::Id(file, "\t\t\t\t", element->GetId());
+    DumpFormat::Line(file, close);
+}
+} // namespace
+
+bool Body3F::Dump(std::FILE* file) const
+{
+    DumpFormat::ToEnd(file);
+    DumpFormat::Line(file, "\t\tBODY\n");
+    DumpFormat::Id(file, "\t\t\tINST:\t", GetId());
+    DumpFormat::Id(file, "\t\t\tUSER:\t", GetUser());
+    DumpList(file, "\t\t\tFACELIST\n", "\t\t\tFACELIST_END\n", m_faces);
+    DumpList(file, "\t\t\tEDGELIST\n", "\t\t\tEDGELIST_END\n", m_edges);
+    DumpList(file, "\t\t\tSPOTLIST\n", "\t\t\tSPOTLIST_END\n", m_spots);
+    DumpFormat::Line(file, "\t\tENDBODY\n");
+    return true;
 }

@@ -77,8 +77,10 @@ public:
     void ParallelEdgeAtFoot(Spot3F* spot, Edge3F* edge, Edge3F*& newEdge);
 
     // Face and prism makers, loop copies and moves.
-    bool CreateFace(const std::vector<CVector3F>& points, Face3F*& f, Face3F*& g, std::vector<Edge3F*>& edges);
-    bool CreateFace(const std::vector<CVector2F>& points, Face3F*& f, Face3F*& g, std::vector<Edge3F*>& edges);
+    bool CreateFace(const std::vector<CVector3F>& points, Face3F*& f, Face3F*& g,
+                    std::vector<Edge3F*>& edges);
+    bool CreateFace(const std::vector<CVector2F>& points, Face3F*& f, Face3F*& g,
+                    std::vector<Edge3F*>& edges);
     bool CreateOpper(const std::vector<CVector2F>& points, double height, std::vector<Face3F*>& faces,
                      std::vector<Edge3F*>& edges);
     bool CreateOpper(const std::vector<CVector2F>& points, const CPlane3F& bottom, const CPlane3F& top,
@@ -96,7 +98,8 @@ public:
     bool Slice(Body3F* other);
     bool GetSliceLine(const CrossPointArray& crossings, SliceLineArray& segments);
     bool GetSliceLine(const CrossPointArray& crossings, Face3F* face, SliceLineArray& segments);
-    bool SetCrack(const CrossPointArray& crossings, const SliceLineArray& segments, std::vector<Edge3F*>& cracks);
+    bool SetCrack(const CrossPointArray& crossings, const SliceLineArray& segments,
+                  std::vector<Edge3F*>& cracks);
     bool Divide(const SliceLineArray& segments, const std::vector<Edge3F*>& cracks);
     bool Separate(const CPlane3F& plane, const CVector3F& direction, Body3F*& newBody);
     bool SplitEdgesAtCrossPoints(const CrossPointArray& crossings);
@@ -105,9 +108,10 @@ public:
     bool GetSelfSliceLines(const CrossPointArray& crossings, SliceLineArray& segments,
                            const std::vector<Face3F*>& skipped);
     bool SplitFaceEdgesAtSpots(Face3F* face, std::vector<Spot3F*>& newSpots);
-    bool SplitFaceAtCoincidentSpots(Face3F* face, std::vector<Face3F*>& newFaces, std::vector<Edge3F*>& newEdges);
-    bool ConnectCoincidentSpots(Face3F* face, const std::vector<Spot3F*>& spots, std::vector<Face3F*>& newFaces,
-                                std::vector<Edge3F*>& newEdges);
+    bool SplitFaceAtCoincidentSpots(Face3F* face, std::vector<Face3F*>& newFaces,
+                                    std::vector<Edge3F*>& newEdges);
+    bool ConnectCoincidentSpots(Face3F* face, const std::vector<Spot3F*>& spots,
+                                std::vector<Face3F*>& newFaces, std::vector<Edge3F*>& newEdges);
     bool RemoveDegenerateFaces(std::vector<Face3F*>& faces);
     bool MergeCoplanarFaces(const std::vector<Edge3F*>& edges);
     bool RemoveCollinearSpots();

@@ -2,6 +2,7 @@
 #include "Body3F.h"
 
 #include "CAlert.h"
+#include "CPlane3F.h"
 #include "CVector2F.h"
 #include "CVector3F.h"
 #include "Edge3F.h"
@@ -198,5 +199,22 @@ bool Body3F::RotateXY(const CVector2F& from, const CVector2F& to)
 {
     for (const auto& spot : m_spots)
         spot->RotateXY(from, to);
+    return true;
+}
+
+bool Body3F::CreateOpper(const std::vector<CVector2F>& points, const CPlane3F& bottom, const CPlane3F& top,
+                         std::vector<Face3F*>& faces, std::vector<Edge3F*>& edges)
+{
+    faces.clear();
+    edges.clear();
+    if (points.size() < 2)
+        return false;
+    std::vector<CVector3F> lower;
+    std::vector<CVector3F> upper;
+    for (const CVector2F& p : points) {
+        lower.emplace_back(p.x, p.y, bottom.SolveZAt(p));
+        upper.emplace_back(p.x, p.y, top.SolveZAt(p));
+    }
+    ExtrudePrism(lower, upper, faces, edges);
     return true;
 }

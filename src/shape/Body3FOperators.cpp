@@ -11,8 +11,7 @@
 namespace {
 constexpr const char* kCreateEdgeFailed = "Edge3F インスタンスの作成に失敗しました。";
 
-template <class T>
-T* Require(T* element, int line)
+template <class T> T* Require(T* element, int line)
 {
     if (!element)
         ThrowAlert(kBodySource, line, "EdgeとFaceの接続関係の異常");

@@ -37,7 +37,10 @@ public:
 
 private:
     static void Store(std::optional<std::string>& field, const char* text);
-    static const char* Text(const std::optional<std::string>& field) { return field ? field->c_str() : nullptr; }
+    static const char* Text(const std::optional<std::string>& field)
+    {
+        return field ? field->c_str() : nullptr;
+    }
 
     std::optional<std::string> m_file;
     std::optional<std::string> m_text2;

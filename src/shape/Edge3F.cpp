@@ -1,7 +1,10 @@
 #include "Edge3F.h"
 
 #include "CAlert.h"
+#include "CLine3F.h"
+#include "CPlane3F.h"
 #include "CVector3F.h"
+#include "DumpFormat.h"
 #include "Face3F.h"
 #include "Field3F.h"
 #include "IdSlots.h"
@@ -42,14 +45,14 @@ int Edge3F::ReleaseId()
     Field3F* field = GetField();
     if (!field)
         return 0;
-    if (IdSlots::Free(field->GetEdgeArray(), GetId() - Field3F::kEdgeBase, this) == IdSlots::Release::HeldByOther)
+    if (IdSlots::Free(field->GetEdgeArray(), GetId() - Field3F::kEdgeBase, this) ==
+        IdSlots::Release::HeldByOther)
         ThrowAlert(kEdgeSource, __LINE__, "EdgeArrayの内容がおかしい。");
     return GetId();
 }
 
 namespace {
-template <class T>
-int IdOf(const T* element)
+template <class T> int IdOf(const T* element)
 {
     return element ? element->GetId() : 0;
 }
@@ -193,4 +196,40 @@ double Edge3F::DistanceToPoint(const CVector3F& point) const
         return std::sqrt(std::fabs(offset.Dot(offset) - along * along));
     }
     return std::min(toHead, toFoot);
+}
+
+bool Edge3F::IntersectPlane(CVector3F& point, const CPlane3F& plane) const
+{
+    CLine3F line;
+    line.SetThrough(HeadPosition(), FootPosition());
+    if (std::fabs(line.GetDirection().Dot(plane.GetNormal())) < 0.1)
+        return false;
+    point = line.IntersectPlane(plane);
+    // The tolerance is the single-precision 0.1 of the original computation.
+    return IsInBox(point, static_cast<double>(0.1f));
+}
+
+bool Edge3F::CrossFace(CVector3F& point, const Face3F* face) const
+{
+    if (!face)
+        return false;
+    CPlane3F plane;
+    face->GetPlane(plane);
+    return IntersectPlane(point, plane) && face->Contains(point);
+}
+
+bool Edge3F::Dump(std::FILE* file) const
+{
+    DumpFormat::ToEnd(file);
+    DumpFormat::Line(file, "\t\tEDGE3F\n");
+    DumpFormat::Id(file, "\t\t\tINST:\t", GetId());
+    DumpFormat::Id(file, "\t\t\tUSER:\t", GetUser());
+    DumpFormat::Id(file, "\t\t\tHEADSPOT:\t", m_nHeadSpot);
+    DumpFormat::Id(file, "\t\t\tFOOTSPOT:\t", m_nFootSpot);
+    DumpFormat::Id(file, "\t\t\tRIGHTFACE:\t", m_nRightFace);
+    DumpFormat::Id(file, "\t\t\tLEFTFACE:\t", m_nLeftFace);
+    DumpFormat::Id(file, "\t\t\tHEADLEFTEDGE:\t", m_nHeadLeftEdge);
+    DumpFormat::Id(file, "\t\t\tFOOTRIGHTEDGE:\t", m_nFootRightEdge);
+    DumpFormat::Line(file, "\t\tENDEDGE3F\n");
+    return true;
 }

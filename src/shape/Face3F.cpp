@@ -1,11 +1,18 @@
 #include "Face3F.h"
 
 #include "CAlert.h"
+#include "CGeomCalc.h"
+#include "CLine3F.h"
+#include "CPlane3F.h"
+#include "CPointPtrArray.h"
 #include "CVector2F.h"
 #include "CVector3F.h"
+#include "CrossPointArray.h"
+#include "DumpFormat.h"
 #include "Edge3F.h"
 #include "Field3F.h"
 #include "IdSlots.h"
+#include "Matrix3F.h"
 #include "ShapeTolerance.h"
 #include "Spot3F.h"
 
@@ -20,8 +27,7 @@ constexpr const char* kLinkFault = "FaceとEdgeの参照関係の異常";
     ThrowAlert(kFaceSource, line, kLinkFault, 1, 1);
 }
 
-template <class T>
-T* Require(T* element, int line)
+template <class T> T* Require(T* element, int line)
 {
     if (!element)
         ThrowLinkFault(line);
@@ -412,7 +418,8 @@ bool Face3F::FindLevelEdge(Edge3F*& edge) const
     for (Edge3F* candidate : edges) {
         Spot3F* head = candidate->GetHeadSpot();
         Spot3F* foot = candidate->GetFootSpot();
-        if (head && foot && std::fabs(head->GetPosition().z - foot->GetPosition().z) < ShapeTolerance::FNZERO) {
+        if (head && foot &&
+            std::fabs(head->GetPosition().z - foot->GetPosition().z) < ShapeTolerance::FNZERO) {
             edge = candidate;
             return true;
         }
@@ -441,4 +448,311 @@ void Face3F::LiftSpots(double dz)
     GetSpotLoop(spots);
     for (Spot3F* spot : spots)
         spot->GetPosition().z += dz;
+}
+
+// Geometry of the face's loop.
+
+namespace {
+std::vector<CVector2F> ToXY(const std::vector<CVector3F>& points)
+{
+    std::vector<CVector2F> xy;
+    xy.reserve(points.size());
+    for (const CVector3F& p : points)
+        xy.emplace_back(p.x, p.y);
+    return xy;
+}
+
+bool IsPointInOutline(const std::vector<CVector2F>& outline, const CVector2F& point)
+{
+    CPointPtrArray polygon;
+    for (const CVector2F& p : outline)
+        polygon.Add(p);
+    return g_GeomCalc.IsPointInPolygon(polygon, point);
+}
+
+std::vector<CVector3F> Transformed(const Matrix3F& matrix, std::vector<CVector3F> points)
+{
+    matrix.TransformList(points);
+    return points;
+}
+
+CVector3F Unit(const CVector3F& v)
+{
+    double length = v.Length();
+    return length > 0.0 ? v / length : v;
+}
+} // namespace
+
+bool Face3F::GetPlane(CPlane3F& plane) const
+{
+    std::vector<CVector3F> points;
+    LoopPoints(points);
+    if (points.size() < 3)
+        return false;
+    const double tolerance = ShapeTolerance::FNZERO;
+    const CVector3F& a = points[0];
+    std::size_t bIndex = 0;
+    while (bIndex < points.size() && (points[bIndex] - a).Length() <= tolerance)
+        ++bIndex;
+    if (bIndex < points.size()) {
+        const CVector3F& b = points[bIndex];
+        CVector3F u = Unit(a - b);
+        for (std::size_t i = bIndex + 1; i < points.size(); ++i) {
+            const CVector3F& c = points[i];
+            if ((c - b).Length() <= tolerance || (c - a).Length() <= tolerance)
+                continue;
+            CVector3F v = Unit(c - b);
+            if (std::fabs(std::fabs(u.Dot(v)) - 1.0) * 1000.0 > tolerance) {
+                plane.SetThroughPoints(a, b, c);
+                return true;
+            }
+        }
+    }
+    plane.SetThroughPoints(a, a + CVector3F(10.0, 0.0, 0.0), a + CVector3F(0.0, 10.0, 0.0));
+    return false;
+}
+
+void Face3F::GetNormal(CVector3F& normal) const
+{
+    CPlane3F plane;
+    GetPlane(plane);
+    CVector3F n = plane.GetNormal();
+    Matrix3F align;
+    align.SetAlignToZ(n);
+    std::vector<CVector3F> points;
+    LoopPoints(points);
+    bool clockwise = g_GeomCalc.IsClockwiseOutline(ToXY(Transformed(align, points)));
+    normal = clockwise ? n : n * -1.0;
+}
+
+bool Face3F::Contains(const CVector3F& point) const
+{
+    CPlane3F plane;
+    GetPlane(plane);
+    if (!plane.ContainsPoint(point))
+        return false;
+    CVector3F normal;
+    GetNormal(normal);
+    Matrix3F align;
+    align.SetAlignToZ(normal);
+    std::vector<CVector3F> points;
+    LoopPoints(points);
+    CVector3F moved = align.Apply(point);
+    return IsPointInOutline(ToXY(Transformed(align, points)), CVector2F(moved.x, moved.y));
+}
+
+bool Face3F::ContainsXY(const CVector2F& point) const
+{
+    if (!BoxHasXY(point))
+        return false;
+    std::vector<CVector3F> points;
+    LoopPoints(points);
+    return IsPointInOutline(ToXY(points), point);
+}
+
+bool Face3F::IsConvexAt(const Spot3F* spot) const
+{
+    CPlane3F plane;
+    GetPlane(plane);
+    Matrix3F align;
+    align.SetAlignToZ(plane.GetNormal());
+    std::vector<Spot3F*> spots;
+    GetSpotLoop(spots);
+    auto at = std::find(spots.begin(), spots.end(), spot);
+    if (!spot || at == spots.end())
+        return false;
+    std::vector<CVector3F> points;
+    for (const Spot3F* s : spots)
+        points.push_back(s->GetPosition());
+    std::vector<CVector2F> outline = ToXY(Transformed(align, points));
+    std::size_t n = outline.size();
+    std::size_t i = static_cast<std::size_t>(at - spots.begin());
+    const CVector2F& a = outline[(i + n - 1) % n];
+    const CVector2F& b = outline[i];
+    const CVector2F& c = outline[(i + 1) % n];
+    bool turnsClockwise = g_GeomCalc.CrossProductZero(b - a, c - a) < 0.0;
+    return g_GeomCalc.IsClockwiseOutline(outline) ? turnsClockwise : !turnsClockwise;
+}
+
+bool Face3F::IsBehind(const CVector3F& point) const
+{
+    CVector3F normal;
+    GetNormal(normal);
+    CPlane3F plane;
+    GetPlane(plane);
+    double here = plane.Distance(point);
+    double ahead = plane.Distance(point + normal);
+    return ahead <= here || ahead <= normal.Length();
+}
+
+bool Face3F::IsOnSide(const CPlane3F& plane, const CVector3F& direction) const
+{
+    std::vector<Spot3F*> spots;
+    GetSpotLoop(spots);
+    bool onSide = true;
+    bool offPlane = false;
+    for (const Spot3F* spot : spots) {
+        if (std::fabs(plane.Evaluate(spot->GetPosition())) > 0.1) {
+            offPlane = true;
+            if (!plane.IsOnSideOf(direction, spot->GetPosition()))
+                onSide = false;
+        }
+    }
+    if (offPlane)
+        return onSide;
+    CVector3F normal;
+    GetNormal(normal);
+    return normal.Dot(direction) < 0.0;
+}
+
+bool Face3F::IsParallel(const Face3F* face) const
+{
+    if (!face)
+        return false;
+    CVector3F u;
+    CVector3F w;
+    GetNormal(u);
+    face->GetNormal(w);
+    return std::fabs(std::fabs(Unit(u).Dot(Unit(w))) - 1.0) < ShapeTolerance::FNZERO;
+}
+
+bool Face3F::FacesDown() const
+{
+    CVector3F normal;
+    GetNormal(normal);
+    return std::fabs(Unit(normal).Dot(CVector3F(0.0, 0.0, -1.0)) - 1.0) < ShapeTolerance::FNZERO;
+}
+
+bool Face3F::GetFallDirection(CVector3F& direction) const
+{
+    CPlane3F plane;
+    GetPlane(plane);
+    CPlane3F ground;
+    ground.SetThroughPoints(CVector3F(100.0, 100.0, 0.0), CVector3F(0.0, 100.0, 0.0),
+                            CVector3F(100.0, 0.0, 0.0));
+    CLine3F level;
+    if (!level.FromPlanes(plane, ground))
+        return false;
+    Edge3F* edge = GetEdge();
+    Spot3F* head = edge ? edge->GetHeadSpot() : nullptr;
+    if (!head)
+        return false;
+    CPlane3F across;
+    across.SetNormalToLine(level, head->GetPosition());
+    CLine3F fall;
+    if (!fall.FromPlanes(across, plane))
+        return false;
+    direction = fall.GetDirection();
+    return true;
+}
+
+bool Face3F::GetSlope(double& slope, double& top, double& bottom) const
+{
+    std::vector<CVector3F> points;
+    if (!LoopPoints(points))
+        return false;
+    top = bottom = points.front().z;
+    CVector3F d;
+    if (!GetFallDirection(d))
+        return false;
+    double run = d.x * d.x + d.y * d.y;
+    if (!(run > 0.0))
+        return false;
+    slope = -d.z / std::sqrt(run);
+    for (const CVector3F& p : points) {
+        top = std::max(top, p.z);
+        bottom = std::min(bottom, p.z);
+    }
+    return true;
+}
+
+double Face3F::SolveZ(const CVector2F& point) const
+{
+    CPlane3F plane;
+    if (!GetPlane(plane))
+        return 0.0;
+    return plane.SolveZ(point.x, point.y);
+}
+
+bool Face3F::GetLowestLevelEdge(CVector2F& a, CVector2F& b) const
+{
+    double slope = 0.0;
+    double top = 0.0;
+    double bottom = 0.0;
+    GetSlope(slope, top, bottom);
+    std::vector<CVector3F> points;
+    LoopPoints(points);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const CVector3F& p = points[i];
+        const CVector3F& q = points[(i + 1) % points.size()];
+        if (std::fabs(p.z - q.z) <= 0.1 && p.z - bottom < 0.1) {
+            a = CVector2F(p.x, p.y);
+            b = CVector2F(q.x, q.y);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Face3F::Intersect(CrossPointArray& crossings, Face3F* other)
+{
+    crossings.Clear();
+    if (!other || !BoxOverlapsFace(other))
+        return false;
+    auto collect = [&crossings](const Face3F* edgesOf, Face3F* crossed) {
+        std::vector<Edge3F*> loop;
+        edgesOf->GetEdgeLoop(loop);
+        for (Edge3F* edge : loop) {
+            CVector3F point;
+            if (edge->CrossFace(point, crossed))
+                crossings.Add(point, crossed, edge);
+        }
+    };
+    collect(other, this);
+    collect(this, other);
+    return true;
+}
+
+bool Face3F::CrossLine(CVector3F& point, const CLine3F& line) const
+{
+    std::vector<CVector3F> points;
+    LoopPoints(points);
+    if (points.size() < 3)
+        return false;
+    CPlane3F plane;
+    plane.SetThroughPoints(points[0], points[1], points[2]);
+    point = line.IntersectPlane(plane);
+    return true;
+}
+
+bool Face3F::TestEdge(const Edge3F*) const
+{
+    return true;
+}
+
+bool Face3F::ProjectsInside(const std::vector<CVector3F>& points) const
+{
+    CPlane3F plane;
+    if (!GetPlane(plane))
+        return false;
+    CVector3F normal;
+    GetNormal(normal);
+    for (const CVector3F& point : points) {
+        CLine3F line;
+        line.SetThrough(point, point + normal);
+        if (!Contains(line.IntersectPlane(plane)))
+            return false;
+    }
+    return true;
+}
+
+bool Face3F::Dump(std::FILE* file) const
+{
+    DumpFormat::ToEnd(file);
+    DumpFormat::Line(file, "\t\tFACE3F\n");
+    DumpFormat::Id(file, "\t\t\tINST:\t", GetId());
+    DumpFormat::Id(file, "\t\t\tUSER:\t", GetUser());
+    DumpFormat::Id(file, "\t\t\tEDGE:\t", m_nEdge);
+    DumpFormat::Line(file, "\t\tENDFACE3F\n");
+    return true;
 }

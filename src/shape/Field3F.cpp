@@ -2,9 +2,12 @@
 
 #include "Body3F.h"
 #include "CrossPointArray.h"
+#include "DumpFormat.h"
 #include "Edge3F.h"
 #include "Face3F.h"
+#include "FieldLoader.h"
 #include "IdSlots.h"
+#include "ShapeTolerance.h"
 #include "Spot3F.h"
 
 #include <algorithm>
@@ -18,8 +21,7 @@ std::vector<Field3F*>& LiveFields()
     return *fields;
 }
 
-template <class T>
-T* SlotAt(const std::vector<T*>& slots, int index)
+template <class T> T* SlotAt(const std::vector<T*>& slots, int index)
 {
     if (index < 0 || index >= static_cast<int>(slots.size()))
         return nullptr;
@@ -274,4 +276,59 @@ bool Field3F::DeleteBodyOfFace(Face3F* face)
         }
     }
     return false;
+}
+
+namespace {
+// Live elements write their record, free slots the record's first and last line.
+template <class T>
+void DumpSlots(std::FILE* file, const std::vector<T*>& slots, const char* open, const char* close)
+{
+    for (const T* element : slots) {
+        if (element) {
+            element->Dump(file);
+        } else {
+            DumpFormat::Line(file, open);
+            DumpFormat::Line(file, close);
+        }
+    }
+}
+} // namespace
+
+bool Field3F::Dump(std::FILE* file) const
+{
+    DumpFormat::ToEnd(file);
+    DumpFormat::Line(file, "FIELD\n");
+    DumpFormat::Id(file, "\tINST:\t", m_nId);
+    DumpFormat::Line(file, "\tFACEARRAY\n");
+    DumpFormat::Number(file, "\t\tFNZERO:\t", ShapeTolerance::FNZERO);
+    DumpSlots(file, m_faces, "\t\tFACE3F\n", "\t\tENDFACE3F\n");
+    DumpFormat::Line(file, "\tFACEARRAY_END\n");
+    DumpFormat::Line(file, "\tEDGEARRAY\n");
+    DumpFormat::Number(file, "\t\tENZERO:\t", ShapeTolerance::ENZERO);
+    DumpSlots(file, m_edges, "\t\tEDGE3F\n", "\t\tENDEDGE3F\n");
+    DumpFormat::Line(file, "\tEDGEARRAY_END\n");
+    DumpFormat::Line(file, "\tSPOTARRAY\n");
+    DumpSlots(file, m_spots, "\t\tSPOT3F\n", "\t\tENDSPOT3F\n");
+    DumpFormat::Line(file, "\tSPOTARRAY_END\n");
+    DumpFormat::Line(file, "\tBODYARRAY\n");
+    DumpFormat::Number(file, "\t\tBNZERO:\t", ShapeTolerance::BNZERO);
+    for (const auto& body : m_bodies) {
+        if (body) {
+            body->Dump(file);
+        } else {
+            DumpFormat::Line(file, "\t\tBODY3F\n");
+            DumpFormat::Line(file, "\t\tENDBODY3F\n");
+        }
+    }
+    DumpFormat::Line(file, "\tBODYARRAY_END\n");
+    DumpFormat::Line(file, "ENDFIELD\n");
+    return true;
+}
+
+bool Field3F::Load(std::FILE* file)
+{
+    FieldLoader loader(*this);
+    bool loaded = loader.Load(file);
+    m_loadError = loader.GetError();
+    return loaded;
 }

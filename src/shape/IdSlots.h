@@ -9,8 +9,7 @@ namespace IdSlots {
 
 // Puts the element into the lowest free slot, appending when none is free.
 // Returns the slot's index, or -1 when the kind's identifiers are all in use.
-template <class T>
-int TakeFree(std::vector<T*>& slots, T* element, int capacity)
+template <class T> int TakeFree(std::vector<T*>& slots, T* element, int capacity)
 {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (!slots[i]) {
@@ -28,8 +27,7 @@ enum class Release { Freed, NotIndexed, HeldByOther };
 
 // Frees the slot of an element. A slot that holds another element is left
 // alone: freeing it would hide a live element from every lookup.
-template <class T>
-Release Free(std::vector<T*>& slots, int index, const T* element)
+template <class T> Release Free(std::vector<T*>& slots, int index, const T* element)
 {
     if (index < 0 || index >= static_cast<int>(slots.size()) || !slots[index])
         return Release::NotIndexed;
@@ -41,8 +39,7 @@ Release Free(std::vector<T*>& slots, int index, const T* element)
 
 // Stores an element at its index, growing the array with free slots.
 // Returns false when the slot is taken and replacing is not allowed.
-template <class T>
-bool Store(std::vector<T*>& slots, int index, T* element, bool replace)
+template <class T> bool Store(std::vector<T*>& slots, int index, T* element, bool replace)
 {
     if (index < 0)
         return false;

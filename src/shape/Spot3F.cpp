@@ -1,7 +1,9 @@
 #include "Spot3F.h"
 
 #include "CAlert.h"
+#include "CLine3F.h"
 #include "CVector2F.h"
+#include "DumpFormat.h"
 #include "Edge3F.h"
 #include "Field3F.h"
 #include "IdSlots.h"
@@ -51,7 +53,8 @@ int Spot3F::ReleaseId()
     Field3F* field = GetField();
     if (!field)
         return 0;
-    if (IdSlots::Free(field->GetSpotArray(), GetId() - Field3F::kSpotBase, this) == IdSlots::Release::HeldByOther)
+    if (IdSlots::Free(field->GetSpotArray(), GetId() - Field3F::kSpotBase, this) ==
+        IdSlots::Release::HeldByOther)
         ThrowAlert(kSpotSource, __LINE__, "SpotArrayの内容がおかしい。");
     return GetId();
 }
@@ -129,4 +132,32 @@ bool Spot3F::FindInList(const std::vector<std::unique_ptr<Spot3F>>& spots, const
         }
     }
     return false;
+}
+
+bool Spot3F::IsStraight(double tolerance) const
+{
+    std::vector<Edge3F*> ring;
+    GetEdgeRing(ring);
+    if (ring.size() != 2)
+        return false;
+    Spot3F* first = ring[0]->GetOtherSpot(this);
+    Spot3F* second = ring[1]->GetOtherSpot(this);
+    if (!first || !second)
+        return false;
+    CLine3F line;
+    line.SetThrough(first->GetPosition(), second->GetPosition());
+    return line.Distance(m_position) < tolerance;
+}
+
+bool Spot3F::Dump(std::FILE* file) const
+{
+    DumpFormat::ToEnd(file);
+    DumpFormat::Line(file, "\t\tSPOT3F\n");
+    DumpFormat::Id(file, "\t\t\tINST:\t", GetId());
+    DumpFormat::Id(file, "\t\t\tUSER:\t", GetUser());
+    DumpFormat::Id(file, "\t\t\tEDGE:\t", m_nEdge);
+    std::fprintf(file, "\t\t\tPOS:\t%s %s %s\n", DumpFormat::Number(m_position.x).c_str(),
+                 DumpFormat::Number(m_position.y).c_str(), DumpFormat::Number(m_position.z).c_str());
+    DumpFormat::Line(file, "\t\tENDSPOT3F\n");
+    return true;
 }

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,8 +46,9 @@ TEST(Field3FTest, KindOfIdFollowsTheRanges)
         int id;
         int kind;
     };
-    for (Case c : {Case{0x0FFF, 0}, Case{0x1000, 1}, Case{0x1FFF, 1}, Case{0x2000, 2}, Case{0x3FFF, 2},
-                   Case{0x4000, 3}, Case{0x7FFF, 3}, Case{0x8000, 4}, Case{0xBFFF, 4}, Case{0xC000, 0}, Case{-1, 0}})
+    for (Case c :
+         {Case{0x0FFF, 0}, Case{0x1000, 1}, Case{0x1FFF, 1}, Case{0x2000, 2}, Case{0x3FFF, 2},
+          Case{0x4000, 3}, Case{0x7FFF, 3}, Case{0x8000, 4}, Case{0xBFFF, 4}, Case{0xC000, 0}, Case{-1, 0}})
         EXPECT_EQ(Field3F::KindOfId(c.id), c.kind) << std::hex << c.id;
 }
 
