@@ -313,3 +313,30 @@ TEST(CuttingTest, RemoveCollinearSpotsDropsTheMiddleSpot)
     EXPECT_EQ(loop.size(), 4u);
     EXPECT_TRUE(body->CheckConsistency());
 }
+
+TEST(CuttingTest, CuttingAPrismAtOneThousandGivesTwoBodies)
+{
+    Prism prism;
+    CPlane3F plane(0, 0, 1, -1000);
+    CrossPointArray crossings;
+    ASSERT_TRUE(prism.body->GetCrossPnt(crossings, plane, CVector3F(0, 0, 0)));
+    SliceLineArray segments;
+    prism.body->GetSliceLine(crossings, segments);
+    std::vector<Edge3F*> cracks;
+    EXPECT_TRUE(prism.body->SetCrack(crossings, segments, cracks));
+    EXPECT_EQ(cracks.size(), 4u);
+    EXPECT_TRUE(prism.body->Divide(segments, cracks));
+    EXPECT_TRUE(prism.body->CheckConsistency());
+    Body3F* upper = nullptr;
+    EXPECT_TRUE(prism.body->Separate(plane, CVector3F(0, 0, 1), upper));
+    ASSERT_TRUE(upper);
+    EXPECT_EQ(upper->GetFaceList().size(), 6u);
+    EXPECT_EQ(prism.body->GetFaceList().size(), 6u);
+    // The cut doubles the four crossing spots: one ring for each half.
+    EXPECT_EQ(upper->GetSpotList().size() + prism.body->GetSpotList().size(), 16u);
+    for (const auto& spot : upper->GetSpotList())
+        EXPECT_GE(spot->GetPosition().z, 1000.0 - 1e-9);
+    for (const auto& spot : prism.body->GetSpotList())
+        EXPECT_LE(spot->GetPosition().z, 1000.0 + 1e-9);
+    EXPECT_TRUE(upper->CheckConsistency());
+}
