@@ -9,6 +9,8 @@
 #include <vector>
 
 class CPlane3F;
+class CPointList2F;
+class CPointPtrArray;
 class CVector2F;
 class CVector3F;
 class CrossPointArray;
@@ -81,8 +83,16 @@ public:
                     std::vector<Edge3F*>& edges);
     bool CreateFace(const std::vector<CVector2F>& points, Face3F*& f, Face3F*& g,
                     std::vector<Edge3F*>& edges);
+    bool CreateFace(const CPointList2F& points, Face3F*& f, Face3F*& g, std::vector<Edge3F*>& edges);
+    bool CreateFace(const CPointPtrArray& points, Face3F*& f, Face3F*& g, std::vector<Edge3F*>& edges);
     bool CreateOpper(const std::vector<CVector2F>& points, double height, std::vector<Face3F*>& faces,
                      std::vector<Edge3F*>& edges);
+    bool CreateOpper(const CPointPtrArray& points, double height, std::vector<Face3F*>& faces,
+                     std::vector<Edge3F*>& edges);
+    bool CreateOpper(const CPointList2F& points, double height, std::vector<Face3F*>& faces,
+                     std::vector<Edge3F*>& edges);
+    bool CreateOpper(const CPointList2F& points, const CPlane3F& bottom, const CPlane3F& top,
+                     std::vector<Face3F*>& faces, std::vector<Edge3F*>& edges);
     bool CreateOpper(const std::vector<CVector2F>& points, const CPlane3F& bottom, const CPlane3F& top,
                      std::vector<Face3F*>& faces, std::vector<Edge3F*>& edges);
     bool DuplicateLoop(Face3F* face, std::vector<Edge3F*>& edges);

@@ -3,6 +3,8 @@
 
 #include "CAlert.h"
 #include "CPlane3F.h"
+#include "CPointList2F.h"
+#include "CPointPtrArray.h"
 #include "CVector2F.h"
 #include "CVector3F.h"
 #include "Edge3F.h"
@@ -217,4 +219,34 @@ bool Body3F::CreateOpper(const std::vector<CVector2F>& points, const CPlane3F& b
     }
     ExtrudePrism(lower, upper, faces, edges);
     return true;
+}
+
+// The program's point containers; their null entries carry no point.
+
+bool Body3F::CreateFace(const CPointList2F& points, Face3F*& f, Face3F*& g, std::vector<Edge3F*>& edges)
+{
+    return CreateFace(points.Values(), f, g, edges);
+}
+
+bool Body3F::CreateFace(const CPointPtrArray& points, Face3F*& f, Face3F*& g, std::vector<Edge3F*>& edges)
+{
+    return CreateFace(points.Values(), f, g, edges);
+}
+
+bool Body3F::CreateOpper(const CPointPtrArray& points, double height, std::vector<Face3F*>& faces,
+                         std::vector<Edge3F*>& edges)
+{
+    return CreateOpper(points.Values(), height, faces, edges);
+}
+
+bool Body3F::CreateOpper(const CPointList2F& points, double height, std::vector<Face3F*>& faces,
+                         std::vector<Edge3F*>& edges)
+{
+    return CreateOpper(points.Values(), height, faces, edges);
+}
+
+bool Body3F::CreateOpper(const CPointList2F& points, const CPlane3F& bottom, const CPlane3F& top,
+                         std::vector<Face3F*>& faces, std::vector<Edge3F*>& edges)
+{
+    return CreateOpper(points.Values(), bottom, top, faces, edges);
 }

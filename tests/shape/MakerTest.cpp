@@ -1,6 +1,8 @@
 #include "Body3F.h"
 #include "CAlert.h"
 #include "CPlane3F.h"
+#include "CPointList2F.h"
+#include "CPointPtrArray.h"
 #include "CVector2F.h"
 #include "CVector3F.h"
 #include "CrossPointArray.h"
@@ -339,4 +341,26 @@ TEST(CuttingTest, CuttingAPrismAtOneThousandGivesTwoBodies)
     for (const auto& spot : prism.body->GetSpotList())
         EXPECT_LE(spot->GetPosition().z, 1000.0 + 1e-9);
     EXPECT_TRUE(upper->CheckConsistency());
+}
+
+TEST(MakerTest, ThePointContainerFormsMatchTheVectorForms)
+{
+    CPointPtrArray array;
+    for (const CVector2F& p : kSquare)
+        array.Add(p);
+    Field3F field;
+    Body3F* body = field.CreateBody();
+    std::vector<Face3F*> faces;
+    std::vector<Edge3F*> edges;
+    ASSERT_TRUE(body->CreateOpper(array, 2400.0, faces, edges));
+    EXPECT_EQ(faces.size(), 6u);
+    EXPECT_EQ(edges.size(), 12u);
+    Face3F* f = nullptr;
+    Face3F* g = nullptr;
+    CPointList2F empty;
+    EXPECT_FALSE(body->CreateFace(empty, f, g, edges));
+    EXPECT_FALSE(body->CreateOpper(empty, CPlane3F(0, 0, 1, 0), CPlane3F(0, 0, 1, -10), faces, edges));
+    EXPECT_TRUE(faces.empty());
+    EXPECT_TRUE(body->CreateFace(array, f, g, edges));
+    EXPECT_EQ(edges.size(), 4u);
 }
