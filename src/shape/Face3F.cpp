@@ -521,8 +521,10 @@ void Face3F::GetNormal(CVector3F& normal) const
     align.SetAlignToZ(n);
     std::vector<CVector3F> points;
     LoopPoints(points);
+    // The makers wind every loop counter-clockwise seen from outside the body,
+    // so the side from which the loop turns counter-clockwise is the outside.
     bool clockwise = g_GeomCalc.IsClockwiseOutline(ToXY(Transformed(align, points)));
-    normal = clockwise ? n : n * -1.0;
+    normal = clockwise ? n * -1.0 : n;
 }
 
 bool Face3F::Contains(const CVector3F& point) const

@@ -126,13 +126,19 @@ TEST(MakerTest, CreateOpperOfASquareMakesAPrism)
     EXPECT_EQ(prism.edges.size(), 12u);
     EXPECT_EQ(prism.faces.size(), 6u);
     EXPECT_EQ(prism.body->GetFaceList().size(), 6u);
+    int facingDown = 0;
     for (Face3F* face : prism.faces) {
         std::vector<Edge3F*> loop;
         face->GetEdgeLoop(loop);
         EXPECT_EQ(loop.size(), 4u);
         CPlane3F plane;
         EXPECT_TRUE(face->GetPlane(plane));
+        facingDown += face->FacesDown() ? 1 : 0;
     }
+    // Normals point out of the prism: only the bottom faces down.
+    EXPECT_EQ(facingDown, 1);
+    EXPECT_TRUE(prism.body->IsBehindAll(CVector3F(50.0, 50.0, 1200.0)));
+    EXPECT_FALSE(prism.body->IsBehindAll(CVector3F(50.0, 50.0, 3000.0)));
     EXPECT_TRUE(prism.body->CheckConsistency());
 }
 
@@ -334,8 +340,17 @@ TEST(CuttingTest, CuttingAPrismAtOneThousandGivesTwoBodies)
     ASSERT_TRUE(upper);
     EXPECT_EQ(upper->GetFaceList().size(), 6u);
     EXPECT_EQ(prism.body->GetFaceList().size(), 6u);
-    // The cut doubles the four crossing spots: one ring for each half.
-    EXPECT_EQ(upper->GetSpotList().size() + prism.body->GetSpotList().size(), 16u);
+    // The cut doubles the four crossing spots: one ring for each half, and each
+    // half keeps the cap that closes it.
+    EXPECT_EQ(upper->GetSpotList().size(), 8u);
+    EXPECT_EQ(prism.body->GetSpotList().size(), 8u);
+    for (const Body3F* half : {upper, prism.body})
+        for (const auto& face : half->GetFaceList()) {
+            std::vector<Spot3F*> loop;
+            face->GetSpotLoop(loop);
+            for (Spot3F* spot : loop)
+                EXPECT_TRUE(half->HasSpot(spot));
+        }
     for (const auto& spot : upper->GetSpotList())
         EXPECT_GE(spot->GetPosition().z, 1000.0 - 1e-9);
     for (const auto& spot : prism.body->GetSpotList())
