@@ -187,6 +187,21 @@ bool CGeomCalc::SegmentCrossesOutline(std::span<const CVector2F> outline, const 
     });
 }
 
+bool CGeomCalc::SegmentCrossesEdge(const CVector2F& q, const CVector2F& s, const CVector2F& a,
+                                   const CVector2F& b, double tol, EdgeTouch touch) const
+{
+    double d1 = CrossProductZero(a - s, q - s);
+    double d2 = CrossProductZero(b - s, q - s);
+    bool straddles = touch == kTouchingTriesCrossing ? d1 * d2 <= 0.0 : d1 * d2 < 0.0;
+    if (straddles && CrossProductZero(q - b, a - b) * CrossProductZero(s - b, a - b) < 0.0)
+        return true;
+    if (isDistinct(q, a) && isDistinct(q, b) && std::fabs(CrossProductZero(a - b, q - b)) < tol &&
+        d1 * d2 < 0.0)
+        return true;
+    return isDistinct(s, a) && isDistinct(s, b) && std::fabs(CrossProductZero(a - b, s - b)) < tol &&
+           CrossProductZero(a - q, s - q) * CrossProductZero(b - q, s - q) < 0.0;
+}
+
 double CGeomCalc::DistancePointSegment(CVector2F a, CVector2F b, CVector2F q) const
 {
     if ((a - b).Length() < kMargin)

@@ -77,6 +77,14 @@ public:
     bool SegmentCrossesOutline(std::span<const CVector2F> outline, const CVector2F& a,
                                const CVector2F& c) const;
 
+    // Whether the segment crossing test of the point arrays (a segment end on
+    // the edge's line still tries the crossing) or of the polylines (it does not).
+    enum EdgeTouch { kTouchingTriesCrossing, kTouchingIsApart };
+    // Whether segment a–b crosses the edge q–s, or runs through q or s where that
+    // vertex lies on the line a–b within tol (measured as a cross product).
+    bool SegmentCrossesEdge(const CVector2F& q, const CVector2F& s, const CVector2F& a, const CVector2F& b,
+                            double tol, EdgeTouch touch) const;
+
     // Walks a ring of points clipping ears (b with its neighbours a and c, d
     // after c) and answers whether an ear holds what `earHolds` looks for.
     // False when fewer than 3 points remain or a whole pass clips nothing.

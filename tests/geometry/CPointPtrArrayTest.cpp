@@ -1,4 +1,5 @@
 #include "CPointPtrArray.h"
+#include "CRect2F.h"
 #include "TestPoints.h"
 
 #include <gtest/gtest.h>
@@ -60,4 +61,18 @@ TEST(CPointPtrArray, CopiesAreDeepAndNullEntriesSurvive)
     array.DeleteAll();
     EXPECT_EQ(array.GetSize(), 0);
     EXPECT_EQ(clone->Values().size(), 2u);
+}
+
+TEST(CPointPtrArray, BoundingRectangle)
+{
+    CPointPtrArray points = MakeArray({{5.0, 7.0}, {-1.0, 9.0}, {3.0, -2.0}});
+    points.Add(nullptr);
+    CRect2F box(points);
+    EXPECT_DOUBLE_EQ(box.left, -1.0);
+    EXPECT_DOUBLE_EQ(box.right, 5.0);
+    EXPECT_DOUBLE_EQ(box.top, 9.0);
+    EXPECT_DOUBLE_EQ(box.bottom, -2.0);
+    CRect2F single(MakeArray({{4.0, 4.0}}));
+    EXPECT_DOUBLE_EQ(single.SquaredDiagonal(), 0.0);
+    EXPECT_DOUBLE_EQ(single.left, 4.0);
 }
