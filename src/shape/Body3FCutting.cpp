@@ -8,6 +8,7 @@
 #include "Edge3F.h"
 #include "Face3F.h"
 #include "Field3F.h"
+#include "PointArray3D.h"
 #include "ShapeTolerance.h"
 #include "Spot3F.h"
 
@@ -22,23 +23,6 @@ constexpr double kCoincidence = 0.1;
 double DistanceBetween(const CVector3F& a, const CVector3F& b)
 {
     return (a - b).Length();
-}
-
-void SortLexicographic(std::vector<CVector3F>& points)
-{
-    std::sort(points.begin(), points.end(), [](const CVector3F& a, const CVector3F& b) {
-        if (a.x != b.x)
-            return a.x < b.x;
-        if (a.y != b.y)
-            return a.y < b.y;
-        return a.z < b.z;
-    });
-}
-
-bool HasPointNear(const std::vector<CVector3F>& points, const CVector3F& point, double distance)
-{
-    return std::any_of(points.begin(), points.end(),
-                       [&](const CVector3F& p) { return DistanceBetween(p, point) < distance; });
 }
 
 template <class T> void AppendOnce(std::vector<T*>& list, T* element)
@@ -127,14 +111,18 @@ bool Body3F::Slice(Body3F* other)
 }
 
 namespace {
+// The positions of the wanted crossings, in ascending x, then y, then z.
 std::vector<CVector3F> SortedPositions(const CrossPointArray& crossings,
                                        const std::function<bool(const CrossPoint3F&)>& wanted)
 {
-    std::vector<CVector3F> positions;
+    std::vector<const CVector3F*> sorted;
     for (std::size_t i = 0; i < crossings.Size(); ++i)
         if (wanted(*crossings.At(i)))
-            positions.push_back(crossings.At(i)->GetPosition());
-    SortLexicographic(positions);
+            sorted.push_back(&crossings.At(i)->GetPosition());
+    SortPointsLexicographic(sorted);
+    std::vector<CVector3F> positions;
+    for (const CVector3F* position : sorted)
+        positions.push_back(*position);
     return positions;
 }
 } // namespace
@@ -392,18 +380,18 @@ bool Body3F::GetSelfSliceLines(const CrossPointArray& crossings, SliceLineArray&
             Face3F* h = m_faces[j].get();
             if (Contains(skipped, h))
                 continue;
-            std::vector<CVector3F> positions;
+            std::vector<const CVector3F*> positions;
             for (std::size_t k = 0; k < crossings.Size(); ++k) {
                 const CrossPoint3F& p = *crossings.At(k);
                 Edge3F* edge = p.GetEdge();
                 bool between = edge && ((p.GetFace() == c && edge->IsOnFace(h)) ||
                                         (p.GetFace() == h && edge->IsOnFace(c)));
-                if (between && !HasPointNear(positions, p.GetPosition(), tolerance))
-                    positions.push_back(p.GetPosition());
+                if (between && !HasPointNear3D(positions, p.GetPosition(), tolerance))
+                    positions.push_back(&p.GetPosition());
             }
             for (std::size_t k = 1; k < positions.size(); ++k)
-                if (DistanceBetween(positions[k - 1], positions[k]) > tolerance * 0.01)
-                    segments.push_back(std::make_unique<SliceLine3F>(positions[k - 1], positions[k], c, h));
+                if (DistanceBetween(*positions[k - 1], *positions[k]) > tolerance * 0.01)
+                    segments.push_back(std::make_unique<SliceLine3F>(*positions[k - 1], *positions[k], c, h));
         }
     }
     return true;

@@ -4,6 +4,7 @@
 #include "CGeomCalc.h"
 #include "CLine3F.h"
 #include "CPlane3F.h"
+#include "CPointArray2F.h"
 #include "CPointPtrArray.h"
 #include "CVector2F.h"
 #include "CVector3F.h"
@@ -757,4 +758,14 @@ bool Face3F::Dump(std::FILE* file) const
     DumpFormat::Id(file, "\t\t\tEDGE:\t", m_nEdge);
     DumpFormat::Line(file, "\t\tENDFACE3F\n");
     return true;
+}
+
+bool Face3F::HasBadOutline() const
+{
+    std::vector<CVector3F> points;
+    LoopPoints(points);
+    CPointArray2F outline;
+    for (const CVector3F& p : points)
+        outline.Add(CVector2F(p.x, p.y));
+    return outline.HasBadEdge(CPointArray2F::GetTolerance()) != 0;
 }

@@ -145,3 +145,13 @@ TEST(SpotGeometryTest, StraightnessNeedsExactlyTwoEdges)
     EXPECT_FALSE(Spot3F::FindInList(bent.body->GetSpotList(), {50.2, 3, 0}, found));
     EXPECT_EQ(found, nullptr);
 }
+
+TEST(FaceGeometryTest, BadOutlines)
+{
+    Lamina square({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}});
+    EXPECT_FALSE(square.f->HasBadOutline());
+    Lamina bowTie({{0, 0, 0}, {100, 100, 0}, {100, 0, 0}, {0, 100, 0}});
+    EXPECT_TRUE(bowTie.f->HasBadOutline());
+    Lamina shortEdge({{0, 0, 0}, {100, 0, 0}, {100, 0.05, 0}, {0, 100, 0}});
+    EXPECT_TRUE(shortEdge.f->HasBadOutline());
+}
