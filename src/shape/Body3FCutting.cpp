@@ -631,12 +631,16 @@ bool Body3F::RemoveShortEdges(Face3F* face)
     for (Edge3F* edge : edges) {
         if (!HasEdge(edge) || edge->GetLength() >= ShapeTolerance::BNZERO)
             continue;
-        if (edge->GetHeadLeftEdge() && edge->GetFootRightEdge()) {
+        // A wing that leads back to the edge itself marks a dead end: that end
+        // goes with the edge instead of taking over the other end's edges.
+        Edge3F* headLeft = edge->GetHeadLeftEdge() == edge ? nullptr : edge->GetHeadLeftEdge();
+        Edge3F* footRight = edge->GetFootRightEdge() == edge ? nullptr : edge->GetFootRightEdge();
+        if (headLeft && footRight) {
             Edge3F* first = nullptr;
             Edge3F* second = nullptr;
             RemoveSEDIV(edge, edge->GetHeadSpot(), first, second);
         } else {
-            Spot3F* end = edge->GetHeadLeftEdge() ? edge->GetFootSpot() : edge->GetHeadSpot();
+            Spot3F* end = headLeft ? edge->GetFootSpot() : edge->GetHeadSpot();
             Spot3F* remaining = nullptr;
             CVector3F position;
             RemoveSE(edge->GetLeftFace(), end, edge, remaining, position);

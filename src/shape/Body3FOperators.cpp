@@ -152,6 +152,16 @@ bool Body3F::RemoveSE(Face3F*, Spot3F* spot, Edge3F* edge, Spot3F*& remaining, C
             if (g->GetFootRightEdge() == edge)
                 g->SetFootRightEdge(replacement);
         }
+        // Faces and the remaining spot must not keep naming the removed edge.
+        Edge3F* neighbour = nullptr;
+        for (Edge3F* wing : {edge->GetHeadLeftEdge(), edge->GetFootRightEdge()})
+            if (!neighbour && wing && wing != edge)
+                neighbour = wing;
+        for (Face3F* side : {edge->GetLeftFace(), edge->GetRightFace()})
+            if (side && side->GetEdge() == edge)
+                side->SetEdge(neighbour);
+        if (remaining && remaining->GetEdge() == edge)
+            remaining->SetEdge(neighbour);
         if (spotIsHead)
             edge->SetHeadSpot(nullptr);
         else
@@ -567,6 +577,12 @@ void Body3F::CreateEFF(Spot3F* a, Spot3F* b, Face3F* face, Edge3F*& newEdge, Fac
         }
         e->SetLeftFace(g1.get());
         e->SetRightFace(g2.get());
+        // When the face lay only on one side of the ring edges, a new face has
+        // no edge yet; the new edge bounds both.
+        if (!g1->GetEdge())
+            g1->SetEdge(e.get());
+        if (!g2->GetEdge())
+            g2->SetEdge(e.get());
         LabelLeftLoop(e.get(), g1.get());
         LabelRightLoop(e.get(), g2.get());
         newEdge = e.get();
