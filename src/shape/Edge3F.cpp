@@ -45,7 +45,7 @@ int Edge3F::ReleaseId()
     Field3F* field = GetField();
     if (!field)
         return 0;
-    if (IdSlots::Free(field->GetEdgeArray(), GetId() - Field3F::kEdgeBase, this) ==
+    if (IdSlots::Free(field->GetEdgeArray(), Field3F::SlotOf(GetId(), Field3F::kEdgeKind), this) ==
         IdSlots::Release::HeldByOther)
         ThrowAlert(kEdgeSource, __LINE__, "EdgeArrayの内容がおかしい。");
     return GetId();

@@ -64,7 +64,7 @@ int Face3F::ReleaseId()
     Field3F* field = GetField();
     if (!field)
         return 0;
-    IdSlots::Free(field->GetFaceArray(), GetId() - Field3F::kFaceBase, this);
+    IdSlots::Free(field->GetFaceArray(), Field3F::SlotOf(GetId(), Field3F::kFaceKind), this);
     return GetId();
 }
 

@@ -93,6 +93,11 @@ int Field3F::CapacityOfKind(int kind)
     }
 }
 
+int Field3F::SlotOf(int id, int kind)
+{
+    return KindOfId(id) == kind ? id - BaseOfKind(kind) : -1;
+}
+
 Element3F* Field3F::GetElement(int id) const
 {
     switch (KindOfId(id)) {
@@ -157,7 +162,7 @@ void Field3F::FreeBodySlot(const Body3F* body)
 {
     // A slot that is being reset is already empty; one that still holds the
     // body lets it go without deleting it a second time.
-    int index = body->GetId() - kBodyBase;
+    int index = SlotOf(body->GetId(), kBodyKind);
     if (index >= 0 && index < static_cast<int>(m_bodies.size()) && m_bodies[index].get() == body)
         (void)m_bodies[index].release();
 }
@@ -166,8 +171,8 @@ bool Field3F::AddBody(std::unique_ptr<Body3F> body)
 {
     if (!body)
         return false;
-    int index = body->GetId() - kBodyBase;
-    if (index < 0 || index >= kBodyCapacity)
+    int index = SlotOf(body->GetId(), kBodyKind);
+    if (index < 0)
         return false;
     if (index < static_cast<int>(m_bodies.size())) {
         if (m_bodies[index])
@@ -181,20 +186,17 @@ bool Field3F::AddBody(std::unique_ptr<Body3F> body)
 
 bool Field3F::AddFace(Face3F* face)
 {
-    return face && face->GetId() - kFaceBase < kFaceCapacity &&
-           IdSlots::Store(m_faces, face->GetId() - kFaceBase, face, true);
+    return face && IdSlots::Store(m_faces, SlotOf(face->GetId(), kFaceKind), face, true);
 }
 
 bool Field3F::AddEdge(Edge3F* edge)
 {
-    return edge && edge->GetId() - kEdgeBase < kEdgeCapacity &&
-           IdSlots::Store(m_edges, edge->GetId() - kEdgeBase, edge, false);
+    return edge && IdSlots::Store(m_edges, SlotOf(edge->GetId(), kEdgeKind), edge, false);
 }
 
 bool Field3F::AddSpot(Spot3F* spot)
 {
-    return spot && spot->GetId() - kSpotBase < kSpotCapacity &&
-           IdSlots::Store(m_spots, spot->GetId() - kSpotBase, spot, false);
+    return spot && IdSlots::Store(m_spots, SlotOf(spot->GetId(), kSpotKind), spot, false);
 }
 
 bool Field3F::Clear()

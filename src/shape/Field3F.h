@@ -40,6 +40,8 @@ public:
     static int KindOfId(int id);
     static int BaseOfKind(int kind);
     static int CapacityOfKind(int kind);
+    // The slot of an identifier in its kind's array; -1 when it is not of that kind.
+    static int SlotOf(int id, int kind);
     // Every live field, in order of construction.
     static const std::vector<Field3F*>& AllFields();
 

@@ -53,7 +53,7 @@ int Spot3F::ReleaseId()
     Field3F* field = GetField();
     if (!field)
         return 0;
-    if (IdSlots::Free(field->GetSpotArray(), GetId() - Field3F::kSpotBase, this) ==
+    if (IdSlots::Free(field->GetSpotArray(), Field3F::SlotOf(GetId(), Field3F::kSpotKind), this) ==
         IdSlots::Release::HeldByOther)
         ThrowAlert(kSpotSource, __LINE__, "SpotArrayの内容がおかしい。");
     return GetId();

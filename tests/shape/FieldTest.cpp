@@ -79,6 +79,13 @@ TEST(Field3FTest, AddEdgeRefusesATakenSlotButAddFaceReplaces)
     loose.SetId(0x4000);
     EXPECT_FALSE(field.AddEdge(&loose));
     EXPECT_EQ(field.GetEdge(0x4000), edge.get());
+    // Identifiers of another kind or outside every range are refused.
+    for (int id : {0x2000, 0x8000, -0x7fffffff - 1, 0x7fffffff}) {
+        loose.SetId(id);
+        EXPECT_FALSE(field.AddEdge(&loose)) << id;
+    }
+    EXPECT_EQ(field.GetEdgeArray().size(), 1u);
+    loose.SetId(0);
 
     auto face = std::make_unique<Face3F>(&field);
     Face3F other;
