@@ -214,7 +214,7 @@ namespace {
 
 void Body3F::LabelLeftLoop(Edge3F* e, Face3F* face) const
 {
-    std::size_t limit = GetField()->GetEdgeArray().size();
+    std::size_t limit = GetField()->WalkLimit();
     std::size_t steps = 0;
     Edge3F* a = e->GetHeadLeftEdge();
     Spot3F* b = e->GetHeadSpot();
@@ -236,7 +236,7 @@ void Body3F::LabelLeftLoop(Edge3F* e, Face3F* face) const
 
 void Body3F::LabelRightLoop(Edge3F* e, Face3F* face) const
 {
-    std::size_t limit = GetField()->GetEdgeArray().size();
+    std::size_t limit = GetField()->WalkLimit();
     std::size_t steps = 0;
     Edge3F* h = e->GetFootRightEdge();
     Spot3F* l = e->GetFootSpot();

@@ -99,7 +99,7 @@ void Face3F::GetEdgeLoop(std::vector<Edge3F*>& edges) const
             return;
         Edge3F* previous = first;
         Spot3F* exit = current->GetOtherSpot(start);
-        std::size_t limit = GetField()->GetEdgeArray().size();
+        std::size_t limit = GetField()->WalkLimit();
         std::size_t steps = 0;
         while (current != first && exit != start) {
             if (++steps > limit)
@@ -163,7 +163,7 @@ void Face3F::GetSpotLoop(std::vector<Spot3F*>& spots) const
         if (!edge)
             return;
         Edge3F* previous = first;
-        std::size_t limit = GetField()->GetSpotArray().size();
+        std::size_t limit = GetField()->WalkLimit();
         std::size_t steps = 0;
         while (!(edge == first && current == stop)) {
             if (++steps > limit)
@@ -239,7 +239,7 @@ void Face3F::GetPointLoop(std::vector<CVector3F*>& points) const
     } else {
         return;
     }
-    std::size_t limit = GetField()->GetSpotArray().size();
+    std::size_t limit = GetField()->WalkLimit();
     std::size_t steps = 0;
     while (edge && !(edge == first && current == stop)) {
         if (++steps > limit) {

@@ -63,6 +63,10 @@ public:
     const std::vector<Edge3F*>& GetEdgeArray() const { return m_edges; }
     const std::vector<Spot3F*>& GetSpotArray() const { return m_spots; }
 
+    // The most steps a walk around a face loop or a spot ring can take: every
+    // edge passed on both of its sides. A longer walk never closes.
+    std::size_t WalkLimit() const { return 2 * m_edges.size() + 2; }
+
     // A new empty body with the next free body identifier; the field owns it.
     Body3F* CreateBody();
     // Deletes the bodies (and with them their elements) and every loaded element

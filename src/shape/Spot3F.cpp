@@ -77,7 +77,7 @@ void Spot3F::GetEdgeRing(std::vector<Edge3F*>& ring) const
         return;
     // A ring cannot hold more edges than the field has; a longer walk means
     // the wings never lead back.
-    std::size_t limit = GetField()->GetEdgeArray().size();
+    std::size_t limit = GetField()->WalkLimit();
     std::size_t steps = 0;
     Edge3F* edge = first;
     while (true) {
