@@ -186,3 +186,26 @@ TEST(CleanupTest, BridgingNeedsBothWingsOfTheEdge)
     EXPECT_EQ(between->GetHeadSpot(), c);
     EXPECT_EQ(between->GetFootSpot(), a);
 }
+
+TEST(CleanupTest, NeighbourEdgesFollowTheLoop)
+{
+    Lamina square(kSquare);
+    for (Face3F* face : {square.f, square.g}) {
+        std::vector<Edge3F*> loop;
+        face->GetEdgeLoop(loop);
+        for (Edge3F* edge : loop) {
+            for (Spot3F* end : {edge->GetHeadSpot(), edge->GetFootSpot()}) {
+                Edge3F* next = face->GetNeighbourEdge(edge, end);
+                ASSERT_NE(next, nullptr);
+                EXPECT_NE(next, edge);
+                EXPECT_TRUE(next->EndsAt(end));
+                EXPECT_TRUE(next->IsOnFace(face));
+            }
+        }
+    }
+    Spot3F* other = square.SpotAt(100, 100);
+    EXPECT_EQ(square.f->GetNeighbourEdge(square.edges[0], nullptr), nullptr);
+    if (!square.edges[0]->EndsAt(other)) {
+        EXPECT_EQ(square.f->GetNeighbourEdge(square.edges[0], other), nullptr);
+    }
+}
