@@ -225,17 +225,6 @@ void Field3F::KeepLoose(std::unique_ptr<Element3F> element)
     m_looseElements.push_back(std::move(element));
 }
 
-std::unique_ptr<Element3F> Field3F::TakeLoose(const Element3F* element)
-{
-    auto it = std::find_if(m_looseElements.begin(), m_looseElements.end(),
-                           [element](const auto& loose) { return loose.get() == element; });
-    if (it == m_looseElements.end())
-        return nullptr;
-    std::unique_ptr<Element3F> taken = std::move(*it);
-    m_looseElements.erase(it);
-    return taken;
-}
-
 bool Field3F::FindFacesAt(std::vector<Face3F*>* faces, const CVector2F* point) const
 {
     if (!faces || !point)

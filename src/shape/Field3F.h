@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CObject.h"
+#include "Element3F.h"
 
 #include <cstdio>
 #include <memory>
@@ -11,7 +12,6 @@ class Body3F;
 class CPlane3F;
 class CVector2F;
 class Edge3F;
-class Element3F;
 class Face3F;
 class Spot3F;
 
@@ -45,7 +45,7 @@ public:
     // Every live field, in order of construction.
     static const std::vector<Field3F*>& AllFields();
 
-    int GetType() const { return kFieldTypeCode; }
+    int GetType() const { return kFieldType; }
     void SetId(int id) { m_nId = id; }
     int GetId() const { return m_nId; }
 
@@ -98,13 +98,10 @@ private:
     friend class Body3F;
     friend class FieldLoader;
 
-    static constexpr int kFieldTypeCode = 11;
-
     // Slot bookkeeping for a body's own identifier.
     int TakeBodySlot(Body3F* body);
     void FreeBodySlot(const Body3F* body);
     void KeepLoose(std::unique_ptr<Element3F> element);
-    std::unique_ptr<Element3F> TakeLoose(const Element3F* element);
 
     int m_nId = 0;
     std::vector<std::unique_ptr<Body3F>> m_bodies;
