@@ -182,20 +182,18 @@ double Edge3F::DistanceToPoint(const CVector3F& point) const
 {
     CVector3F head = HeadPosition();
     CVector3F foot = FootPosition();
-    CVector3F axis = head - foot;
-    double length = axis.Length();
-    double toHead = (head - point).Length();
-    double toFoot = (foot - point).Length();
-    if (length == 0.0)
-        return std::min(toHead, toFoot);
-    axis /= length;
-    CVector3F footOfPerpendicular = foot + axis * (point - foot).Dot(axis);
-    if ((head - footOfPerpendicular).Dot(foot - footOfPerpendicular) < 0.0) {
-        CVector3F offset = point - foot;
-        double along = offset.Dot(axis);
-        return std::sqrt(std::fabs(offset.Dot(offset) - along * along));
-    }
-    return std::min(toHead, toFoot);
+    double nearerEnd = std::min((head - point).Length(), (foot - point).Length());
+    // A zero-length edge has no line to measure from.
+    if ((head - foot).Length() == 0.0)
+        return nearerEnd;
+    CLine3F line;
+    line.SetThrough(head, foot);
+    CPlane3F across;
+    across.SetNormalToLine(line, point);
+    CVector3F perpendicularFoot = line.IntersectPlane(across);
+    if ((head - perpendicularFoot).Dot(foot - perpendicularFoot) < 0.0)
+        return line.Distance(point);
+    return nearerEnd;
 }
 
 bool Edge3F::IntersectPlane(CVector3F& point, const CPlane3F& plane) const
