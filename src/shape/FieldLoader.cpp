@@ -142,7 +142,7 @@ bool FieldLoader::Load(std::FILE* file)
             return true;
         }
     }
-    return Fail("the file ends before ENDFIELD");
+    return m_error.empty() ? Fail("the file ends before ENDFIELD") : false;
 }
 
 bool FieldLoader::ReadElementSection(Kind kind)
@@ -156,6 +156,9 @@ bool FieldLoader::ReadElementSection(Kind kind)
             if (!ReadElement(kind, record))
                 return false;
             m_elements[kind].push_back(record);
+            // More records than identifiers: stop before the file makes us hold more.
+            if (m_elements[kind].size() > static_cast<std::size_t>(Field3F::CapacityOfKind(kFieldKind[kind])))
+                return Fail(std::string("too many ") + kKindName[kind] + " records");
         } else if (toleranceKey && m_token == toleranceKey) {
             double value = 0.0;
             if (ParseNumbersAfterToken(m_line, &value, 1))
@@ -211,6 +214,8 @@ bool FieldLoader::ReadBodySection()
             // A record without an identifier describes no body.
             if (record.present)
                 m_bodies.push_back(std::move(record));
+            if (m_bodies.size() > static_cast<std::size_t>(Field3F::kBodyCapacity))
+                return Fail("too many body records");
         } else if (m_token == "BNZERO:") {
             double value = 0.0;
             if (ParseNumbersAfterToken(m_line, &value, 1))
@@ -245,6 +250,8 @@ bool FieldLoader::ReadBody(BodyRecord& record)
                 KvMessageBox("IDリスト異常", MB_OK);
             else if (list >= 0 && record.present)
                 record.lists[list].push_back(id);
+            if (list >= 0 && record.lists[list].size() > static_cast<std::size_t>(Field3F::kEdgeCapacity))
+                return Fail("a body lists more elements than a field can hold");
         }
     }
     return false;

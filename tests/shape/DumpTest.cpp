@@ -258,3 +258,16 @@ TEST_F(DumpTest, AnUnreadableIdentifierShowsTheLoadError)
     EXPECT_EQ(m_messages.Boxes()[1].text, "IDリスト異常");
     EXPECT_TRUE(loaded.GetEdgeArray().empty());
 }
+
+TEST_F(DumpTest, MoreRecordsThanIdentifiersAreRefused)
+{
+    std::string records;
+    for (int i = 0; i <= Field3F::kFaceCapacity; ++i)
+        records += "\t\tFACE3F\n\t\tENDFACE3F\n";
+    std::string text = kEmptyField;
+    text.insert(text.find("\tFACEARRAY_END\n"), records);
+    Field3F field;
+    EXPECT_FALSE(LoadText(field, text));
+    EXPECT_EQ(field.GetLoadError(), "too many Face3F records");
+    EXPECT_TRUE(field.GetFaceArray().empty());
+}
