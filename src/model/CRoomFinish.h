@@ -83,7 +83,7 @@ public:
     int GetCode(int pair, int index) const;
     void SetCode(int pair, int index, int value);
 
-    int GetArchiveSize() const;
+    virtual int GetArchiveSize() const;
 
 private:
     static int switchBit(int number);
