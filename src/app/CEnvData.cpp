@@ -1,7 +1,9 @@
 #include "CEnvData.h"
 
+#include "CRegKey.h"
 #include "CRegistryProfile.h"
 #include "CRegistryStore.h"
+#include "CRoomData.h"
 #include "DefaultInitialFile.h"
 #include "EnvRangeRules.h"
 #include "FlooringSection.h"
@@ -10,11 +12,14 @@
 #include "MessageBox.h"
 #include "PathFunctions.h"
 #include "RegistryReal.h"
+#include "RoomTypeSections.h"
 #include "SettingRecordSections.h"
 #include "SystemFunctions.h"
 #include "WindowsPath.h"
 
+#include <charconv>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 using namespace EnvRangeRules;
@@ -212,7 +217,7 @@ bool CEnvData::Load(IEnvHost& app)
     loadPlan(app);
     loadHeimenPlanOutput(app);
     LoadLibraryFolders(app);
-    bool roomsLoaded = true; // the room types wait for their records
+    bool roomsLoaded = LoadRoomStartupData(app);
     SettingRecordSections::ReadRoofs(profile, Roofs);
     loadIrimoya(app);
     SettingRecordSections::ReadCatalogues(profile, CataloguePanels);
@@ -408,6 +413,126 @@ void CEnvData::SaveLibraryFolders(IEnvHost& app) const
 {
     app.GetProfile().WriteProfileString("ArticleDB", "Directory", LibraryFolder);
     app.GetProfile().WriteProfileString("ExtArticleDB", "Directory", ExtLibraryFolder);
+}
+
+// --- room types ---
+
+namespace {
+// A registered version from here on means the types came from start-up data
+// this edition understands.
+constexpr int kCurrentRoomDataVersion = 300;
+} // namespace
+
+std::string CEnvData::RoomStartupDataPath(const IEnvHost& app)
+{
+    std::string path = app.GetProgramFolder();
+    AddBackslash(path);
+    return WindowsPath::Resolve(path + "Brivolenv3.dat").string();
+}
+
+bool CEnvData::LoadRoomStartupData(IEnvHost& app)
+{
+    const CRegistryProfile& profile = app.GetProfile();
+    const std::string dataFile = RoomStartupDataPath(app);
+    RoomTypes.Version = profile.GetProfileInt("RoomData", "Version", 0);
+    if (RoomTypes.Version >= kCurrentRoomDataVersion) {
+        if (ReadRoomTypeFile(RoomTypes, dataFile)) {
+            SaveRoomData(app);
+            return true;
+        }
+        if (LoadRegisteredRooms(app))
+            return true;
+        KvMessageBox("部屋の初期情報が異常です。", MB_OK);
+        return false;
+    }
+    if (profile.GetProfileInt("RoomInfo", "RoomInfoVersion", 0) > 0) {
+        MigrateRoomInfo(app);
+        for (int i = 0; i < RoomTypes.GetCount(); ++i)
+            ReadMaterialSection(app, *RoomTypes.GetAt(i));
+        RoomTypes.Version = kCurrentRoomDataVersion;
+        SaveRoomData(app);
+        return true;
+    }
+    bool read = ReadRoomTypeFile(RoomTypes, dataFile);
+    SaveRoomData(app);
+    if (!read) {
+        KvMessageBox(dataFile + " が見つかりません。", MB_OK);
+        return false;
+    }
+    return true;
+}
+
+bool CEnvData::LoadRegisteredRooms(IEnvHost& app)
+{
+    const CRegistryProfile& profile = app.GetProfile();
+    int count = profile.GetProfileInt("RoomData", "RoomCount", 0);
+    // The names are the values "0" to count - 1. They are picked from the
+    // values the section holds, so a damaged count cannot make loading ask
+    // for billions of missing names.
+    std::map<int, std::string> byIndex;
+    CRegKey roomData = profile.SectionKey("RoomData", false);
+    for (const std::string& valueName : roomData.ValueNames()) {
+        int index = -1;
+        auto [end, error] = std::from_chars(valueName.data(), valueName.data() + valueName.size(), index);
+        if (error != std::errc() || end != valueName.data() + valueName.size() || index < 0 ||
+            index >= count || std::to_string(index) != valueName)
+            continue;
+        if (std::string name = roomData.QueryString(valueName).value_or(""); !name.empty())
+            byIndex[index] = std::move(name);
+    }
+    std::vector<std::string> names;
+    for (auto& [index, name] : byIndex)
+        names.push_back(std::move(name));
+    if (names.empty())
+        return false;
+    for (const std::string& name : names) {
+        auto type = std::make_unique<CRoomData>();
+        RoomTypeSections::ReadAtStartup(profile, RoomTypeSections::SectionOf(name), Flooring, *type);
+        app.SetFlooringPattern(type->Pattern);
+        RoomTypes.Add(std::move(type));
+    }
+    return true;
+}
+
+void CEnvData::SaveRoomData(IEnvHost& app)
+{
+    const CRegistryProfile& profile = app.GetProfile();
+    profile.WriteProfileInt("RoomData", "Version", RoomTypes.Version);
+    int written = 0;
+    for (int i = 0; i < RoomTypes.GetCount(); ++i, ++written) {
+        const CRoomData* type = RoomTypes.GetAt(i);
+        profile.WriteProfileString("RoomData", std::to_string(i), type->Name);
+        WriteRoomDefaults(app, type);
+    }
+    profile.WriteProfileInt("RoomData", "RoomCount", written);
+}
+
+bool CEnvData::WriteRoomDefaults(IEnvHost& app, const CRoomData* type)
+{
+    if (!type)
+        return false;
+    RoomTypeSections::Write(app.GetProfile(), RoomTypeSections::SectionOf(type->Name), *type);
+    return true;
+}
+
+bool CEnvData::ReadRoomDefaults(IEnvHost& app, CRoomData* type)
+{
+    if (!type)
+        return false;
+    RoomTypeSections::ReadForRecall(app.GetProfile(), RoomTypeSections::SectionOf(type->Name), Flooring,
+                                    *type);
+    app.SetFlooringPattern(type->Pattern);
+    return true;
+}
+
+bool CEnvData::MigrateRoomInfo(IEnvHost& app)
+{
+    return RoomTypeSections::MigrateEarlierEdition(app.GetRegistryStore(), RoomTypes);
+}
+
+bool CEnvData::ReadMaterialSection(IEnvHost& app, CRoomData& type)
+{
+    return RoomTypeSections::ReadMaterialSection(app.GetProfile(), type);
 }
 
 // --- roofs, layout, environment, window ---

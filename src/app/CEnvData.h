@@ -12,6 +12,7 @@
 #include "CRecentItems.h"
 #include "CRenderData.h"
 #include "CRoofData.h"
+#include "CRoomDataList.h"
 #include "CSettingInts.h"
 #include "CSettingNamedInts.h"
 #include "CToolBarPosArray.h"
@@ -60,6 +61,19 @@ public:
     bool ReadAllWallThickDefaults(IEnvHost& app, int& select, int& thickRight, int& thickLeft);
     bool WriteAllWallThickDefaults(IEnvHost& app, int select, int thickRight, int thickLeft);
 
+    // The room types: from the shipped start-up data, the registered types or
+    // the earlier edition's.
+    bool LoadRoomStartupData(IEnvHost& app);
+    bool LoadRegisteredRooms(IEnvHost& app);
+    void SaveRoomData(IEnvHost& app);
+    // The room dialogs' register and recall; false without a room type.
+    bool WriteRoomDefaults(IEnvHost& app, const CRoomData* type);
+    bool ReadRoomDefaults(IEnvHost& app, CRoomData* type);
+    bool MigrateRoomInfo(IEnvHost& app);
+    bool ReadMaterialSection(IEnvHost& app, CRoomData& type);
+    // The shipped room start-up data in the program folder.
+    static std::string RoomStartupDataPath(const IEnvHost& app);
+
     // The parts library folders.
     bool LoadLibraryFolders(IEnvHost& app);
     static bool IsLibraryFolder(const std::string& folder);
@@ -97,6 +111,7 @@ public:
     // Floors 1 to 4.
     std::array<CRoofData, 4> Roofs;
     CHatchPattern Flooring;
+    CRoomDataList RoomTypes;
     CRecentItems RecentItems;
     CToolBarPosArray ToolBarPositions;
     CFontData TextFont;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <variant>
 
 namespace {
@@ -19,7 +20,16 @@ struct Expected {
 
 class EnvDataLoadSaveTest : public testing::Test {
 protected:
-    void SetUp() override { CMessageService::Install(&m_messages); }
+    void SetUp() override
+    {
+        CMessageService::Install(&m_messages);
+        m_host.SetProgramFolder(KV_SHIPPED_DATA_DIR);
+        // A parts library where the first loading looks for it.
+        std::filesystem::path index =
+            std::filesystem::path(m_host.GetWorkPath()) / "datalib" / "scene" / "scene.idx";
+        std::filesystem::create_directories(index.parent_path());
+        std::ofstream(index) << "index";
+    }
     void TearDown() override { CMessageService::Install(nullptr); }
 
     std::optional<StoredValue> stored(const char* section, const char* entry) const
@@ -40,6 +50,8 @@ TEST_F(EnvDataLoadSaveTest, EmptyRegistryLoadsDefaultsAndHandsThemToTheApplicati
 {
     CEnvData env(m_host);
     EXPECT_TRUE(env.Load(m_host));
+    EXPECT_TRUE(m_messages.Boxes().empty());
+    EXPECT_EQ(env.RoomTypes.GetCount(), 24);
 
     EXPECT_EQ(env.WallWidthRight, 100);
     EXPECT_EQ(env.DrawWidthLeft, 50);
