@@ -302,6 +302,10 @@ TEST(ElementRecord, DamagedChildListsRaiseTheArchiveException)
          CArchiveException::badClass},
         {"huge count", HolderHead(0x7FFFFFFF) + NewClassReference("TestElement") + childRecord + Text("END"),
          CArchiveException::badIndex},
+        {"unknown class after a good child",
+         HolderHead(2) + NewClassReference("TestElement") + childRecord +
+             NewClassReference("CNoSuchElement") + childRecord + Text("END"),
+         CArchiveException::badClass},
         {"negative count", HolderHead(-1) + Text("END"), CArchiveException::badIndex},
         {"count beyond what the stream holds",
          HolderHead(2) + NewClassReference("TestElement") + childRecord + Text("END"),
