@@ -18,8 +18,8 @@ constexpr int kFirstFormatWithLabelOffset = 301;
 constexpr int kFirstFormatWithCornerFlooring = 351;
 constexpr int kFirstFormatWithCrossMark = 354;
 
-// The face name field of a device font holds 31 bytes and its terminator.
-constexpr size_t kFaceNameBytes = 31;
+// A face name longer than a device font can take is cut to what it can.
+constexpr size_t kFaceNameBytes = LOGFONT::kFaceNameBytes - 1;
 // A shown name of "_" in the start-up data means the room shows no name.
 constexpr const char* kNoShownName = "_";
 // The reinforced-concrete shell is a room that never shows a name.
