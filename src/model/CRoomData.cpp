@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kTag = "CRoomData";
 constexpr int kFirstFormatWithLabelOffset = 301;
-constexpr int kFirstFormatWithCornerFlooring = 351;
+constexpr int kFirstFormatWithCornersAndSwitches = 351;
 constexpr int kFirstFormatWithCrossMark = 354;
 
 // A face name longer than a device font can take is cut to what it can.
@@ -272,7 +272,7 @@ void CRoomData::serializePattern(CArchive& archive)
         if (archive.IsLoading())
             Pattern.Generated = 0; // the lines no longer match the settings
     }
-    if (transfers(archive, format >= kFirstFormatWithCornerFlooring)) {
+    if (transfers(archive, format >= kFirstFormatWithCornersAndSwitches)) {
         for (int* field : {&Pattern.DrawArea, &Pattern.DrawWidth, &Pattern.DrawBorder})
             SerializeLongField(archive, *field);
         if (archive.IsLoading())
@@ -283,7 +283,7 @@ void CRoomData::serializePattern(CArchive& archive)
 void CRoomData::serializeSwitches(CArchive& archive)
 {
     const int format = archive.GetFileVersion();
-    if (transfers(archive, format >= kFirstFormatWithCornerFlooring)) {
+    if (transfers(archive, format >= kFirstFormatWithCornersAndSwitches)) {
         SerializeLongField(archive, TextFrmColor);
         for (int* field : {&SheetViewOnOff, &Reserved, &RoomNameOnOff, &ClosetOnOff})
             SerializeLongField(archive, *field);
