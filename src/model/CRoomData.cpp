@@ -15,11 +15,11 @@ namespace {
 
 constexpr const char* kTag = "CRoomData";
 constexpr int kFirstFormatWithLabelOffset = 301;
-constexpr int kFirstFormatWithCornerFlooring = 351;
+constexpr int kFirstFormatWithCornersAndSwitches = 351;
 constexpr int kFirstFormatWithCrossMark = 354;
 
-// The face name field of a device font holds 31 bytes and its terminator.
-constexpr size_t kFaceNameBytes = 31;
+// A face name longer than a device font can take is cut to what it can.
+constexpr size_t kFaceNameBytes = LOGFONT::kFaceNameBytes - 1;
 // A shown name of "_" in the start-up data means the room shows no name.
 constexpr const char* kNoShownName = "_";
 // The reinforced-concrete shell is a room that never shows a name.
@@ -272,7 +272,7 @@ void CRoomData::serializePattern(CArchive& archive)
         if (archive.IsLoading())
             Pattern.Generated = 0; // the lines no longer match the settings
     }
-    if (transfers(archive, format >= kFirstFormatWithCornerFlooring)) {
+    if (transfers(archive, format >= kFirstFormatWithCornersAndSwitches)) {
         for (int* field : {&Pattern.DrawArea, &Pattern.DrawWidth, &Pattern.DrawBorder})
             SerializeLongField(archive, *field);
         if (archive.IsLoading())
@@ -283,7 +283,7 @@ void CRoomData::serializePattern(CArchive& archive)
 void CRoomData::serializeSwitches(CArchive& archive)
 {
     const int format = archive.GetFileVersion();
-    if (transfers(archive, format >= kFirstFormatWithCornerFlooring)) {
+    if (transfers(archive, format >= kFirstFormatWithCornersAndSwitches)) {
         SerializeLongField(archive, TextFrmColor);
         for (int* field : {&SheetViewOnOff, &Reserved, &RoomNameOnOff, &ClosetOnOff})
             SerializeLongField(archive, *field);

@@ -4,6 +4,7 @@
 #include "Cp932.h"
 #include "LineFieldScanner.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -82,6 +83,10 @@ CRoomData* CRoomDataList::GetDefault()
 
 bool ReadRoomTypeFile(CRoomDataList& list, const std::string& path)
 {
+    // A folder opens like a file here but reads as empty: it is no data file.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;

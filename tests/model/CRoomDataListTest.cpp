@@ -95,4 +95,5 @@ TEST(CRoomDataList, VersionLineMustBeNewer)
     EXPECT_TRUE(ReadRoomTypeFile(list, writeCp932File(dir, "Version 400\nno marker\n")));
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_FALSE(ReadRoomTypeFile(list, dir.file("missing.dat").string()));
+    EXPECT_FALSE(ReadRoomTypeFile(list, dir.path().string()));
 }
