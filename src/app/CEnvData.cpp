@@ -15,6 +15,7 @@
 #include "RoomTypeSections.h"
 #include "SettingRecordSections.h"
 #include "SystemFunctions.h"
+#include "TruncateToInt.h"
 #include "WindowsPath.h"
 
 #include <charconv>
@@ -152,6 +153,39 @@ std::string initialFilePath(std::string_view workPath, const std::string& stored
     std::string folder = FolderUnder(workPath, kInitialFileFolder);
     AddBackslash(folder);
     return folder + fileName;
+}
+
+std::string storyEntry(int floor, std::string_view base)
+{
+    return std::to_string(floor) + "F" + std::string(base);
+}
+
+// The ground floor's defaults differ from those of the upper floors.
+void readStoryDefaults(const CRegistryProfile& profile, int floor, CStoryData& story)
+{
+    const bool ground = floor == 0;
+    story.m_nHeight = profile.GetProfileInt("StoryInfo", storyEntry(floor, "Height"), ground ? 500 : 2800);
+    story.m_bTwoTone = profile.GetProfileInt("StoryInfo", storyEntry(floor, "TwoTone"), 0);
+    story.m_dTwoToneHeight =
+        profile.GetProfileInt("StoryInfo", storyEntry(floor, "TwoToneHeight"), ground ? 0 : 1400);
+    story.m_nMaterialOgl =
+        profile.GetProfileInt("StoryInfo", storyEntry(floor, "MatelOGL"), ground ? 143120 : 141060);
+    story.m_nMaterialRen =
+        profile.GetProfileInt("StoryInfo", storyEntry(floor, "MatelRen"), ground ? 208656 : 206596);
+    story.m_nLowMaterialOgl = profile.GetProfileInt("StoryInfo", storyEntry(floor, "LowMatelOGL"), 140032);
+    story.m_nLowMaterialRen = profile.GetProfileInt("StoryInfo", storyEntry(floor, "LowMatelRen"), 205568);
+}
+
+void writeStoryDefaults(const CRegistryProfile& profile, int floor, const CStoryData& story)
+{
+    profile.WriteProfileInt("StoryInfo", storyEntry(floor, "Height"), story.m_nHeight);
+    profile.WriteProfileInt("StoryInfo", storyEntry(floor, "TwoTone"), story.m_bTwoTone);
+    profile.WriteProfileInt("StoryInfo", storyEntry(floor, "TwoToneHeight"),
+                            TruncateToInt(story.m_dTwoToneHeight));
+    profile.WriteProfileInt("StoryInfo", storyEntry(floor, "MatelOGL"), story.m_nMaterialOgl);
+    profile.WriteProfileInt("StoryInfo", storyEntry(floor, "MatelRen"), story.m_nMaterialRen);
+    profile.WriteProfileInt("StoryInfo", storyEntry(floor, "LowMatelOGL"), story.m_nLowMaterialOgl);
+    profile.WriteProfileInt("StoryInfo", storyEntry(floor, "LowMatelRen"), story.m_nLowMaterialRen);
 }
 
 } // namespace
@@ -610,7 +644,8 @@ void CEnvData::loadStoryInfo(IEnvHost& app)
     FoundationHeight = profile.GetProfileInt("StoryInfo", "KisoHeight", 300);
     FoundationMaterialOgl = NonZeroOr(profile.GetProfileInt("StoryInfo", "KisoMatelOGL", 139776), 139776);
     FoundationMaterialRen = NonZeroOr(profile.GetProfileInt("StoryInfo", "KisoMatelREN", 205312), 205312);
-    // The four story defaults wait for the story record.
+    for (int floor = 0; floor < 4; ++floor)
+        readStoryDefaults(profile, floor, StoryDefaults[floor]);
 }
 
 void CEnvData::saveStoryInfo(IEnvHost& app) const
@@ -619,6 +654,8 @@ void CEnvData::saveStoryInfo(IEnvHost& app) const
     profile.WriteProfileInt("StoryInfo", "KisoHeight", FoundationHeight);
     profile.WriteProfileInt("StoryInfo", "KisoMatelOGL", FoundationMaterialOgl);
     profile.WriteProfileInt("StoryInfo", "KisoMatelREN", FoundationMaterialRen);
+    for (int floor = 0; floor < 4; ++floor)
+        writeStoryDefaults(profile, floor, StoryDefaults[floor]);
 }
 
 // --- texts, lines, stairs ---

@@ -15,6 +15,7 @@
 #include "CRoomDataList.h"
 #include "CSettingInts.h"
 #include "CSettingNamedInts.h"
+#include "CStoryData.h"
 #include "CToolBarPosArray.h"
 #include "CVector2F.h"
 #include "LineDefaults.h"
@@ -109,6 +110,7 @@ public:
     // Fixture, fitting and material catalogue panels.
     std::array<CSettingInts, 3> CataloguePanels;
     // Floors 1 to 4.
+    std::array<CStoryData, 4> StoryDefaults;
     std::array<CRoofData, 4> Roofs;
     CHatchPattern Flooring;
     CRoomDataList RoomTypes;

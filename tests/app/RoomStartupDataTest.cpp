@@ -100,7 +100,8 @@ TEST_F(RoomStartupDataTest, FirstStartRegistersTheFileAndLaterStartsReadTheRegis
     EXPECT_EQ(upgraded.RoomTypes.GetCount(), 1);
     EXPECT_EQ(profile.GetProfileInt("RoomData", "Version", 0), 301);
     EXPECT_EQ(profile.GetProfileInt("RoomData", "RoomCount", 0), 1);
-    EXPECT_EQ(profile.GetProfileInt("RoomData\\和室", "FinishType", -1), upgraded.RoomTypes.GetAt(0)->GetFlags());
+    EXPECT_EQ(profile.GetProfileInt("RoomData\\和室", "FinishType", -1),
+              upgraded.RoomTypes.GetAt(0)->GetFlags());
     EXPECT_NE(upgraded.RoomTypes.GetAt(0)->GetFlags(), original.GetFlags());
 }
 
