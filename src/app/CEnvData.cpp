@@ -11,6 +11,7 @@
 #include "LibraryFolderSearch.h"
 #include "MessageBox.h"
 #include "PathFunctions.h"
+#include "PrinterSection.h"
 #include "RegistryReal.h"
 #include "RoomTypeSections.h"
 #include "SettingRecordSections.h"
@@ -286,6 +287,7 @@ bool CEnvData::Load(IEnvHost& app)
     CompassType = profile.GetProfileInt("COMP_SECTION", "COMP_ENTRY_TYPE", 0);
     CompassColor1 = profile.GetProfileInt("COMP_SECTION", "COMP_ENTRY_COLOR1", 0);
     CompassColor2 = profile.GetProfileInt("COMP_SECTION", "COMP_ENTRY_COLOR2", 0xFFFFFF);
+    loadPrinter(app);
     return roomsLoaded;
 }
 
@@ -331,6 +333,7 @@ bool CEnvData::Save(IEnvHost& app)
     profile.WriteProfileInt("COMP_SECTION", "COMP_ENTRY_TYPE", CompassType);
     profile.WriteProfileInt("COMP_SECTION", "COMP_ENTRY_COLOR1", CompassColor1);
     profile.WriteProfileInt("COMP_SECTION", "COMP_ENTRY_COLOR2", CompassColor2);
+    PrinterSection::Write(profile, app.PrinterDevNames(), app.PrinterDevMode());
     return true;
 }
 
@@ -936,6 +939,27 @@ void CEnvData::saveInitialSettings(IEnvHost& app) const
     profile.WriteProfileString("INIT_SECTION", "INIT_ENTRY_PATH", InitialFilePath);
     for (size_t i = 0; i < kApplyFlagNames.size(); ++i)
         profile.WriteProfileInt("INIT_SECTION", kApplyFlagNames[i], InitialApplyFlags[i]);
+}
+
+// --- printer ---
+
+void CEnvData::loadPrinter(IEnvHost& app)
+{
+    std::optional<PrinterSection::Settings> printer = PrinterSection::Read(app.GetProfile());
+    if (!printer)
+        return;
+    PrinterDevice = printer->device;
+    PrinterDriver = printer->driver;
+    PrinterPort = printer->port;
+    PrinterDevMode.fill(0);
+    app.PrinterDevNames() = PrinterSection::BuildDevNames(*printer);
+    if (printer->device.empty())
+        return;
+    std::optional<std::vector<uint8_t>> devMode = app.OpenPrinterDevMode(printer->device);
+    if (!devMode)
+        return;
+    PrinterSection::ApplyToDevMode(*printer, *devMode);
+    app.PrinterDevMode() = std::move(*devMode);
 }
 
 bool CEnvData::WriteDefaultInitialFile(const std::filesystem::path& path)

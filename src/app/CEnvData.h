@@ -192,6 +192,12 @@ public:
     std::string InitialFilePath;
     std::array<int, 23> InitialApplyFlags{};
 
+    // The printer as loaded; the application keeps the blocks in use.
+    std::array<uint8_t, 156> PrinterDevMode{};
+    std::string PrinterDriver;
+    std::string PrinterDevice;
+    std::string PrinterPort;
+
     int CompassColor1 = 0;
     int CompassColor2 = 0xFFFFFF;
     int CompassType = 0;
@@ -224,6 +230,7 @@ private:
     void loadInitialSettings(IEnvHost& app);
     void saveInitialSettings(IEnvHost& app) const;
     void saveSelectData(IEnvHost& app) const;
+    void loadPrinter(IEnvHost& app);
 
     std::string m_workPath;
 };

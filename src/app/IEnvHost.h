@@ -2,7 +2,10 @@
 
 #include "Colorref.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class CHatchPattern;
 class CRegistryProfile;
@@ -35,6 +38,14 @@ public:
     // The colour-display option.
     virtual void SetViewOption(int option) = 0;
     virtual int GetViewOption() const = 0;
+
+    // The chosen printer: its device-names block and device-mode image, empty
+    // while none is chosen.
+    virtual std::vector<uint8_t>& PrinterDevNames() = 0;
+    virtual std::vector<uint8_t>& PrinterDevMode() = 0;
+    // The device mode the printer's driver gives, or nothing when the printer
+    // cannot be opened.
+    virtual std::optional<std::vector<uint8_t>> OpenPrinterDevMode(const std::string& device) = 0;
 
     // Asks the user for the parts library folder, starting from folder; true
     // with the chosen folder in folder when the user confirmed.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 // An application for the settings holder: its own registry file, user data
 // folder and program folder under a temporary folder, and a record of what
@@ -48,6 +49,14 @@ public:
     void SetViewOption(int option) override { ViewOption = option; }
     int GetViewOption() const override { return ViewOption; }
 
+    std::vector<uint8_t>& PrinterDevNames() override { return DevNames; }
+    std::vector<uint8_t>& PrinterDevMode() override { return DevMode; }
+    std::optional<std::vector<uint8_t>> OpenPrinterDevMode(const std::string& device) override
+    {
+        OpenedPrinters.push_back(device);
+        return DriverDevMode;
+    }
+
     bool ChooseLibraryFolder(std::string& folder) override
     {
         ChooserStartFolders.push_back(folder);
@@ -75,6 +84,11 @@ public:
     CHatchPattern Flooring;
     int FlooringCopies = 0;
     int ViewOption = 0;
+    std::vector<uint8_t> DevNames;
+    std::vector<uint8_t> DevMode;
+    // What the printer driver gives; nothing: the printer cannot be opened.
+    std::optional<std::vector<uint8_t>> DriverDevMode;
+    std::deque<std::string> OpenedPrinters;
     // Answers of the folder chooser, in order: a folder (OK) or nothing (Cancel).
     std::deque<std::optional<std::string>> ChooserAnswers;
     std::deque<std::string> ChooserStartFolders;
