@@ -175,13 +175,13 @@ void CDxfSymbolReader::ReadEntities(DxfLineCursor& cursor)
         if (*line == "LINE") {
             lastCode = ReadLine(cursor);
         } else if (*line == "ARC" || *line == "CIRCLE" || *line == "POLYLINE") {
-            FlushPending(m_currentLayer);
+            FlushPending();
             lastCode = *line == "POLYLINE" ? ReadPolyline(cursor) : ReadArc(cursor, *line == "CIRCLE");
         }
         if (lastCode == -1)
             break;
     }
-    FlushPending(m_currentLayer);
+    FlushPending();
 }
 
 int CDxfSymbolReader::ReadLine(DxfLineCursor& cursor)
@@ -320,8 +320,10 @@ int CDxfSymbolReader::ReadVertices(DxfLineCursor& cursor, bool& endedByOtherEnti
 
 void CDxfSymbolReader::JoinChain(const CVector2F& a, const CVector2F& b, const std::string& layer)
 {
-    if (!m_pending.empty() && a != m_pending.back())
-        FlushPending(layer);
+    // A line joins the chain only where the last one ended, on the same layer.
+    if (!m_pending.empty() && (a != m_pending.back() || layer != m_pendingLayer))
+        FlushPending();
+    m_pendingLayer = layer;
     m_pending.push_back(a);
     m_pending.push_back(b);
     if (b != m_pending.front())
@@ -334,15 +336,17 @@ void CDxfSymbolReader::JoinChain(const CVector2F& a, const CVector2F& b, const s
     AddPolygonCell(corners, layer, m_fillMode == 1, m_fillMode == 1);
 }
 
-void CDxfSymbolReader::FlushPending(const std::string& layer)
+void CDxfSymbolReader::FlushPending()
 {
+    // The lines stay on their own layer, whatever entity comes next.
     for (size_t i = 0; i + 1 < m_pending.size(); i += 2)
-        AddLineCell(m_pending[i], m_pending[i + 1], layer);
+        AddLineCell(m_pending[i], m_pending[i + 1], m_pendingLayer);
     m_pending.clear();
 }
 
 void CDxfSymbolReader::AddVertex(const CVector2F& vertex, const std::string& layer)
 {
+    m_pendingLayer = layer;
     m_pending.push_back(vertex);
     if (m_pending.size() > 1 && vertex == m_pending.front()) {
         std::vector<CVector2F> points = std::move(m_pending);

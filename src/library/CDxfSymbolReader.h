@@ -65,7 +65,7 @@ private:
     int ReadVertices(DxfLineCursor& cursor, bool& endedByOtherEntity);
 
     void JoinChain(const CVector2F& a, const CVector2F& b, const std::string& layer);
-    void FlushPending(const std::string& layer);
+    void FlushPending();
     void AddVertex(const CVector2F& vertex, const std::string& layer);
     void FinishPolyline(const std::string& layer);
     void AddLineCell(const CVector2F& a, const CVector2F& b, const std::string& layer);
@@ -81,6 +81,7 @@ private:
 
     std::vector<CDxfSymbolGroup> m_groups; // in the order the layers first appear
     std::vector<CVector2F> m_pending;
+    std::string m_pendingLayer; // layer of the pending chain
     std::string m_filePath;
     CVector2F m_extentSize{1.0, 1.0};
     CVector2F m_extentMin{0.5, 0.5};
