@@ -144,9 +144,9 @@ def sliding_panels(s, w, d, count, track_gap=30, overlap=40, thickness=20, same_
 
 def arrow(s, x_from, x_to, y):
     s.line("3", x_from, y, x_to, y)
-    head = 60 if x_to > x_from else -60
-    s.line("3", x_to, y, x_to - head, y + 30)
-    s.line("3", x_to, y, x_to - head, y - 30)
+    head = 50 if x_to > x_from else -50
+    s.line("3", x_to, y, x_to - head, y + 15)
+    s.line("3", x_to, y, x_to - head, y - 15)
 
 
 def sliding_window(w, d, panes):
@@ -179,7 +179,7 @@ def sliding_door(w, d, panels, direction):
     s = Symbol()
     opening(s, w, d)
     sliding_panels(s, w, d, panels, track_gap=40, overlap=30, thickness=30)
-    arrow(s, -direction * w / 6, direction * w / 6, d / 2 - 15)
+    arrow(s, -direction * w / 6, direction * w / 6, -d / 2 + 20)
     return s
 
 
@@ -187,8 +187,8 @@ def double_sliding_door(w, d):
     s = Symbol()
     opening(s, w, d)
     sliding_panels(s, w, d, 2, thickness=30, same_track=True)
-    arrow(s, -w / 8, -w / 3, d / 2 - 15)
-    arrow(s, w / 8, w / 3, d / 2 - 15)
+    arrow(s, -w / 8, -w / 3, -d / 2 + 20)
+    arrow(s, w / 8, w / 3, -d / 2 + 20)
     return s
 
 
@@ -383,9 +383,10 @@ def car(w, d):
     s.polygon("1", rounded_rect(-w / 2 + 40, -d / 2, w / 2 - 40, d / 2, 300, 6))
     for sx in (-1, 1):
         for sy in (-1, 1):
-            x = sx * (w / 2 - 40)
+            # the tyres stand out of the body by 40 mm and mark the car's full width
+            x = sx * w / 2
             y = sy * (d / 2 - 800)
-            s.rect("7", x - 60 * (sx > 0), y - 320, x + 60 * (sx < 0), y + 320)
+            s.rect("7", min(x, x - sx * 120), y - 320, max(x, x - sx * 120), y + 320)
     # windscreen, roof and rear window
     s.chain("3", [(-w / 2 + 200, d / 2 - 1300), (-w / 2 + 320, d / 2 - 900),
                   (w / 2 - 320, d / 2 - 900), (w / 2 - 200, d / 2 - 1300)], closed=False)
@@ -396,6 +397,7 @@ def car(w, d):
 
 
 def plant(w, d, lobes):
+    """A shrub seen from above; an even number of lobes reaches the full width."""
     s = Symbol()
     r = min(w, d) / 2
     pts = []
@@ -604,8 +606,8 @@ def fixtures():
 
     C = "備品\\車・植栽\\"
     part(0x9C90, "car", C + "車", 2, 0, 1700, 4500, 1500, car(1700, 4500))
-    part(0x9C91, "plant_1", C + "植栽1", 2, 0, 1000, 1000, 2000, plant(1000, 1000, 7))
-    part(0x9C92, "plant_2", C + "植栽2", 2, 0, 600, 600, 1000, plant(600, 600, 5))
+    part(0x9C91, "plant_1", C + "植栽1", 2, 0, 1000, 1000, 2000, plant(1000, 1000, 8))
+    part(0x9C92, "plant_2", C + "植栽2", 2, 0, 600, 600, 1000, plant(600, 600, 6))
 
     O = "備品\\その他\\"
     part(0x9C1C, "refrigerator", O + "冷蔵庫", 2, 0, 650, 650, 1800, refrigerator(650, 650))
