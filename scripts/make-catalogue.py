@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""Writes the parts catalogue the program ships: data/datalib/scene/scene.idx
-and one DXF plan symbol per part.
+"""Writes the parts catalogue the program ships: data/datalib/scene/scene.idx,
+one DXF plan symbol per part, and the cell library data/celldata.cdt, whose
+entry n is the plan symbol that the index's symbol number n points to (entry 0
+is a plain square, for parts the index does not know).
 
 Run it from the repository root after changing a part; the files it writes are
 committed. Symbols are drawn in millimetres at the part's default size,
@@ -512,6 +514,96 @@ def tatami(code):
     return s, cols * UNIT, rows * UNIT
 
 
+# ---- the cell library -----------------------------------------------------
+
+def cell_record(origin, size, brush, pen):
+    """The base record every cell ends with."""
+    return ("Cell\n"
+            "\tOrigin\t%.6f\t%.6f\n" % origin +
+            "\tSize\t%.6f\t%.6f\n" % size +
+            "\tSizeMax\t100000.000000\t100000.000000\n"
+            "\tSizeMin\t0.000000\t0.000000\n"
+            "\tbrush\t0\t%x\t4\n" % brush +
+            "\tpen\t0\t1\t1\t%x\n" % pen +
+            "\trop\t13\n\tvisible\t1\n\ttransform\t0\n\trotate\t0.000000\n"
+            "Cell_end\r\n")
+
+
+def poly_record(points, close, fill, brush):
+    out = "CellPoly\r\n\tClose\t%d\r\n\tFill\t%d\r\npoints {\r\n" % (close, fill)
+    out += "".join("\t%.6f\t%.6f\r\n" % p for p in points)
+    out += "} // end_points\r\n" + cell_record((0, 0), (1, 1), brush, 0) + "CellPoly_end\r\n"
+    return out
+
+
+def arc_record(points, start, end, close, fill, brush):
+    return ("CellArc\r\n\tStart\t%.6f\r\n\tEnd\t%.6f\r\n" % (start, end) +
+            poly_record(points, close, fill, brush) + "CellArc_end\r\n")
+
+
+def symbol_cells(symbol, w, d):
+    """The symbol's entities as cell records in the unit box of a w x d part."""
+    unit = lambda x, y: (x / w, y / d)
+    fill_of = lambda layer: 0x0A0A0A if layer == "7" else 0xFFFFFF
+    records = []
+    chain = []  # consecutive layer-1 and layer-7 lines that close into a filled polygon
+
+    def flush():
+        for a, b in chain:
+            records.append(poly_record([unit(*a), unit(*b)], 0, 0, 0xFFFFFF))
+        chain.clear()
+
+    # The fills first, as the program copies the DXF layers, then the details.
+    for pass_layers in (("1", "7"), ("3", "6")):
+        for name, layer, data in symbol.entities:
+            if layer not in pass_layers:
+                continue
+            if name == "LINE":
+                values = dict(data)
+                a, b = (values[10], values[20]), (values[11], values[21])
+                if layer in ("1", "7"):
+                    if chain and chain[-1][1] != a:
+                        flush()
+                    chain.append((a, b))
+                    if b == chain[0][0]:
+                        points = [unit(*p) for p, _ in chain] + [unit(*chain[0][0])]
+                        records.append(poly_record(points, 1, 1, fill_of(layer)))
+                        chain.clear()
+                    continue
+                flush()
+                records.append(poly_record([unit(*a), unit(*b)], 0, 0, 0xFFFFFF))
+            elif name in ("CIRCLE", "ARC"):
+                flush()
+                values = dict(data)
+                cx, cy, r = values[10], values[20], values[40]
+                start, end = (0.0, 360.0) if name == "CIRCLE" else (values[50], values[51])
+                if end < start:
+                    end += 360
+                points = [unit(*p) for p in ellipse(cx, cy, r, r, start, end, 24)]
+                filled = 1 if name == "CIRCLE" and layer in ("1", "7") else 0
+                records.append(arc_record(points, start, end, filled, filled, fill_of(layer)))
+            elif name == "POLYLINE":
+                flush()
+                records.append(poly_record([unit(*p) for p in data], 1, 1, fill_of(layer)))
+        flush()
+    return records
+
+
+def compound_record(number, about, children):
+    return ("CellCompoEx\r\n\tNumber\t%d\t0\r\n\tAbout\t%s\r\n" % (number, about) +
+            "CellCompo\r\n\tCompoType\t3\r\nCellArray {\r\n" + "".join(children) + "} //CellArray\r\n" +
+            cell_record((0, 0), (1, 1), 0xFFFFFF, 0) + "CellCompo_end\r\nCellCompoEx_end\n")
+
+
+def cell_library(parts):
+    square = Symbol()
+    square.rect("1", -0.5, -0.5, 0.5, 0.5)
+    entries = [compound_record(0, "square", symbol_cells(square, 1, 1))]
+    for number, (code, name, path, ptype, flag, w, d, h, symbol) in enumerate(parts, start=1):
+        entries.append(compound_record(number, name, symbol_cells(symbol, w, d)))
+    return "CellLib\na_CellLib\n" + "".join(entries) + "a_CellLib_end\n"
+
+
 # ---- the catalogue --------------------------------------------------------
 
 # (code, file, catalogue path, part type, placement flag, width, depth, height, symbol)
@@ -641,6 +733,8 @@ def main():
             f.write(symbol.text())
     with open(os.path.join(SCENE, "scene.idx"), "wb") as f:
         f.write(("\r\n".join(lines) + "\r\n").encode("cp932"))
+    with open(os.path.join(ROOT, "data", "celldata.cdt"), "w", encoding="ascii", newline="") as f:
+        f.write(cell_library(PARTS))
     print("%d parts" % len(PARTS), file=sys.stderr)
 
 
