@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -299,4 +300,28 @@ TEST_F(DxfSymbols, FileWithoutEntitiesSectionGivesNoCells)
     ASSERT_EQ(m_reader.FindFile(Item(1)), 1); // found without regard to case
     m_reader.Load(1);
     EXPECT_FALSE(m_reader.HasCells());
+}
+
+TEST_F(DxfSymbols, ATruncatedFileLoadsWhatItHoldsWithoutFailing)
+{
+    const std::string whole = Dxf()
+                                  .Rectangle("1", -500, -250, 500, 250)
+                                  .Polyline("7", {{0, 0}, {10, 0}, {10, 10}, {0, 0}})
+                                  .Arc("6", 0, 0, 100, 0, 90)
+                                  .Circle("5", 0, 0, 10)
+                                  .Text();
+    for (size_t length = 0; length < whole.size(); length += 7) {
+        WriteBytes(m_dir.path() / "scene" / "part.dxf", whole.substr(0, length));
+        CDxfSymbolReader reader;
+        ASSERT_EQ(reader.FindFile(Item(1)), 1);
+        reader.Load(1);
+        std::vector<CDxfSymbolGroup> groups;
+        reader.CopyTo(groups);
+        for (const auto& group : groups) {
+            for (const auto& cell : group.cells) {
+                for (const CVector2F& p : cell.points)
+                    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << length;
+            }
+        }
+    }
 }

@@ -169,3 +169,13 @@ TEST(CPlanLibrary, ForwardsLookupsToItsSource)
     EXPECT_EQ(plan.GetItem(0x100), set.FindItem(0x100));
     EXPECT_NE(plan.GetItem(0x100), nullptr);
 }
+
+TEST(CLibrary, BytesThatAreNoShiftJisSkipOnlyTheirLine)
+{
+    TempDir dir;
+    WriteBytes(dir.path() / "scene" / "scene.idx", "1,a,\x82\xFF\x85,2,0,1,1,1,1\r\n2,b,ok,2,0,1,1,1,1\r\n");
+    CLibrary library;
+    ASSERT_TRUE(library.Open(dir.path().string()));
+    EXPECT_EQ(library.GetItem(1), nullptr);
+    EXPECT_NE(library.GetItem(2), nullptr);
+}
