@@ -219,7 +219,7 @@ int CDxfSymbolReader::ReadLine(DxfLineCursor& cursor)
 
 int CDxfSymbolReader::ReadArc(DxfLineCursor& cursor, bool fullCircle)
 {
-    Circle arc;
+    ArcEntity arc;
     int result = ReadPairs(cursor, [&](int code, std::string_view value) {
         switch (code) {
         case 8:
@@ -395,7 +395,7 @@ void CDxfSymbolReader::AddPolygonCell(const std::vector<CVector2F>& points, cons
     GroupOf(layer).cells.push_back(std::move(cell));
 }
 
-void CDxfSymbolReader::AddArcCell(const Circle& arc)
+void CDxfSymbolReader::AddArcCell(const ArcEntity& arc)
 {
     bool newGroup = std::none_of(m_groups.begin(), m_groups.end(),
                                  [&](const CDxfSymbolGroup& g) { return g.layer == arc.layer; });
@@ -417,7 +417,7 @@ void CDxfSymbolReader::AddArcCell(const Circle& arc)
     group.cells.push_back(std::move(cell));
 }
 
-void CDxfSymbolReader::AddCircleCell(const Circle& circle)
+void CDxfSymbolReader::AddCircleCell(const ArcEntity& circle)
 {
     CVector2F reach{circle.radius, circle.radius};
     if (LayerNumber(circle.layer) != 5)

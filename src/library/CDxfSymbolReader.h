@@ -39,6 +39,8 @@ public:
     // Values the fitting and fixture elements keep with the reader; it does not use them.
     void SetSymbolKind(int kind) { m_symbolKind = kind; }
     void SetElementFlag(int flag) { m_elementFlag = flag; }
+    int GetSymbolKind() const { return m_symbolKind; }
+    int GetElementFlag() const { return m_elementFlag; }
 
     bool HasCells() const { return !m_groups.empty(); }
     const std::string& GetFilePath() const { return m_filePath; }
@@ -49,7 +51,7 @@ public:
     int GetReadCount() const { return m_readCount; }
 
 private:
-    struct Circle {
+    struct ArcEntity {
         std::string layer;
         CVector2F centre;
         double radius = 0.0;
@@ -71,8 +73,8 @@ private:
     void AddLineCell(const CVector2F& a, const CVector2F& b, const std::string& layer);
     void AddPolygonCell(const std::vector<CVector2F>& points, const std::string& layer, bool filled,
                         bool closed);
-    void AddArcCell(const Circle& arc);
-    void AddCircleCell(const Circle& circle);
+    void AddArcCell(const ArcEntity& arc);
+    void AddCircleCell(const ArcEntity& circle);
 
     CDxfSymbolGroup& GroupOf(const std::string& layer);
     void WidenExtent(const std::vector<CVector2F>& points);

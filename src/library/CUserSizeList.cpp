@@ -41,9 +41,13 @@ CUserSizeRecord RecordOf(const CSceneItem& item)
 
 std::string FormatRecord(const CUserSizeRecord& record)
 {
-    char line[160];
-    std::snprintf(line, sizeof line, "0x%.5x,%.f,%.f,%.f,%.f\r\n", static_cast<unsigned>(record.index),
-                  record.width, record.depth, record.height, record.placementHeight);
+    // Sizes of any magnitude are written whole: a cut line would merge two records.
+    auto format = [&record](char* buffer, size_t size) {
+        return std::snprintf(buffer, size, "0x%.5x,%.f,%.f,%.f,%.f\r\n", static_cast<unsigned>(record.index),
+                             record.width, record.depth, record.height, record.placementHeight);
+    };
+    std::string line(static_cast<size_t>(format(nullptr, 0)) + 1, '\0');
+    line.resize(static_cast<size_t>(format(line.data(), line.size())));
     return line;
 }
 

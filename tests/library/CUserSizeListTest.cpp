@@ -57,6 +57,15 @@ TEST_F(UserSizes, FileValuesStayNewPartsFollowAndGonePartsLeave)
                                            "0x00300,700,700,700,1000\r\n");
 }
 
+TEST_F(UserSizes, HugeSizesAreWrittenWhole)
+{
+    WriteIndex("1,a,A,2,0,1e30,1,1,1\n2,b,B,2,0,1,1,1,1\n");
+    std::string text = LoadAndReadBack();
+    EXPECT_NE(text.find("0x00001,1000000000000000019884624838656,1,1,0\r\n0x00002,1,1,1,0\r\n"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(UserSizes, RecordsSurviveAnUnreadableIndex)
 {
     const std::string userFile = "#\r\n0x00100,1,2,3,4\r\n";
