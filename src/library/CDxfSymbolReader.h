@@ -1,8 +1,8 @@
 #pragma once
 
+#include "CDxfSymbolGroup.h"
 #include "CVector2F.h"
 #include "Colorref.h"
-#include "DxfSymbolCells.h"
 
 #include <optional>
 #include <string>

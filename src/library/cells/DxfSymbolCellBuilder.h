@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DxfSymbolCells.h"
+#include "CDxfSymbolGroup.h"
 
 #include <vector>
 
