@@ -1,8 +1,10 @@
 #include "CRect2F.h"
 
+#include "CPointPtrArray.h"
 #include "TruncateToInt.h"
 
 #include <algorithm>
+#include <vector>
 
 double CRect2F::SquaredDiagonal() const
 {
@@ -19,6 +21,12 @@ void CRect2F::SetFromPoints(std::span<const CVector2F> points)
     top = bottom = points.front().y;
     for (const CVector2F& p : points.subspan(1))
         Include(p);
+}
+
+void CRect2F::SetFromPoints(const CPointPtrArray& points)
+{
+    std::vector<CVector2F> values = points.Values();
+    SetFromPoints(std::span<const CVector2F>(values));
 }
 
 void CRect2F::Include(const CVector2F& p)

@@ -6,6 +6,8 @@
 
 #include <span>
 
+class CPointPtrArray;
+
 // An axis-aligned rectangle in millimetres. `top` is meant as the larger y, but
 // nothing enforces the order: the containment tests use minimum and maximum.
 class CRect2F : public CGeomBase {
@@ -14,14 +16,20 @@ public:
     CRect2F(const CRect2F&) = default;
     CRect2F& operator=(const CRect2F&) = default;
     CRect2F(double left, double right, double top, double bottom)
-        : left(left), right(right), top(top), bottom(bottom) {}
+        : left(left), right(right), top(top), bottom(bottom)
+    {
+    }
     // a is meant as the lower-left corner and b as the upper-right; no reordering.
     CRect2F(const CVector2F& a, const CVector2F& b) : left(a.x), right(b.x), top(b.y), bottom(a.y) {}
     // The bounding box of the points; there must be at least one.
     explicit CRect2F(std::span<const CVector2F> points) { SetFromPoints(points); }
+    // The bounding box of the array's points; an empty array leaves all bounds 0.
+    explicit CRect2F(const CPointPtrArray& points) { SetFromPoints(points); }
 
     virtual double SquaredDiagonal() const;
     virtual void SetFromPoints(std::span<const CVector2F> points);
+    // Null entries are skipped; an array without points changes nothing.
+    virtual void SetFromPoints(const CPointPtrArray& points);
     virtual void Set(const CRect2F& o);
     virtual CRect2F operator-(const CRect2F& o) const;
     virtual CRect2F operator+(const CRect2F& o) const;

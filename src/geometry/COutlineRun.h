@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CVector2F.h"
+
+#include <vector>
+
+class CPolylist2F;
+
+// A stretch of an outline between two points it shares with another outline,
+// as the union and cutting operations of the polylines use it.
+class COutlineRun {
+public:
+    // Closer than this (length of the difference) counts as the same point.
+    static constexpr double kSamePoint = 0.1;
+
+    // The midpoint of the first two points lies inside the other and not on its outline.
+    bool IsInside(const CPolylist2F& other, double tol) const;
+    // The midpoint of the first two points lies on the other's outline.
+    bool IsOnOutline(const CPolylist2F& other, double tol) const;
+    // The run starts along an edge of the other, in the same direction.
+    bool FollowsEdge(const CPolylist2F& other) const;
+    // Not yet used, and the first point lies within 0.1 of p.
+    bool StartsAt(const CVector2F& p) const;
+    void AppendAllButLast(const COutlineRun& run);
+
+    std::vector<CVector2F> points;
+    bool used = false;
+
+private:
+    CVector2F firstMidpoint() const;
+};
