@@ -89,7 +89,7 @@ protected:
     {
         WriteBytes(m_dir.path() / "scene" / name, dxf.Text());
     }
-    // Finds, loads and copies the symbol of part 1.
+    // Finds, loads and copies the symbol of the part of index 1.
     std::vector<CDxfSymbolGroup> Read(const Dxf& dxf, int fillMode = 1)
     {
         WriteSymbol("part.dxf", dxf);
