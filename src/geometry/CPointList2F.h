@@ -18,6 +18,8 @@ public:
     CPointList2F() = default;
     CPointList2F(const CPointList2F&) = delete;
     CPointList2F& operator=(const CPointList2F&) = delete;
+    CPointList2F(CPointList2F&&) = default;
+    CPointList2F& operator=(CPointList2F&&) = default;
     ~CPointList2F() override = default;
 
     int GetCount() const { return static_cast<int>(m_points.size()); }

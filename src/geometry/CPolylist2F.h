@@ -19,6 +19,9 @@ public:
     static constexpr const char* kRecordTag = "CPolylist2F";
 
     CPolylist2F() = default;
+    // Copies are explicit (Assign) because they duplicate every point.
+    CPolylist2F(CPolylist2F&&) = default;
+    CPolylist2F& operator=(CPolylist2F&&) = default;
     ~CPolylist2F() override = default;
 
     // The record: tag, entry count, x and y of each entry (0, 0 for a null

@@ -16,7 +16,9 @@ public:
     CRect2F(const CRect2F&) = default;
     CRect2F& operator=(const CRect2F&) = default;
     CRect2F(double left, double right, double top, double bottom)
-        : left(left), right(right), top(top), bottom(bottom) {}
+        : left(left), right(right), top(top), bottom(bottom)
+    {
+    }
     // a is meant as the lower-left corner and b as the upper-right; no reordering.
     CRect2F(const CVector2F& a, const CVector2F& b) : left(a.x), right(b.x), top(b.y), bottom(a.y) {}
     // The bounding box of the points; there must be at least one.

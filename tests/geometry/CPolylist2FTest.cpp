@@ -272,3 +272,15 @@ TEST(CPolylist2F, CopiesTakeOverAndTransforms)
     polyline.RecomputeCorners();
     EXPECT_TRUE(SamePoints({polyline.minCorner, polyline.maxCorner}, {{1.0, 1.0}, {1.0, 2.0}}));
 }
+
+TEST(CPolylist2F, MovesKeepThePointObjects)
+{
+    CPolylist2F polyline;
+    FillPolyline(polyline, {{1.0, 2.0}, {3.0, 4.0}});
+    polyline.closed = 0;
+    CVector2F* head = polyline.GetHead();
+    CPolylist2F moved(std::move(polyline));
+    EXPECT_EQ(moved.GetHead(), head);
+    EXPECT_EQ(moved.closed, 0);
+    EXPECT_TRUE(SamePoints({moved.maxCorner}, {{3.0, 4.0}}));
+}
