@@ -103,7 +103,7 @@ bool CCellFloor::IsJointShown(const CVector2F& p, const CVector2F&, int counter)
     // The bands are counted by stepping the pitch from the outline's low side,
     // which needs a pitch that moves on.
     const double pitch = Pattern->PitchY;
-    if (!(pitch > 0.0) || !std::isfinite(pitch))
+    if (!(pitch > 0.0) || !std::isfinite(pitch) || !Pattern->Outline)
         return false;
     const bool horizontalBoards = Pattern->Vertical == 0;
     const CVector2F& min = Pattern->Outline->GetMinCorner();

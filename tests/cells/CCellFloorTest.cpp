@@ -308,6 +308,29 @@ TEST_F(CCellFloorTest, TilingJointsAlternateBetweenOddAndEvenBands)
     EXPECT_EQ(lines.size(), joints.size() + 3); // and the three board lines
 }
 
+TEST_F(CCellFloorTest, TilingJointsInCornerAreasAreDrawnOnlyWhenWhollyInside)
+{
+    auto floor = FloorOf({{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}}, 2, 0);
+    floor->Pattern->PitchY = 300.0;
+    floor->Pattern->PitchX = 500.0;
+    const size_t everywhere = Draw(*floor).size();
+    floor->Pattern->DrawArea = 1; // triangles below (0, 1000)-(1000, 2000) and above (2000, 1000)-(1000, 0)
+    std::vector<Line> joints;
+    for (const Line& line : Draw(*floor))
+        if (line.from.x == line.to.x)
+            joints.push_back(line);
+    ASSERT_FALSE(joints.empty());
+    for (const Line& joint : joints) {
+        const double x = joint.from.x;
+        const double y1 = kTop - joint.from.y;
+        const double y2 = kTop - joint.to.y;
+        const bool topLeft = y1 >= x + 1000 && y2 >= x + 1000;
+        const bool bottomRight = y1 <= x - 1000 && y2 <= x - 1000;
+        EXPECT_TRUE(topLeft || bottomRight) << joint;
+    }
+    EXPECT_LT(joints.size(), everywhere);
+}
+
 TEST_F(CCellFloorTest, LineStyleSetsThePen)
 {
     struct Case {
