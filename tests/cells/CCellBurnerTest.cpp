@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using CCellBurnerTest = CellTest;
 
@@ -202,6 +203,10 @@ TEST_F(CCellBurnerTest, SetAnglesBuildsTheArcCellsOutline)
     // The record angles are the record's own.
     EXPECT_EQ(burner.Start, 0.0);
     EXPECT_EQ(burner.End, 360.0);
+    // Angles that are not numbers leave the outline as it was.
+    burner.SetAngles(std::numeric_limits<double>::quiet_NaN(), 90, nullptr, nullptr);
+    EXPECT_EQ(burner.Points.GetSize(), 65);
+    EXPECT_NEAR(burner.GetSize().x, 300.0, 1e-9);
 }
 
 TEST_F(CCellBurnerTest, RecordKeepsTheAnglesAndBaseButNoPoints)
