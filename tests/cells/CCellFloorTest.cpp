@@ -265,6 +265,25 @@ TEST_F(CCellFloorTest, TheOtherCornerPairAndAQuarterWidth)
         EXPECT_TRUE(line.from.x < 910 || line.from.x > 2730) << line;
     }
     EXPECT_EQ(lines.size() - 2, 3u + 4u);
+
+    // The same parts in the DXF file, cut in model millimetres.
+    CViewTransform view = PixelView(kTop);
+    std::vector<DxfEntity> dxf = WriteAndReadDxf([&](CDxfWriter& writer) {
+        floor->WriteDxf(writer, view, {0, 0}, 0);
+    });
+    ASSERT_EQ(dxf.size(), lines.size());
+    auto at = [&](double x) {
+        for (const DxfEntity& e : dxf)
+            if (e.x1 == x)
+                return e;
+        return DxfEntity{};
+    };
+    EXPECT_NEAR(at(250).y1, 0.0, 1e-6); // from the room's edge up to the diagonal Q5-Q8
+    EXPECT_NEAR(at(250).y2, 495.0, 1e-6);
+    EXPECT_NEAR(at(3000).y1, 2527.5, 1e-6); // from the diagonal Q7-Q6 up to the edge
+    EXPECT_NEAR(at(3000).y2, 2730.0, 1e-6);
+    EXPECT_NEAR(dxf.back().x1, 910.0, 1e-6); // the border Q8-Q5
+    EXPECT_NEAR(dxf.back().y2, 682.5, 1e-6);
 }
 
 TEST_F(CCellFloorTest, NoBorderWithoutCornerAreas)
