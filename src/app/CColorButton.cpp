@@ -1,6 +1,7 @@
 #include "CColorButton.h"
 
-#include "Draw3DFrame.h"
+#include "CQtDC.h"
+#include "ControlDrawing.h"
 
 #include <QPainter>
 
@@ -29,8 +30,15 @@ void CColorButton::paintEvent(QPaintEvent*)
         flags |= kFramePressed;
     if (hasFocus())
         flags |= kFrameDefault;
-    QRect inner = rect();
-    Draw3DFrame(painter, inner, flags);
-    // The caption is never drawn: the button is the colour.
+    // The frame's right and bottom border lie on its right and bottom coordinate:
+    // give it the last pixel column and row so that they stay on the button.
+    CRect frame{0, 0, width() - 1, height() - 1};
+    {
+        CQtDC dc(&painter);
+        Draw3DFrame(&dc, frame, flags);
+    }
+    // The caption is never drawn: the button is the colour; the frame leaves the
+    // inner area relative to its own corner.
+    QRect inner(frame.left, frame.top, frame.Width(), frame.Height());
     painter.fillRect(inner.adjusted(1, 1, 0, 0), FromColorRef(m_colour));
 }

@@ -80,7 +80,8 @@ TEST(ColorButton, ShowsItsColourInsideABlackFrame)
     QImage image = button.grab().toImage();
     EXPECT_EQ(image.pixel(16, 10), kRed);
     EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
-    EXPECT_EQ(image.pixel(32, 19), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(32, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(16, 19), qRgb(0, 0, 0));
 
     button.SetColor(0xFF0000);
     EXPECT_EQ(button.GetColor(), 0xFF0000u);

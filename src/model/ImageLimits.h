@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+// Limits on pixel buffers whose size comes from a file's header or from a warp.
+// Every such size is computed in 64 bits and checked against these before
+// anything is allocated, so a damaged or hostile header is refused instead of
+// wrapping around into a small buffer or exhausting memory.
+
+// The largest pixel buffer the program will allocate for one picture.
+constexpr uint64_t kMaxImageBytes = uint64_t(1) << 30;
+// The longest side of a picture in pixels; keeps every pixel index within int.
+constexpr uint64_t kMaxImageSide = uint64_t(1) << 24;
+
+// Bytes in one row of a device-independent bitmap: whole 4-byte words.
+uint64_t DibRowLength(uint64_t width, unsigned bitsPerPixel);
+
+// rowLength × height when both sides are within kMaxImageSide and the product is
+// within kMaxImageBytes; nothing otherwise.
+std::optional<size_t> CappedImageBytes(uint64_t width, uint64_t height, uint64_t rowLength);
+
+// The side in whole pixels of a warped picture whose mapped corners span
+// `span` pixels: truncated, after forgiving the last bits of rounding error of
+// the fitted mapping (an identity fit may give 639.9999999 for 640). 0 when the
+// side is below one pixel, beyond kMaxImageSide or not a number.
+int WarpedSide(double span);

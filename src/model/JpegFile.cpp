@@ -1,0 +1,236 @@
+#include "JpegFile.h"
+
+#include "ImageFileIo.h"
+#include "ImageLimits.h"
+#include "MessageBox.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include <jpeglib.h>
+
+// libjpeg reports errors by calling its error exit, which must not return. Ours
+// jumps back to the operation that installed it. Nothing with a destructor may
+// live in the frames the jump skips, so the library calls sit in the plain
+// functions decodeJpeg and encodeJpeg, whose state is plain data kept by their
+// callers.
+
+namespace {
+
+constexpr const char* kFatalErrorCaption = "JPEG Fatal Error";
+constexpr const char* kOutOfMemory = "JpegFile :\nOut of memory";
+
+struct JpegErrorManager {
+    jpeg_error_mgr library; // first: libjpeg hands this address back as cinfo->err
+    jmp_buf recovery;
+};
+
+// Called from inside libjpeg's C frames: nothing may propagate out of it.
+void showMessage(const char* text, unsigned style, const char* caption) noexcept
+{
+    try {
+        KvMessageBox(text, style, caption ? caption : std::string());
+    } catch (...) {
+    }
+}
+
+void JpegErrorExit(j_common_ptr info)
+{
+    char text[JMSG_LENGTH_MAX];
+    (*info->err->format_message)(info, text);
+    showMessage(text, MB_OK | MB_ICONSTOP, kFatalErrorCaption);
+    std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->recovery, 1);
+}
+
+// Warnings (a truncated file, a bad marker) go nowhere: the picture still decodes.
+void ignoreLibraryOutput(j_common_ptr) {}
+
+void installErrorExit(JpegErrorManager& errors)
+{
+    jpeg_std_error(&errors.library);
+    errors.library.error_exit = JpegErrorExit;
+    errors.library.output_message = ignoreLibraryOutput;
+}
+
+struct DecodeState {
+    jpeg_decompress_struct decoder;
+    JpegErrorManager errors;
+    unsigned char* rgb; // malloc'd; freed by the caller
+    JDIMENSION width;
+    JDIMENSION height;
+};
+
+// Copies one decoded scanline into packed red, green, blue.
+void copyScanline(const JSAMPLE* from, unsigned char* to, JDIMENSION width, int components)
+{
+    if (components == 3) {
+        std::memcpy(to, from, static_cast<size_t>(width) * 3);
+        return;
+    }
+    for (JDIMENSION x = 0; x < width; ++x)
+        to[3 * x] = to[3 * x + 1] = to[3 * x + 2] = from[x];
+}
+
+bool decodeJpeg(DecodeState* s, FILE* file)
+{
+    installErrorExit(s->errors);
+    s->decoder.err = &s->errors.library;
+    if (setjmp(s->errors.recovery)) {
+        jpeg_destroy_decompress(&s->decoder);
+        return false;
+    }
+    jpeg_create_decompress(&s->decoder);
+    // Progressive files keep whole coefficient planes; hold them to our cap too.
+    s->decoder.mem->max_memory_to_use = static_cast<long>(kMaxImageBytes);
+    jpeg_stdio_src(&s->decoder, file);
+    jpeg_read_header(&s->decoder, TRUE);
+    jpeg_calc_output_dimensions(&s->decoder);
+    const int components = s->decoder.output_components;
+    if (components != 1 && components != 3) {
+        jpeg_destroy_decompress(&s->decoder);
+        return false;
+    }
+    s->width = s->decoder.output_width;
+    s->height = s->decoder.output_height;
+    // The picture becomes DIB rows later, whose fill bytes must fit the cap too.
+    const bool withinCap = CappedImageBytes(s->width, s->height, DibRowLength(s->width, 24)).has_value();
+    const uint64_t rowBytes = static_cast<uint64_t>(s->width) * 3;
+    s->rgb = withinCap ? static_cast<unsigned char*>(std::malloc(rowBytes * s->height)) : nullptr;
+    if (!s->rgb) {
+        showMessage(kOutOfMemory, MB_OK | MB_ICONSTOP, nullptr);
+        jpeg_destroy_decompress(&s->decoder);
+        return false;
+    }
+    jpeg_start_decompress(&s->decoder);
+    JSAMPARRAY line =
+        (*s->decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s->decoder), JPOOL_IMAGE,
+                                        s->width * static_cast<JDIMENSION>(components), 1);
+    while (s->decoder.output_scanline < s->decoder.output_height) {
+        unsigned char* row = s->rgb + s->decoder.output_scanline * rowBytes;
+        jpeg_read_scanlines(&s->decoder, line, 1);
+        copyScanline(line[0], row, s->width, components);
+    }
+    jpeg_finish_decompress(&s->decoder);
+    jpeg_destroy_decompress(&s->decoder);
+    return true;
+}
+
+struct EncodeState {
+    jpeg_compress_struct encoder;
+    JpegErrorManager errors;
+};
+
+struct EncodeRequest {
+    const uint8_t* rows; // packed, top row first
+    int width;
+    int height;
+    int components;
+    int quality;
+    int dpi;
+};
+
+bool encodeJpeg(EncodeState* s, FILE* file, const EncodeRequest* request)
+{
+    installErrorExit(s->errors);
+    s->encoder.err = &s->errors.library;
+    if (setjmp(s->errors.recovery)) {
+        jpeg_destroy_compress(&s->encoder);
+        return false;
+    }
+    jpeg_create_compress(&s->encoder);
+    jpeg_stdio_dest(&s->encoder, file);
+    s->encoder.image_width = static_cast<JDIMENSION>(request->width);
+    s->encoder.image_height = static_cast<JDIMENSION>(request->height);
+    s->encoder.input_components = request->components;
+    s->encoder.in_color_space = request->components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+    // The defaults reset the density, so ours goes in after them.
+    jpeg_set_defaults(&s->encoder);
+    if (request->dpi != 0) {
+        const int dpi = request->dpi < 1 ? 1 : request->dpi > 65535 ? 65535 : request->dpi;
+        s->encoder.density_unit = 1;
+        s->encoder.X_density = static_cast<UINT16>(dpi);
+        s->encoder.Y_density = static_cast<UINT16>(dpi);
+    }
+    jpeg_set_quality(&s->encoder, request->quality, TRUE);
+    jpeg_start_compress(&s->encoder, TRUE);
+    const size_t rowBytes = static_cast<size_t>(request->width) * static_cast<size_t>(request->components);
+    while (s->encoder.next_scanline < s->encoder.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(request->rows + s->encoder.next_scanline * rowBytes);
+        jpeg_write_scanlines(&s->encoder, &row, 1);
+    }
+    // Flushes the last bytes; a full disk is reported here as a library error.
+    jpeg_finish_compress(&s->encoder);
+    jpeg_destroy_compress(&s->encoder);
+    return true;
+}
+
+// Luminance by the usual weights, truncated.
+bool makeGreyRows(const uint8_t* rgb, int width, int height, std::vector<uint8_t>& grey)
+{
+    const auto bytes = CappedImageBytes(width, height, static_cast<uint64_t>(width));
+    if (!bytes)
+        return false;
+    try {
+        grey.resize(*bytes);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (size_t i = 0; i < *bytes; ++i) {
+        const uint8_t* p = rgb + 3 * i;
+        grey[i] = static_cast<uint8_t>(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]);
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteJpegFile(const std::string& path, const uint8_t* rgb, int width, int height, int colour,
+                   int quality, int dpi)
+{
+    if (!rgb || width <= 0 || height <= 0)
+        return false;
+    std::vector<uint8_t> grey;
+    if (colour == 0 && !makeGreyRows(rgb, width, height, grey)) {
+        showMessage("Memory error", MB_OK, nullptr);
+        return false;
+    }
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        showMessage(("JpegFile :\nCan't open " + path + "\n").c_str(), MB_OK, nullptr);
+        return false;
+    }
+    const EncodeRequest request{colour ? rgb : grey.data(), width, height, colour ? 3 : 1, quality, dpi};
+    EncodeState state;
+    bool written = encodeJpeg(&state, file, &request);
+    written = std::fclose(file) == 0 && written;
+    if (!written)
+        RemovePartialFile(path);
+    return written;
+}
+
+bool ReadJpegFile(const std::string& path, std::vector<uint8_t>& rgb, int& width, int& height)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    DecodeState state;
+    state.rgb = nullptr;
+    const bool decoded = decodeJpeg(&state, file);
+    std::fclose(file);
+    if (decoded) {
+        width = static_cast<int>(state.width);
+        height = static_cast<int>(state.height);
+        try {
+            rgb.assign(state.rgb, state.rgb + static_cast<size_t>(state.width) * state.height * 3);
+        } catch (const std::bad_alloc&) {
+            showMessage(kOutOfMemory, MB_OK | MB_ICONSTOP, nullptr);
+            std::free(state.rgb);
+            return false;
+        }
+    }
+    std::free(state.rgb);
+    return decoded;
+}
