@@ -54,6 +54,8 @@ void CCellBurner::SetAngles(double start, double end, CVector2F* minOut, CVector
     arc.SetOrigin(GetOrigin());
     arc.SetTransformMode(GetTransformMode());
     arc.SetAngles(start, end, minOut, maxOut);
+    if (arc.Points.IsEmpty())
+        return; // angles the arc cell refuses leave the burner as it was
     Points.DeleteAll();
     arc.Points.CopyTo(Points);
     SetSize(arc.GetSize(), 1);

@@ -54,6 +54,36 @@ struct CornerClip {
     bool drawnFromCrossing;
 };
 
+// Hands on the part of from–to on the corner's side of the clip's diagonal.
+// In device space y runs down.
+void clipAtDiagonal(const CornerClip& clip, const CVector2F& from, const CVector2F& to, bool horizontal,
+                    bool yDown, const std::function<void(const CVector2F&, const CVector2F&)>& sink)
+{
+    CVector2F crossing;
+    const int result = IntersectSegments(crossing, *clip.diagonalStart, *clip.diagonalEnd, from, to);
+    const CVector2F& kept = clip.keepsP ? from : to;
+    if (result == kSegmentsCross) {
+        if (clip.drawnFromCrossing)
+            sink(crossing, kept);
+        else
+            sink(kept, crossing);
+        return;
+    }
+    if (result != kCrossingOutsideSecond)
+        return;
+    // The diagonal's line meets the segment's line beyond the segment: the
+    // whole segment is drawn when it lies on the corner's side.
+    bool onCornerSide;
+    if (horizontal)
+        onCornerSide = clip.keepsP ? from.x < crossing.x : to.x > crossing.x;
+    else if (clip.keepsP) // the lower end's corner: the upper end lies below the crossing
+        onCornerSide = yDown ? to.y > crossing.y : to.y < crossing.y;
+    else // the upper end's corner: the lower end lies above the crossing
+        onCornerSide = yDown ? from.y < crossing.y : from.y > crossing.y;
+    if (onCornerSide)
+        sink(from, to);
+}
+
 } // namespace
 
 CCellFloor::CCellFloor() : Pattern(std::make_unique<CHatchPattern>()) {}
@@ -103,7 +133,7 @@ bool CCellFloor::IsJointShown(const CVector2F& p, const CVector2F&, int counter)
     // The bands are counted by stepping the pitch from the outline's low side,
     // which needs a pitch that moves on.
     const double pitch = Pattern->PitchY;
-    if (!(pitch > 0.0) || !std::isfinite(pitch))
+    if (!(pitch > 0.0) || !std::isfinite(pitch) || !Pattern->Outline)
         return false;
     const bool horizontalBoards = Pattern->Vertical == 0;
     const CVector2F& min = Pattern->Outline->GetMinCorner();
@@ -329,48 +359,27 @@ void CCellFloor::clipLines(const CPointPtrArray& lines, bool horizontal, const C
             inFirstHalf = pd.y < device.q1.y;
         else
             inFirstHalf = area == 1 ? qd.x < device.q2.x : qd.x > device.q2.x;
-        const CornerClip& clip = inFirstHalf ? firstHalf : secondHalf;
-        if (border) {
-            // The points the border of this half is drawn between.
-            if (area == 1 && inFirstHalf) {
-                border->a = device.q2;
-                border->b = device.q1;
-            } else if (area == 1) {
-                border->d = device.q3;
-                border->c = device.q4;
-            } else if (inFirstHalf) {
-                border->d = device.q7;
-                border->a = device.q6;
-            } else {
-                border->b = device.q5;
-                border->c = device.q8;
-            }
-        }
-
-        CVector2F crossing;
-        const int result = IntersectSegments(crossing, *clip.diagonalStart, *clip.diagonalEnd, from, to);
-        const CVector2F& kept = clip.keepsP ? from : to;
-        if (result == kSegmentsCross) {
-            if (clip.drawnFromCrossing)
-                sink(crossing, kept);
-            else
-                sink(kept, crossing);
-            return;
-        }
-        if (result != kCrossingOutsideSecond)
-            return;
-        // The diagonal's line meets the segment's line beyond the segment: the
-        // whole segment is drawn when it lies on the corner's side.
-        bool onCornerSide;
-        if (horizontal)
-            onCornerSide = clip.keepsP ? from.x < crossing.x : to.x > crossing.x;
-        else if (clip.keepsP) // the lower end's corner: the upper end lies below the crossing
-            onCornerSide = yDown ? to.y > crossing.y : to.y < crossing.y;
-        else // the upper end's corner: the lower end lies above the crossing
-            onCornerSide = yDown ? from.y < crossing.y : from.y > crossing.y;
-        if (onCornerSide)
-            sink(from, to);
+        if (border)
+            noteBorder(*border, area, inFirstHalf, device);
+        clipAtDiagonal(inFirstHalf ? firstHalf : secondHalf, from, to, horizontal, yDown, sink);
     });
+}
+
+void CCellFloor::noteBorder(BorderPoints& border, int area, bool inFirstHalf, const Corners& device)
+{
+    if (area == 1 && inFirstHalf) {
+        border.a = device.q2;
+        border.b = device.q1;
+    } else if (area == 1) {
+        border.d = device.q3;
+        border.c = device.q4;
+    } else if (inFirstHalf) {
+        border.d = device.q7;
+        border.a = device.q6;
+    } else {
+        border.b = device.q5;
+        border.c = device.q8;
+    }
 }
 
 void CCellFloor::drawBorder(CDC& dc, const BorderPoints& border) const

@@ -72,6 +72,8 @@ private:
     // The board lines of one direction clipped to the drawn area.
     void clipLines(const CPointPtrArray& lines, bool horizontal, const CViewTransform& view,
                    const CVector2F& offset, Space space, const LineSink& sink, BorderPoints* border) const;
+    // Keeps the device points of the diagonal of the half a segment was clipped in.
+    static void noteBorder(BorderPoints& border, int area, bool inFirstHalf, const Corners& device);
     void drawBorder(CDC& dc, const BorderPoints& border) const;
     void writeBorderDxf(CDxfWriter& writer, int level) const;
 };

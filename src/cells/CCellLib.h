@@ -28,7 +28,8 @@ public:
     // library. Bytes that are not CP932 raise CArchiveException.
     virtual void Serialize(CArchive& archive);
     // Reads a library file into this library; false, leaving the library as
-    // it is, when the file cannot be opened.
+    // it is, when the file cannot be opened. A damaged file raises
+    // CArchiveException after the entries before the damage have been kept.
     bool LoadFile(const std::string& path);
 
     // Readers of the keyword form of single cells: each makes a new cell into

@@ -137,6 +137,9 @@ void CHatchPattern::Generate()
 {
     if (!Outline || Shown == 0)
         return;
+    // Lines of an earlier outline or earlier settings would be drawn with the
+    // new ones, so a new generation replaces them.
+    DiscardLines();
     const CVector2F max = Outline->GetMaxCorner();
     const CVector2F min = Outline->GetMinCorner();
     CPointPtrArray horizontal;
@@ -166,6 +169,13 @@ void CHatchPattern::Generate()
     appendNormalised(horizontal, *HorizontalLines);
     appendNormalised(vertical, *VerticalLines);
     Generated = 1;
+}
+
+void CHatchPattern::DiscardLines()
+{
+    HorizontalLines->DeleteAll();
+    VerticalLines->DeleteAll();
+    Generated = 0;
 }
 
 void CHatchPattern::appendNormalised(const CPointPtrArray& points, CPointPtrArray& lines) const

@@ -26,10 +26,25 @@ public:
     // lines; the work points are emptied.
     CHatchPattern& operator=(const CHatchPattern& other);
 
-    // Generates the pattern lines and sets Generated. Nothing without an outline
-    // or while the flooring is not shown. The line arrays are appended to, so an
-    // owner that wants new lines starts from empty arrays.
+    // Generates the pattern lines anew and sets Generated. Nothing without an
+    // outline or while the flooring is not shown.
     void Generate();
+    // Drops the generated lines, so that the next drawing generates them from
+    // the outline and settings as they then stand.
+    void DiscardLines();
+
+    // Setters of the settings; each discards the generated lines.
+    void SetVertical(int vertical) { changeSetting(Vertical, vertical); }
+    void SetKind(int kind) { changeSetting(Kind, kind); }
+    void SetLineWidth(int width) { changeSetting(LineWidth, width); }
+    void SetLineType(int type) { changeSetting(LineType, type); }
+    void SetLineColor(int colour) { changeSetting(LineColor, colour); }
+    void SetPitchY(double pitch) { changeSetting(PitchY, pitch); }
+    void SetPitchX(double pitch) { changeSetting(PitchX, pitch); }
+    void SetShown(int shown) { changeSetting(Shown, shown); }
+    void SetDrawArea(int area) { changeSetting(DrawArea, area); }
+    void SetDrawWidth(int width) { changeSetting(DrawWidth, width); }
+    void SetDrawBorder(int border) { changeSetting(DrawBorder, border); }
 
     // The crossings of the line a–b with the outline's edges, appended to out;
     // returns how many were appended.
@@ -68,6 +83,11 @@ public:
     int DrawBorder = 0;
 
 private:
+    template <typename T> void changeSetting(T& setting, T value)
+    {
+        setting = value;
+        DiscardLines();
+    }
     double horizontalPitch() const;
     double verticalPitch() const;
     // Lines across the box at a spacing along one axis (0 for x, 1 for y).

@@ -6,13 +6,14 @@
 #include "CDxfWriter.h"
 #include "CMemoryStream.h"
 #include "CRecordingDC.h"
-#include "DxfLineReader.h"
-#include "UnitScaleView.h"
+#include "CellTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
+#include <limits>
+
+using CCellBurnerTest = CellTest;
 
 namespace {
 
@@ -55,30 +56,14 @@ std::vector<std::pair<CPoint, CPoint>> Lines(const CRecordingDC& dc)
     return lines;
 }
 
-class StructureColour {
-public:
-    StructureColour(COLORREF wall, int shade)
-    {
-        CDrawContext& context = CDrawContext::Current();
-        m_saved = context;
-        context.m_bStructureColor = true;
-        context.m_clrWallColor = wall;
-        context.m_nWallBlack = shade;
-    }
-    ~StructureColour() { CDrawContext::Current() = m_saved; }
-
-private:
-    CDrawContext m_saved;
-};
-
 } // namespace
 
-TEST(CCellBurner, DrawsTheCircleAndThreeSpokesThatStandOut)
+TEST_F(CCellBurnerTest, DrawsTheCircleAndThreeSpokesThatStandOut)
 {
     auto burner = MakeBurner<CCellFixtureArc>();
     CRecordingDC dc;
     const LOGBRUSH brushBefore = dc.GetBrush();
-    burner->Draw(dc, UnitScaleView(kTop), {1000, 1000}, 0);
+    burner->Draw(dc, PixelView(kTop), {1000, 1000}, 0);
 
     auto polylines = dc.CallsNamed("Polyline");
     ASSERT_EQ(polylines.size(), 1u);
@@ -100,11 +85,11 @@ TEST(CCellBurner, DrawsTheCircleAndThreeSpokesThatStandOut)
     ExpectNear(spokes[2].second, 1121.24, 930);
 }
 
-TEST(CCellBurner, TheSecondKindDrawsAnAxisAlignedCentreRing)
+TEST_F(CCellBurnerTest, TheSecondKindDrawsAnAxisAlignedCentreRing)
 {
     auto burner = MakeBurner<CCellFixtureArc2>();
     CRecordingDC dc;
-    burner->Draw(dc, UnitScaleView(kTop), {1000, 1000}, 0);
+    burner->Draw(dc, PixelView(kTop), {1000, 1000}, 0);
     EXPECT_EQ(dc.Count("Polyline"), 1u);
     EXPECT_TRUE(Lines(dc).empty());
     auto arcs = dc.CallsNamed("Arc");
@@ -113,11 +98,11 @@ TEST(CCellBurner, TheSecondKindDrawsAnAxisAlignedCentreRing)
     EXPECT_EQ(arcs[0].args, (std::vector<long long>{960, 960, 1040, 1040, 1040, 960, 1040, 960}));
 }
 
-TEST(CCellBurner, SpokesTurnWithTheCellWhileTheRingStaysUpright)
+TEST_F(CCellBurnerTest, SpokesTurnWithTheCellWhileTheRingStaysUpright)
 {
     auto spoked = MakeBurner<CCellFixtureArc>({0, 0}, 90.0);
     CRecordingDC dc;
-    spoked->Draw(dc, UnitScaleView(kTop), {1000, 1000}, 0);
+    spoked->Draw(dc, PixelView(kTop), {1000, 1000}, 0);
     auto spokes = Lines(dc);
     ASSERT_EQ(spokes.size(), 3u);
     ExpectNear(spokes[0].first, 960, 1000);
@@ -125,7 +110,7 @@ TEST(CCellBurner, SpokesTurnWithTheCellWhileTheRingStaysUpright)
 
     auto ringed = MakeBurner<CCellFixtureArc2>({100, 0}, 90.0);
     dc.Clear();
-    ringed->Draw(dc, UnitScaleView(kTop), {1000, 1000}, 0);
+    ringed->Draw(dc, PixelView(kTop), {1000, 1000}, 0);
     auto arcs = dc.CallsNamed("Arc");
     ASSERT_EQ(arcs.size(), 1u);
     // Around the turned origin (1000, 1100): (960, 1060)-(1040, 1140) on the model.
@@ -133,7 +118,7 @@ TEST(CCellBurner, SpokesTurnWithTheCellWhileTheRingStaysUpright)
               (std::vector<long long>{960, 860, 1040, 940}));
 }
 
-TEST(CCellBurner, PenFollowsTheDisplayButNotThePrinter)
+TEST_F(CCellBurnerTest, PenFollowsTheDisplayButNotThePrinter)
 {
     struct Case {
         int monochrome;
@@ -143,13 +128,15 @@ TEST(CCellBurner, PenFollowsTheDisplayButNotThePrinter)
     const Case cases[] = {
         {0, false, 0x0000FF}, {1, false, 0x000000}, {0, true, 0x123456}, {1, true, 0xC0C0C0}};
     for (const Case& c : cases) {
-        std::optional<StructureColour> structure;
-        if (c.structure)
-            structure.emplace(0x123456, 2);
+        CDrawContext& context = CDrawContext::Current();
+        context.m_bStructureColor = c.structure;
+        context.m_clrWallColor = 0x123456;
+        context.m_nWallBlack = 2;
         for (int pass : {0, 1, -1}) {
             auto burner = MakeBurner<CCellFixtureArc>();
             CRecordingDC dc;
-            CViewTransform view = UnitScaleView(kTop, c.monochrome);
+            CViewTransform view = PixelView(kTop);
+            view.ColourSwitch = c.monochrome;
             view.Printing = 1;
             view.PenFactor = 4;
             burner->Draw(dc, view, {1000, 1000}, pass);
@@ -161,17 +148,17 @@ TEST(CCellBurner, PenFollowsTheDisplayButNotThePrinter)
     }
 }
 
-TEST(CCellBurner, HiddenBurnersDrawNothingAndNoneReachDxfOrExtents)
+TEST_F(CCellBurnerTest, HiddenBurnersDrawNothingAndNoneReachDxfOrExtents)
 {
     auto burner = MakeBurner<CCellFixtureArc>();
     burner->Visible = 0;
     CRecordingDC dc;
-    burner->Draw(dc, UnitScaleView(kTop), {0, 0}, 0);
+    burner->Draw(dc, PixelView(kTop), {0, 0}, 0);
     EXPECT_TRUE(dc.Calls().empty());
 
     auto shown = MakeBurner<CCellFixtureArc2>();
-    CViewTransform view = UnitScaleView(kTop);
-    EXPECT_TRUE(WriteAndReadDxfLines([&](CDxfWriter& writer) {
+    CViewTransform view = PixelView(kTop);
+    EXPECT_TRUE(WriteAndReadDxf([&](CDxfWriter& writer) {
                     shown->WriteDxf(writer, view, {0, 0}, 0);
                 }).empty());
     CVector2F min(5, 5);
@@ -181,7 +168,7 @@ TEST(CCellBurner, HiddenBurnersDrawNothingAndNoneReachDxfOrExtents)
     EXPECT_EQ(max, CVector2F(6.0, 6.0));
 }
 
-TEST(CCellBurner, ClonesOwnTheirOutlines)
+TEST_F(CCellBurnerTest, ClonesOwnTheirOutlines)
 {
     auto original = MakeBurner<CCellFixtureArc>();
     std::unique_ptr<CCell> clone = original->Clone();
@@ -199,7 +186,7 @@ TEST(CCellBurner, ClonesOwnTheirOutlines)
     EXPECT_NE(dynamic_cast<CCellFixtureArc2*>(ringed->Clone().get()), nullptr);
 }
 
-TEST(CCellBurner, SetAnglesBuildsTheArcCellsOutline)
+TEST_F(CCellBurnerTest, SetAnglesBuildsTheArcCellsOutline)
 {
     CCellFixtureArc burner;
     burner.SetOrigin({1000, 1000});
@@ -216,9 +203,13 @@ TEST(CCellBurner, SetAnglesBuildsTheArcCellsOutline)
     // The record angles are the record's own.
     EXPECT_EQ(burner.Start, 0.0);
     EXPECT_EQ(burner.End, 360.0);
+    // Angles that are not numbers leave the outline as it was.
+    burner.SetAngles(std::numeric_limits<double>::quiet_NaN(), 90, nullptr, nullptr);
+    EXPECT_EQ(burner.Points.GetSize(), 65);
+    EXPECT_NEAR(burner.GetSize().x, 300.0, 1e-9);
 }
 
-TEST(CCellBurner, RecordKeepsTheAnglesAndBaseButNoPoints)
+TEST_F(CCellBurnerTest, RecordKeepsTheAnglesAndBaseButNoPoints)
 {
     auto burner = MakeBurner<CCellFixtureArc2>({40, 50});
     burner->Start = 15.5;

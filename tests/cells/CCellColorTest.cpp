@@ -1,9 +1,11 @@
 #include "CCellColor.h"
 
 #include "CRecordingDC.h"
-#include "UnitScaleView.h"
+#include "CellTestSupport.h"
 
 #include <gtest/gtest.h>
+
+using CCellColorTest = CellTest;
 
 namespace {
 
@@ -18,8 +20,10 @@ CCellColor Sheet()
 
 CViewTransform SheetView(int monochrome = 0)
 {
-    CViewTransform view = UnitScaleView(60, monochrome);
+    CViewTransform view = PixelView(60);
+    view.ColourSwitch = monochrome;
     view.SetOrigin({-10, 60});
+    view.SetExtent({800, 600});
     return view;
 }
 
@@ -33,7 +37,7 @@ std::vector<std::vector<long long>> Fills(const CRecordingDC& dc, const std::str
 
 } // namespace
 
-TEST(CCellColor, PaintsTheClientTheSheetItsFrameAndShadow)
+TEST_F(CCellColorTest, PaintsTheClientTheSheetItsFrameAndShadow)
 {
     CCellColor sheet = Sheet();
     CRecordingDC dc;
@@ -47,7 +51,7 @@ TEST(CCellColor, PaintsTheClientTheSheetItsFrameAndShadow)
               (std::vector<std::vector<long long>>{{10, 10, 110, 60, BS_SOLID, 0xFFFFFF, 0}}));
 }
 
-TEST(CCellColor, PrintingMonochromeAndEmbeddedDrawingsLeaveOutTheSheet)
+TEST_F(CCellColorTest, PrintingMonochromeAndEmbeddedDrawingsLeaveOutTheSheet)
 {
     CCellColor sheet = Sheet();
     CRecordingDC printer;
@@ -70,7 +74,7 @@ TEST(CCellColor, PrintingMonochromeAndEmbeddedDrawingsLeaveOutTheSheet)
     EXPECT_TRUE(embedded.CallsNamed("FrameRect").empty());
 }
 
-TEST(CCellColor, ACopiedSheetKeepsItsColours)
+TEST_F(CCellColorTest, ACopiedSheetKeepsItsColours)
 {
     CCellColor sheet = Sheet();
     std::unique_ptr<CCell> clone = sheet.Clone();

@@ -5,8 +5,7 @@
 #include "CPointPtrArray.h"
 #include "CPolylist2F.h"
 #include "CRecordingDC.h"
-#include "DxfLineReader.h"
-#include "UnitScaleView.h"
+#include "CellTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,8 @@
 #include <initializer_list>
 #include <limits>
 #include <vector>
+
+using CCellFloorTest = CellTest;
 
 namespace {
 
@@ -71,7 +72,8 @@ std::unique_ptr<CCellFloor> WideRoom()
 std::vector<Line> Draw(CCellFloor& floor, int pass = 0, int colourSwitch = 0)
 {
     CRecordingDC dc;
-    CViewTransform view = UnitScaleView(kTop, colourSwitch);
+    CViewTransform view = PixelView(kTop);
+    view.ColourSwitch = colourSwitch;
     floor.Draw(dc, view, {0.0, 0.0}, pass);
     return DrawnLines(dc);
 }
@@ -101,27 +103,27 @@ int DeviceY(double modelY)
 
 } // namespace
 
-TEST(CCellFloor, AHiddenFlooringDrawsWritesAndGeneratesNothing)
+TEST_F(CCellFloorTest, AHiddenFlooringDrawsWritesAndGeneratesNothing)
 {
     auto floor = WideRoom();
     floor->Pattern->Shown = 0;
     CRecordingDC dc;
-    CViewTransform view = UnitScaleView(kTop);
+    CViewTransform view = PixelView(kTop);
     floor->Draw(dc, view, {0, 0}, 0);
     floor->DrawAt(dc, view, {0, 0});
     EXPECT_TRUE(dc.Calls().empty());
-    EXPECT_TRUE(WriteAndReadDxfLines([&](CDxfWriter& writer) {
+    EXPECT_TRUE(WriteAndReadDxf([&](CDxfWriter& writer) {
                     floor->WriteDxf(writer, view, {0, 0}, 0);
                 }).empty());
     EXPECT_EQ(floor->Pattern->Generated, 0);
 }
 
-TEST(CCellFloor, DrawsBoardLinesAcrossTheRoomInItsPen)
+TEST_F(CCellFloorTest, DrawsBoardLinesAcrossTheRoomInItsPen)
 {
     auto floor = FloorOf({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
     CRecordingDC dc;
     const LOGPEN penBefore = dc.GetPen();
-    CViewTransform view = UnitScaleView(kTop);
+    CViewTransform view = PixelView(kTop);
     floor->Draw(dc, view, {0, 0}, 0);
     EXPECT_EQ(floor->Pattern->Generated, 1);
     const std::vector<Line> expected{{{0, DeviceY(250)}, {1000, DeviceY(250)}},
@@ -142,7 +144,7 @@ TEST(CCellFloor, DrawsBoardLinesAcrossTheRoomInItsPen)
     EXPECT_TRUE(dc.Calls().empty());
 }
 
-TEST(CCellFloor, PensFollowTheDisplayAndThePass)
+TEST_F(CCellFloorTest, PensFollowTheDisplayAndThePass)
 {
     auto floor = FloorOf({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
     floor->Pen = MakePen(PS_SOLID, 3, 0x00FF00);
@@ -162,7 +164,8 @@ TEST(CCellFloor, PensFollowTheDisplayAndThePass)
     };
     for (const Case& c : cases) {
         CRecordingDC dc;
-        CViewTransform view = UnitScaleView(kTop, c.monochrome);
+        CViewTransform view = PixelView(kTop);
+        view.ColourSwitch = c.monochrome;
         view.Printing = c.printing;
         view.PenFactor = 2;
         floor->Draw(dc, view, {0, 0}, c.pass);
@@ -176,7 +179,7 @@ TEST(CCellFloor, PensFollowTheDisplayAndThePass)
     }
 }
 
-TEST(CCellFloor, SegmentsOutsideOrAlongTheRoomAreLeftOut)
+TEST_F(CCellFloorTest, SegmentsOutsideOrAlongTheRoomAreLeftOut)
 {
     // An L with both arms pointing up: the line at y 1250 crosses it at x 250,
     // 750, 1250 and 1750, and only the parts in the arms are drawn.
@@ -199,7 +202,7 @@ TEST(CCellFloor, SegmentsOutsideOrAlongTheRoomAreLeftOut)
     EXPECT_EQ(onLine, (std::vector<Line>{{{0, DeviceY(1000)}, {1000, DeviceY(1000)}}}));
 }
 
-TEST(CCellFloor, CornerAreasCutTheLinesAtTheirDiagonals)
+TEST_F(CCellFloorTest, CornerAreasCutTheLinesAtTheirDiagonals)
 {
     auto floor = WideRoom();
     floor->Pattern->DrawArea = 1; // top-left and bottom-right, legs of a half
@@ -208,7 +211,7 @@ TEST(CCellFloor, CornerAreasCutTheLinesAtTheirDiagonals)
     // Above y 1365 the left parts up to the diagonal (0, 1365)-(1820, 2730);
     // below it the right parts from the diagonal (3640, 1365)-(1820, 0).
     auto leftDiagonalX = [](double y) { return (y - 1365.0) / 1365.0 * 1820.0; };
-    auto rightDiagonalX = [](double y) { return 3640.0 - y / 1365.0 * 1820.0; };
+    auto rightDiagonalX = [](double y) { return 1820.0 + y / 1365.0 * 1820.0; };
     std::vector<Line> expected;
     for (double y = 250; y < 2730; y += 250) {
         const int dy = DeviceY(y);
@@ -223,8 +226,8 @@ TEST(CCellFloor, CornerAreasCutTheLinesAtTheirDiagonals)
     EXPECT_TRUE(SameLines(lines, expected));
 
     // The DXF lines are the same, in model millimetres, on layer 1.
-    CViewTransform view = UnitScaleView(kTop);
-    std::vector<DxfLine> dxf = WriteAndReadDxfLines([&](CDxfWriter& writer) {
+    CViewTransform view = PixelView(kTop);
+    std::vector<DxfEntity> dxf = WriteAndReadDxf([&](CDxfWriter& writer) {
         floor->WriteDxf(writer, view, {0, 0}, 0);
     });
     ASSERT_EQ(dxf.size(), expected.size());
@@ -241,7 +244,7 @@ TEST(CCellFloor, CornerAreasCutTheLinesAtTheirDiagonals)
     EXPECT_NEAR(dxf.back().y2, 0.0, 1e-6);
 }
 
-TEST(CCellFloor, TheOtherCornerPairAndAQuarterWidth)
+TEST_F(CCellFloorTest, TheOtherCornerPairAndAQuarterWidth)
 {
     auto floor = WideRoom();
     floor->Pattern->DrawArea = 2;  // bottom-left and top-right
@@ -262,16 +265,35 @@ TEST(CCellFloor, TheOtherCornerPairAndAQuarterWidth)
         EXPECT_TRUE(line.from.x < 910 || line.from.x > 2730) << line;
     }
     EXPECT_EQ(lines.size() - 2, 3u + 4u);
+
+    // The same parts in the DXF file, cut in model millimetres.
+    CViewTransform view = PixelView(kTop);
+    std::vector<DxfEntity> dxf = WriteAndReadDxf([&](CDxfWriter& writer) {
+        floor->WriteDxf(writer, view, {0, 0}, 0);
+    });
+    ASSERT_EQ(dxf.size(), lines.size());
+    auto at = [&](double x) {
+        for (const DxfEntity& e : dxf)
+            if (e.x1 == x)
+                return e;
+        return DxfEntity{};
+    };
+    EXPECT_NEAR(at(250).y1, 0.0, 1e-6); // from the room's edge up to the diagonal Q5-Q8
+    EXPECT_NEAR(at(250).y2, 495.0, 1e-6);
+    EXPECT_NEAR(at(3000).y1, 2527.5, 1e-6); // from the diagonal Q7-Q6 up to the edge
+    EXPECT_NEAR(at(3000).y2, 2730.0, 1e-6);
+    EXPECT_NEAR(dxf.back().x1, 910.0, 1e-6); // the border Q8-Q5
+    EXPECT_NEAR(dxf.back().y2, 682.5, 1e-6);
 }
 
-TEST(CCellFloor, NoBorderWithoutCornerAreas)
+TEST_F(CCellFloorTest, NoBorderWithoutCornerAreas)
 {
     auto floor = WideRoom();
     floor->Pattern->DrawBorder = 1;
     EXPECT_EQ(Draw(*floor).size(), 10u); // the ten board lines alone
 }
 
-TEST(CCellFloor, TilingJointsAlternateBetweenOddAndEvenBands)
+TEST_F(CCellFloorTest, TilingJointsAlternateBetweenOddAndEvenBands)
 {
     auto floor = FloorOf({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, 2, 0);
     floor->Pattern->PitchY = 303.0;
@@ -305,7 +327,30 @@ TEST(CCellFloor, TilingJointsAlternateBetweenOddAndEvenBands)
     EXPECT_EQ(lines.size(), joints.size() + 3); // and the three board lines
 }
 
-TEST(CCellFloor, LineStyleSetsThePen)
+TEST_F(CCellFloorTest, TilingJointsInCornerAreasAreDrawnOnlyWhenWhollyInside)
+{
+    auto floor = FloorOf({{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}}, 2, 0);
+    floor->Pattern->PitchY = 300.0;
+    floor->Pattern->PitchX = 500.0;
+    const size_t everywhere = Draw(*floor).size();
+    floor->Pattern->DrawArea = 1; // triangles below (0, 1000)-(1000, 2000) and above (2000, 1000)-(1000, 0)
+    std::vector<Line> joints;
+    for (const Line& line : Draw(*floor))
+        if (line.from.x == line.to.x)
+            joints.push_back(line);
+    ASSERT_FALSE(joints.empty());
+    for (const Line& joint : joints) {
+        const double x = joint.from.x;
+        const double y1 = kTop - joint.from.y;
+        const double y2 = kTop - joint.to.y;
+        const bool topLeft = y1 >= x + 1000 && y2 >= x + 1000;
+        const bool bottomRight = y1 <= x - 1000 && y2 <= x - 1000;
+        EXPECT_TRUE(topLeft || bottomRight) << joint;
+    }
+    EXPECT_LT(joints.size(), everywhere);
+}
+
+TEST_F(CCellFloorTest, LineStyleSetsThePen)
 {
     struct Case {
         int type;
@@ -330,7 +375,7 @@ TEST(CCellFloor, LineStyleSetsThePen)
     }
 }
 
-TEST(CCellFloor, AnUnusablePitchDrawsNothingAndEndsAtOnce)
+TEST_F(CCellFloorTest, AnUnusablePitchDrawsNothingAndEndsAtOnce)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (double pitch : {0.0, -910.0, nan}) {
@@ -346,7 +391,7 @@ TEST(CCellFloor, AnUnusablePitchDrawsNothingAndEndsAtOnce)
     }
 }
 
-TEST(CCellFloor, ACloneCarriesItsOwnGeneratedLines)
+TEST_F(CCellFloorTest, ACloneCarriesItsOwnGeneratedLines)
 {
     auto floor = WideRoom();
     Draw(*floor);
@@ -360,7 +405,7 @@ TEST(CCellFloor, ACloneCarriesItsOwnGeneratedLines)
     EXPECT_EQ(Draw(*copy).size(), 10u);
 }
 
-TEST(CCellFloor, CollinearOutlinePointsAreRemoved)
+TEST_F(CCellFloorTest, CollinearOutlinePointsAreRemoved)
 {
     auto floor = FloorOf({{0, 0}, {500, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 500}});
     floor->RemoveCollinearPoints();

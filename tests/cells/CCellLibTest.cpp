@@ -1,6 +1,7 @@
 #include "CCellLib.h"
 
 #include "CArchive.h"
+#include "CArchiveException.h"
 #include "CCellPoly.h"
 #include "CCellPrim.h"
 #include "CMemoryStream.h"
@@ -145,6 +146,18 @@ TEST(CCellLib, LoadsAFileAndLeavesTheLibraryEmptyWithoutOne)
     CCellLib library;
     EXPECT_TRUE(library.LoadFile(dir.file(CCellLib::kFileName).string()));
     ExpectTwoSymbols(library);
+}
+
+TEST(CCellLib, BytesThatAreNotTextFailLoudlyKeepingTheEntriesBefore)
+{
+    std::string text = TwoSymbolLibrary();
+    text.insert(text.rfind("CellCompoEx\r\n"), "\xFF\xFF\n");
+    CCellLib library;
+    CMemoryStream stream(text);
+    CArchive archive(stream, CArchive::load);
+    EXPECT_THROW(library.Serialize(archive), CArchiveException);
+    ASSERT_EQ(library.GetSize(), 1);
+    EXPECT_EQ(library.GetAt(0)->Number, 7);
 }
 
 TEST(CCellLib, NormalisesEntriesAndAddsNewOnes)

@@ -1,12 +1,14 @@
 #include "CCellMarker.h"
 
 #include "CRecordingDC.h"
-#include "UnitScaleView.h"
+#include "CellTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <limits>
+
+using CCellMarkerTest = CellTest;
 
 namespace {
 
@@ -37,7 +39,8 @@ std::ostream& operator<<(std::ostream& out, const GridLine& l)
 std::vector<GridLine> Draw(CCellMarker& grid, int relation, int monochrome = 0)
 {
     CRecordingDC dc;
-    CViewTransform view = UnitScaleView(kTop, monochrome);
+    CViewTransform view = PixelView(kTop);
+    view.ColourSwitch = monochrome;
     view.GridRelation = relation;
     grid.Draw(dc, view, {123, 456}, 0); // the offset plays no part
     std::vector<GridLine> lines;
@@ -72,7 +75,7 @@ long long DeviceY(double y)
 
 } // namespace
 
-TEST(CCellMarker, SolidLinesEveryPitchAcrossTheSheet)
+TEST_F(CCellMarkerTest, SolidLinesEveryPitchAcrossTheSheet)
 {
     CCellMarker grid = Grid(1);
     std::vector<GridLine> lines = Draw(grid, 0);
@@ -85,7 +88,7 @@ TEST(CCellMarker, SolidLinesEveryPitchAcrossTheSheet)
     EXPECT_EQ(vertical[1], (GridLine{910, DeviceY(0), 910, DeviceY(7280) - 1, false}));
 }
 
-TEST(CCellMarker, GridRelationAddsDottedIntermediateLines)
+TEST_F(CCellMarkerTest, GridRelationAddsDottedIntermediateLines)
 {
     CCellMarker grid = Grid(1);
     std::vector<GridLine> halves = Horizontal(Draw(grid, 1));
@@ -104,7 +107,7 @@ TEST(CCellMarker, GridRelationAddsDottedIntermediateLines)
     EXPECT_EQ(verticalThirds[2].x1, 606);
 }
 
-TEST(CCellMarker, TheOriginSetsOnlyThePhase)
+TEST_F(CCellMarkerTest, TheOriginSetsOnlyThePhase)
 {
     struct Case {
         double origin;
@@ -124,11 +127,11 @@ TEST(CCellMarker, TheOriginSetsOnlyThePhase)
     EXPECT_EQ(horizontal[0].x2, 22 * 455 - 50 + 1);
 }
 
-TEST(CCellMarker, DotsEveryHalfPitchLargerWhereBothIndicesAreOdd)
+TEST_F(CCellMarkerTest, DotsEveryHalfPitchLargerWhereBothIndicesAreOdd)
 {
     CCellMarker grid = Grid(0);
     CRecordingDC dc;
-    grid.Draw(dc, UnitScaleView(kTop), {0, 0}, 0);
+    grid.Draw(dc, PixelView(kTop), {0, 0}, 0);
     auto dots = dc.CallsNamed("FillRect");
     ASSERT_EQ(dots.size(), 22u * 16u);
     // Row 0, column 0 at (0, 8000): 2 x 2 pixels in the cell's brush.
@@ -138,11 +141,12 @@ TEST(CCellMarker, DotsEveryHalfPitchLargerWhereBothIndicesAreOdd)
     EXPECT_TRUE(dc.CallsNamed("LineTo").empty());
 }
 
-TEST(CCellMarker, MonochromeIsBlackAndPrintingStillDraws)
+TEST_F(CCellMarkerTest, MonochromeIsBlackAndPrintingStillDraws)
 {
     CCellMarker lines = Grid(1);
     CRecordingDC dc;
-    CViewTransform view = UnitScaleView(kTop, 1);
+    CViewTransform view = PixelView(kTop);
+    view.ColourSwitch = 1;
     view.Printing = 1;
     lines.Draw(dc, view, {0, 0}, 0);
     auto drawn = dc.CallsNamed("LineTo");
@@ -152,13 +156,15 @@ TEST(CCellMarker, MonochromeIsBlackAndPrintingStillDraws)
 
     CCellMarker dots = Grid(0);
     dc.Clear();
-    dots.Draw(dc, UnitScaleView(kTop, 1), {0, 0}, 0);
+    CViewTransform monochrome = PixelView(kTop);
+    monochrome.ColourSwitch = 1;
+    dots.Draw(dc, monochrome, {0, 0}, 0);
     auto filled = dc.CallsNamed("FillRect");
     ASSERT_FALSE(filled.empty());
     EXPECT_EQ(filled[0].args[5], 0x000000);
 }
 
-TEST(CCellMarker, AnUnusablePitchDrawsNoGrid)
+TEST_F(CCellMarkerTest, AnUnusablePitchDrawsNoGrid)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double tiny = 1e-9;
@@ -169,7 +175,7 @@ TEST(CCellMarker, AnUnusablePitchDrawsNoGrid)
             grid.SetPitch(pitch);
             CRecordingDC dc;
             const auto started = std::chrono::steady_clock::now();
-            grid.Draw(dc, UnitScaleView(kTop), {0, 0}, 0);
+            grid.Draw(dc, PixelView(kTop), {0, 0}, 0);
             EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
             EXPECT_TRUE(dc.CallsNamed("LineTo").empty());
             EXPECT_TRUE(dc.CallsNamed("FillRect").empty());
@@ -177,7 +183,7 @@ TEST(CCellMarker, AnUnusablePitchDrawsNoGrid)
     }
 }
 
-TEST(CCellMarker, ACopyKeepsPitchModeAndColours)
+TEST_F(CCellMarkerTest, ACopyKeepsPitchModeAndColours)
 {
     CCellMarker grid = Grid(1, {10, 20});
     grid.SetColor({1, 2, 3});

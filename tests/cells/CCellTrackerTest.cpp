@@ -1,11 +1,13 @@
 #include "CCellTracker.h"
 
 #include "CRecordingDC.h"
-#include "UnitScaleView.h"
+#include "CellTestSupport.h"
 
 #include <gtest/gtest.h>
 
-TEST(CCellTracker, IsHiddenUntilItsElementIsSelected)
+using CCellTrackerTest = CellTest;
+
+TEST_F(CCellTrackerTest, IsHiddenUntilItsElementIsSelected)
 {
     CCellTracker tracker;
     EXPECT_EQ(tracker.Visible, 0);
@@ -17,14 +19,14 @@ TEST(CCellTracker, IsHiddenUntilItsElementIsSelected)
     EXPECT_EQ(tracker.Visible, 0);
 }
 
-TEST(CCellTracker, DrawsABorderWithHandlesInsideItsNormalisedBox)
+TEST_F(CCellTrackerTest, DrawsABorderWithHandlesInsideItsNormalisedBox)
 {
     CCellTracker tracker;
     tracker.SetOrigin({100, 100});
     tracker.SetSize({-50, 20}, 0);
     tracker.SetRotation(30); // neither the box nor the origin turns
     CRecordingDC dc;
-    tracker.Draw(dc, UnitScaleView(1000), {0, 0}, 0);
+    tracker.Draw(dc, PixelView(1000), {0, 0}, 0);
     // Model (100, 100) and (50, 120) on the device: (100, 900) and (50, 880).
     const CRect box{50, 880, 100, 900};
     EXPECT_EQ(tracker.GetTracker().m_rect, box);
@@ -47,12 +49,12 @@ TEST(CCellTracker, DrawsABorderWithHandlesInsideItsNormalisedBox)
     EXPECT_EQ(dc.GetBrush(), CRecordingDC().GetBrush());
 }
 
-TEST(CCellTracker, ACloneKeepsTheRectangleAndStyle)
+TEST_F(CCellTrackerTest, ACloneKeepsTheRectangleAndStyle)
 {
     CCellTracker tracker;
     tracker.SetSize({10, 10}, 0);
     CRecordingDC dc;
-    tracker.Draw(dc, UnitScaleView(100), {0, 0}, 0);
+    tracker.Draw(dc, PixelView(100), {0, 0}, 0);
     std::unique_ptr<CCell> clone = tracker.Clone();
     auto* copy = dynamic_cast<CCellTracker*>(clone.get());
     ASSERT_NE(copy, nullptr);

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -235,4 +236,40 @@ TEST(CHatchPattern, AssignmentCopiesSettingsOutlineAndLinesDeeply)
 
     CHatchPattern constructed(source);
     EXPECT_EQ(constructed.HorizontalLines->GetAt(0)->x, 42.0);
+}
+
+TEST(CHatchPattern, ANewGenerationReplacesTheLinesOfTheOldOutline)
+{
+    CHatchPattern pattern = Square();
+    pattern.Generate();
+    pattern.Outline->DeleteAllPoints();
+    for (const CVector2F& p : {CVector2F(0, 0), CVector2F(1000, 0), CVector2F(1000, 600), CVector2F(0, 600)})
+        pattern.Outline->AddPoint(p.x, p.y);
+    pattern.Generated = 0;
+    pattern.Generate();
+    // y 250 and 500 in a box 600 high: two lines, nothing of the old square.
+    EXPECT_EQ(pattern.HorizontalLines->GetSize(), 4);
+}
+
+TEST(CHatchPattern, EverySetterDiscardsTheGeneratedLines)
+{
+    const std::vector<std::function<void(CHatchPattern&)>> setters{
+        [](CHatchPattern& p) { p.SetVertical(1); },    [](CHatchPattern& p) { p.SetKind(1); },
+        [](CHatchPattern& p) { p.SetLineWidth(2); },   [](CHatchPattern& p) { p.SetLineType(3); },
+        [](CHatchPattern& p) { p.SetLineColor(255); }, [](CHatchPattern& p) { p.SetPitchY(300); },
+        [](CHatchPattern& p) { p.SetPitchX(300); },    [](CHatchPattern& p) { p.SetShown(1); },
+        [](CHatchPattern& p) { p.SetDrawArea(1); },    [](CHatchPattern& p) { p.SetDrawWidth(2); },
+        [](CHatchPattern& p) { p.SetDrawBorder(1); }};
+    for (const auto& set : setters) {
+        CHatchPattern pattern = Square();
+        pattern.Generate();
+        set(pattern);
+        EXPECT_EQ(pattern.Generated, 0);
+        EXPECT_TRUE(pattern.HorizontalLines->IsEmpty());
+    }
+    CHatchPattern pattern;
+    pattern.SetPitchY(400.0);
+    pattern.SetDrawArea(2);
+    EXPECT_EQ(pattern.PitchY, 400.0);
+    EXPECT_EQ(pattern.DrawArea, 2);
 }
