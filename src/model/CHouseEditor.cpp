@@ -1,0 +1,403 @@
+#include "CHouseEditor.h"
+
+#include "CArchiBaseEx.h"
+#include "CArchiSet.h"
+#include "CGroundData.h"
+#include "CStoryEx.h"
+#include "CTypedArray.h"
+#include "IEditedHouse.h"
+#include "INewPlan.h"
+#include "IRoomPlacement.h"
+#include "IWallPlacement.h"
+#include "ModelServices.h"
+
+namespace {
+
+IRoomPlacement* AsRoom(CArchiBase* element)
+{
+    return dynamic_cast<IRoomPlacement*>(element);
+}
+IWallPlacement* AsWall(CArchiBase* element)
+{
+    return dynamic_cast<IWallPlacement*>(element);
+}
+
+// The relations story placement cuts by: crossing (kind 2) and lying inside (kind 3).
+constexpr int kPlacementMask = CArchiSet::kCrosses | CArchiSet::kInside;
+
+} // namespace
+
+CHouseEditor::CHouseEditor() : m_pRedo(std::make_unique<CEntryGroupList>()) {}
+
+CHouseEditor::~CHouseEditor() = default;
+
+// --- steps ---------------------------------------------------------------------
+
+bool CHouseEditor::BeginStep(const std::string& caption)
+{
+    if (m_pOpenStep)
+        return false;
+    m_pOpenStep = std::make_unique<CEntryGroup>(caption);
+    m_pRedo->DeleteGroups();
+    ++m_nStepCount;
+    return true;
+}
+
+CObjectEntry* CHouseEditor::Record(CArchiBase* element, int kind)
+{
+    if (!m_pOpenStep)
+        return nullptr;
+    if (CObjectEntry* earlier = m_pOpenStep->FindEntry(element)) {
+        const int earlierKind = earlier->GetKind();
+        if ((earlierKind == CObjectEntry::kCreated && kind == CObjectEntry::kErased) ||
+            (earlierKind == CObjectEntry::kErased && kind == CObjectEntry::kCreated)) {
+            if (auto removed = m_pOpenStep->RemoveEntry(earlier))
+                removed->Release();
+            return nullptr;
+        }
+    }
+    return m_pOpenStep->AddTail(std::make_unique<CObjectEntry>(element, kind));
+}
+
+bool CHouseEditor::EndStep()
+{
+    if (!m_pOpenStep)
+        return false;
+    m_pGroups->AddTail(std::move(m_pOpenStep));
+    if (auto* house = dynamic_cast<IEditedHouse*>(m_pHouse))
+        house->SetPlanModified(true);
+    return true;
+}
+
+bool CHouseEditor::Undo()
+{
+    std::unique_ptr<CEntryGroup> step = m_pGroups->RemoveTail();
+    if (!step)
+        return false;
+    step->Undo();
+    m_pRedo->AddTail(std::move(step));
+    return true;
+}
+
+bool CHouseEditor::Redo()
+{
+    std::unique_ptr<CEntryGroup> step = m_pRedo->RemoveTail();
+    if (!step)
+        return false;
+    step->Redo();
+    m_pGroups->AddTail(std::move(step));
+    return true;
+}
+
+static bool LastCaption(CEntryGroupList& list, std::string& caption)
+{
+    CEntryGroup* last = list.GetTail();
+    caption = last ? last->GetName() : std::string();
+    return last != nullptr;
+}
+
+bool CHouseEditor::GetUndoName(std::string& caption)
+{
+    return LastCaption(*m_pGroups, caption);
+}
+bool CHouseEditor::GetRedoName(std::string& caption)
+{
+    return LastCaption(*m_pRedo, caption);
+}
+
+CEntryGroup::Position CHouseEditor::GetOpenStepHead()
+{
+    return m_pOpenStep ? m_pOpenStep->GetHeadPosition() : CEntryGroup::Position();
+}
+
+CObjectEntry* CHouseEditor::GetOpenStepNext(CEntryGroup::Position& position)
+{
+    return m_pOpenStep && position ? m_pOpenStep->GetNext(position) : nullptr;
+}
+
+// --- searches --------------------------------------------------------------------
+
+CArchiBase* CHouseEditor::FindSame(CArchiBase* element, int type)
+{
+    if (!element || !m_pHouse)
+        return nullptr;
+    for (auto& child : *m_pHouse->GetChildList()) {
+        CArchiBase* other = child.get();
+        if (other && other != element && other->IsAlive() && other->GetStory() == element->GetStory() &&
+            other->GetType() == type && element->IsInsideElement(other))
+            return other;
+    }
+    return nullptr;
+}
+
+int CHouseEditor::CollectNear(std::vector<CArchiBase*>& list, const CVector2F& point, double limit, int type,
+                              int storyNumber, int code, int secondCode)
+{
+    CArchiSet set;
+    set.SetHouse(m_pHouse);
+    return set.CollectNear(list, point, limit, type, storyNumber, code, secondCode);
+}
+
+CArchiBase* CHouseEditor::FindNear(const CVector2F& point, double limit, int type, int storyNumber,
+                                   CArchiBase* excluded)
+{
+    CArchiSet set;
+    set.SetHouse(m_pHouse);
+    return set.FindLastNearOnStory(point, limit, type, storyNumber, excluded);
+}
+
+CArchiBase* CHouseEditor::FindNearAnyStory(const CVector2F& point, double limit, int type)
+{
+    CArchiSet set;
+    set.SetHouse(m_pHouse);
+    return set.FindLastNear(point, limit, type);
+}
+
+// --- story placement -----------------------------------------------------------
+
+bool CHouseEditor::PlaceOnStory(CArchiBase* element, CStoryData* story, int flag)
+{
+    CArchiSet set;
+    set.SetHouse(m_pHouse);
+    set.SetReference(element);
+    set.CollectRelated(story, kPlacementMask, false);
+    if (IRoomPlacement* room = AsRoom(element)) {
+        if (room->GetRoomTypeName() != IRoomPlacement::kLoftTypeName)
+            MergeIntoStory(&set, 0);
+    } else {
+        MergeIntoStory(&set, flag);
+    }
+    element->SetStory(story);
+    return true;
+}
+
+bool CHouseEditor::PlaceOnStoryExcept(CArchiBase* element, CStoryData* story, CArchiSet* keep)
+{
+    CArchiSet set;
+    set.SetHouse(m_pHouse);
+    set.SetReference(element);
+    set.CollectRelated(story, kPlacementMask, false);
+    if (keep) {
+        for (auto position = set.GetHeadPosition(); position;) {
+            auto before = position;
+            CObjectEntry* entry = set.GetGroup()->GetNext(position);
+            if (entry && keep->GetGroup()->FindEntry(entry->GetObject()))
+                set.RemoveEntry(before);
+        }
+    }
+    MergeIntoStory(&set, 0);
+    element->SetStory(story);
+    return true;
+}
+
+int CHouseEditor::MergeIntoStory(CArchiSet* set, int flag)
+{
+    CArchiBase* reference = set ? set->GetReference() : nullptr;
+    if (!reference)
+        return 0;
+    CStoryData* story = nullptr;
+    for (auto position = set->GetHeadPosition(); position;) {
+        CObjectEntry* entry = set->GetGroup()->GetNext(position);
+        CArchiBase* element = entry ? entry->GetObject() : nullptr;
+        if (!element)
+            continue;
+        story = element->GetStory();
+        if (element->GetType() == kTypeAssistFlock)
+            continue;
+        if (entry->GetKind() == CObjectEntry::kErased)
+            mergeErased(reference, element);
+        else if (entry->GetKind() == CObjectEntry::kRelated)
+            mergeRelated(reference, element, flag);
+    }
+    if (reference->GetType() == kTypeWall)
+        splitReferenceRuns(reference, story ? story : reference->GetStory());
+    return reference->GetType();
+}
+
+void CHouseEditor::mergeErased(CArchiBase* reference, CArchiBase* element)
+{
+    if (!reference->IsAdjoinType(element))
+        return;
+    element->SetErased(true);
+    Record(element, CObjectEntry::kErased);
+}
+
+void CHouseEditor::mergeRelated(CArchiBase* reference, CArchiBase* element, int flag)
+{
+    if (element->GetType() == kTypePost && reference->IsAdjoinType(element)) {
+        element->SetErased(true);
+        Record(element, CObjectEntry::kErased);
+    }
+    std::unique_ptr<CArchiBase> cut = element->Clone();
+    // An element that cannot be copied cannot be cut either: it stays as it is
+    // rather than being erased without a replacement.
+    if (!cut)
+        return;
+    cut->MergeOutlineInto(reference);
+    if (AsRoom(cut.get()))
+        addRoomPieces(cut.get(), element);
+    reference->BuildShape();
+    if (cut->HasMiddlePoints())
+        splitStraightRuns(reference, element, cut);
+    if (cut) {
+        if (AsRoom(cut.get()) && AsRoom(reference) && cut->IsInsideElement(reference)) {
+            cut.reset();
+        } else {
+            cut->PropagateToChildren();
+            if (flag)
+                clearWallExtensions(reference, cut.get());
+            if (IWallPlacement* wall = AsWall(cut.get()))
+                wall->UpdateKindFromRooms();
+            addCreated(std::move(cut), element->GetParent());
+        }
+    }
+    element->SetErased(true);
+    Record(element, CObjectEntry::kErased);
+}
+
+void CHouseEditor::addRoomPieces(CArchiBase* cut, CArchiBase* original)
+{
+    CTypedArray pieces;
+    AsRoom(cut)->BuildPiecePolygons(pieces);
+    for (int i = 0; i < pieces.GetSize(); ++i) {
+        std::unique_ptr<CArchiBase> piece = cut->Clone();
+        if (!piece || !pieces.GetAt(i))
+            continue;
+        piece->GetOutline()->Assign(*pieces.GetAt(i));
+        piece->PropagateToChildren();
+        piece->SetStory(original->GetStory());
+        addCreated(std::move(piece), original->GetParent());
+    }
+}
+
+void CHouseEditor::splitStraightRuns(CArchiBase* reference, CArchiBase* original,
+                                     std::unique_ptr<CArchiBase>& cut)
+{
+    while (cut->HasMiddlePoints()) {
+        const int pointsBefore = cut->GetOutline()->GetCount();
+        std::unique_ptr<CArchiBase> run = cut->CloneStraight();
+        if (!run)
+            break;
+        if (!reference->ContainsElement(run.get())) {
+            run->PropagateToChildren();
+            if (IWallPlacement* wall = AsWall(run.get()))
+                wall->UpdateKindFromRooms();
+            addCreated(std::move(run), original->GetParent());
+        }
+        // A split that leaves the wall as long as it was would never end.
+        if (cut->GetOutline()->GetCount() >= pointsBefore)
+            break;
+    }
+    if (reference->ContainsElement(cut.get()))
+        cut.reset();
+}
+
+void CHouseEditor::clearWallExtensions(CArchiBase* reference, CArchiBase* cut)
+{
+    IWallPlacement* cutWall = AsWall(cut);
+    IWallPlacement* referenceWall = AsWall(reference);
+    if (!cutWall || !referenceWall)
+        return;
+    CVector2F start, end, referenceStart, referenceEnd;
+    if (!cutWall->GetEndPoints(start, end) || !referenceWall->GetEndPoints(referenceStart, referenceEnd))
+        return;
+    if (start == referenceStart || start == referenceEnd)
+        cutWall->SetStartExtension(0);
+    if (end == referenceStart || end == referenceEnd)
+        cutWall->SetEndExtension(0);
+}
+
+void CHouseEditor::splitReferenceRuns(CArchiBase* reference, CStoryData* story)
+{
+    while (reference->HasMiddlePoints()) {
+        const int pointsBefore = reference->GetOutline()->GetCount();
+        std::unique_ptr<CArchiBase> run = reference->CloneStraight();
+        if (!run)
+            break;
+        if (run->GetType() == kTypeWall) {
+            run->PropagateToChildren();
+            run->SetStory(story);
+            addCreated(std::move(run), nullptr);
+        }
+        if (reference->GetOutline()->GetCount() >= pointsBefore)
+            break;
+    }
+}
+
+void CHouseEditor::addCreated(std::unique_ptr<CArchiBase> element, CArchiBase* parent)
+{
+    if (!parent)
+        parent = m_pHouse;
+    if (!parent)
+        return;
+    element->BuildShape();
+    element->AfterUpdate();
+    CArchiBase* added = parent->AddChild(std::move(element));
+    if (added)
+        Record(added, CObjectEntry::kCreated);
+}
+
+// --- new plan --------------------------------------------------------------------
+
+int CHouseEditor::BuildNewPlan(INewPlan& plan)
+{
+    if (!m_pHouse)
+        return 0;
+    if (std::unique_ptr<CArchiBase> sketch = plan.CreateOptionsHolder())
+        m_pHouse->AddChild(std::move(sketch));
+    auto* house = dynamic_cast<IEditedHouse*>(m_pHouse);
+    if (CStoryEx* stories = house ? house->GetStoryList() : nullptr)
+        buildStories(*stories);
+    return 0;
+}
+
+void CHouseEditor::buildStories(CStoryEx& stories)
+{
+    auto basement = std::make_unique<CStoryData>();
+    basement->SetName("地下");
+    basement->m_nHeight = 2800;
+    basement->m_nLevel = -2300;
+    basement->m_nMaterialOgl = 141060;
+    basement->m_nMaterialRen = 206596;
+    basement->m_nNumber = -1;
+    stories.Add(std::move(basement));
+
+    IModelServices& services = ModelServices::Get();
+    const CStoryData defaults;
+    auto settingsStory = [&](int index) -> const CStoryData& {
+        const CStoryData* story = services.GetDefaultStory(index);
+        return story ? *story : defaults;
+    };
+
+    const CStoryData& siteSettings = settingsStory(0);
+    auto site = std::make_unique<CGroundData>();
+    site->SetName("敷地");
+    site->m_nHeight = siteSettings.m_nHeight;
+    site->m_bTwoTone = siteSettings.m_bTwoTone;
+    site->m_nMaterialOgl = siteSettings.m_nMaterialOgl;
+    site->m_nMaterialRen = siteSettings.m_nMaterialRen;
+    site->m_nLowMaterialOgl = siteSettings.m_nLowMaterialOgl;
+    site->m_nLowMaterialRen = siteSettings.m_nLowMaterialRen;
+    site->m_nLevel = 0;
+    site->m_nNumber = 0;
+    int level = site->m_nHeight;
+    stories.Add(std::move(site));
+
+    static const char* const kStoryNames[] = {"1階", "2階", "3階"};
+    for (int number = 1; number <= 3; ++number) {
+        const CStoryData& settings = settingsStory(number);
+        auto story = std::make_unique<CStoryData>();
+        story->SetName(kStoryNames[number - 1]);
+        story->m_nNumber = number;
+        story->m_nHeight = settings.m_nHeight;
+        story->m_bTwoTone = settings.m_bTwoTone;
+        story->m_dTwoToneHeight = settings.m_dTwoToneHeight;
+        story->m_nMaterialOgl = settings.m_nMaterialOgl;
+        story->m_nMaterialRen = settings.m_nMaterialRen;
+        story->m_nLowMaterialOgl = settings.m_nLowMaterialOgl;
+        story->m_nLowMaterialRen = settings.m_nLowMaterialRen;
+        story->m_nLevel = level;
+        level += story->m_nHeight;
+        stories.Add(std::move(story))->ComputeLevel();
+    }
+}
