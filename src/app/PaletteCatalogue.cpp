@@ -1,6 +1,6 @@
 #include "PaletteCatalogue.h"
 
-#include "CommandIds.h"
+#include "CActProcTable.h"
 
 namespace {
 

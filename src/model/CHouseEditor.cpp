@@ -135,7 +135,7 @@ int CHouseEditor::CollectNear(std::vector<CArchiBase*>& list, const CVector2F& p
 {
     CArchiSet set;
     set.SetHouse(m_pHouse);
-    return set.CollectNear(list, point, limit, type, storyNumber, code, secondCode);
+    return set.CollectNearOnStory(list, point, limit, type, storyNumber, code, secondCode);
 }
 
 CArchiBase* CHouseEditor::FindNear(const CVector2F& point, double limit, int type, int storyNumber,
@@ -143,14 +143,14 @@ CArchiBase* CHouseEditor::FindNear(const CVector2F& point, double limit, int typ
 {
     CArchiSet set;
     set.SetHouse(m_pHouse);
-    return set.FindLastNearOnStory(point, limit, type, storyNumber, excluded);
+    return set.FindNearOnStory(point, limit, type, storyNumber, excluded);
 }
 
 CArchiBase* CHouseEditor::FindNearAnyStory(const CVector2F& point, double limit, int type)
 {
     CArchiSet set;
     set.SetHouse(m_pHouse);
-    return set.FindLastNear(point, limit, type);
+    return set.FindNearestInHouse(point, limit, type);
 }
 
 // --- story placement -----------------------------------------------------------
