@@ -135,7 +135,9 @@ int CHouseEditor::CollectNear(std::vector<CArchiBase*>& list, const CVector2F& p
 {
     CArchiSet set;
     set.SetHouse(m_pHouse);
-    return set.CollectNearOnStory(list, point, limit, type, storyNumber, code, secondCode);
+    // The history matches one code: the second one when given.
+    int wanted = (code != -1 && secondCode != -1) ? secondCode : code;
+    return set.CollectNearOnStory(list, point, limit, type, storyNumber, wanted, -1);
 }
 
 CArchiBase* CHouseEditor::FindNear(const CVector2F& point, double limit, int type, int storyNumber,

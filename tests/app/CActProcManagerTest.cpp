@@ -133,7 +133,7 @@ TEST_F(ToolManagerTest, CommandsWithoutRowOrRegisteredClassStartNothing)
     EXPECT_EQ(manager.GetCommandTable()->Find(32807), nullptr);
     EXPECT_EQ(manager.GetCommandTable()->Find(32779), nullptr);
     EXPECT_FALSE(manager.StartProc(&view, 32807));
-    EXPECT_FALSE(manager.StartProc(&view, 33155)); // row exists, no tool class yet
+    EXPECT_FALSE(manager.StartProc(&view, 33104)); // row exists, no tool class yet
     EXPECT_EQ(manager.GetStackSize(), 0);
 }
 
