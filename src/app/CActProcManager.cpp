@@ -2,7 +2,9 @@
 
 #include "CArchiBase.h"
 #include "CArchiSet.h"
+#include "CRuntimeClass.h"
 #include "CViewTransform.h"
+#include "IToolCommandUi.h"
 #include "IToolDocument.h"
 #include "IToolView.h"
 #include "StringTable.h"
@@ -411,4 +413,112 @@ CVector2F CActProcManager::SnapPoint(IToolView* view, const CVector2F& point, un
     if (assistFound)
         return (onGrid || assistDistance < gridDistance) ? assist : gridPoint;
     return onGrid ? point : gridPoint;
+}
+
+bool CActProcManager::isCurrentToolOfRow(unsigned commandId) const
+{
+    CActProc* tool = GetCurrentProc();
+    CActProcTableRow* row = m_pTable->Find(commandId);
+    const CRuntimeClass* cls = row ? row->GetRuntimeClass() : nullptr;
+    return tool && cls && tool->IsKindOf(cls);
+}
+
+bool CActProcManager::isCurrentToolOfClass(const char* className) const
+{
+    CActProc* tool = GetCurrentProc();
+    const CRuntimeClass* cls = CRuntimeClass::FromName(className);
+    return tool && cls && tool->IsKindOf(cls);
+}
+
+bool CActProcManager::firstSelectedIsAliveRoom() const
+{
+    auto position = m_pSelection->GetHeadPosition();
+    CArchiBase* first = position ? m_pSelection->GetNext(position) : nullptr;
+    return first && first->GetType() == kTypeRoom && first->IsAlive();
+}
+
+void CActProcManager::OnUpdateCmdUI(IToolCommandUi& command)
+{
+    unsigned id = command.GetId();
+    bool hasSelection = !m_pSelection->IsEmpty();
+    switch (id) {
+    case 32774:
+        command.Enable(true);
+        command.SetCheck(isCurrentToolOfRow(id) || isCurrentToolOfClass("CRoomPolyProc"));
+        return;
+    case 32775:
+    case 32776:
+    case 32777:
+    case 32778:
+    case 33147:
+    case 33182:
+    case 33184:
+        command.Enable(true);
+        command.SetCheck(isCurrentToolOfRow(id));
+        return;
+    case 32788:
+    case 32789:
+    case 32805:
+    case 32817:
+    case 32819:
+    case 32860:
+    case 32921:
+    case 33122:
+    case 33162:
+        command.SetCheck(isCurrentToolOfRow(id));
+        return;
+    case 1002:
+        command.Enable(isCurrentToolOfClass("CWallProc"));
+        return;
+    case 32809:
+    case 32832:
+    case 33159:
+    case 57634:
+    case 33153:
+    case 33154:
+    case 33157:
+    case 33158:
+    case 33004:
+        command.Enable(hasSelection);
+        return;
+    case 32811:
+        command.Enable(GetCurrentProc() && GetCurrentProc()->GetStep() != 0);
+        return;
+    case 32829:
+    case 32830:
+        command.Enable(true);
+        return;
+    case 32857:
+    case 57635:
+        command.Enable(false);
+        return;
+    case 32864:
+    case 32865:
+        command.SetCheck(m_nRoomInputStyle == (id == 32864 ? 0 : 1));
+        return;
+    case 32922:
+        command.SetCheck(m_pDocument && m_pDocument->AreAssistLinesShown());
+        return;
+    case 33103:
+    case 33161:
+        command.Enable(firstSelectedIsAliveRoom());
+        return;
+    case CommandId::Flooring:
+        command.SetCheck(m_nFlooring != 0);
+        return;
+    case 33167:
+        command.Enable(m_pSelection->ContainsType(kTypeWall));
+        return;
+    case 33193:
+        command.SetCheck(m_pDocument && m_pDocument->GetViewOption() == 0);
+        return;
+    case 57637:
+        command.Enable(m_pDocument && m_pDocument->HasClipboardEntries());
+        return;
+    default:
+        break;
+    }
+    if (id >= CommandId::TatamiFirst && id <= CommandId::TatamiLast)
+        command.SetCheck(kTatamiPresets[FindTatamiPreset(static_cast<int>(id))].commandId ==
+                         GetTatamiPreset().commandId);
 }

@@ -11,6 +11,7 @@
 
 class CArchiSet;
 class CHouseEditor;
+class IToolCommandUi;
 class IToolDocument;
 class IToolView;
 
@@ -67,6 +68,8 @@ public:
     void ShowTotalArea(IToolView* view);
     void ShowSelectedArea(IToolView* view);
     CVector2F SnapPoint(IToolView* view, const CVector2F& point, unsigned flags);
+    // Enables and checks the tool commands; other ids are left as they are.
+    void OnUpdateCmdUI(IToolCommandUi& command);
 
     CActProcTable* GetCommandTable() const { return m_pTable.get(); }
     CArchiSet* GetSelection() const { return m_pSelection.get(); }
@@ -92,6 +95,9 @@ private:
     void retire(std::unique_ptr<CActProc> tool);
     void destroyRetiredWhenIdle();
     double selectedRoomArea() const;
+    bool isCurrentToolOfRow(unsigned commandId) const;
+    bool isCurrentToolOfClass(const char* className) const;
+    bool firstSelectedIsAliveRoom() const;
     void writeArea(int pane, const char* label, double squareMillimetres);
     IToolView* ownEventView(IToolView* fallback) const;
 

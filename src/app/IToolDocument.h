@@ -24,4 +24,10 @@ public:
     virtual bool IsContinuousPlacement() = 0;
     // The display switch of the current settings' flooring pattern.
     virtual int GetDefaultFlooring() = 0;
+    // Whether the application's copy buffer holds entries.
+    virtual bool HasClipboardEntries() = 0;
+    // The application's view option (0 colour display of embedded items).
+    virtual int GetViewOption() = 0;
+    // Whether the active view's plan shows assist lines of kind 0 on every story.
+    virtual bool AreAssistLinesShown() = 0;
 };

@@ -1,6 +1,7 @@
 #include "CActProcManager.h"
 #include "CArchiSet.h"
 #include "FakeToolHost.h"
+#include "IToolCommandUi.h"
 #include "ToolMessages.h"
 
 #include <gtest/gtest.h>
@@ -303,6 +304,44 @@ TEST_F(ToolManagerTest, StepOperationsWriteCaptionAndPrompt)
     EXPECT_EQ(tool->PrevStep(), -1);
     EXPECT_EQ(document.Pane(0), "x");
     EXPECT_EQ(document.Pane(1), "next point");
+}
+
+struct CommandState : IToolCommandUi {
+    explicit CommandState(unsigned id) : id(id) {}
+    unsigned GetId() const override { return id; }
+    void Enable(bool on) override { enabled = on; }
+    void SetCheck(bool on) override { checked = on; }
+    unsigned id;
+    std::optional<bool> enabled;
+    std::optional<bool> checked;
+};
+
+CommandState stateOf(CActProcManager& manager, unsigned id)
+{
+    CommandState state(id);
+    manager.OnUpdateCmdUI(state);
+    return state;
+}
+
+TEST_F(ToolManagerTest, CommandStatesFollowTheCurrentToolSelectionAndPresets)
+{
+    EXPECT_EQ(stateOf(manager, 32775).checked, false);
+    manager.StartProc(&view, 32775);
+    EXPECT_EQ(stateOf(manager, 32775).checked, true);
+    EXPECT_EQ(stateOf(manager, 33182).checked, true); // the same class serves the white wall
+    EXPECT_EQ(stateOf(manager, 32805).checked, false);
+    EXPECT_EQ(stateOf(manager, 32805).enabled, std::nullopt);
+    EXPECT_EQ(stateOf(manager, 1002).enabled, true);
+    EXPECT_EQ(stateOf(manager, 32811).enabled, false);
+    manager.GetCurrentProc()->NextStep();
+    EXPECT_EQ(stateOf(manager, 32811).enabled, true);
+    EXPECT_EQ(stateOf(manager, 32809).enabled, false);
+    EXPECT_EQ(stateOf(manager, 57637).enabled, false);
+    manager.SetTatamiPreset(32899);
+    EXPECT_EQ(stateOf(manager, 32899).checked, true);
+    EXPECT_EQ(stateOf(manager, 32896).checked, false);
+    EXPECT_EQ(stateOf(manager, 32864).checked, true);
+    EXPECT_EQ(stateOf(manager, 12345).enabled, std::nullopt);
 }
 
 } // namespace

@@ -73,6 +73,9 @@ public:
     void ClearPaletteSelection() override {}
     bool IsContinuousPlacement() override { return continuousPlacement; }
     int GetDefaultFlooring() override { return defaultFlooring; }
+    bool HasClipboardEntries() override { return clipboardEntries; }
+    int GetViewOption() override { return viewOption; }
+    bool AreAssistLinesShown() override { return assistLinesShown; }
 
     std::string Pane(int index) const
     {
@@ -87,4 +90,7 @@ public:
     int paletteResets = 0;
     bool continuousPlacement = false;
     int defaultFlooring = 0;
+    bool clipboardEntries = false;
+    int viewOption = 0;
+    bool assistLinesShown = false;
 };
