@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CObject.h"
+#include "CStatusPaneList.h"
 #include "CVector2F.h"
 
 #include <memory>
@@ -9,7 +10,6 @@
 class CActProcManager;
 class CArchiBase;
 class CCellCompo;
-class CStatusPaneList;
 class IToolView;
 
 // The base of every interactive tool. The manager creates a tool by its class
