@@ -4,6 +4,8 @@
 #include "CArchiBaseEx.h"
 #include "CPolylist2F.h"
 #include "CStoryData.h"
+#include "IDisplayModeValues.h"
+#include "IWallSides.h"
 
 #include <algorithm>
 #include <iterator>
@@ -487,4 +489,71 @@ bool CArchiSet::GetExtents(CVector2F& minimum, CVector2F& maximum)
         maximum = CVector2F(std::max(maximum.x, high.x), std::max(maximum.y, high.y));
     }
     return found;
+}
+
+bool CArchiSet::belongsToViewMode(CArchiBase* element, int mode)
+{
+    int type = element->GetType();
+    if (type == kTypeText || type == kTypeLine || type == kTypeDimension || type == kTypeMark) {
+        auto* values = dynamic_cast<IDisplayModeValues*>(element);
+        return !values || values->GetDisplayValue1() != 0 || values->GetDisplayValue2() == mode;
+    }
+    return element->GetMatchKind() == mode;
+}
+
+void CArchiSet::FilterByViewMode(int mode)
+{
+    removeEntriesIf([mode](CObjectEntry* entry) {
+        CArchiBase* element = entry->GetObject();
+        return element && !belongsToViewMode(element, mode);
+    });
+}
+
+bool CArchiSet::wallStaysWithRooms(CArchiBase* wall, CArchiSet& rooms)
+{
+    auto* sides = dynamic_cast<IWallSides*>(wall);
+    CArchiBase* first = sides ? sides->GetSideRoom(0) : nullptr;
+    CArchiBase* second = sides ? sides->GetSideRoom(1) : nullptr;
+    bool firstOk = !first || rooms.ContainsElement(first);
+    bool secondOk = !second || rooms.ContainsElement(second);
+    return firstOk && secondOk;
+}
+
+bool CArchiSet::standsOnWallOf(CArchiBase* element, CArchiSet& walls)
+{
+    CPolylist2F* outline = element->GetOutline();
+    if (!outline || outline->IsEmpty())
+        return false;
+    // Fittings and posts stand on a wall with their first point.
+    const CVector2F first = outline->Values().front();
+    return walls.FindLastNear(first, 10.0, kTypeWall) != nullptr;
+}
+
+void CArchiSet::SplitOffBoundaryWalls(CStoryData*, CArchiSet& other)
+{
+    CArchiSet kept;
+    kept.SetHouse(m_pHouse);
+    std::vector<CArchiBase*> list = elements();
+    for (CArchiBase* element : list)
+        if (element->GetType() == kTypeRoom)
+            kept.Add(element, CObjectEntry::kNone);
+    if (kept.IsEmpty())
+        return;
+    for (CArchiBase* element : list) {
+        if (element->GetType() != kTypeWall)
+            continue;
+        if (wallStaysWithRooms(element, kept))
+            kept.Add(element, CObjectEntry::kNone);
+        else
+            other.Add(element, CObjectEntry::kNone);
+    }
+    for (CArchiBase* element : list) {
+        int type = element->GetType();
+        if (type == kTypeRoom || type == kTypeWall)
+            continue;
+        if ((type == kTypeFitting || type == kTypePost) && standsOnWallOf(element, other))
+            continue;
+        kept.Add(element, CObjectEntry::kNone);
+    }
+    rebuildFrom(kept.elements());
 }

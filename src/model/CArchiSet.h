@@ -86,6 +86,13 @@ public:
     // Mode 0 drops the rooms from a selection that holds something else.
     void FilterByTypeTable(int mode);
     void FilterByType(int type);
+    // Keeps the elements of the view mode: annotations by their display
+    // values, everything else by its match kind.
+    void FilterByViewMode(int mode);
+    // Walls between rooms of the set, and the fittings and posts on them, stay;
+    // walls on the set's boundary go to the other set, and their fittings and
+    // posts leave both.
+    void SplitOffBoundaryWalls(CStoryData* story, CArchiSet& other);
     // Removes the tatami mat fixtures; answers the last of them or null.
     CArchiBase* RemoveListedFixtures();
     // The n-th room or text (from 1) becomes the only entry; false when there is none.
@@ -120,6 +127,9 @@ private:
     static bool passesTypeFilter(int type, int filter);
     static bool passesTypeTable(int type, int mode);
     static bool isTatamiMat(CArchiBase* element);
+    static bool belongsToViewMode(CArchiBase* element, int mode);
+    static bool wallStaysWithRooms(CArchiBase* wall, CArchiSet& rooms);
+    static bool standsOnWallOf(CArchiBase* element, CArchiSet& walls);
     std::vector<CArchiBase*> elements();
     // Deselects all, then adds the elements with kind 0 and removes duplicates.
     void rebuildFrom(const std::vector<CArchiBase*>& kept);

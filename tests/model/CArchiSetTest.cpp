@@ -1,6 +1,8 @@
 #include "CArchiSet.h"
 
 #include "ElementTestSupport.h"
+#include "IDisplayModeValues.h"
+#include "IWallSides.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,27 @@ public:
 
 private:
     int m_type;
+};
+
+class SidedWall : public TestElement, public IWallSides {
+public:
+    SidedWall(CArchiBase* first, CArchiBase* second) : TestElement(kTypeWall), rooms{first, second} {}
+    CArchiBase* GetSideRoom(int side) override { return rooms[side]; }
+    CArchiBase* rooms[2];
+};
+
+class ModeText : public TestElement, public IDisplayModeValues {
+public:
+    ModeText(int first, int second) : TestElement(kTypeText), values{first, second} {}
+    int GetDisplayValue1() override { return values[0]; }
+    int GetDisplayValue2() override { return values[1]; }
+    int values[2];
+};
+
+class Roof : public TestElement {
+public:
+    Roof() : TestElement(kTypeRoof) {}
+    int GetMatchKind() override { return 1; }
 };
 
 // Elements of the given types, owned by the fixture, and a set that lists them.
@@ -192,6 +215,45 @@ TEST(CArchiSet, CollectsFittingsNearAPointByPartCodeRange)
     EXPECT_EQ(set.CollectNearOnStory(found, CVector2F(5, 0), 1.0, kTypeFitting, 1, 15, 30), 2);
     EXPECT_EQ(set.CollectNearOnStory(found, CVector2F(5, 0), 1.0, kTypeFitting, 1, -1, -1), 3);
     EXPECT_EQ(set.CollectNearOnStory(found, CVector2F(5, 0), 1.0, kTypeFitting, 2, -1, -1), 0);
+}
+
+TEST(CArchiSet, SplitsOffTheWallsOnTheBoundaryOfTheSelectedRooms)
+{
+    TestElement room(kTypeRoom), outsideRoom(kTypeRoom), door(kTypeFitting), table(kTypeFixture);
+    SidedWall inner(&room, nullptr), between(&room, &outsideRoom), free(nullptr, nullptr);
+    SetOutline(between, {CVector2F(0, 0), CVector2F(1000, 0)});
+    SetOutline(door, {CVector2F(500, 5), CVector2F(800, 5)});
+    CArchiSet set, other;
+    for (CArchiBase* element :
+         std::initializer_list<CArchiBase*>{&room, &inner, &between, &free, &door, &table})
+        set.Add(element, 0);
+    set.SplitOffBoundaryWalls(nullptr, other);
+    EXPECT_EQ(typesOf(set), (std::vector<int>{kTypeRoom, kTypeWall, kTypeWall, kTypeFixture}));
+    EXPECT_TRUE(set.ContainsElement(&inner));
+    EXPECT_TRUE(set.ContainsElement(&free));
+    EXPECT_FALSE(set.ContainsElement(&door));
+    EXPECT_EQ(typesOf(other), (std::vector<int>{kTypeWall}));
+
+    CArchiSet noRooms, untouched;
+    noRooms.Add(&between, 0);
+    noRooms.SplitOffBoundaryWalls(nullptr, untouched);
+    EXPECT_EQ(typesOf(noRooms), (std::vector<int>{kTypeWall}));
+    EXPECT_TRUE(untouched.IsEmpty());
+}
+
+TEST(CArchiSet, ViewModeFilterKeepsAnnotationsByTheirValuesAndOthersByMatchKind)
+{
+    TestElement wall(kTypeWall);
+    Roof roof;
+    ModeText everywhere(1, 5), planOnly(0, 0), roofOnly(0, 1);
+    CArchiSet set;
+    for (CArchiBase* element :
+         std::initializer_list<CArchiBase*>{&wall, &roof, &everywhere, &planOnly, &roofOnly})
+        set.Add(element, 0);
+    set.FilterByViewMode(0);
+    EXPECT_EQ(typesOf(set), (std::vector<int>{kTypeWall, kTypeText, kTypeText}));
+    EXPECT_TRUE(set.ContainsElement(&planOnly));
+    EXPECT_FALSE(set.ContainsElement(&roofOnly));
 }
 
 } // namespace
