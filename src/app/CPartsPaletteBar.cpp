@@ -1,10 +1,10 @@
 #include "CPartsPaletteBar.h"
 
-#include "CActProcTable.h"
 #include "CBitmapButtonEx.h"
 #include "CColorButton.h"
 #include "CPaletteBarPanel.h"
 #include "CUpDownControl.h"
+#include "CommandIds.h"
 #include "DecimalText.h"
 #include "IPaletteOwner.h"
 #include "IPaletteView.h"

@@ -46,6 +46,13 @@ size_t cp932Length(const std::string& text)
     }
 }
 
+// Device points map back to the world only through a usable scale; before the
+// first zoom every text would land on the world origin.
+bool mapsDeviceToWorld(const CViewTransform& view)
+{
+    return std::isfinite(view.Scale) && view.Scale > 0.0;
+}
+
 CPoint offsetBy(CPoint p, double dx, double dy)
 {
     return {p.x + TruncateToInt(dx), p.y + TruncateToInt(dy)};
@@ -170,7 +177,7 @@ std::unique_ptr<CCell> CCellText::Clone() const
 
 void CCellText::WriteDxf(CDxfWriter& writer, const CViewTransform& view, const CVector2F& offset, int level)
 {
-    if (!Visible || level != 0)
+    if (!Visible || level != 0 || !mapsDeviceToWorld(view))
         return;
     LOGFONT font;
     Font.FillLogFont(font, view);
@@ -190,7 +197,7 @@ void CCellText::WriteDxf(CDxfWriter& writer, const CViewTransform& view, const C
 void CCellText::ExtendExtents(CVector2F& min, CVector2F& max, const CViewTransform& view,
                               const CVector2F& offset, int level)
 {
-    if (!Visible || level != 0)
+    if (!Visible || level != 0 || !mapsDeviceToWorld(view))
         return;
     Layout placed = layout(view, offset);
     CPoint topLeft{placed.topLeft.x - 1, placed.topLeft.y - 1};

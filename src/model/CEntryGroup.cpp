@@ -2,7 +2,7 @@
 
 #include "CArchiBase.h"
 
-KV_IMPLEMENT_SERIAL(CEntryGroup, CObject, 1)
+KV_IMPLEMENT_DYNAMIC(CEntryGroup, CObject)
 
 CEntryGroup::~CEntryGroup()
 {

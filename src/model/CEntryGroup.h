@@ -14,7 +14,7 @@ class CVector2F;
 // the copy buffer. It owns its entries, never their elements (the copy buffer
 // aside). Undo and Redo flip the erased flags of the elements.
 class CEntryGroup : public CObject {
-    KV_DECLARE_DYNCREATE(CEntryGroup)
+    KV_DECLARE_DYNAMIC(CEntryGroup)
 
 public:
     using List = std::list<std::unique_ptr<CObjectEntry>>;

@@ -1,6 +1,6 @@
 #include "CEntryGroupList.h"
 
-KV_IMPLEMENT_SERIAL(CEntryGroupList, CObject, 1)
+KV_IMPLEMENT_DYNAMIC(CEntryGroupList, CObject)
 
 CEntryGroupList::~CEntryGroupList()
 {

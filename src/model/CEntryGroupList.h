@@ -4,7 +4,7 @@
 
 // An ordered list of entry groups that it owns: the undo and redo lists.
 class CEntryGroupList : public CObject {
-    KV_DECLARE_DYNCREATE(CEntryGroupList)
+    KV_DECLARE_DYNAMIC(CEntryGroupList)
 
 public:
     using List = std::list<std::unique_ptr<CEntryGroup>>;

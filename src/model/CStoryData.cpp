@@ -6,6 +6,31 @@
 
 KV_IMPLEMENT_SERIAL(CStoryData, CObject, 3)
 
+CStoryData::CStoryData(const CStoryData& other) : CObject(other)
+{
+    *this = other;
+}
+
+CStoryData& CStoryData::operator=(const CStoryData& other)
+{
+    if (this == &other)
+        return *this;
+    CStoryEx* owner = m_pOwner;
+    m_nHeight = other.m_nHeight;
+    m_nLevel = other.m_nLevel;
+    m_nMaterialOgl = other.m_nMaterialOgl;
+    m_nMaterialRen = other.m_nMaterialRen;
+    m_nLowMaterialOgl = other.m_nLowMaterialOgl;
+    m_nLowMaterialRen = other.m_nLowMaterialRen;
+    m_nNumber = other.m_nNumber;
+    m_strName = other.m_strName;
+    m_bIndependent = other.m_bIndependent;
+    m_bTwoTone = other.m_bTwoTone;
+    m_dTwoToneHeight = other.m_dTwoToneHeight;
+    m_pOwner = owner;
+    return *this;
+}
+
 CArchiBase* CStoryData::GetHouse()
 {
     return m_pOwner ? m_pOwner->GetHouse() : nullptr;

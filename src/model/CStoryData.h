@@ -20,8 +20,9 @@ public:
     static constexpr int kDefaultMaterialRen = 205568;
 
     CStoryData() = default;
-    CStoryData(const CStoryData&) = default;
-    CStoryData& operator=(const CStoryData&) = default;
+    // A copy belongs to no list until one adds it; assigning keeps the list.
+    CStoryData(const CStoryData& other);
+    CStoryData& operator=(const CStoryData& other);
     ~CStoryData() override = default;
 
     // Writes the record with its tag; reads it without the tag, which the

@@ -1,6 +1,6 @@
 #include "PaletteCatalogue.h"
-#include "CActProcTable.h"
 #include "CBitmapResources.h"
+#include "CommandIds.h"
 
 #include <gtest/gtest.h>
 

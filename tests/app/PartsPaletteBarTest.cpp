@@ -1,7 +1,7 @@
-#include "CActProcTable.h"
 #include "CBitmapButtonEx.h"
 #include "CColorButton.h"
 #include "CPaletteBarPanel.h"
+#include "CommandIds.h"
 #include "Cp932.h"
 #include "FakePaletteOwner.h"
 #include "PaletteControlIds.h"

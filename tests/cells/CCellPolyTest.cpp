@@ -278,3 +278,21 @@ TEST_F(CCellPolySelectTest, HandlesNeverReachDxfOrExtents)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CCellPolyTest, SolidPolygonTooTallForFillLinesWritesOnlyItsEdges)
+{
+    for (double height : {1e12, 1e300}) {
+        CCellPoly tall = filledTriangle();
+        tall.Solid = true;
+        tall.SetSizeXY(100, height, 0);
+        EXPECT_EQ(WriteAndReadDxf([&](CDxfWriter& writer) {
+                      tall.WriteDxf(writer, PixelView(), {0, 0}, 0);
+                  }).size(),
+                  3u)
+            << height;
+    }
+}
+
+} // namespace

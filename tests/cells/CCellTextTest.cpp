@@ -201,3 +201,20 @@ TEST_F(CCellTextTest, XorFrameDrawnTwiceLeavesTheImageAsItWas)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CCellTextTest, ViewWithoutScaleAddsNoTextToDxfOrExtents)
+{
+    CCellText cell = measuredText();
+    CViewTransform unscaled = PixelView();
+    unscaled.Scale = 0;
+    CVector2F min(1e9, 1e9), max(-1e9, -1e9);
+    cell.ExtendExtents(min, max, unscaled, {0, 0}, 0);
+    EXPECT_EQ(min, CVector2F(1e9, 1e9));
+    EXPECT_TRUE(WriteAndReadDxf([&](CDxfWriter& writer) {
+                    cell.WriteDxf(writer, unscaled, {0, 0}, 0);
+                }).empty());
+}
+
+} // namespace

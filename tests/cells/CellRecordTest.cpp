@@ -244,3 +244,20 @@ TEST_F(CellRecordTest, BytesThatAreNotShiftJisAreAnArchiveError)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CellRecordTest, OverlongLineIsCutAndTheNextLineStillRead)
+{
+    std::string text = std::string(CellRecordText::kLongestLine + 1000, 'x') + "\r\nnext\n";
+    LoadRecord(text, [](CArchive& archive) {
+        std::string line;
+        ASSERT_TRUE(CellRecordText::ReadLine(archive, line));
+        EXPECT_EQ(line.size(), CellRecordText::kLongestLine);
+        ASSERT_TRUE(CellRecordText::ReadLine(archive, line));
+        EXPECT_EQ(line, "next");
+        EXPECT_FALSE(CellRecordText::ReadLine(archive, line));
+    });
+}
+
+} // namespace

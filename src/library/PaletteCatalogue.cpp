@@ -1,6 +1,6 @@
 #include "PaletteCatalogue.h"
 
-#include "CActProcTable.h"
+#include "CommandIds.h"
 
 namespace {
 

@@ -1,0 +1,6 @@
+#include "CLibItem.h"
+
+const CSceneItem* CLibItem::GetItem(std::int32_t) const
+{
+    return nullptr;
+}

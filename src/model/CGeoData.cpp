@@ -1,0 +1,3 @@
+#include "CGeoData.h"
+
+KV_IMPLEMENT_SERIAL(CGeoData, CObject, 3)
