@@ -2,6 +2,7 @@
 
 #include "CArchiBaseAccessory.h"
 #include "CArchiBaseEx.h"
+#include "CDispData.h"
 #include "CPolylist2F.h"
 #include "CStoryData.h"
 #include "IDisplayModeValues.h"
@@ -207,6 +208,19 @@ template <class Predicate> void CArchiSet::removeEntriesIf(Predicate remove)
         m_pGroup->RemoveEntry(entry);
 }
 
+template <class Predicate> void CArchiSet::takeEntriesIf(CArchiSet& other, Predicate take)
+{
+    auto position = other.m_pGroup->GetHeadPosition();
+    while (position) {
+        CObjectEntry* entry = position.Node()->get();
+        CArchiBase* element = entry ? entry->GetObject() : nullptr;
+        if (element && take(element))
+            m_pGroup->AddTail(other.m_pGroup->RemoveAt(position));
+        else
+            other.m_pGroup->GetNext(position);
+    }
+}
+
 bool CArchiSet::DeselectAll()
 {
     m_pReference = nullptr;
@@ -353,6 +367,54 @@ void CArchiSet::FilterByType(int type)
         if (element->GetType() == type)
             kept.push_back(element);
     rebuildFrom(kept);
+}
+
+void CArchiSet::FilterByDisplay(CStoryData*, const CDispData& display)
+{
+    std::vector<CArchiBase*> kept;
+    for (CArchiBase* element : elements())
+        if (display.IsTypeShown(element->GetType()))
+            kept.push_back(element);
+    rebuildFrom(kept);
+}
+
+void CArchiSet::SelectByDisplay(CStoryData* story, const CDispData& display, int mode)
+{
+    if (mode == 1 && ContainsType(kTypeFitting) && display.IsTypeShown(kTypeFitting)) {
+        removeEntriesIf([](CObjectEntry* entry) {
+            CArchiBase* element = entry->GetObject();
+            return element && element->GetType() != kTypeFitting;
+        });
+        return;
+    }
+    CArchiSet onRooms;
+    CArchiSet onWalls;
+    onRooms.SetHouse(m_pHouse);
+    onWalls.SetHouse(m_pHouse);
+    for (CArchiBase* element : elements()) {
+        if (element->GetType() == kTypeRoom) {
+            onRooms.SetReference(element);
+            onRooms.CollectRelated(story, kTouches | kOn | kInside, false);
+        } else if (element->GetType() == kTypeWall) {
+            onWalls.SetReference(element);
+            onWalls.CollectRelated(story, kTouches | kOn, false);
+        }
+    }
+    onRooms.RemoveDuplicates();
+    onWalls.RemoveDuplicates();
+    if (display.IsTypeShown(kTypeRoom))
+        takeEntriesIf(onRooms, [](CArchiBase* element) {
+            int type = element->GetType();
+            return type == kTypeWall || type == kTypeFixture || type == kTypeFitting || type == kTypePost ||
+                   type == kTypePolygonStair;
+        });
+    onRooms.DeselectAll();
+    if (display.IsTypeShown(kTypeWall))
+        takeEntriesIf(onWalls, [](CArchiBase* element) {
+            return element->GetType() == kTypeFitting || element->GetType() == kTypePost;
+        });
+    onWalls.DeselectAll();
+    RemoveDuplicates();
 }
 
 bool CArchiSet::isTatamiMat(CArchiBase* element)

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CArchiBase;
+class CDispData;
 class CPolylist2F;
 class CStoryData;
 class CVector2F;
@@ -86,6 +87,13 @@ public:
     // Mode 0 drops the rooms from a selection that holds something else.
     void FilterByTypeTable(int mode);
     void FilterByType(int type);
+    // Keeps the elements whose type the display record shows.
+    void FilterByDisplay(CStoryData* story, const CDispData& display);
+    // Widens a selection of rooms and walls by what lies on them: in mode 1 a
+    // selection with a shown fitting keeps only its fittings; otherwise the walls,
+    // fixtures, fittings, posts and stairs touching, on or inside the selected
+    // rooms, and the fittings and posts on the selected walls, join the set.
+    void SelectByDisplay(CStoryData* story, const CDispData& display, int mode);
     // Keeps the elements of the view mode: annotations by their display
     // values, everything else by its match kind.
     void FilterByViewMode(int mode);
@@ -134,6 +142,8 @@ private:
     // Deselects all, then adds the elements with kind 0 and removes duplicates.
     void rebuildFrom(const std::vector<CArchiBase*>& kept);
     template <class Predicate> void removeEntriesIf(Predicate remove);
+    // Moves the entries of the other set whose element passes, kind and all.
+    template <class Predicate> void takeEntriesIf(CArchiSet& other, Predicate take);
     static bool isCollectable(CArchiBase* element);
     static bool isOnStoryNumber(CArchiBase* element, int storyNumber);
     static bool hasPartCode(CArchiBase* element, int code, int lastCode);

@@ -1,5 +1,6 @@
 #include "CArchiSet.h"
 
+#include "CDispData.h"
 #include "ElementTestSupport.h"
 #include "IDisplayModeValues.h"
 #include "IWallSides.h"
@@ -257,3 +258,92 @@ TEST(CArchiSet, ViewModeFilterKeepsAnnotationsByTheirValuesAndOthersByMatchKind)
 }
 
 } // namespace
+
+namespace {
+
+CDispData displayShowing(int shown)
+{
+    CDispData display;
+    display.DisplayRoom = display.DisplayWall = display.DisplayPost = shown;
+    display.DisplayFixture = display.DisplayOpening = shown;
+    return display;
+}
+
+// An element that touches one other element.
+class Toucher : public TestElement {
+public:
+    Toucher(int type, CArchiBase* touched) : TestElement(type), m_touched(touched) {}
+    bool TouchesElement(CArchiBase* other) override { return other == m_touched; }
+
+private:
+    CArchiBase* m_touched;
+};
+
+// A room with a wall touching it, a door touching the wall, a table inside the
+// room and a post far away, all on one story.
+struct RoomWithContents {
+    RoomWithContents()
+    {
+        story = house.AddStory("1F", 1);
+        room = place(std::make_unique<TestElement>(kTypeRoom), {CVector2F(0, 0), CVector2F(3000, 0), CVector2F(3000, 3000), CVector2F(0, 3000)});
+        wall = place(std::make_unique<Toucher>(kTypeWall, room),
+                     {CVector2F(0, -120), CVector2F(3000, -120), CVector2F(3000, 0), CVector2F(0, 0)});
+        door = place(std::make_unique<Toucher>(kTypeFitting, wall),
+                     {CVector2F(1000, -120), CVector2F(1800, -120), CVector2F(1800, 0), CVector2F(1000, 0)});
+        table = place(std::make_unique<TestElement>(kTypeFixture),
+                      {CVector2F(1000, 1000), CVector2F(1500, 1000), CVector2F(1500, 1500), CVector2F(1000, 1500)});
+        post = place(std::make_unique<TestElement>(kTypePost), {CVector2F(9000, 9000), CVector2F(9100, 9000), CVector2F(9100, 9100)});
+    }
+    CArchiBase* place(std::unique_ptr<TestElement> element, std::initializer_list<CVector2F> outline)
+    {
+        SetOutline(*element, outline);
+        element->SetStory(story);
+        return house.Add(std::move(element));
+    }
+    TestHouse house;
+    CStoryData* story;
+    CArchiBase *room, *wall, *door, *table, *post;
+};
+
+} // namespace
+
+TEST(CArchiSet, SelectByDisplayAddsWhatLiesOnTheSelectedRoomsAndWalls)
+{
+    RoomWithContents plan;
+    CArchiSet set;
+    set.SetHouse(&plan.house);
+    set.Add(plan.room, 0);
+    set.Add(plan.wall, 0);
+    set.SelectByDisplay(plan.story, displayShowing(1), 0);
+    EXPECT_TRUE(set.ContainsElement(plan.wall));
+    EXPECT_TRUE(set.ContainsElement(plan.door));
+    EXPECT_TRUE(set.ContainsElement(plan.table));
+    EXPECT_FALSE(set.ContainsElement(plan.post));
+    EXPECT_EQ(set.CountType(kTypeWall), 1);
+
+    CArchiSet hidden;
+    hidden.SetHouse(&plan.house);
+    hidden.Add(plan.room, 0);
+    hidden.Add(plan.wall, 0);
+    hidden.SelectByDisplay(plan.story, displayShowing(0), 0);
+    EXPECT_EQ(typesOf(hidden), (std::vector<int>{kTypeRoom, kTypeWall}));
+
+    CArchiSet fittingsOnly;
+    fittingsOnly.SetHouse(&plan.house);
+    fittingsOnly.Add(plan.room, 0);
+    fittingsOnly.Add(plan.door, 0);
+    fittingsOnly.SelectByDisplay(plan.story, displayShowing(1), 1);
+    EXPECT_EQ(typesOf(fittingsOnly), (std::vector<int>{kTypeFitting}));
+}
+
+TEST(CArchiSet, FilterByDisplayKeepsTheShownTypes)
+{
+    RoomWithContents plan;
+    CArchiSet set;
+    for (CArchiBase* element : {plan.room, plan.wall, plan.table})
+        set.Add(element, 0);
+    CDispData display = displayShowing(1);
+    display.DisplayWall = 0;
+    set.FilterByDisplay(plan.story, display);
+    EXPECT_EQ(typesOf(set), (std::vector<int>{kTypeRoom, kTypeFixture}));
+}
