@@ -14,6 +14,7 @@
 #include "IStairSetupDlg.h"
 #include "ModelServices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -566,7 +567,7 @@ void CStairPolyEx::BuildArrowCell(const CStairCellBox& box)
         return;
     // The tip goes last in the line so that the barbs follow it.
     if (m_nArrowEnd == 0)
-        points.assign(points.rbegin(), points.rend());
+        std::reverse(points.begin(), points.end());
     const CVector2F tip = points[points.size() - 1];
     const CVector2F back = points[points.size() - 2];
     double t = GetDirectionAngle(tip, back);

@@ -7,7 +7,9 @@
 #include "CStairCellBox.h"
 #include "CStairPolyEx.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace {

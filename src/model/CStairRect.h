@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class CCellPoly;
 class CStairCellBox;
 
 // One part of a polygon stair: a straight flight of treads or a winder

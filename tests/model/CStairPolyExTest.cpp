@@ -5,6 +5,7 @@
 #include "ArchiveEncoding.h"
 #include "IStairSetupDlg.h"
 
+#include <limits>
 #include <numbers>
 
 namespace {

@@ -2,6 +2,7 @@
 #include "RecordTestSupport.h"
 #include "StairTestSupport.h"
 
+#include <limits>
 #include <numbers>
 
 namespace {

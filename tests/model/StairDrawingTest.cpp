@@ -48,7 +48,8 @@ TEST(StairDrawing, OutlineHandlesAndTreadsPlacedInTheStairsBox)
     EXPECT_TRUE(SameStairPoints(PlanPoints(*group, *outline), {{0, 0}, {0, 2730}, {910, 2730}, {910, 0}}));
     EXPECT_NE(dynamic_cast<CCellPolySelect*>(group->GetChild(1)), nullptr);
     std::vector<CCellPoly*> treads = LineCells(*group);
-    EXPECT_TRUE(SameStairPoints(PlanPoints(*group, *treads[0]), {{0, 303.333333333}, {910, 303.333333333}}));
+    EXPECT_TRUE(
+        SameStairPoints(PlanPoints(*group, *treads[0]), {{0.0, 303.333333333}, {910.0, 303.333333333}}));
 }
 
 TEST(StairDrawing, OmittedStepFiveBreaksTheFlightsSecondTread)
@@ -70,15 +71,16 @@ TEST(StairDrawing, OmittedStepFiveBreaksTheFlightsSecondTread)
         CCellCompo* group = stair->BuildShape();
         std::vector<CCellPoly*> lines = LineCells(*group);
         ASSERT_EQ(lines.size(), c.lines) << c.omitted;
-        if (c.omitted > 0)
+        if (c.omitted > 0) {
             EXPECT_EQ(lines.back()->Points.GetSize(), 6) << c.omitted;
+        }
     }
     stair->m_nOmittedStep = 5;
     std::vector<CCellPoly*> lines = LineCells(*stair->BuildShape());
     double tread = 2730.0 / 9;
     EXPECT_TRUE(SameStairPoints(
         PlanPoints(*stair->GetDisplayGroup(), *lines.back()),
-        CStairRect::MakeBreakPoints({0, 910 + 2.5 * tread}, {910, 910 + 1.5 * tread}, tread), 1e-6));
+        CStairRect::MakeBreakPoints({0.0, 910 + 2.5 * tread}, {910.0, 910 + 1.5 * tread}, tread), 1e-6));
 }
 
 TEST(StairDrawing, WalkingLineEndsInAnArrowHead)
