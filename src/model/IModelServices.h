@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IStairSetupDlg.h"
+
 #include <memory>
 
 class CPropertyDlg;
@@ -19,4 +21,6 @@ public:
     virtual const CStoryData* GetDefaultStory(int index) const = 0;
     // A new dialog that tells that the part has no properties.
     virtual std::unique_ptr<CPropertyDlg> CreateNoPropertyDlg() = 0;
+    // A new stair settings dialog without a parent; null where there are no dialogs.
+    virtual std::unique_ptr<IStairSetupDlg> CreateStairSetupDlg() { return nullptr; }
 };
