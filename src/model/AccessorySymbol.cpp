@@ -32,8 +32,9 @@ bool AddLibraryCells(CCellCompo& group, int symbolNumber)
     const CCellLib* cells = ModelServices::Get().GetCellLib();
     if (!cells || cells->GetSize() == 0)
         return false;
+    // An entry without cells would leave the part invisible.
     const CCellCompoEx* symbol = cells->GetAt(symbolNumber);
-    if (!symbol)
+    if (!symbol || symbol->GetChildCount() == 0)
         return false;
     group.AddCopies(*symbol);
     return true;

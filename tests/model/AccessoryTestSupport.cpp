@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 void AccessoryServices::LoadShippedLibrary()
 {
-    fs::copy(fs::path(KV_SHIPPED_DATA_DIR) / "datalib", folder.path() / "datalib", fs::copy_options::recursive);
+    fs::copy(fs::path(KV_SHIPPED_DATA_DIR) / "datalib", folder.path() / "datalib",
+             fs::copy_options::recursive);
     library = std::make_unique<CLibrarySet>();
     library->LoadLibraries((folder.path() / "datalib").string(), (folder.path() / "extlib").string());
 }

@@ -1,9 +1,9 @@
+#include "CFittingEx.h"
 #include "AccessoryTestSupport.h"
 #include "CCellCompo.h"
 #include "CCellCompoEx.h"
 #include "CCellPoly.h"
 #include "CCellPolySelect.h"
-#include "CFittingEx.h"
 #include "CFixtureEx.h"
 #include "CVector3F.h"
 
@@ -14,7 +14,8 @@
 
 namespace {
 
-std::unique_ptr<CFittingEx> MakeFitting(double x, double y, double angle, double width = 780, double depth = 120)
+std::unique_ptr<CFittingEx> MakeFitting(double x, double y, double angle, double width = 780,
+                                        double depth = 120)
 {
     auto fitting = std::make_unique<CFittingEx>();
     fitting->AddPoint(std::make_unique<CVector2F>(x, y));
@@ -80,9 +81,9 @@ TEST(CFittingEx, LiesOnAndIsOnAWall)
     EXPECT_FALSE(across->LiesOnWall(&wall));
 
     // The parallel test is not normalised: a drift of 0.1 mm over 1000 mm is too much.
-    SetOutline(wall, {{0, 0}, {1000, 0.1}});
+    SetOutline(wall, {{0.0, 0.0}, {1000.0, 0.1}});
     EXPECT_FALSE(centred->LiesOnWall(&wall));
-    SetOutline(wall, {{0, 0}, {1000, 0.09}});
+    SetOutline(wall, {{0.0, 0.0}, {1000.0, 0.09}});
     EXPECT_TRUE(centred->LiesOnWall(&wall));
 
     // An element that is no wall is asked for its outline instead.
@@ -102,9 +103,11 @@ TEST(CFittingEx, AngleToLineDoesNotDependOnWhereTheLineLies)
     EXPECT_NEAR(nearOrigin, std::numbers::pi / 4, 1e-9);
     for (const CVector2F& shift : {CVector2F(50000, 50000), CVector2F(-50000, 20000), CVector2F(0, -80000)}) {
         SCOPED_TRACE(shift.x);
-        EXPECT_NEAR(door->AngleToLine(CVector2F(0, 100) + shift, CVector2F(100, 0) + shift), nearOrigin, 1e-9);
+        EXPECT_NEAR(door->AngleToLine(CVector2F(0, 100) + shift, CVector2F(100, 0) + shift), nearOrigin,
+                    1e-9);
         // The order of the line's points does not matter either.
-        EXPECT_NEAR(door->AngleToLine(CVector2F(100, 0) + shift, CVector2F(0, 100) + shift), nearOrigin, 1e-9);
+        EXPECT_NEAR(door->AngleToLine(CVector2F(100, 0) + shift, CVector2F(0, 100) + shift), nearOrigin,
+                    1e-9);
     }
 }
 
@@ -165,7 +168,8 @@ TEST(CFittingEx, DrawsItsDxfSymbolElseItsCellLibraryEntry)
     door->m_nPartCode = 0x9500;
     CCellCompo* group = door->BuildShape();
     EXPECT_EQ(OnlySquare(*group), nullptr);
-    EXPECT_GT(CountChildrenOfKind(*group, [](const CCell& c) { return dynamic_cast<const CCellCompo*>(&c) != nullptr; }),
+    EXPECT_GT(CountChildrenOfKind(
+                  *group, [](const CCell& c) { return dynamic_cast<const CCellCompo*>(&c) != nullptr; }),
               0);
 
     // A part without a DXF file draws its cell-library entry.
@@ -177,7 +181,8 @@ TEST(CFittingEx, DrawsItsDxfSymbolElseItsCellLibraryEntry)
     services.cells.Add(std::move(entry));
     door->m_nPartCode = 0x9999;
     group = door->BuildShape();
-    EXPECT_EQ(CountChildrenOfKind(*group, [](const CCell& c) { return dynamic_cast<const CCellPolySelect*>(&c) == nullptr; }),
+    EXPECT_EQ(CountChildrenOfKind(
+                  *group, [](const CCell& c) { return dynamic_cast<const CCellPolySelect*>(&c) == nullptr; }),
               2);
     // An unknown part takes entry 0, which is empty: the default square.
     door->m_nPartCode = 0x1234;
