@@ -338,3 +338,26 @@ TEST(CFixtureEx, ShippedTatamiMatDrawsItsDxfSymbol)
                   *group, [](const CCell& c) { return dynamic_cast<const CCellCompo*>(&c) != nullptr; }),
               0);
 }
+
+TEST(CFixtureEx, RoomIsTheFirstAliveRoomOfItsStoryAroundIt)
+{
+    TestHouse house;
+    CStoryData* first = house.AddStory("1F", 1);
+    CStoryData* second = house.AddStory("2F", 2);
+    auto* erased = house.Add(std::make_unique<TestRoom>());
+    SetRectangle(*erased, 0, 0, 3000, 3000);
+    erased->SetStory(first);
+    erased->SetErased(true);
+    auto* upstairs = house.Add(std::make_unique<TestRoom>());
+    SetRectangle(*upstairs, 0, 0, 3000, 3000);
+    upstairs->SetStory(second);
+    auto* room = house.Add(std::make_unique<TestRoom>());
+    SetRectangle(*room, 0, 0, 3000, 3000);
+    room->SetStory(first);
+    auto* bath = house.Add(MakeFixture(40001, 1500, 1500, 1200, 800));
+    EXPECT_EQ(bath->GetRoom(), nullptr);
+    bath->SetStory(first);
+    EXPECT_EQ(bath->GetRoom(), room);
+    bath->Move(CVector2F(5000, 0));
+    EXPECT_EQ(bath->GetRoom(), nullptr);
+}
