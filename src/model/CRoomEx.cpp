@@ -6,10 +6,13 @@
 #include "CArchive.h"
 #include "CCellCompo.h"
 #include "CPointPtrArray.h"
+#include "CPropertyDlg.h"
 #include "CRoomData.h"
 #include "CRoomShapeBuilder.h"
 #include "CTypedArray.h"
 #include "GeometryFunctions.h"
+#include "IRoomDialog.h"
+#include "ModelServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,6 +240,29 @@ std::unique_ptr<CArchiBase> CRoomEx::Clone()
         copy->AddChild(child->Clone());
     copy->AfterUpdate();
     return copy;
+}
+
+// --- dialogs ---------------------------------------------------------------------
+
+std::unique_ptr<CPropertyDlg> CRoomEx::CreatePropertyDlg()
+{
+    return ModelServices::Get().CreateRoomSetupDlg(*this);
+}
+
+std::unique_ptr<CPropertyDlg> CRoomEx::CreateRoomPropertyDlg()
+{
+    return ModelServices::Get().CreateRoomPropertyDlg(*this);
+}
+
+bool CRoomEx::ApplyPropertyDlg(CPropertyDlg* dialog)
+{
+    auto* roomDialog = dynamic_cast<IRoomDialog*>(dialog);
+    if (!roomDialog)
+        return false;
+    const bool result = roomDialog->ApplyToRoom(*this);
+    for (auto& child : *GetChildList())
+        child->TakeFromRoom(this);
+    return result;
 }
 
 // --- relation tests -------------------------------------------------------------

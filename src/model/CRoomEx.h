@@ -54,12 +54,17 @@ public:
     void MirrorHorizontal(const CVector2F& point) override;
     void MirrorVertical(const CVector2F& point) override;
     void ApplyRoomStyle(CPlotView* view, CArchiSet* elements) override;
+    // The room settings dialog, titled "部屋プロパティ".
+    std::unique_ptr<CPropertyDlg> CreatePropertyDlg() override;
+    // The dialog's values go into the room, then again into its children.
+    bool ApplyPropertyDlg(CPropertyDlg* dialog) override;
 
     // --- room placement ---
     std::string GetRoomTypeName() override;
     void BuildPiecePolygons(CTypedArray& outlines) override;
 
     // --- the room's own ---
+    std::unique_ptr<CPropertyDlg> CreateRoomPropertyDlg();
     void SetRoomData(const CRoomData& data);
     CRoomData& GetRoomData() { return *m_pRoomData; }
     using CArchiBaseEx::CopyFrom;

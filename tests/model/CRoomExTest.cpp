@@ -1,4 +1,5 @@
 #include "CRoomEx.h"
+#include "ArchiveEncoding.h"
 #include "CArchive.h"
 #include "CArchiveException.h"
 #include "CCellCompo.h"
@@ -157,8 +158,8 @@ TEST(CRoomEx, ClosetRodAndStrokes)
     closet->GetRoomData().ClosetOnOff = 1;
     std::vector<CCellPoly*> lines = MarkLines(*closet->BuildShape());
     ASSERT_EQ(lines.size(), 12u); // the rod and 11 strokes
-    EXPECT_EQ(*lines[0]->Points.GetAt(0), CVector2F(0, -0.5));
-    EXPECT_EQ(*lines[0]->Points.GetAt(1), CVector2F(0, 0.5));
+    EXPECT_EQ(*lines[0]->Points.GetAt(0), CVector2F(0.0, -0.5));
+    EXPECT_EQ(*lines[0]->Points.GetAt(1), CVector2F(0.0, 0.5));
     EXPECT_EQ(lines[0]->Pen.lopnColor, 0u);
     EXPECT_EQ(lines[5]->Visible, 1);
 
@@ -173,7 +174,7 @@ TEST(CRoomEx, SquareClosetRodFollowsTheAngle)
         closet->SetAngle(angle);
         CCellPoly* rod = MarkLines(*closet->BuildShape())[0];
         const bool vertical = angle == 90 || angle == 270;
-        EXPECT_EQ(*rod->Points.GetAt(1), vertical ? CVector2F(0, 0.5) : CVector2F(0.5, 0)) << angle;
+        EXPECT_EQ(*rod->Points.GetAt(1), vertical ? CVector2F(0.0, 0.5) : CVector2F(0.5, 0.0)) << angle;
     }
 }
 
