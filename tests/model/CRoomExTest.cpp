@@ -262,10 +262,10 @@ TEST(CRoomEx, RelationsBetweenRooms)
     EXPECT_FALSE(room->ContainsElement(crossing.get()));
     EXPECT_TRUE(inner->IsInsideElement(room.get()));
     EXPECT_FALSE(room->IsInsideElement(inner.get()));
-    inner->SetErased(true);
-    EXPECT_FALSE(inner->IsInsideElement(room.get()));
     EXPECT_TRUE(room->IsOnElement(neighbour.get()));
     EXPECT_FALSE(room->IsOnElement(inner.get()));
+    room->SetErased(true);
+    EXPECT_FALSE(inner->IsInsideElement(room.get()));
 }
 
 TEST(CRoomEx, RelationsWithWalls)
