@@ -1,12 +1,15 @@
 #include "CRoomEx.h"
 #include "ArchiveEncoding.h"
+#include "CArchiSet.h"
 #include "CArchive.h"
 #include "CArchiveException.h"
 #include "CCellCompo.h"
 #include "CCellPoly.h"
 #include "CCellText.h"
 #include "CDrawContext.h"
+#include "CEntryGroup.h"
 #include "CMemoryStream.h"
+#include "CObjectEntry.h"
 #include "CRoomData.h"
 #include "CTypedArray.h"
 #include "ElementTestSupport.h"
@@ -449,4 +452,39 @@ TEST(CRoomEx, HouseOfSeveralRoomsLoadsBackEqual)
     }
     ClearClassTagSet();
     EXPECT_EQ(Store(loaded), bytes);
+}
+
+namespace {
+
+class TestFixture : public CArchiBaseAccessory {
+public:
+    int GetType() override { return kTypeFixture; }
+    std::unique_ptr<CArchiBase> Clone() override { return std::make_unique<TestFixture>(*this); }
+};
+
+} // namespace
+
+TEST(CRoomEx, JapaneseRoomStyleReplacesRoomDependentFixtures)
+{
+    TestHouse house;
+    auto* tatami = house.Add(std::make_unique<TestFixture>());
+    tatami->m_nPartCode = 40960;
+    auto* other = house.Add(std::make_unique<TestFixture>());
+    other->m_nPartCode = 40964;
+    CArchiSet set;
+    set.SetHouse(&house);
+    set.GetGroup()->AddTail(std::make_unique<CObjectEntry>(tatami, CObjectEntry::kRelated));
+    set.GetGroup()->AddTail(std::make_unique<CObjectEntry>(other, CObjectEntry::kRelated));
+
+    auto room = MakeRoom(0, 0, 2730, 3640, "和室");
+    room->GetRoomData().SheetViewOnOff = 0;
+    room->ApplyRoomStyle(nullptr, &set);
+    EXPECT_TRUE(tatami->IsErased());
+    EXPECT_FALSE(other->IsErased());
+    ASSERT_EQ(house.CountAliveChildren(), 2);
+    auto position = house.GetTailChildPosition();
+    auto* replacement = dynamic_cast<TestFixture*>(house.GetPrevChild(position));
+    ASSERT_TRUE(replacement);
+    EXPECT_EQ(replacement->m_nPartCode, 40960);
+    EXPECT_EQ(replacement->m_bDisplay, 0);
 }
