@@ -1,13 +1,14 @@
 #pragma once
 
 #include "CAccessoryPropertyDlg.h"
+#include "CPropertyDlg.h"
 #include "IStairSetupDlg.h"
 
 #include <memory>
 
 class CCellLib;
 class CLibrarySet;
-class CPropertyDlg;
+class CRoomEx;
 class CStoryData;
 
 // What the model asks of the application and the dialogs above it. The
@@ -34,4 +35,9 @@ public:
     // New property dialogs of a fitting and of a fixture; null where there are no dialogs.
     virtual std::unique_ptr<CAccessoryPropertyDlg> CreateFittingPropertyDlg() { return nullptr; }
     virtual std::unique_ptr<CAccessoryPropertyDlg> CreateFixturePropertyDlg() { return nullptr; }
+    // A new room settings dialog ("部屋プロパティ") for the room, in element
+    // mode; null where no dialogs are installed.
+    virtual std::unique_ptr<CPropertyDlg> CreateRoomSetupDlg(CRoomEx& /*room*/) { return nullptr; }
+    // A new room properties dialog for the room, in element mode.
+    virtual std::unique_ptr<CPropertyDlg> CreateRoomPropertyDlg(CRoomEx& /*room*/) { return nullptr; }
 };
