@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CVector2F.h"
+
 #include <memory>
 
 class CPropertyDlg;
@@ -19,4 +21,9 @@ public:
     virtual const CStoryData* GetDefaultStory(int index) const = 0;
     // A new dialog that tells that the part has no properties.
     virtual std::unique_ptr<CPropertyDlg> CreateNoPropertyDlg() = 0;
+    // The settings' arrowhead size of drawn lines: x the length along the
+    // line, y half the width across it, in millimetres.
+    virtual CVector2F GetArrowSize() const { return CVector2F(300.0, 100.0); }
+    // The settings' dot size of line ends, in millimetres.
+    virtual CVector2F GetDotSize() const { return CVector2F(200.0, 200.0); }
 };
