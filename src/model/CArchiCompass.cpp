@@ -1,5 +1,6 @@
 #include "CArchiCompass.h"
 
+#include "ArchiveEncoding.h"
 #include "CArchive.h"
 #include "CCellCompo.h"
 #include "CCellPolySelect.h"
@@ -9,6 +10,7 @@
 #include "LOGBRUSH.h"
 #include "RecordFields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -148,6 +150,16 @@ void CArchiCompass::addDesignCells()
         MakeGridPolygon({{-1, 9}, {-1, 12}, {1, 9}, {1, 12}}, false, m_clrLine, lineBrush));
 }
 
+int CArchiCompass::GetArchiveSize()
+{
+    int size = 0;
+    AddStringSize(size, kRecordTag);
+    for (int i = 0; i < 8; ++i)
+        AddLongSize(size);
+    AddStringSize(size, "END");
+    return size + CArchiBase::GetArchiveSize();
+}
+
 std::unique_ptr<CArchiBase> CArchiCompass::Clone()
 {
     return std::make_unique<CArchiCompass>(*this);
@@ -169,7 +181,7 @@ bool CArchiCompass::Transform(const CVector2F& sourceOrigin, const CVector2F& ta
         moved.Add(p);
     }
     if (IsCounterClockwisePoints(moved, moved.GetSize()))
-        points.assign(points.rbegin(), points.rend());
+        std::reverse(points.begin(), points.end());
     replaceOutlinePoints(points);
     return true;
 }

@@ -22,6 +22,7 @@ public:
     int GetType() override;
     CCellCompo* BuildShape() override;
     std::unique_ptr<CArchiBase> Clone() override;
+    int GetArchiveSize() override;
     // Keeps the proportions: both axes scale by the factor that changes more.
     bool Transform(const CVector2F& sourceOrigin, const CVector2F& targetOrigin,
                    const CVector2F& scale) override;

@@ -1,5 +1,6 @@
 #include "CAssist.h"
 
+#include "ArchiveEncoding.h"
 #include "CArchive.h"
 #include "CCellCompo.h"
 #include "CCellPrim.h"
@@ -48,6 +49,16 @@ CCellCompo* CAssist::BuildShape()
     m_pDisplayGroup->SetSize(maximum - minimum, 1);
     m_pDisplayGroup->SetOrigin((minimum + maximum) / 2.0);
     return m_pDisplayGroup.get();
+}
+
+int CAssist::GetArchiveSize()
+{
+    int size = 0;
+    AddStringSize(size, kRecordTag);
+    AddLongSize(size);
+    AddLongSize(size);
+    AddStringSize(size, "END");
+    return size + CArchiBase::GetArchiveSize();
 }
 
 std::unique_ptr<CArchiBase> CAssist::Clone()

@@ -22,6 +22,7 @@ public:
     int GetType() override;
     CCellCompo* BuildShape() override;
     std::unique_ptr<CArchiBase> Clone() override;
+    int GetArchiveSize() override;
 
     virtual int GetKind() { return m_nKind; }
     virtual void SetKind(int kind) { m_nKind = kind; }

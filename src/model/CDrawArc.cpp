@@ -110,10 +110,9 @@ std::vector<CVector2F> CDrawArc::SamplePoints()
     double sweep = endAngle * kPi / 180.0 - a;
     if (std::fabs(a) > kLargestPlainStart)
         a = std::fmod(a, kFullTurn);
+    // The end is taken a whole number of turns on until it lies beyond the start.
     if (sweep <= 0.0)
-        sweep += kFullTurn * std::ceil(-sweep / kFullTurn);
-    if (sweep <= 0.0)
-        sweep += kFullTurn;
+        sweep = std::fmod(sweep, kFullTurn) + kFullTurn;
     // More than a full turn would only repeat points.
     sweep = std::min(sweep, kFullTurn);
     const double b = a + sweep;

@@ -4,6 +4,7 @@
 #include "CArchiBaseEx.h"
 #include "Colorref.h"
 
+class CCell;
 class CDrawMark;
 
 // The pen and end marks of a drawn line, arc or dimension.
