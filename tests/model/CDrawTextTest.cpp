@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -105,7 +106,9 @@ TEST(CDrawText, RecordRoundTripsWithTheVerticalFlagOnlyWhereFormatsHaveIt)
     ClearClassTagSet();
     EXPECT_EQ(static_cast<size_t>(text.GetArchiveSize()), first.size());
     // The size integer counts what follows it.
-    EXPECT_EQ(static_cast<size_t>(*reinterpret_cast<const int32_t*>(first.data() + 13)), first.size() - 17);
+    int32_t size = 0;
+    std::memcpy(&size, first.data() + 13, 4);
+    EXPECT_EQ(static_cast<size_t>(size), first.size() - 17);
 
     const std::string old = WithoutFieldBeforeOwnEnd(first);
     for (int version : {349, 311}) {
