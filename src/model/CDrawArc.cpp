@@ -11,7 +11,7 @@
 #include <cmath>
 #include <numbers>
 
-KV_IMPLEMENT_SERIAL(CDrawArc, CArchiBaseEx, 3)
+KV_IMPLEMENT_SERIAL(CDrawArc, CDrawnFigure, 3)
 
 namespace {
 

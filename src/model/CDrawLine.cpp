@@ -11,7 +11,7 @@
 
 #include <numbers>
 
-KV_IMPLEMENT_SERIAL(CDrawLine, CArchiBaseEx, 3)
+KV_IMPLEMENT_SERIAL(CDrawLine, CDrawnFigure, 3)
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "CCellPolySelect.h"
 #include "RecordFields.h"
 
-KV_IMPLEMENT_SERIAL(CDrawMeasure, CArchiBaseEx, 3)
+KV_IMPLEMENT_SERIAL(CDrawMeasure, CDrawnFigure, 3)
 
 namespace {
 
