@@ -232,3 +232,10 @@ void CArchiBaseEx::MirrorVertical(const CVector2F& point)
     for (auto& child : *m_pChildren)
         child->MirrorVertical(point);
 }
+
+void CArchiBaseEx::addChildClonesTo(CArchiBaseEx& copy)
+{
+    for (auto position = GetHeadChildPosition(); position;)
+        if (auto clone = GetNextChild(position)->Clone())
+            copy.AddChild(std::move(clone));
+}

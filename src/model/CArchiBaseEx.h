@@ -46,6 +46,8 @@ protected:
     void writeChildList(CArchive& archive);
     void readChildList(CArchive& archive);
     int childListSize();
+    // Adds a clone of every child, erased ones too, to the copy.
+    void addChildClonesTo(CArchiBaseEx& copy);
 
 private:
     std::vector<CArchiBase*> aliveChildrenInSaveOrder();

@@ -2,6 +2,7 @@
 
 #include "CAccessoryPropertyDlg.h"
 #include "CPropertyDlg.h"
+#include "CVector2F.h"
 #include "IStairSetupDlg.h"
 
 #include <memory>
@@ -40,4 +41,9 @@ public:
     virtual std::unique_ptr<CPropertyDlg> CreateRoomSetupDlg(CRoomEx& /*room*/) { return nullptr; }
     // A new room properties dialog for the room, in element mode.
     virtual std::unique_ptr<CPropertyDlg> CreateRoomPropertyDlg(CRoomEx& /*room*/) { return nullptr; }
+    // The settings' arrowhead size of drawn lines: x the length along the
+    // line, y half the width across it, in millimetres.
+    virtual CVector2F GetArrowSize() const { return CVector2F(300.0, 100.0); }
+    // The settings' dot size of line ends, in millimetres.
+    virtual CVector2F GetDotSize() const { return CVector2F(200.0, 200.0); }
 };
