@@ -404,7 +404,9 @@ bool CWallEx::IntersectOutline(const CVector2F& p, CVector2F& q, double angle)
     bool crossed = false;
     for (int i = 0; i < 4; ++i) {
         CVector2F crossing;
-        if (IntersectSegments(crossing, *ring[i], *ring[i + 1], p, probeEnd) == kSegmentsCross) {
+        // Touching a corner is no crossing of the body.
+        if (IntersectSegments(crossing, *ring[i], *ring[i + 1], p, probeEnd) == kSegmentsCross &&
+            crossing != *ring[i] && crossing != *ring[i + 1]) {
             q = crossing;
             crossed = true;
         }
@@ -605,8 +607,11 @@ bool CWallEx::IsInsideElement(CArchiBase* other)
     CVector2F middle;
     GetMidPoint(&middle);
     CPolylist2F* roomOutline = other->GetOutline();
+    // A wall along the room's boundary separates it from its neighbour.
+    if (roomOutline->IsPointOnOutline(middle, kSamePoint))
+        return false;
     if (CArchiBase::IsInsideElement(other))
-        return !roomOutline->IsPointOnOutline(middle, kSamePoint);
+        return true;
     if (!roomOutline->IsPointInside(middle, kSamePoint))
         return false;
     std::string name = roomTypeName(other);

@@ -252,8 +252,8 @@ TEST(WallEx, ProbeCrossesOnlyInsideAnEdge)
     ExpectPointNear(q, {500, 50});
     EXPECT_FALSE(wall->IntersectOutline({500, 60}, q, std::numbers::pi / 2));
     ExpectPointNear(q, {0, 0});
-    // Through the corner (1000, 50) only.
-    EXPECT_FALSE(wall->IntersectOutline({1050, 100}, q, 5 * std::numbers::pi / 4));
+    // Touching the corner (1000, 50) and passing on outside.
+    EXPECT_FALSE(wall->IntersectOutline({1050, 25}, q, std::atan2(25.0, -50.0)));
 }
 
 TEST(WallEx, CollectAlignedFollowsTheStraightRunOnly)
@@ -318,12 +318,13 @@ TEST(WallEx, CloneStraightSplitsFromTheEnd)
 
 TEST(WallEx, MergeOutlineIntoSharesPointsBothWays)
 {
-    auto wall = MakeWall({500, 0}, {500, 2000});
+    auto wall = MakeWall({-500, 1000}, {500, 1000});
     TestRoom room;
     SetRectangle(room, 0, 0, 1000, 1000);
     wall->MergeOutlineInto(&room);
-    ExpectPointsNear(OutlineOf(*wall), {{500, 0}, {500, 1000}, {500, 2000}});
-    ExpectPointsNear(OutlineOf(room), {{0, 0}, {500, 0}, {1000, 0}, {1000, 1000}, {500, 1000}, {0, 1000}});
+    ExpectPointsNear(OutlineOf(*wall), {{-500, 1000}, {0, 1000}, {500, 1000}});
+    ExpectPointsNear(OutlineOf(room), {{0, 0}, {1000, 0}, {1000, 1000}, {500, 1000}, {0, 1000}});
+    EXPECT_TRUE(wall->HasMiddlePoints());
 }
 
 TEST(WallEx, RelationsWithRoomsAndWalls)
