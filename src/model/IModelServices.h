@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CPropertyDlg.h"
+
 #include <memory>
 
-class CPropertyDlg;
+class CRoomEx;
 class CStoryData;
 
 // What the model asks of the application and the dialogs above it. The
@@ -19,4 +21,9 @@ public:
     virtual const CStoryData* GetDefaultStory(int index) const = 0;
     // A new dialog that tells that the part has no properties.
     virtual std::unique_ptr<CPropertyDlg> CreateNoPropertyDlg() = 0;
+    // A new room settings dialog ("部屋プロパティ") for the room, in element
+    // mode; null where no dialogs are installed.
+    virtual std::unique_ptr<CPropertyDlg> CreateRoomSetupDlg(CRoomEx& /*room*/) { return nullptr; }
+    // A new room properties dialog for the room, in element mode.
+    virtual std::unique_ptr<CPropertyDlg> CreateRoomPropertyDlg(CRoomEx& /*room*/) { return nullptr; }
 };

@@ -1,0 +1,535 @@
+#include "CRoomEx.h"
+
+#include "ArchiveEncoding.h"
+#include "CArchiBaseAccessory.h"
+#include "CArchiSet.h"
+#include "CArchive.h"
+#include "CCellCompo.h"
+#include "CPointPtrArray.h"
+#include "CPropertyDlg.h"
+#include "CRoomData.h"
+#include "CRoomShapeBuilder.h"
+#include "CTypedArray.h"
+#include "GeometryFunctions.h"
+#include "IRoomDialog.h"
+#include "ModelServices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Outlines touching or crossing by less than this count as crossing rooms.
+constexpr double kRoomCrossingTolerance = 0.5;
+// Points and edges of two outlines closer than this are the same.
+constexpr double kSameEdgeTolerance = 0.1;
+// Runs of a cut are taken apart at shared vertices this close.
+constexpr double kCutTolerance = 1.0;
+// Square millimetres to tatami mats of 1.6562 m².
+constexpr double kTatamiPerSquareMillimetre = 0.000001 * 0.6037918125830214;
+
+using Edge = std::pair<CVector2F, CVector2F>;
+
+std::vector<Edge> EdgesOf(const std::vector<CVector2F>& points, bool withClosing)
+{
+    std::vector<Edge> edges;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        edges.emplace_back(points[i], points[i + 1]);
+    if (withClosing && points.size() > 1)
+        edges.emplace_back(points.back(), points.front());
+    return edges;
+}
+
+bool SameEdge(const Edge& a, const Edge& b)
+{
+    return (a.first == b.first && a.second == b.second) || (a.first == b.second && a.second == b.first);
+}
+
+// A wall's end points are its first two outline points.
+bool WallEnds(CArchiBase* wall, CVector2F& start, CVector2F& end)
+{
+    const std::vector<CVector2F> points = wall->GetOutline()->Values();
+    if (points.size() < 2)
+        return false;
+    start = points[0];
+    end = points[1];
+    return true;
+}
+
+std::unique_ptr<CPolylist2F> OnePointList(const CVector2F& point)
+{
+    auto list = std::make_unique<CPolylist2F>();
+    list->AddPoint(point.x, point.y);
+    return list;
+}
+
+bool IsRoom(CArchiBase* element)
+{
+    return element && element->GetType() == kTypeRoom;
+}
+bool IsWall(CArchiBase* element)
+{
+    return element && element->GetType() == kTypeWall;
+}
+
+bool IsNear(const CVector2F& a, const CVector2F& b)
+{
+    return (a - b).Length() < COutlineRun::kSamePoint;
+}
+
+// A closed chain as an outline: the repeated join points and the closing
+// repeat of the first point dropped.
+std::unique_ptr<CPolylist2F> OutlineOfChain(const std::vector<CVector2F>& chain)
+{
+    auto outline = std::make_unique<CPolylist2F>();
+    std::vector<CVector2F> kept;
+    for (const CVector2F& p : chain)
+        if (kept.empty() || !IsNear(kept.back(), p))
+            kept.push_back(p);
+    if (kept.size() > 1 && IsNear(kept.back(), kept.front()))
+        kept.pop_back();
+    for (const CVector2F& p : kept)
+        outline->AddPoint(p.x, p.y);
+    return outline;
+}
+
+// Joins the runs not yet used into chains, in list order, each run whole
+// after the one it starts at. Closed chains go to `outlines` when given.
+// Answers whether every chain closed.
+bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines)
+{
+    bool allClosed = true;
+    for (;;) {
+        auto start = std::find_if(runs.begin(), runs.end(),
+                                  [](const COutlineRun& run) { return !run.used && !run.points.empty(); });
+        if (start == runs.end())
+            return allClosed;
+        start->used = true;
+        std::vector<CVector2F> chain = start->points;
+        bool closed = false;
+        while (!closed) {
+            auto next = std::find_if(runs.begin(), runs.end(),
+                                     [&](const COutlineRun& run) { return run.StartsAt(chain.back()); });
+            if (next == runs.end())
+                break;
+            next->used = true;
+            chain.insert(chain.end(), next->points.begin(), next->points.end());
+            closed = IsNear(chain.back(), chain.front());
+        }
+        if (!closed)
+            allClosed = false;
+        else if (outlines)
+            outlines->Add(OutlineOfChain(chain));
+    }
+}
+
+// Every edge of a piece must run along one of the two outlines it was cut
+// from; a closing edge that does not was made up by a chain that never closed.
+bool PieceFollowsOutlines(const CPolylist2F& piece, const CPolylist2F& room, const CPolylist2F& cutter)
+{
+    for (const Edge& edge : EdgesOf(piece.Values(), true)) {
+        const CVector2F middle = (edge.first + edge.second) * 0.5;
+        if (!room.IsPointOnOutline(middle, kCutTolerance) && !cutter.IsPointOnOutline(middle, kCutTolerance))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+KV_IMPLEMENT_SERIAL(CRoomEx, CArchiBaseEx, 3)
+
+CRoomEx::CRoomEx() : m_pRoomData(std::make_unique<CRoomData>()) {}
+
+CRoomEx::CRoomEx(const CRoomEx& other)
+    : CArchiBaseEx(other), IRoomPlacement(other),
+      m_pRoomData(std::make_unique<CRoomData>(*other.m_pRoomData)), m_nAngle(other.m_nAngle)
+{
+}
+
+CRoomEx::~CRoomEx() = default;
+
+// --- record -----------------------------------------------------------------
+
+void CRoomEx::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring()) {
+        ArchiveWriteString(archive, kRecordTag);
+        ArchiveWriteLong(archive, &m_nAngle);
+    } else {
+        ArchiveCheckTag(archive, kRecordTag);
+        m_nAngle = 0;
+        if (archive.GetFileVersion() >= kFirstFormatWithAngle)
+            ArchiveReadLong(archive, &m_nAngle);
+    }
+    m_pRoomData->Serialize(archive);
+    CArchiBaseEx::Serialize(archive);
+}
+
+int CRoomEx::GetArchiveSize()
+{
+    int size = 0;
+    AddStringSize(size, kRecordTag);
+    AddLongSize(size);
+    return size + m_pRoomData->GetArchiveSize() + CArchiBaseEx::GetArchiveSize();
+}
+
+// --- identity -----------------------------------------------------------------
+
+bool CRoomEx::IsAdjoinType(CArchiBase* element)
+{
+    if (!element)
+        return false;
+    const int type = element->GetType();
+    return type == kTypeRoom || type == kTypeWall || type == kTypePost || type == kTypeFitting;
+}
+
+int CRoomEx::GetType()
+{
+    return kTypeRoom;
+}
+
+std::string CRoomEx::GetRoomTypeName()
+{
+    return m_pRoomData->Name;
+}
+
+void CRoomEx::SetRoomData(const CRoomData& data)
+{
+    m_pRoomData->Copy(data);
+}
+
+void CRoomEx::CopyFrom(CRoomEx* other)
+{
+    if (!other || other == this)
+        return;
+    CArchiBase::CopyFrom(other);
+    m_pRoomData->Copy(*other->m_pRoomData);
+}
+
+void CRoomEx::SetStory(CStoryData* story)
+{
+    CArchiBase::SetStory(story);
+    for (auto& child : *GetChildList())
+        child->SetStory(story);
+}
+
+bool CRoomEx::SetErased(bool erased)
+{
+    CArchiBase::SetErased(erased);
+    for (auto& child : *GetChildList())
+        child->SetErased(erased);
+    return true;
+}
+
+void CRoomEx::PropagateToChildren()
+{
+    for (auto& child : *GetChildList()) {
+        child->CopyPointsFrom(this);
+        child->TakeFromRoom(this);
+    }
+}
+
+std::unique_ptr<CArchiBase> CRoomEx::Clone()
+{
+    auto copy = std::make_unique<CRoomEx>(*this);
+    for (auto& child : *GetChildList())
+        copy->AddChild(child->Clone());
+    copy->AfterUpdate();
+    return copy;
+}
+
+// --- dialogs ---------------------------------------------------------------------
+
+std::unique_ptr<CPropertyDlg> CRoomEx::CreatePropertyDlg()
+{
+    return ModelServices::Get().CreateRoomSetupDlg(*this);
+}
+
+std::unique_ptr<CPropertyDlg> CRoomEx::CreateRoomPropertyDlg()
+{
+    return ModelServices::Get().CreateRoomPropertyDlg(*this);
+}
+
+bool CRoomEx::ApplyPropertyDlg(CPropertyDlg* dialog)
+{
+    auto* roomDialog = dynamic_cast<IRoomDialog*>(dialog);
+    if (!roomDialog)
+        return false;
+    const bool result = roomDialog->ApplyToRoom(*this);
+    for (auto& child : *GetChildList())
+        child->TakeFromRoom(this);
+    return result;
+}
+
+// --- relation tests -------------------------------------------------------------
+
+bool CRoomEx::CrossesElement(CArchiBase* other)
+{
+    if (!other)
+        return false;
+    if (IsWall(other)) {
+        if (CArchiBase::CrossesElement(other))
+            return true;
+        CVector2F start, end;
+        return WallEnds(other, start, end) && (m_pOutline->IsPointOnOutline(start, kRelationTolerance) ||
+                                               m_pOutline->IsPointOnOutline(end, kRelationTolerance));
+    }
+    if (IsRoom(other)) {
+        CPolylist2F& theirs = *other->GetOutline();
+        return m_pOutline->CrossesPolyline(theirs, kRoomCrossingTolerance) != 0 ||
+               other->IsInsideElement(this) ||
+               theirs.CrossesPolyline(*m_pOutline, kRoomCrossingTolerance) != 0;
+    }
+    return CArchiBase::CrossesElement(other);
+}
+
+bool CRoomEx::IsBoundedByWall(CArchiBase* element)
+{
+    CVector2F start, end;
+    if (!IsWall(element) || !WallEnds(element, start, end))
+        return false;
+    return ContainsPolyline(OnePointList((start + end) * 0.5).get());
+}
+
+bool CRoomEx::ContainsElement(CArchiBase* other)
+{
+    if (!other)
+        return false;
+    if (IsWall(other))
+        return IsBoundedByWall(other) && !other->IsOnPolyline(m_pOutline.get());
+    if (IsRoom(other)) {
+        if (!CArchiBase::ContainsElement(other))
+            return false;
+        const std::vector<CVector2F> points = other->GetOutline()->Values();
+        if (points.empty())
+            return true;
+        CVector2F sum(0.0, 0.0);
+        for (const CVector2F& p : points)
+            sum += p;
+        return m_pOutline->IsPointInside(sum / static_cast<double>(points.size()), kSameEdgeTolerance);
+    }
+    return CArchiBase::ContainsElement(other);
+}
+
+bool CRoomEx::IsInsideElement(CArchiBase* other)
+{
+    if (!other || other->IsErased())
+        return false;
+    if (!IsRoom(other))
+        return CArchiBase::IsInsideElement(other);
+    if (CArchiBase::IsInsideElement(other))
+        return true;
+    const CPolylist2F& theirs = *other->GetOutline();
+    for (const Edge& edge : EdgesOf(m_pOutline->Values(), true)) {
+        const CVector2F& v = edge.first;
+        const bool vertexHeld = theirs.HasVertexNear(v, kSameEdgeTolerance) ||
+                                theirs.IsPointOnOutline(v, kSameEdgeTolerance) ||
+                                theirs.IsPointInside(v, kSameEdgeTolerance);
+        if (!vertexHeld || !theirs.IsPointInside((edge.first + edge.second) * 0.5, kSameEdgeTolerance))
+            return false;
+    }
+    return true;
+}
+
+bool CRoomEx::IsOnPolyline(CPolylist2F* list)
+{
+    if (!list)
+        return false;
+    const std::vector<Edge> ours = EdgesOf(m_pOutline->Values(), true);
+    for (const Edge& theirs : EdgesOf(list->Values(), list->closed != 0))
+        for (const Edge& edge : ours)
+            if (SameEdge(theirs, edge))
+                return true;
+    return false;
+}
+
+bool CRoomEx::IsOnElement(CArchiBase* other)
+{
+    return other && IsOnPolyline(other->GetOutline());
+}
+
+// --- moves ----------------------------------------------------------------------
+
+bool CRoomEx::Transform(const CVector2F& sourceOrigin, const CVector2F& targetOrigin, const CVector2F& scale)
+{
+    std::vector<CVector2F> points = m_pOutline->Values();
+    for (CVector2F& p : points)
+        p = CVector2F((p.x - sourceOrigin.x) * scale.x, (p.y - sourceOrigin.y) * scale.y) + targetOrigin;
+    for (auto& child : *GetChildList())
+        child->Transform(sourceOrigin, targetOrigin, scale);
+    CPointPtrArray array;
+    for (const CVector2F& p : points)
+        array.Add(p);
+    if (IsCounterClockwisePoints(array, array.GetSize()))
+        std::reverse(points.begin(), points.end());
+    replaceOutlinePoints(points);
+    return true;
+}
+
+void CRoomEx::Rotate(const CVector2F& centre, double angle)
+{
+    int degrees = static_cast<int>(angle / M_PI * 180.0 + m_nAngle);
+    m_nAngle = NormalizeDegreeInt(degrees);
+    CArchiBaseEx::Rotate(centre, angle);
+}
+
+void CRoomEx::MirrorHorizontal(const CVector2F& point)
+{
+    CArchiBaseEx::MirrorHorizontal(point);
+    m_pRoomData->SetLabelPosition(m_pRoomData->LabelOffsetX, -m_pRoomData->LabelOffsetY);
+}
+
+void CRoomEx::MirrorVertical(const CVector2F& point)
+{
+    CArchiBaseEx::MirrorVertical(point);
+    m_pRoomData->SetLabelPosition(-m_pRoomData->LabelOffsetX, m_pRoomData->LabelOffsetY);
+}
+
+// --- cutting by overlap -------------------------------------------------------------
+
+bool CRoomEx::MergeOutlineInto(CArchiBase* other)
+{
+    if (!other)
+        return true;
+    CPolylist2F cutter;
+    other->CopyPointsTo(&cutter);
+    m_pOutline->InsertAllCrossings(cutter, kSameEdgeTolerance);
+    other->GetOutline()->Assign(cutter);
+    m_runs.clear();
+    if (IsRoom(other)) {
+        CPolylist2F firstPiece;
+        firstPiece.Assign(*m_pOutline);
+        std::list<COutlineRun> runs;
+        const bool cut = firstPiece.SubtractRunsInto(cutter, kCutTolerance, runs);
+        std::list<COutlineRun> trial = runs;
+        // A cut whose pieces do not close would lose part of the room: the
+        // room stays whole instead.
+        if (cut && (!PieceFollowsOutlines(firstPiece, *m_pOutline, cutter) || !StitchPieces(trial, nullptr)))
+            return false;
+        if (cut)
+            m_pOutline->Assign(firstPiece);
+        m_runs = std::move(runs);
+    }
+    return true;
+}
+
+void CRoomEx::BuildPiecePolygons(CTypedArray& outlines)
+{
+    StitchPieces(m_runs, &outlines);
+    m_runs.clear();
+}
+
+// --- size and label -------------------------------------------------------------------
+
+double CRoomEx::GetTatamiBySize()
+{
+    const CVector2F size = m_pOutline->maxCorner - m_pOutline->minCorner;
+    const int longSide = static_cast<int>(std::max(size.x, size.y));
+    const int shortSide = static_cast<int>(std::min(size.x, size.y));
+    if (longSide < 1272)
+        return 0.5;
+    if (longSide <= 2203)
+        return 1.0;
+    if (longSide <= 3117)
+        return shortSide < 1272 ? 1.5 : shortSide <= 2203 ? 3.0 : 4.5;
+    if (longSide <= 4023)
+        return shortSide < 2204 ? 0.5 : shortSide <= 3117 ? 6.0 : 8.0;
+    if (longSide <= 4928)
+        return shortSide < 2204 ? 0.5 : shortSide <= 3117 ? 7.5 : 10.0;
+    if (longSide <= 5832)
+        return shortSide < 3118 ? 0.5 : 12.0;
+    return 0.0;
+}
+
+double CRoomEx::GetTatamiByArea()
+{
+    CPointPtrArray points;
+    for (const CVector2F& p : m_pOutline->Values())
+        points.Add(p);
+    const double area = std::fabs(GetPolygonArea(points));
+    return area > 0.0 ? area * kTatamiPerSquareMillimetre : area;
+}
+
+std::string CRoomEx::MakeLabelText()
+{
+    std::string text = m_pRoomData->RoomNameOnOff != 0 ? GetName() : std::string();
+    const char* format = nullptr;
+    double count = 0.0;
+    switch (m_pRoomData->AutoJyousuu) {
+    case 2:
+        count = GetTatamiBySize();
+        if (count <= 0.5)
+            count = GetTatamiByArea();
+        format = " %.1f帖";
+        break;
+    case 3:
+        format = " %.1f帖";
+        break;
+    case 4:
+        format = " %.2f帖";
+        break;
+    case 5:
+        format = " %.f帖";
+        break;
+    default:
+        return text;
+    }
+    if (m_pRoomData->AutoJyousuu != 2)
+        count = GetTatamiByArea();
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, count);
+    return text + buffer;
+}
+
+// --- drawing ---------------------------------------------------------------------------
+
+CCellCompo* CRoomEx::BuildShape()
+{
+    CRoomShapeBuilder builder(*m_pRoomData, *m_pOutline, m_nAngle);
+    builder.Build(*m_pDisplayGroup, MakeLabelText());
+    return m_pDisplayGroup.get();
+}
+
+void CRoomEx::GetShapeExtents(CViewTransform* view, CVector2F& minimum, CVector2F& maximum)
+{
+    minimum = CVector2F(10000000.0, 10000000.0);
+    maximum = CVector2F(-10000000.0, -10000000.0);
+    CArchiBase::GetShapeExtents(minimum, maximum, view, CVector2F(0.0, 0.0), 0);
+}
+
+// --- room style ---------------------------------------------------------------------------
+
+void CRoomEx::ApplyRoomStyle(CPlotView*, CArchiSet* elements)
+{
+    if (!elements || m_pRoomData->Name != "和室")
+        return;
+    std::vector<CArchiBaseAccessory*> fixtures;
+    for (auto position = elements->GetHeadPosition(); position;) {
+        auto* fixture = dynamic_cast<CArchiBaseAccessory*>(elements->GetNext(position));
+        if (fixture && fixture->GetType() == kTypeFixture && IsRoomDependentPart(fixture->m_nPartCode))
+            fixtures.push_back(fixture);
+    }
+    for (CArchiBaseAccessory* fixture : fixtures) {
+        CArchiBase* house = fixture->GetParent();
+        std::unique_ptr<CArchiBase> clone = fixture->Clone();
+        if (!house || !clone)
+            continue;
+        fixture->SetHighlight(0);
+        auto* added = dynamic_cast<CArchiBaseAccessory*>(house->AddChild(std::move(clone)));
+        fixture->SetErased(true);
+        if (!added)
+            continue;
+        added->BuildShape();
+        added->AfterUpdate();
+        added->m_bDisplay = m_pRoomData->SheetViewOnOff;
+    }
+}
+
+bool CRoomEx::IsRoomDependentPart(int partCode)
+{
+    return (partCode >= 40960 && partCode <= 40963) || (partCode >= 40965 && partCode <= 40973);
+}

@@ -1,0 +1,452 @@
+#include "CRoomEx.h"
+#include "ArchiveEncoding.h"
+#include "CArchive.h"
+#include "CArchiveException.h"
+#include "CCellCompo.h"
+#include "CCellPoly.h"
+#include "CCellText.h"
+#include "CDrawContext.h"
+#include "CMemoryStream.h"
+#include "CRoomData.h"
+#include "CTypedArray.h"
+#include "ElementTestSupport.h"
+#include "GeometryFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+std::unique_ptr<CRoomEx> MakeRoom(double x0, double y0, double x1, double y1,
+                                  const std::string& type = "洋室")
+{
+    auto room = std::make_unique<CRoomEx>();
+    SetRectangle(*room, x0, y0, x1, y1);
+    room->GetRoomData().Name = type;
+    room->SetName(type);
+    return room;
+}
+
+// The mark lines of a built room: the two-point open polygons.
+std::vector<CCellPoly*> MarkLines(CCellCompo& group)
+{
+    std::vector<CCellPoly*> lines;
+    for (int i = 0; i < group.GetChildCount(); ++i) {
+        auto* poly = dynamic_cast<CCellPoly*>(group.GetChild(i));
+        if (poly && !poly->Close && poly->Points.GetSize() == 2)
+            lines.push_back(poly);
+    }
+    return lines;
+}
+
+CCellText* LabelOf(CCellCompo& group)
+{
+    for (int i = 0; i < group.GetChildCount(); ++i)
+        if (auto* text = dynamic_cast<CCellText*>(group.GetChild(i)))
+            return text;
+    return nullptr;
+}
+
+std::string Store(CObject& object, int version = CArchive::kCurrentFileVersion)
+{
+    CMemoryStream stream;
+    {
+        CArchive archive(stream, CArchive::store);
+        archive.SetFileVersion(version);
+        object.Serialize(archive);
+        archive.Flush();
+    }
+    return stream.Bytes();
+}
+
+void Load(CObject& object, const std::string& bytes, int version = CArchive::kCurrentFileVersion)
+{
+    CMemoryStream stream(bytes);
+    CArchive archive(stream, CArchive::load);
+    archive.SetFileVersion(version);
+    object.Serialize(archive);
+}
+
+} // namespace
+
+// --- label and tatami counts ---------------------------------------------------------
+
+struct LabelCase {
+    double width;
+    double height;
+    int mode;
+    int showName;
+    const char* expected;
+};
+
+TEST(CRoomEx, LabelTextFollowsTheLabelMode)
+{
+    const LabelCase cases[] = {
+        {2730, 3640, 2, 1, "和室 6.0帖"},  {2730, 3640, 3, 1, "和室 6.0帖"}, {2730, 3640, 5, 1, "和室 6帖"},
+        {2730, 3640, 4, 1, "和室 6.00帖"}, {1820, 1820, 2, 1, "和室 1.0帖"}, {600, 600, 2, 1, "和室 0.2帖"},
+        {6000, 4000, 2, 1, "和室 14.5帖"}, {2730, 3640, 1, 1, "和室"},       {2730, 3640, 1, 0, ""},
+        {2730, 3640, 2, 0, " 6.0帖"},
+    };
+    for (const LabelCase& c : cases) {
+        auto room = MakeRoom(0, 0, c.width, c.height, "和室");
+        room->GetRoomData().AutoJyousuu = c.mode;
+        room->GetRoomData().RoomNameOnOff = c.showName;
+        EXPECT_EQ(room->MakeLabelText(), c.expected) << c.width << "x" << c.height << " mode " << c.mode;
+    }
+}
+
+TEST(CRoomEx, TatamiCountsOfTheExamples)
+{
+    auto room = MakeRoom(0, 0, 2730, 3640, "和室");
+    EXPECT_EQ(room->GetTatamiBySize(), 6.0);
+    EXPECT_NEAR(room->GetTatamiByArea(), 5.999999999999999, 1e-12);
+    EXPECT_NEAR(MakeRoom(0, 0, 600, 600)->GetTatamiByArea(), 0.2173650525298877, 1e-12);
+    EXPECT_EQ(CRoomEx().GetTatamiByArea(), 0.0);
+}
+
+TEST(CRoomEx, TatamiBySizeTableBoundaries)
+{
+    const struct {
+        double w, h, count;
+    } cases[] = {{1271, 1000, 0.5}, {1272, 1000, 1},   {2203, 2000, 1},  {2204, 1271, 1.5}, {2204, 1272, 3},
+                 {3117, 2204, 4.5}, {3118, 2203, 0.5}, {3118, 2204, 6},  {4023, 3118, 8},   {4024, 3117, 7.5},
+                 {4928, 3118, 10},  {4929, 3117, 0.5}, {5832, 3118, 12}, {5833, 5000, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MakeRoom(0, 0, c.w, c.h)->GetTatamiBySize(), c.count) << c.w << "x" << c.h;
+}
+
+// --- display group ------------------------------------------------------------------
+
+TEST(CRoomEx, BuildShapeMakesPolygonFloorHandlesAndLabel)
+{
+    auto room = MakeRoom(1000, 2000, 3730, 5640, "和室");
+    room->GetRoomData().AutoJyousuu = 2;
+    room->GetRoomData().RoomColor = 0x00AABBCC;
+    room->GetRoomData().LabelOffsetX = 0.25;
+    CCellCompo* group = room->BuildShape();
+    ASSERT_EQ(group->GetChildCount(), 4);
+    auto* polygon = dynamic_cast<CCellPoly*>(group->GetChild(0));
+    ASSERT_TRUE(polygon);
+    EXPECT_TRUE(polygon->Fill);
+    EXPECT_EQ(polygon->Brush.lbColor, 0x00AABBCCu);
+    EXPECT_EQ(polygon->Pen.lopnColor, 0x00AABBCCu);
+    EXPECT_EQ(*polygon->Points.GetAt(0), CVector2F(-0.5, -0.5));
+    EXPECT_EQ(*polygon->Points.GetAt(2), CVector2F(0.5, 0.5));
+    EXPECT_EQ(group->GetSize(), CVector2F(2730, 3640));
+    EXPECT_EQ(group->GetOrigin(), CVector2F(2365, 3820));
+    CCellText* label = LabelOf(*group);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->Text, "和室 6.0帖");
+    EXPECT_EQ(label->Font.BackColor, CDrawContext::Current().m_clrPlanBack);
+    EXPECT_NEAR(label->GetOrigin().x, 0.25 * 2730, 1e-9);
+}
+
+TEST(CRoomEx, NoLabelCellWithoutText)
+{
+    auto room = MakeRoom(0, 0, 1000, 1000);
+    room->GetRoomData().RoomNameOnOff = 0;
+    room->GetRoomData().AutoJyousuu = 1;
+    CCellCompo* group = room->BuildShape();
+    EXPECT_EQ(group->GetChildCount(), 3);
+    EXPECT_EQ(LabelOf(*group), nullptr);
+}
+
+TEST(CRoomEx, ClosetRodAndStrokes)
+{
+    auto closet = MakeRoom(0, 0, 910, 1820, "ｸﾛｰｾﾞｯﾄ");
+    closet->GetRoomData().ClosetOnOff = 1;
+    std::vector<CCellPoly*> lines = MarkLines(*closet->BuildShape());
+    ASSERT_EQ(lines.size(), 12u); // the rod and 11 strokes
+    EXPECT_EQ(*lines[0]->Points.GetAt(0), CVector2F(0.0, -0.5));
+    EXPECT_EQ(*lines[0]->Points.GetAt(1), CVector2F(0.0, 0.5));
+    EXPECT_EQ(lines[0]->Pen.lopnColor, 0u);
+    EXPECT_EQ(lines[5]->Visible, 1);
+
+    closet->GetRoomData().ClosetOnOff = 0;
+    EXPECT_EQ(MarkLines(*closet->BuildShape())[0]->Visible, 0);
+}
+
+TEST(CRoomEx, SquareClosetRodFollowsTheAngle)
+{
+    for (int angle : {0, 90, 180, 270}) {
+        auto closet = MakeRoom(0, 0, 1820, 1820, "ｸﾛｰｾﾞｯﾄ");
+        closet->SetAngle(angle);
+        CCellPoly* rod = MarkLines(*closet->BuildShape())[0];
+        const bool vertical = angle == 90 || angle == 270;
+        EXPECT_EQ(*rod->Points.GetAt(1), vertical ? CVector2F(0.0, 0.5) : CVector2F(0.5, 0.0)) << angle;
+    }
+}
+
+TEST(CRoomEx, MarksOnlyOnRectangles)
+{
+    auto lShaped = std::make_unique<CRoomEx>();
+    SetOutline(*lShaped, {CVector2F(0, 0), CVector2F(2000, 0), CVector2F(2000, 1000), CVector2F(1000, 1000),
+                          CVector2F(1000, 2000), CVector2F(0, 2000)});
+    lShaped->GetRoomData().Name = "押入";
+    lShaped->GetRoomData().RoomXOnOff = 1;
+    EXPECT_TRUE(MarkLines(*lShaped->BuildShape()).empty());
+
+    auto eightPoints = std::make_unique<CRoomEx>();
+    SetOutline(*eightPoints,
+               {CVector2F(0, 0), CVector2F(500, 0), CVector2F(1000, 0), CVector2F(1000, 500),
+                CVector2F(1000, 1000), CVector2F(500, 1000), CVector2F(0, 1000), CVector2F(0, 500)});
+    eightPoints->GetRoomData().Name = "押入";
+    eightPoints->GetRoomData().RoomXOnOff = 1;
+    EXPECT_EQ(MarkLines(*eightPoints->BuildShape()).size(), 2u);
+}
+
+TEST(CRoomEx, PipeSpaceShowsFrameOrCross)
+{
+    CDrawContext::Current().m_clrWallColor = 0x00123456;
+    auto ps = MakeRoom(0, 0, 600, 600, "ＰＳ");
+    std::vector<CCellPoly*> frame = MarkLines(*ps->BuildShape());
+    ASSERT_EQ(frame.size(), 4u);
+    EXPECT_EQ(frame[0]->Pen.lopnColor, 0x00123456u);
+    ps->GetRoomData().RoomXOnOff = 1;
+    std::vector<CCellPoly*> cross = MarkLines(*ps->BuildShape());
+    ASSERT_EQ(cross.size(), 2u);
+    EXPECT_EQ(cross[0]->Pen.lopnColor, 0u);
+    CDrawContext::Current().m_clrWallColor = 0;
+}
+
+// --- angle, mirror, transform ----------------------------------------------------------
+
+TEST(CRoomEx, RotationKeepsTheAngleInDegrees)
+{
+    auto room = MakeRoom(0, 0, 1000, 1000);
+    room->Rotate(CVector2F(0, 0), M_PI / 2);
+    EXPECT_EQ(room->GetAngle(), 90);
+    room->Rotate(CVector2F(0, 0), M_PI / 2);
+    EXPECT_EQ(room->GetAngle(), 180);
+    auto other = MakeRoom(0, 0, 1000, 1000);
+    other->Rotate(CVector2F(0, 0), -M_PI / 2);
+    EXPECT_EQ(other->GetAngle(), 270);
+}
+
+TEST(CRoomEx, MirrorTurnsTheLabelPosition)
+{
+    auto room = MakeRoom(0, 0, 1000, 1000);
+    room->GetRoomData().SetLabelPosition(0.2, 0.3);
+    room->MirrorHorizontal(CVector2F(0, 0));
+    EXPECT_DOUBLE_EQ(room->GetRoomData().LabelOffsetX, 0.2);
+    EXPECT_DOUBLE_EQ(room->GetRoomData().LabelOffsetY, -0.3);
+    room->MirrorVertical(CVector2F(0, 0));
+    EXPECT_DOUBLE_EQ(room->GetRoomData().LabelOffsetX, -0.2);
+}
+
+TEST(CRoomEx, TransformScalesAndStoresClockwise)
+{
+    auto room = MakeRoom(0, 0, 1000, 500);
+    room->Transform(CVector2F(0, 0), CVector2F(100, 100), CVector2F(2, 2));
+    std::vector<CVector2F> points = OutlineOf(*room);
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[0], CVector2F(100, 1100));
+    EXPECT_EQ(points[3], CVector2F(100, 100));
+}
+
+// --- relation tests ----------------------------------------------------------------------
+
+TEST(CRoomEx, RelationsBetweenRooms)
+{
+    auto room = MakeRoom(0, 0, 4000, 4000);
+    auto crossing = MakeRoom(2000, 2000, 6000, 6000);
+    auto inner = MakeRoom(1000, 1000, 2000, 2000);
+    auto apart = MakeRoom(5000, 5000, 6000, 6000);
+    auto neighbour = MakeRoom(4000, 0, 8000, 4000);
+    EXPECT_TRUE(room->CrossesElement(crossing.get()));
+    EXPECT_TRUE(room->CrossesElement(inner.get()));
+    EXPECT_FALSE(room->CrossesElement(apart.get()));
+    EXPECT_FALSE(room->CrossesElement(nullptr));
+    EXPECT_TRUE(room->ContainsElement(inner.get()));
+    EXPECT_FALSE(room->ContainsElement(crossing.get()));
+    EXPECT_TRUE(inner->IsInsideElement(room.get()));
+    EXPECT_FALSE(room->IsInsideElement(inner.get()));
+    EXPECT_TRUE(room->IsOnElement(neighbour.get()));
+    EXPECT_FALSE(room->IsOnElement(inner.get()));
+    room->SetErased(true);
+    EXPECT_FALSE(inner->IsInsideElement(room.get()));
+}
+
+TEST(CRoomEx, RelationsWithWalls)
+{
+    auto room = MakeRoom(0, 0, 4000, 4000);
+    TestWall across;
+    SetOutline(across, {CVector2F(2000, -1000), CVector2F(2000, 5000)});
+    TestWall touching;
+    SetOutline(touching, {CVector2F(4005, 1000), CVector2F(6000, 1000)});
+    TestWall inside;
+    SetOutline(inside, {CVector2F(1000, 1000), CVector2F(3000, 1000)});
+    TestWall outside;
+    SetOutline(outside, {CVector2F(5000, 1000), CVector2F(6000, 1000)});
+    EXPECT_TRUE(room->CrossesElement(&touching));
+    EXPECT_FALSE(room->CrossesElement(&outside));
+    EXPECT_TRUE(room->ContainsElement(&inside));
+    EXPECT_TRUE(room->IsBoundedByWall(&inside));
+    EXPECT_FALSE(room->IsBoundedByWall(&outside));
+    EXPECT_FALSE(room->IsBoundedByWall(room.get()));
+}
+
+// --- cutting by overlap ---------------------------------------------------------------------
+
+TEST(CRoomEx, StripAcrossTheMiddleLeavesTwoPieces)
+{
+    auto room = MakeRoom(0, 0, 3000, 3000);
+    auto strip = MakeRoom(-500, 1000, 3500, 2000);
+    EXPECT_TRUE(room->MergeOutlineInto(strip.get()));
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    ASSERT_EQ(pieces.GetSize(), 1);
+    const CPolylist2F& first = *room->GetOutline();
+    const CPolylist2F& second = *pieces.GetAt(0);
+    const double bottom = 3000.0 * 1000.0;
+    EXPECT_NEAR(std::fabs(first.GetCount() > 2 ? room->GetArea() : 0.0), bottom, 1.0);
+    EXPECT_EQ(second.GetCount(), 4);
+    // The two pieces lie on either side of the strip.
+    EXPECT_NE(first.minCorner.y < 1000 + 1, second.minCorner.y < 1000 + 1);
+}
+
+TEST(CRoomEx, RoomInsideTheNewRoomKeepsItsOutline)
+{
+    auto room = MakeRoom(1000, 1000, 2000, 2000);
+    auto cover = MakeRoom(0, 0, 3000, 3000);
+    const std::vector<CVector2F> before = OutlineOf(*room);
+    EXPECT_TRUE(room->MergeOutlineInto(cover.get()));
+    EXPECT_EQ(OutlineOf(*room), before);
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    EXPECT_TRUE(pieces.IsEmpty());
+}
+
+TEST(CRoomEx, CutWhosePiecesDoNotCloseKeepsTheRoomWhole)
+{
+    // A new room wholly inside would leave a hole, which no outline can hold.
+    auto room = MakeRoom(0, 0, 3000, 3000);
+    auto inner = MakeRoom(1000, 1000, 2000, 2000);
+    const std::vector<CVector2F> before = OutlineOf(*room);
+    EXPECT_FALSE(room->MergeOutlineInto(inner.get()));
+    EXPECT_EQ(OutlineOf(*room), before);
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    EXPECT_TRUE(pieces.IsEmpty());
+}
+
+// --- copies and records ------------------------------------------------------------------------
+
+TEST(CRoomEx, CloneCopiesTypeAngleAndChildren)
+{
+    auto room = MakeRoom(0, 0, 1000, 1000, "和室");
+    room->SetAngle(90);
+    room->AddChild(std::make_unique<TestElement>(kTypeFloor));
+    std::unique_ptr<CArchiBase> copy = room->Clone();
+    auto* clone = dynamic_cast<CRoomEx*>(copy.get());
+    ASSERT_TRUE(clone);
+    EXPECT_NE(clone->GetID(), room->GetID());
+    EXPECT_EQ(clone->GetRoomTypeName(), "和室");
+    EXPECT_EQ(clone->GetAngle(), 90);
+    EXPECT_EQ(clone->CountAliveChildren(), 1);
+    EXPECT_NE(&clone->GetRoomData(), &room->GetRoomData());
+}
+
+TEST(CRoomEx, ErasingAndStoryReachTheChildren)
+{
+    auto room = MakeRoom(0, 0, 1000, 1000);
+    CArchiBase* floor = room->AddChild(std::make_unique<TestElement>(kTypeFloor));
+    CStoryData story;
+    room->SetStory(&story);
+    EXPECT_EQ(floor->GetStory(), &story);
+    room->SetErased(true);
+    EXPECT_TRUE(floor->IsErased());
+    room->PropagateToChildren();
+    EXPECT_EQ(OutlineOf(*floor), OutlineOf(*room));
+}
+
+TEST(CRoomEx, RecordRoundTrip)
+{
+    auto room = MakeRoom(0, 0, 2730, 3640, "和室");
+    room->SetAngle(90);
+    room->GetRoomData().AutoJyousuu = 5;
+    room->AddChild(std::make_unique<TestElement>(kTypeFloor));
+    ClearClassTagSet();
+    const std::string bytes = Store(*room);
+    EXPECT_EQ(static_cast<int>(bytes.size()), room->GetArchiveSize());
+    CRoomEx loaded;
+    ClearClassTagSet();
+    Load(loaded, bytes);
+    EXPECT_EQ(loaded.GetID(), room->GetID());
+    EXPECT_EQ(loaded.GetAngle(), 90);
+    EXPECT_EQ(loaded.GetRoomTypeName(), "和室");
+    EXPECT_EQ(loaded.GetRoomData().AutoJyousuu, 5);
+    EXPECT_EQ(OutlineOf(loaded), OutlineOf(*room));
+    EXPECT_EQ(loaded.CountAliveChildren(), 1);
+}
+
+TEST(CRoomEx, OldDrawingsCarryNoAngle)
+{
+    auto room = MakeRoom(0, 0, 1000, 1000);
+    room->SetAngle(90);
+    ClearClassTagSet();
+    const std::string bytes355 = Store(*room, 355);
+    CRoomEx loaded;
+    ClearClassTagSet();
+    Load(loaded, bytes355, 355);
+    EXPECT_EQ(loaded.GetAngle(), 90);
+
+    // Format 354 has no angle word: take it out of the bytes.
+    const size_t angleAt = 4 + std::string("CRoomEx").size();
+    const std::string bytes354 = Store(*room, 354);
+    std::string withoutAngle = bytes354.substr(0, angleAt) + bytes354.substr(angleAt + 4);
+    CRoomEx old;
+    ClearClassTagSet();
+    Load(old, withoutAngle, 354);
+    EXPECT_EQ(old.GetAngle(), 0);
+}
+
+TEST(CRoomEx, WrongTagIsCause5)
+{
+    CMemoryStream stream(std::string("\x07\x00\x00\x00"
+                                     "CRoomEy",
+                                     11));
+    CArchive archive(stream, CArchive::load);
+    CRoomEx room;
+    try {
+        room.Serialize(archive);
+        FAIL() << "no exception";
+    } catch (const CArchiveException& error) {
+        EXPECT_EQ(error.m_cause, 5);
+    }
+}
+
+TEST(CRoomEx, HouseOfSeveralRoomsLoadsBackEqual)
+{
+    TestHouse house;
+    CStoryData* story = house.AddStory("1F", 1);
+    const struct {
+        double x0, y0, x1, y1;
+        const char* type;
+    } rooms[] = {{0, 0, 3640, 2730, "和室"}, {3640, 0, 7280, 3640, "洋室"}, {0, 2730, 910, 3640, "ｸﾛｰｾﾞｯﾄ"}};
+    for (const auto& r : rooms) {
+        CRoomEx* room = house.Add(MakeRoom(r.x0, r.y0, r.x1, r.y1, r.type));
+        room->SetStory(story);
+    }
+    ClearClassTagSet();
+    const std::string bytes = Store(house);
+    TestHouse loaded;
+    loaded.AddStory("1F", 1);
+    ClearClassTagSet();
+    Load(loaded, bytes);
+    ASSERT_EQ(loaded.CountAliveChildren(), 3);
+    auto position = loaded.GetHeadChildPosition();
+    auto original = house.GetHeadChildPosition();
+    while (position) {
+        auto* room = dynamic_cast<CRoomEx*>(loaded.GetNextChild(position));
+        auto* before = dynamic_cast<CRoomEx*>(house.GetNextChild(original));
+        ASSERT_TRUE(room && before);
+        EXPECT_EQ(room->GetID(), before->GetID());
+        EXPECT_EQ(room->GetRoomTypeName(), before->GetRoomTypeName());
+        EXPECT_EQ(OutlineOf(*room), OutlineOf(*before));
+        EXPECT_EQ(room->GetStory()->GetName(), "1F");
+    }
+    ClearClassTagSet();
+    EXPECT_EQ(Store(loaded), bytes);
+}
