@@ -114,9 +114,9 @@ void CWallEx::Serialize(CArchive& archive)
 void CWallEx::writeRecord(CArchive& archive)
 {
     ArchiveWriteString(archive, kRecordTag);
-    for (int* field : {&m_nExteriorWord, &m_nKindWord, &m_nHeight0, &m_nHeight1, &m_nThickness1, &m_nThickness2,
-                       &m_nSecondValue0, &m_nSecondValue1, &m_nReserved, &m_nReserved2, &m_nReserved3,
-                       &m_nStartExtension, &m_nEndExtension, &m_nColor})
+    for (int* field : {&m_nExteriorWord, &m_nKindWord, &m_nHeight0, &m_nHeight1, &m_nThickness1,
+                       &m_nThickness2, &m_nSecondValue0, &m_nSecondValue1, &m_nReserved, &m_nReserved2,
+                       &m_nReserved3, &m_nStartExtension, &m_nEndExtension, &m_nColor})
         ArchiveWriteLong(archive, field);
     ArchiveWriteString(archive, "END");
 }
@@ -124,8 +124,9 @@ void CWallEx::writeRecord(CArchive& archive)
 void CWallEx::readRecord(CArchive& archive)
 {
     ArchiveCheckTag(archive, kRecordTag);
-    for (int* field : {&m_nExteriorWord, &m_nKindWord, &m_nHeight0, &m_nHeight1, &m_nThickness1, &m_nThickness2,
-                       &m_nSecondValue0, &m_nSecondValue1, &m_nReserved, &m_nReserved2, &m_nReserved3})
+    for (int* field :
+         {&m_nExteriorWord, &m_nKindWord, &m_nHeight0, &m_nHeight1, &m_nThickness1, &m_nThickness2,
+          &m_nSecondValue0, &m_nSecondValue1, &m_nReserved, &m_nReserved2, &m_nReserved3})
         ArchiveReadLong(archive, field);
     if (archive.GetFileVersion() >= kExtensionFormat) {
         ArchiveReadLong(archive, &m_nStartExtension);
@@ -266,8 +267,9 @@ bool CWallEx::GetNormalAwayFrom(CVector2F* out, const CVector2F& point)
     CVector2F start, end;
     if (!out || !GetEnds(&start, &end))
         return true;
-    CVector2F normal = GetFinishFacing(point) == m_pFinish1.get() ? CVector2F(end.y - start.y, start.x - end.x)
-                                                                   : CVector2F(start.y - end.y, end.x - start.x);
+    CVector2F normal = GetFinishFacing(point) == m_pFinish1.get()
+                           ? CVector2F(end.y - start.y, start.x - end.x)
+                           : CVector2F(start.y - end.y, end.x - start.x);
     if (normal.Length() >= kSamePoint)
         normal /= normal.Length();
     *out = normal;
@@ -481,7 +483,8 @@ bool CWallEx::growRun(CVector2F& moving, const CVector2F& fixed, bool vertical, 
             far = first;
         else
             continue;
-        bool onLine = vertical ? std::fabs(far.x - fixed.x) < kSamePoint : std::fabs(far.y - fixed.y) < kSamePoint;
+        bool onLine =
+            vertical ? std::fabs(far.x - fixed.x) < kSamePoint : std::fabs(far.y - fixed.y) < kSamePoint;
         if (onLine) {
             moving = far;
             run.push_back(wall);
@@ -510,7 +513,8 @@ bool CWallEx::hasDuplicateOnStory()
     for (auto& child : *house->GetChildList()) {
         auto* wall = dynamic_cast<CWallEx*>(child.get());
         CVector2F r, q;
-        if (!wall || wall == this || !wall->IsAlive() || wall->GetStory() != GetStory() || !wall->GetEnds(&r, &q))
+        if (!wall || wall == this || !wall->IsAlive() || wall->GetStory() != GetStory() ||
+            !wall->GetEnds(&r, &q))
             continue;
         if ((near(start, r) && near(end, q)) || (near(start, q) && near(end, r)))
             return true;

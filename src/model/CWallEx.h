@@ -22,12 +22,12 @@ class CWallEx : public CArchiBase, public IWallPlacement {
 
 public:
     enum Kind {
-        kOrdinary = 0, // "普通壁"
-        kHanging = 1,  // "垂れ壁"
-        kWaist = 2,    // "腰壁"
+        kOrdinary = 0,     // "普通壁"
+        kHanging = 1,      // "垂れ壁"
+        kWaist = 2,        // "腰壁"
         kHangingWaist = 3, // "垂れ腰壁"
-        kSlanted = 4,  // "斜め壁"
-        kConcrete = 5, // "ＲＣ壁"
+        kSlanted = 4,      // "斜め壁"
+        kConcrete = 5,     // "ＲＣ壁"
     };
     static constexpr int kExteriorBit = 0x10000;
     // A flag carried beside the kind in loaded records; setting a kind keeps it.
@@ -65,7 +65,8 @@ public:
     bool IsOnPolyline(CPolylist2F* list) override;
     bool IsOnElement(CArchiBase* other) override;
     std::unique_ptr<CArchiBase> Clone() override;
-    bool Transform(const CVector2F& sourceOrigin, const CVector2F& targetOrigin, const CVector2F& scale) override;
+    bool Transform(const CVector2F& sourceOrigin, const CVector2F& targetOrigin,
+                   const CVector2F& scale) override;
     bool MergeOutlineInto(CArchiBase* element) override;
     // The box of the whole drawn body, both halves and both extensions; the
     // outputs stay as they are with fewer than two points.

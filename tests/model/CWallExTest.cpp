@@ -1,12 +1,12 @@
 #include "CWallEx.h"
 
+#include "ArchiveEncoding.h"
 #include "CCellCompo.h"
 #include "CCellPolySelect.h"
 #include "CCellWall.h"
 #include "CPointPtrArray.h"
 #include "CRoomFinish.h"
 #include "CSettingsHost.h"
-#include "ArchiveEncoding.h"
 #include "ElementTestSupport.h"
 #include "RecordTestSupport.h"
 
@@ -464,7 +464,7 @@ TEST(WallEx, BodyColoursFollowTheKind)
     };
     const COLORREF wallColour = 0x0000FF;
     const Case cases[] = {
-        {CWallEx::kOrdinary, 0x202020, wallColour}, {CWallEx::kWaist, 0x000000, 0xFFFFFF},
+        {CWallEx::kOrdinary, 0x202020, wallColour},   {CWallEx::kWaist, 0x000000, 0xFFFFFF},
         {CWallEx::kHangingWaist, 0x202020, 0xE0E0E0}, {CWallEx::kSlanted, 0x000080, 0xE00000},
         {CWallEx::kConcrete, 0x202020, wallColour},
     };
