@@ -39,7 +39,7 @@ TEST(WallsAndRooms, WallFindsTheRoomsOnItsSidesAndTakesTheirKind)
     CRoomEx* frame = floor.AddRoom("ＲＣ躯体", 0, 0, 3640, 3640);
     CRoomEx* veranda = floor.AddRoom("ベランダ", 0, -910, 3640, 0);
     CWallEx* between = floor.AddWall({0, 0}, {3640, 0});
-    CWallEx* outer = floor.AddWall({3640, -910}, {0, -910});
+    CWallEx* outer = floor.AddWall({0, -910}, {3640, -910});
     EXPECT_EQ(between->GetRoom1(), frame);
     EXPECT_EQ(between->GetRoom2(), veranda);
     EXPECT_EQ(outer->GetRoom1(), veranda);
