@@ -33,7 +33,12 @@ constexpr double kParallelDegrees = 5.0;
 // Thinner halves would not show; the drawing uses at least this.
 constexpr double kThinnestDrawnHalf = 5.0;
 // The room types in which a wall crossing the room is not inside it.
-constexpr const char* kOpenRoomTypes[] = {"ポーチ", "土地", "ロフト", "ＲＣ躯体", "ベランダ", "バルコニー"};
+constexpr const char* kOpenRoomTypes[] = {"ポーチ",
+                                          "土地",
+                                          IRoomPlacement::kLoftTypeName,
+                                          CWallEx::kConcreteFrameRoom,
+                                          CWallEx::kVerandaRoom,
+                                          CWallEx::kBalconyRoom};
 
 constexpr int kNullPenStyle = 5;
 constexpr int kSolidStyle = 0;
