@@ -11,6 +11,11 @@ public:
 
     // The settings holder's drawing grid record.
     virtual const CDBSData& GetDBSData() const = 0;
+    // A new wall's half thickness on its right and its left side, in
+    // millimetres, and its colour (0x00BBGGRR).
+    virtual int GetWallThickR() const { return 50; }
+    virtual int GetWallThickL() const { return 50; }
+    virtual int GetWallColor() const { return 0; }
 
     // The installed host; never null.
     static const CSettingsHost& Current();
