@@ -11,6 +11,17 @@ public:
 
     // The settings holder's drawing grid record.
     virtual const CDBSData& GetDBSData() const = 0;
+    // The foundation settings a new house starts from: "KisoHeight" in
+    // millimetres, and "KisoMatelOGL" (index 0) and "KisoMatelREN" (index 1).
+    virtual int GetFoundationHeight() const { return kDefaultFoundationHeight; }
+    virtual int GetFoundationMaterial(int index) const
+    {
+        return index == 0 ? kDefaultFoundationOgl : kDefaultFoundationRen;
+    }
+
+    static constexpr int kDefaultFoundationHeight = 300;
+    static constexpr int kDefaultFoundationOgl = 139776;
+    static constexpr int kDefaultFoundationRen = 205312;
 
     // The installed host; never null.
     static const CSettingsHost& Current();
