@@ -91,6 +91,7 @@ struct HouseFixture {
         plan.log = &log;
         house.SetPlan(&plan);
         view.Story = first;
+        view.ColourSwitch = 0;
     }
 
     LoggedElement* add(const std::string& name, int type, CStoryData* story = nullptr)
