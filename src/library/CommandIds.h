@@ -1,6 +1,6 @@
 #pragma once
 
-// Command ids of the tools that the parts palette starts in the drawing view.
+// Command ids of the tools that the palette and the tool framework name.
 // The command table binds each id to its tool class.
 namespace CommandId {
 constexpr int Select = 32805;
@@ -29,4 +29,15 @@ constexpr int DrawWideCircle = 33172;
 constexpr int DrawWideArc = 33173;
 constexpr int DrawWideArc3 = 33174;
 constexpr int Compass = 33160;
+constexpr int CreateMode = 32807;
+constexpr int RoomPolygon = 32868;
+constexpr int WallMove = 33145;
+constexpr int Move = 32832;
+constexpr int MoveFitting = 33106;
+constexpr int Flooring = 33166;
+constexpr int SnapSwitch = 33196;
+constexpr int BackgroundNudge = 33108;
+constexpr int Property = 32810;
+constexpr int TatamiFirst = 32896;
+constexpr int TatamiLast = 32903;
 } // namespace CommandId

@@ -2,9 +2,53 @@
 
 #include "CArchiBaseAccessory.h"
 #include "CArchiBaseEx.h"
+#include "CDispData.h"
+#include "CPolylist2F.h"
 #include "CStoryData.h"
+#include "IDisplayModeValues.h"
+#include "IWallSides.h"
 
-CArchiSet::CArchiSet() : m_pGroup(m_pGroups->AddTail(std::make_unique<CEntryGroup>())) {}
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+namespace {
+
+// Part codes of the tatami mat fixtures of the parts catalogue (半帖 .. ４帖).
+constexpr int kTatamiMatCodes[] = {40960, 40961, 40962, 40963, 40965, 40966, 40967,
+                                   40968, 40969, 40970, 40971, 40972, 40973};
+
+std::unique_ptr<CPolylist2F> newPickArea()
+{
+    auto area = std::make_unique<CPolylist2F>();
+    area->GetClosed() = 1;
+    return area;
+}
+
+void setRectangle(CPolylist2F& area, const CVector2F& a, const CVector2F& b)
+{
+    double minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
+    double minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
+    area.DeleteAllPoints();
+    area.AddPoint(maxX, minY);
+    area.AddPoint(maxX, maxY);
+    area.AddPoint(minX, maxY);
+    area.AddPoint(minX, minY);
+}
+
+bool isAnnotation(int type)
+{
+    return type == kTypeCompass || type == kTypeLine || type == kTypeDimension || type == kTypeMark ||
+           type == kTypeArc;
+}
+
+} // namespace
+
+CArchiSet::CArchiSet()
+    : m_pPickArea(newPickArea()), m_pGroup(m_pGroups->AddTail(std::make_unique<CEntryGroup>())),
+      m_pPickArea2(newPickArea())
+{
+}
 
 CArchiSet::~CArchiSet() = default;
 
@@ -77,17 +121,20 @@ bool CArchiSet::isOnStoryNumber(CArchiBase* element, int storyNumber)
     return story && story->m_nNumber == storyNumber;
 }
 
-bool CArchiSet::hasPartCode(CArchiBase* element, int code, int secondCode)
+bool CArchiSet::hasPartCode(CArchiBase* element, int code, int lastCode)
 {
     if (element->GetType() != kTypeFitting || code == -1)
         return true;
     auto* accessory = dynamic_cast<CArchiBaseAccessory*>(element);
     if (!accessory)
         return false;
-    return accessory->m_nPartCode == (secondCode == -1 ? code : secondCode);
+    int partCode = accessory->m_nPartCode;
+    if (lastCode == -1)
+        return partCode == code;
+    return code <= partCode && partCode <= lastCode;
 }
 
-CArchiBase* CArchiSet::FindLastNear(const CVector2F& point, double limit, int type)
+CArchiBase* CArchiSet::FindNearestInHouse(const CVector2F& point, double limit, int type)
 {
     if (!m_pHouse)
         return nullptr;
@@ -98,8 +145,8 @@ CArchiBase* CArchiSet::FindLastNear(const CVector2F& point, double limit, int ty
     return found;
 }
 
-CArchiBase* CArchiSet::FindLastNearOnStory(const CVector2F& point, double limit, int type, int storyNumber,
-                                           CArchiBase* excluded)
+CArchiBase* CArchiSet::FindNearOnStory(const CVector2F& point, double limit, int type, int storyNumber,
+                                       CArchiBase* excluded)
 {
     if (!m_pHouse)
         return nullptr;
@@ -113,8 +160,8 @@ CArchiBase* CArchiSet::FindLastNearOnStory(const CVector2F& point, double limit,
     return found;
 }
 
-int CArchiSet::CollectNear(std::vector<CArchiBase*>& list, const CVector2F& point, double limit, int type,
-                           int storyNumber, int code, int secondCode)
+int CArchiSet::CollectNearOnStory(std::vector<CArchiBase*>& list, const CVector2F& point, double limit,
+                                  int type, int storyNumber, int code, int lastCode)
 {
     list.clear();
     if (!m_pHouse)
@@ -123,8 +170,452 @@ int CArchiSet::CollectNear(std::vector<CArchiBase*>& list, const CVector2F& poin
         CArchiBase* element = child.get();
         if (element && element->IsAlive() && isOnStoryNumber(element, storyNumber) &&
             element->GetType() == type && element->DistanceTo(point) < limit &&
-            hasPartCode(element, code, secondCode))
+            hasPartCode(element, code, lastCode))
             list.push_back(element);
     }
     return static_cast<int>(list.size());
+}
+
+CArchiBase* CArchiSet::FindLastNear(const CVector2F& point, double limit, int type)
+{
+    CArchiBase* found = nullptr;
+    for (CArchiBase* element : elements())
+        if (element->GetType() == type && element->DistanceTo(point) < limit)
+            found = element;
+    return found;
+}
+
+std::vector<CArchiBase*> CArchiSet::elements()
+{
+    std::vector<CArchiBase*> list;
+    auto position = GetHeadPosition();
+    while (position)
+        if (CArchiBase* element = GetNext(position))
+            list.push_back(element);
+    return list;
+}
+
+template <class Predicate> void CArchiSet::removeEntriesIf(Predicate remove)
+{
+    std::vector<CObjectEntry*> doomed;
+    auto position = m_pGroup->GetHeadPosition();
+    while (position) {
+        CObjectEntry* entry = m_pGroup->GetNext(position);
+        if (entry && remove(entry))
+            doomed.push_back(entry);
+    }
+    for (CObjectEntry* entry : doomed)
+        m_pGroup->RemoveEntry(entry);
+}
+
+template <class Predicate> void CArchiSet::takeEntriesIf(CArchiSet& other, Predicate take)
+{
+    auto position = other.m_pGroup->GetHeadPosition();
+    while (position) {
+        CObjectEntry* entry = position.Node()->get();
+        CArchiBase* element = entry ? entry->GetObject() : nullptr;
+        if (element && take(element))
+            m_pGroup->AddTail(other.m_pGroup->RemoveAt(position));
+        else
+            other.m_pGroup->GetNext(position);
+    }
+}
+
+bool CArchiSet::DeselectAll()
+{
+    m_pReference = nullptr;
+    std::vector<CArchiBase*> list = elements();
+    for (CArchiBase* element : list)
+        element->SetHighlight(0);
+    m_pGroup->DeleteEntries();
+    return !list.empty();
+}
+
+void CArchiSet::ClearPickArea()
+{
+    m_pPickArea->DeleteAllPoints();
+}
+
+void CArchiSet::ClearPickArea2()
+{
+    m_pPickArea2->DeleteAllPoints();
+}
+
+void CArchiSet::SetPickRect(const CVector2F& a, const CVector2F& b)
+{
+    setRectangle(*m_pPickArea, a, b);
+}
+
+void CArchiSet::SetPickRect2(const CVector2F& a, const CVector2F& b)
+{
+    setRectangle(*m_pPickArea2, a, b);
+}
+
+void CArchiSet::SetPickLine(const CVector2F& a, const CVector2F& b)
+{
+    m_pPickArea->DeleteAllPoints();
+    m_pPickArea->AddPoint(a.x, a.y);
+    m_pPickArea->AddPoint(b.x, b.y);
+}
+
+bool CArchiSet::passesTypeFilter(int type, int filter)
+{
+    if (filter == 0)
+        return true;
+    if (filter == -1)
+        return type == kTypeRoom || type == kTypeWall || type == kTypeFitting || type == kTypePolygonStair ||
+               type == kTypeText;
+    return type == filter;
+}
+
+int CArchiSet::pickAreaKind(CArchiBase* element, int mask)
+{
+    CPolylist2F* area = m_pPickArea.get();
+    if (((mask & kCrosses) && element->CrossesPolyline(area)) ||
+        ((mask & kTouches) && element->TouchesPolyline(area)) ||
+        ((mask & kOn) && element->IsOnPolyline(area)))
+        return CObjectEntry::kRelated;
+    if (((mask & kContains) && element->ContainsPolyline(area)) ||
+        ((mask & kInside) && element->IsInsidePolyline(area)))
+        return CObjectEntry::kErased;
+    return CObjectEntry::kNone;
+}
+
+bool CArchiSet::CollectInPickArea(CStoryData* story, int mask, int typeFilter)
+{
+    if (!m_pHouse)
+        return false;
+    for (auto& child : *m_pHouse->GetChildList()) {
+        CArchiBase* element = child.get();
+        if (!element || element == m_pReference || element->GetType() == kTypeAssistFlock)
+            continue;
+        if (element->GetStory() != story || !passesTypeFilter(element->GetType(), typeFilter))
+            continue;
+        if (!element->IsAlive())
+            continue;
+        if (int kind = pickAreaKind(element, mask))
+            Add(element, kind);
+    }
+    return true;
+}
+
+void CArchiSet::AddAll(CArchiSet& other)
+{
+    for (CArchiBase* element : other.elements())
+        Add(element, CObjectEntry::kNone);
+}
+
+bool CArchiSet::ContainsElement(CArchiBase* element)
+{
+    if (!element)
+        return false;
+    std::vector<CArchiBase*> list = elements();
+    return std::find(list.begin(), list.end(), element) != list.end();
+}
+
+bool CArchiSet::ContainsType(int type)
+{
+    return CountType(type) > 0;
+}
+
+int CArchiSet::CountType(int type)
+{
+    std::vector<CArchiBase*> list = elements();
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [type](CArchiBase* e) { return e->GetType() == type; }));
+}
+
+void CArchiSet::RemoveDuplicates()
+{
+    std::set<CArchiBase*> seen;
+    removeEntriesIf([&seen](CObjectEntry* entry) {
+        CArchiBase* element = entry->GetObject();
+        return element && !seen.insert(element).second;
+    });
+}
+
+void CArchiSet::rebuildFrom(const std::vector<CArchiBase*>& kept)
+{
+    DeselectAll();
+    for (CArchiBase* element : kept)
+        Add(element, CObjectEntry::kNone);
+    RemoveDuplicates();
+}
+
+bool CArchiSet::passesTypeTable(int type, int mode)
+{
+    return type != kTypeRoom || mode == 1;
+}
+
+void CArchiSet::FilterByTypeTable(int mode)
+{
+    std::vector<CArchiBase*> list = elements();
+    bool anyPasses = std::any_of(list.begin(), list.end(),
+                                 [mode](CArchiBase* e) { return passesTypeTable(e->GetType(), mode); });
+    if (!anyPasses)
+        return;
+    removeEntriesIf([mode](CObjectEntry* entry) {
+        CArchiBase* element = entry->GetObject();
+        return element && !passesTypeTable(element->GetType(), mode);
+    });
+}
+
+void CArchiSet::FilterByType(int type)
+{
+    std::vector<CArchiBase*> kept;
+    for (CArchiBase* element : elements())
+        if (element->GetType() == type)
+            kept.push_back(element);
+    rebuildFrom(kept);
+}
+
+void CArchiSet::FilterByDisplay(CStoryData*, const CDispData& display)
+{
+    std::vector<CArchiBase*> kept;
+    for (CArchiBase* element : elements())
+        if (display.IsTypeShown(element->GetType()))
+            kept.push_back(element);
+    rebuildFrom(kept);
+}
+
+void CArchiSet::SelectByDisplay(CStoryData* story, const CDispData& display, int mode)
+{
+    if (mode == 1 && ContainsType(kTypeFitting) && display.IsTypeShown(kTypeFitting)) {
+        removeEntriesIf([](CObjectEntry* entry) {
+            CArchiBase* element = entry->GetObject();
+            return element && element->GetType() != kTypeFitting;
+        });
+        return;
+    }
+    CArchiSet onRooms;
+    CArchiSet onWalls;
+    onRooms.SetHouse(m_pHouse);
+    onWalls.SetHouse(m_pHouse);
+    for (CArchiBase* element : elements()) {
+        if (element->GetType() == kTypeRoom) {
+            onRooms.SetReference(element);
+            onRooms.CollectRelated(story, kTouches | kOn | kInside, false);
+        } else if (element->GetType() == kTypeWall) {
+            onWalls.SetReference(element);
+            onWalls.CollectRelated(story, kTouches | kOn, false);
+        }
+    }
+    onRooms.RemoveDuplicates();
+    onWalls.RemoveDuplicates();
+    if (display.IsTypeShown(kTypeRoom))
+        takeEntriesIf(onRooms, [](CArchiBase* element) {
+            int type = element->GetType();
+            return type == kTypeWall || type == kTypeFixture || type == kTypeFitting || type == kTypePost ||
+                   type == kTypePolygonStair;
+        });
+    onRooms.DeselectAll();
+    if (display.IsTypeShown(kTypeWall))
+        takeEntriesIf(onWalls, [](CArchiBase* element) {
+            return element->GetType() == kTypeFitting || element->GetType() == kTypePost;
+        });
+    onWalls.DeselectAll();
+    RemoveDuplicates();
+}
+
+bool CArchiSet::isTatamiMat(CArchiBase* element)
+{
+    if (element->GetType() != kTypeFixture)
+        return false;
+    auto* fixture = dynamic_cast<CArchiBaseAccessory*>(element);
+    return fixture && std::find(std::begin(kTatamiMatCodes), std::end(kTatamiMatCodes),
+                                fixture->m_nPartCode) != std::end(kTatamiMatCodes);
+}
+
+CArchiBase* CArchiSet::RemoveListedFixtures()
+{
+    CArchiBase* last = nullptr;
+    removeEntriesIf([&last](CObjectEntry* entry) {
+        CArchiBase* element = entry->GetObject();
+        if (!element || !isTatamiMat(element))
+            return false;
+        last = element;
+        return true;
+    });
+    return last;
+}
+
+bool CArchiSet::KeepNthRoomOrText(int n)
+{
+    int count = 0;
+    CObjectEntry* chosen = nullptr;
+    auto position = m_pGroup->GetHeadPosition();
+    while (position && !chosen) {
+        CObjectEntry* entry = m_pGroup->GetNext(position);
+        CArchiBase* element = entry ? entry->GetObject() : nullptr;
+        if (element && (element->GetType() == kTypeRoom || element->GetType() == kTypeText) && ++count == n)
+            chosen = entry;
+    }
+    if (!chosen)
+        return false;
+    std::unique_ptr<CObjectEntry> kept = m_pGroup->RemoveEntry(chosen);
+    for (CArchiBase* element : elements())
+        element->SetHighlight(0);
+    m_pGroup->DeleteEntries();
+    m_pGroup->AddTail(std::move(kept));
+    return true;
+}
+
+bool CArchiSet::ToggleWith(CArchiSet& other)
+{
+    for (CArchiBase* element : elements()) {
+        if (element->GetType() == kTypeWall || !other.ContainsElement(element))
+            continue;
+        auto isElement = [element](CObjectEntry* entry) { return entry->GetObject() == element; };
+        removeEntriesIf(isElement);
+        other.removeEntriesIf(isElement);
+    }
+    AddAll(other);
+    return true;
+}
+
+int CArchiSet::Classify()
+{
+    int rooms = 0, walls = 0, fittings = 0, fixtures = 0, texts = 0, stairs = 0, annotations = 0;
+    for (CArchiBase* element : elements()) {
+        int type = element->GetType();
+        if (type == kTypeRoom)
+            ++rooms;
+        else if (type == kTypeWall)
+            ++walls;
+        else if (type == kTypeFitting)
+            ++fittings;
+        else if (type == kTypeFixture)
+            ++fixtures;
+        else if (type == kTypeText)
+            ++texts;
+        else if (type == kTypePolygonStair)
+            ++stairs;
+        else if (isAnnotation(type))
+            ++annotations;
+        else
+            return kMixed;
+    }
+    int n = rooms + walls + fittings + fixtures + texts + stairs + annotations;
+    if (n == 1) {
+        if (rooms)
+            return kOneRoom;
+        if (walls)
+            return kOneWall;
+        if (fittings)
+            return kOneFitting;
+        if (fixtures)
+            return kOneFixture;
+        if (texts)
+            return kOneText;
+    }
+    if (n > 1 && rooms == 1)
+        return kRoomWithOthers;
+    if (n > 1 && rooms > 1)
+        return kRooms;
+    if (rooms == 0 && walls > 0) {
+        if (walls > 1 && fittings == 0 && texts == 0)
+            return kWalls;
+        return texts > 0 ? kWallsWithText : kWallsWithFittings;
+    }
+    if (rooms == 0 && walls == 0 && (texts > 0 || fittings > 0))
+        return kTextsAndFittings;
+    if (n == 1)
+        return annotations ? kOneAnnotation : kOneStair;
+    if (n > 1 && fixtures == n)
+        return kFixtures;
+    return kMixed;
+}
+
+int CArchiSet::CheckWallSelection()
+{
+    return (CountType(kTypeRoom) == 0 && CountType(kTypeWall) > 1) ? -1 : 0;
+}
+
+bool CArchiSet::GetExtents(CVector2F& minimum, CVector2F& maximum)
+{
+    bool found = false;
+    minimum = maximum = CVector2F(0.0, 0.0);
+    for (CArchiBase* element : elements()) {
+        int type = element->GetType();
+        if ((type >= 0 && type <= 3) || element->IsErased())
+            continue;
+        CVector2F low, high;
+        element->GetExtents(low, high);
+        if (!found) {
+            minimum = low;
+            maximum = high;
+            found = true;
+            continue;
+        }
+        minimum = CVector2F(std::min(minimum.x, low.x), std::min(minimum.y, low.y));
+        maximum = CVector2F(std::max(maximum.x, high.x), std::max(maximum.y, high.y));
+    }
+    return found;
+}
+
+bool CArchiSet::belongsToViewMode(CArchiBase* element, int mode)
+{
+    int type = element->GetType();
+    if (type == kTypeText || type == kTypeLine || type == kTypeDimension || type == kTypeMark) {
+        auto* values = dynamic_cast<IDisplayModeValues*>(element);
+        return !values || values->GetDisplayValue1() != 0 || values->GetDisplayValue2() == mode;
+    }
+    return element->GetMatchKind() == mode;
+}
+
+void CArchiSet::FilterByViewMode(int mode)
+{
+    removeEntriesIf([mode](CObjectEntry* entry) {
+        CArchiBase* element = entry->GetObject();
+        return element && !belongsToViewMode(element, mode);
+    });
+}
+
+bool CArchiSet::wallStaysWithRooms(CArchiBase* wall, CArchiSet& rooms)
+{
+    auto* sides = dynamic_cast<IWallSides*>(wall);
+    CArchiBase* first = sides ? sides->GetSideRoom(0) : nullptr;
+    CArchiBase* second = sides ? sides->GetSideRoom(1) : nullptr;
+    bool firstOk = !first || rooms.ContainsElement(first);
+    bool secondOk = !second || rooms.ContainsElement(second);
+    return firstOk && secondOk;
+}
+
+bool CArchiSet::standsOnWallOf(CArchiBase* element, CArchiSet& walls)
+{
+    CPolylist2F* outline = element->GetOutline();
+    if (!outline || outline->IsEmpty())
+        return false;
+    // Fittings and posts stand on a wall with their first point.
+    const CVector2F first = outline->Values().front();
+    return walls.FindLastNear(first, 10.0, kTypeWall) != nullptr;
+}
+
+void CArchiSet::SplitOffBoundaryWalls(CStoryData*, CArchiSet& other)
+{
+    CArchiSet kept;
+    kept.SetHouse(m_pHouse);
+    std::vector<CArchiBase*> list = elements();
+    for (CArchiBase* element : list)
+        if (element->GetType() == kTypeRoom)
+            kept.Add(element, CObjectEntry::kNone);
+    if (kept.IsEmpty())
+        return;
+    for (CArchiBase* element : list) {
+        if (element->GetType() != kTypeWall)
+            continue;
+        if (wallStaysWithRooms(element, kept))
+            kept.Add(element, CObjectEntry::kNone);
+        else
+            other.Add(element, CObjectEntry::kNone);
+    }
+    for (CArchiBase* element : list) {
+        int type = element->GetType();
+        if (type == kTypeRoom || type == kTypeWall)
+            continue;
+        if ((type == kTypeFitting || type == kTypePost) && standsOnWallOf(element, other))
+            continue;
+        kept.Add(element, CObjectEntry::kNone);
+    }
+    rebuildFrom(kept.elements());
 }

@@ -135,7 +135,9 @@ int CHouseEditor::CollectNear(std::vector<CArchiBase*>& list, const CVector2F& p
 {
     CArchiSet set;
     set.SetHouse(m_pHouse);
-    return set.CollectNear(list, point, limit, type, storyNumber, code, secondCode);
+    // The history matches one code: the second one when given.
+    int wanted = (code != -1 && secondCode != -1) ? secondCode : code;
+    return set.CollectNearOnStory(list, point, limit, type, storyNumber, wanted, -1);
 }
 
 CArchiBase* CHouseEditor::FindNear(const CVector2F& point, double limit, int type, int storyNumber,
@@ -143,14 +145,14 @@ CArchiBase* CHouseEditor::FindNear(const CVector2F& point, double limit, int typ
 {
     CArchiSet set;
     set.SetHouse(m_pHouse);
-    return set.FindLastNearOnStory(point, limit, type, storyNumber, excluded);
+    return set.FindNearOnStory(point, limit, type, storyNumber, excluded);
 }
 
 CArchiBase* CHouseEditor::FindNearAnyStory(const CVector2F& point, double limit, int type)
 {
     CArchiSet set;
     set.SetHouse(m_pHouse);
-    return set.FindLastNear(point, limit, type);
+    return set.FindNearestInHouse(point, limit, type);
 }
 
 // --- story placement -----------------------------------------------------------

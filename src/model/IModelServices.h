@@ -1,7 +1,12 @@
 #pragma once
 
+#include "CAccessoryPropertyDlg.h"
+#include "IStairSetupDlg.h"
+
 #include <memory>
 
+class CCellLib;
+class CLibrarySet;
 class CPropertyDlg;
 class CStoryData;
 
@@ -19,4 +24,14 @@ public:
     virtual const CStoryData* GetDefaultStory(int index) const = 0;
     // A new dialog that tells that the part has no properties.
     virtual std::unique_ptr<CPropertyDlg> CreateNoPropertyDlg() = 0;
+    // A new stair settings dialog without a parent; null where there are no dialogs.
+    virtual std::unique_ptr<IStairSetupDlg> CreateStairSetupDlg() { return nullptr; }
+
+    // The application's parts library and cell library, from which fittings
+    // and fixtures take their plan symbols; null while none is loaded.
+    virtual const CLibrarySet* GetLibrarySet() const { return nullptr; }
+    virtual const CCellLib* GetCellLib() const { return nullptr; }
+    // New property dialogs of a fitting and of a fixture; null where there are no dialogs.
+    virtual std::unique_ptr<CAccessoryPropertyDlg> CreateFittingPropertyDlg() { return nullptr; }
+    virtual std::unique_ptr<CAccessoryPropertyDlg> CreateFixturePropertyDlg() { return nullptr; }
 };

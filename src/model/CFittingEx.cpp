@@ -1,0 +1,277 @@
+#include "CFittingEx.h"
+
+#include "AccessoryGeometry.h"
+#include "AccessorySymbol.h"
+#include "CAccessoryPropertyDlg.h"
+#include "CCellCompo.h"
+#include "CCellPoly.h"
+#include "CVector3F.h"
+#include "IWallPlacement.h"
+#include "ModelServices.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A fitting's point counts as on a room's outline within this distance.
+constexpr double kRoomOutlineTolerance = 0.1;
+// Wall and fitting are parallel while the wall's run across the fitting stays below this.
+constexpr double kParallelTolerance = 0.1;
+
+// The symbol of a part the catalogue cannot draw.
+std::unique_ptr<CCellPoly> DefaultFittingSymbol()
+{
+    auto square = std::make_unique<CCellPoly>();
+    for (const CVector2F& corner :
+         {CVector2F(-0.5, -0.5), CVector2F(0.5, -0.5), CVector2F(0.5, 0.5), CVector2F(-0.5, 0.5)})
+        square->Points.Add(corner);
+    square->Fill = true;
+    square->Brush = LOGBRUSH{BS_SOLID, 0xC08064, 0};
+    square->Pen = LOGPEN{PS_SOLID, {1, 1}, 0x6FDE0B};
+    square->Rop = 13;
+    return square;
+}
+
+double Dot(const CVector2F& a, const CVector2F& b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+
+} // namespace
+
+KV_IMPLEMENT_SERIAL(CFittingEx, CArchiBaseAccessory, 3)
+
+int CFittingEx::GetType()
+{
+    return kTypeFitting;
+}
+
+std::unique_ptr<CArchiBase> CFittingEx::Clone()
+{
+    return std::make_unique<CFittingEx>(*this);
+}
+
+// --- display group ----------------------------------------------------------
+
+CCellCompo* CFittingEx::BuildShape()
+{
+    const CSceneItem* item = AccessorySymbol::FindItem(m_nPartCode);
+    CCellCompo& group = *m_pDisplayGroup;
+    group.RemoveAll();
+    if (!AccessorySymbol::AddCatalogueSymbol(group, item, m_nColor, AccessorySymbol::kFittingSymbol,
+                                             m_nDrawStyle))
+        group.AddChild(DefaultFittingSymbol());
+    group.SetSize(CVector2F(m_dWidth, m_dDepth), 1);
+    CVector2F anchor;
+    GetAnchor(anchor);
+    group.SetOrigin(anchor + m_ptReference);
+    const CVector2F half = halfWidthVector();
+    AccessorySymbol::AddHandle(group, half * -1.0);
+    AccessorySymbol::AddHandle(group, half);
+    group.SetRotation(m_dAngle);
+    return &group;
+}
+
+// --- geometry -----------------------------------------------------------------
+
+CVector2F CFittingEx::halfWidthVector() const
+{
+    const double angle = AccessoryGeometry::DegreesToRadians(m_dAngle);
+    return CVector2F(std::cos(angle), std::sin(angle)) * (m_dWidth / 2.0);
+}
+
+void CFittingEx::GetEndPoints(CVector2F& first, CVector2F& second)
+{
+    CVector2F anchor;
+    GetAnchor(anchor);
+    const CVector2F half = halfWidthVector();
+    first = anchor + half;
+    second = anchor - half;
+}
+
+void CFittingEx::GetWidthBox(CVector2F& minimum, CVector2F& maximum)
+{
+    CVector2F anchor;
+    GetAnchor(anchor);
+    const CVector2F half = halfWidthVector();
+    const CVector2F reach(std::abs(half.x), std::abs(half.y));
+    minimum = anchor - reach;
+    maximum = anchor + reach;
+}
+
+void CFittingEx::GetExtents(CVector2F& minimum, CVector2F& maximum)
+{
+    AccessoryGeometry::GetTurnedExtents(*m_pOutline, m_dWidth, m_dDepth, m_dAngle, minimum, maximum);
+}
+
+void CFittingEx::GetShapeExtents(CViewTransform* view, CVector2F& minimum, CVector2F& maximum)
+{
+    minimum = CVector2F(10000000.0, 10000000.0);
+    maximum = CVector2F(-10000000.0, -10000000.0);
+    CArchiBase::GetShapeExtents(minimum, maximum, view, CVector2F(0.0, 0.0), 0);
+}
+
+void CFittingEx::GetOpeningCorners(std::vector<CVector3F>& corners, const CVector2F& direction)
+{
+    CVector2F* anchor = m_pOutline->GetHead();
+    if (!anchor)
+        return;
+    const double angle = AccessoryGeometry::DegreesToRadians(m_dAngle);
+    double c = std::cos(angle);
+    double s = std::sin(angle);
+    const bool facesAway =
+        (direction.x > 0 && s > 0) || (direction.x < 0 && s < 0) || (direction.x == 0 && c * direction.y < 0);
+    if (facesAway) {
+        c = -c;
+        s = -s;
+    }
+    const double bottom = m_dElevation - m_dHeight;
+    const double top = m_dElevation;
+    const double w = m_dWidth / 2.0;
+    auto corner = [&](double sign, double z) {
+        return CVector3F(anchor->x + sign * c * w, anchor->y + sign * s * w, z);
+    };
+    corners.push_back(corner(1.0, bottom));
+    corners.push_back(corner(-1.0, bottom));
+    corners.push_back(corner(-1.0, top));
+    corners.push_back(corner(1.0, top));
+}
+
+// The point array holds plan points: the corners go in without their heights.
+void CFittingEx::AddCornerPoints(CPointPtrArray& points, const CVector2F& direction)
+{
+    std::vector<CVector3F> corners;
+    GetOpeningCorners(corners, direction);
+    for (const CVector3F& corner : corners)
+        points.Add(CVector2F(corner.x, corner.y));
+}
+
+bool CFittingEx::Transform(const CVector2F& sourceOrigin, const CVector2F& targetOrigin,
+                           const CVector2F& scale)
+{
+    AccessoryGeometry::TransformOutline(*m_pOutline, sourceOrigin, targetOrigin, scale);
+    return true;
+}
+
+// Measured against the direction alone, so that where the line lies on the
+// plan does not change the side the normal points to.
+double CFittingEx::AngleToLine(const CVector2F& a, const CVector2F& b)
+{
+    CVector2F normal(a.y - b.y, b.x - a.x);
+    const double length = std::hypot(normal.x, normal.y);
+    if (length != 0.0)
+        normal = normal / length;
+    const double angle = AccessoryGeometry::DegreesToRadians(m_dAngle);
+    const CVector2F lean(std::abs(std::cos(angle)) * 100.0, std::abs(std::sin(angle)) * 100.0);
+    if (Dot(lean, normal) < 0.0)
+        normal = normal * -1.0;
+    const double result = std::acos(std::clamp(normal.x, -1.0, 1.0));
+    return std::asin(std::clamp(normal.y, -1.0, 1.0)) > 0.0 ? result : -result;
+}
+
+// --- relations ------------------------------------------------------------------
+
+bool CFittingEx::IsInsideElement(CArchiBase* other)
+{
+    if (other && other->GetType() == kTypeRoom) {
+        CVector2F anchor;
+        GetAnchor(anchor);
+        CPolylist2F* outline = other->GetPoints();
+        if (outline && outline->IsPointOnOutline(anchor, kRoomOutlineTolerance))
+            return false;
+    }
+    return CArchiBaseAccessory::IsInsideElement(other);
+}
+
+bool CFittingEx::IsOnPolyline(CPolylist2F* list)
+{
+    CVector2F* anchor = m_pOutline->GetHead();
+    return list && anchor && list->IsPointOnOutline(*anchor, kRelationTolerance);
+}
+
+bool CFittingEx::IsOnElement(CArchiBase* other)
+{
+    if (!other)
+        return false;
+    if (other->GetType() == kTypeWall)
+        return LiesOnWall(other);
+    return IsOnPolyline(other->GetPoints());
+}
+
+bool CFittingEx::isParallelToWall(const CVector2F& start, const CVector2F& end) const
+{
+    const double across = AccessoryGeometry::DegreesToRadians(m_dAngle + 90.0);
+    const CVector2F normal(std::cos(across), std::sin(across));
+    return std::abs(Dot(end - start, normal)) < kParallelTolerance;
+}
+
+bool CFittingEx::getWallOutline(CArchiBase* wall, CVector2F& start, CVector2F& end)
+{
+    auto* placement = dynamic_cast<IWallPlacement*>(wall);
+    return placement && wall->GetPoints() && placement->GetEndPoints(start, end);
+}
+
+bool CFittingEx::LiesOnWall(CArchiBase* wall)
+{
+    CVector2F start, end;
+    if (!getWallOutline(wall, start, end) || !isParallelToWall(start, end))
+        return false;
+    CVector2F first, second;
+    GetEndPoints(first, second);
+    const CPolylist2F& outline = *wall->GetPoints();
+    for (const CVector2F& point : {first, second, (first + second) / 2.0})
+        if (outline.IsPointOnOutline(point, kRelationTolerance))
+            return true;
+    return false;
+}
+
+bool CFittingEx::IsOnWall(CArchiBase* wall)
+{
+    CVector2F start, end;
+    if (!getWallOutline(wall, start, end) || !isParallelToWall(start, end))
+        return false;
+    CVector2F first, second;
+    GetEndPoints(first, second);
+    const CPolylist2F& outline = *wall->GetPoints();
+    const bool endOn = outline.IsPointOnOutline(first, kRelationTolerance) ||
+                       outline.IsPointOnOutline(second, kRelationTolerance);
+    return endOn && outline.IsPointOnOutline((first + second) / 2.0, kRelationTolerance);
+}
+
+// --- copies and dialogs -----------------------------------------------------------
+
+CArchiBase* CFittingEx::CopyFrom(CArchiBase* other)
+{
+    if (other && other->IsKindOf(KV_RUNTIME_CLASS(CFittingEx))) {
+        CArchiBaseAccessory::CopyFrom(other);
+        CopyOwnValues(other);
+    }
+    return this;
+}
+
+bool CFittingEx::CopyOwnValues(CArchiBase*)
+{
+    return true;
+}
+
+CFittingEx* CFittingEx::CopyAccessoryFrom(CArchiBase* other)
+{
+    CopyAccessory(dynamic_cast<CArchiBaseAccessory*>(other));
+    CopyOwnValues(other);
+    return this;
+}
+
+std::unique_ptr<CPropertyDlg> CFittingEx::CreatePropertyDlg()
+{
+    std::unique_ptr<CAccessoryPropertyDlg> dialog = ModelServices::Get().CreateFittingPropertyDlg();
+    if (dialog)
+        dialog->SetElement(this);
+    return dialog;
+}
+
+bool CFittingEx::ApplyPropertyDlg(CPropertyDlg* dialog)
+{
+    auto* accessoryDialog = dynamic_cast<CAccessoryPropertyDlg*>(dialog);
+    return accessoryDialog && accessoryDialog->ApplyToElement(this);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "CActProcManager.h"
+#include "CPlotStatusBar.h"
+#include "CViewTransform.h"
+#include "IToolDocument.h"
+#include "IToolView.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A view of scale 1 with the model origin at the device origin (device y = -y),
+// a grid of `gridStep` and optional assist snapping, that routes commands back
+// to the manager as the real view does.
+class FakeToolView : public IToolView {
+public:
+    FakeToolView() { transform.Scale = 1.0; }
+
+    CViewTransform& GetTransform() override { return transform; }
+    void SendCommand(int commandId) override
+    {
+        commands.push_back(commandId);
+        if (manager)
+            manager->StartProc(this, manager->MapRoomCommand(commandId));
+    }
+    bool DeactivateInPlaceItems() override { return closesInPlaceItem; }
+    void Invalidate() override { ++invalidations; }
+    void DrawOverlay(CCellCompo&) override { ++overlays; }
+    bool NearestGridPoint(const CVector2F& point, CVector2F& gridPoint) override
+    {
+        if (gridStep <= 0)
+            return false;
+        gridPoint =
+            CVector2F(std::round(point.x / gridStep) * gridStep, std::round(point.y / gridStep) * gridStep);
+        return true;
+    }
+    bool IsSnapToGrid() override { return snapToGrid; }
+    bool SnapToAssistLines(CVector2F& point, const CVector2F*) override
+    {
+        if (!assistPoint)
+            return false;
+        point = *assistPoint;
+        return true;
+    }
+    double SumRoomAreas() override { return roomAreas; }
+
+    CActProcManager* manager = nullptr;
+    CViewTransform transform;
+    std::vector<int> commands;
+    bool closesInPlaceItem = false;
+    int invalidations = 0;
+    int overlays = 0;
+    double gridStep = 910.0;
+    bool snapToGrid = true;
+    std::optional<CVector2F> assistPoint;
+    double roomAreas = 0.0;
+};
+
+// A document that shows the tool panes in a status bar model.
+class FakeToolDocument : public IToolDocument {
+public:
+    IToolView* GetFirstView() override { return firstView; }
+    void SetToolPanes(const CStatusPaneList* panes) override
+    {
+        statusBar.SetPaneList(panes);
+        statusBar.ApplyToolPanes();
+        ++paneLayouts;
+    }
+    void SetPaneText(int pane, const std::string& text) override { statusBar.SetToolPaneText(pane, text); }
+    void ResetPalette() override { ++paletteResets; }
+    void ClearPaletteSelection() override {}
+    bool IsContinuousPlacement() override { return continuousPlacement; }
+    int GetDefaultFlooring() override { return defaultFlooring; }
+    bool HasClipboardEntries() override { return clipboardEntries; }
+    int GetViewOption() override { return viewOption; }
+    bool AreAssistLinesShown() override { return assistLinesShown; }
+
+    std::string Pane(int index) const
+    {
+        const auto& panes = statusBar.GetShownPanes();
+        return index < static_cast<int>(panes.size()) ? panes[static_cast<size_t>(index)].GetText()
+                                                      : "<none>";
+    }
+
+    IToolView* firstView = nullptr;
+    CPlotStatusBar statusBar;
+    int paneLayouts = 0;
+    int paletteResets = 0;
+    bool continuousPlacement = false;
+    int defaultFlooring = 0;
+    bool clipboardEntries = false;
+    int viewOption = 0;
+    bool assistLinesShown = false;
+};
