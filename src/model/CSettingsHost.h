@@ -16,6 +16,17 @@ public:
     virtual int GetWallThickR() const { return 50; }
     virtual int GetWallThickL() const { return 50; }
     virtual int GetWallColor() const { return 0; }
+    // The foundation settings a new house starts from: "KisoHeight" in
+    // millimetres, and "KisoMatelOGL" (index 0) and "KisoMatelREN" (index 1).
+    virtual int GetFoundationHeight() const { return kDefaultFoundationHeight; }
+    virtual int GetFoundationMaterial(int index) const
+    {
+        return index == 0 ? kDefaultFoundationOgl : kDefaultFoundationRen;
+    }
+
+    static constexpr int kDefaultFoundationHeight = 300;
+    static constexpr int kDefaultFoundationOgl = 139776;
+    static constexpr int kDefaultFoundationRen = 205312;
 
     // The installed host; never null.
     static const CSettingsHost& Current();

@@ -27,6 +27,7 @@ CStoryData& CStoryData::operator=(const CStoryData& other)
     m_bIndependent = other.m_bIndependent;
     m_bTwoTone = other.m_bTwoTone;
     m_dTwoToneHeight = other.m_dTwoToneHeight;
+    m_RoofData = other.m_RoofData;
     m_pOwner = owner;
     return *this;
 }
@@ -71,6 +72,7 @@ void CStoryData::Serialize(CArchive& archive)
         ArchiveWriteLong(archive, &m_bTwoTone);
         ArchiveWriteDouble(archive, &m_dTwoToneHeight);
         ArchiveWriteLong(archive, &m_bIndependent);
+        m_RoofData.Serialize(archive);
         return;
     }
     readCommonFields(archive);
@@ -79,4 +81,5 @@ void CStoryData::Serialize(CArchive& archive)
     ArchiveReadLong(archive, &m_bTwoTone);
     ArchiveReadDouble(archive, &m_dTwoToneHeight);
     ArchiveReadLong(archive, &m_bIndependent);
+    m_RoofData.Serialize(archive);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CObject.h"
+#include "CRoofData.h"
 
 #include <string>
 
@@ -51,6 +52,8 @@ public:
     int m_bIndependent = 0;
     int m_bTwoTone = 0;
     double m_dTwoToneHeight = 0.0;
+    // Roof defaults of the story; its base height follows the story's top.
+    CRoofData m_RoofData;
 
 protected:
     void writeCommonFields(CArchive& archive);

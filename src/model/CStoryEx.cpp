@@ -62,6 +62,7 @@ int CStoryEx::ComputeLevel(CStoryData* story)
             if (first)
                 level = story->m_nLevel;
             story->m_nLevel = level;
+            story->m_RoofData.BaseHeight = static_cast<double>(level) + story->m_nHeight;
             return level;
         }
         if (first)

@@ -356,6 +356,7 @@ TEST(StoryRecord, ListRoundTripKeepsClassesAndFields)
     first->m_nNumber = 1;
     first->m_bTwoTone = 1;
     first->m_dTwoToneHeight = 900.5;
+    first->m_RoofData.RoofGrad = 4.5;
     stories.Add(std::move(first));
 
     CStoryEx loaded;
@@ -369,6 +370,8 @@ TEST(StoryRecord, ListRoundTripKeepsClassesAndFields)
     CStoryData* loadedFirst = loaded.FindByNumber(1);
     ASSERT_NE(loadedFirst, nullptr);
     EXPECT_EQ(loadedFirst->m_dTwoToneHeight, 900.5);
+    EXPECT_EQ(loadedFirst->m_RoofData.RoofGrad, 4.5);
+    EXPECT_EQ(loadedFirst->m_RoofData.BaseHeight, 0.0);
     EXPECT_EQ(loadedFirst->ComputeLevel(), 500);
 }
 
@@ -401,6 +404,8 @@ TEST(StoryRecord, LevelsStackInRuns)
     CStoryData* third = add(2800, 0, 0);
     EXPECT_EQ(second->ComputeLevel(), 500);
     EXPECT_EQ(third->ComputeLevel(), 3300);
+    EXPECT_EQ(second->m_RoofData.BaseHeight, 3300.0);
+    EXPECT_EQ(third->m_RoofData.BaseHeight, 6100.0);
     CStoryData* independent = add(100, 1000, 1);
     CStoryData* after = add(100, 7000, 0);
     EXPECT_EQ(independent->ComputeLevel(), 0);

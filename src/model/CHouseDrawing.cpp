@@ -1,0 +1,390 @@
+#include "CHouseDrawing.h"
+
+#include "CDC.h"
+#include "CDrawContext.h"
+#include "CHouse.h"
+#include "CSketch.h"
+#include "CStoryData.h"
+#include "CViewTransform.h"
+#include "DeviceConstants.h"
+#include "IHouseDisplay.h"
+#include "IHousePlan.h"
+#include "IRoomPlacement.h"
+
+#include <initializer_list>
+
+namespace {
+
+const CVector2F kNoOffset(0.0, 0.0);
+constexpr int kWallFirstDrawing = 100;
+constexpr int kPorchWallKind = 2;
+constexpr const char* kBayWindowTypeName = "出窓";
+constexpr const char* kFrameTypeName = "ＲＣ躯体";
+
+// The option types in the order the options layer draws them.
+constexpr int kOptionTypes[] = {12, 16, 17, 15, 18, 19, 20, 21, 22, 24, 23};
+constexpr int kAnnotationTypes[] = {kTypeText, kTypeLine, kTypeDimension, kTypeArc};
+
+IHouseDisplay& displayOf(CArchiBase* element)
+{
+    static IHouseDisplay noProperties;
+    auto* display = dynamic_cast<IHouseDisplay*>(element);
+    return display ? *display : noProperties;
+}
+
+std::string roomTypeName(CArchiBase* room)
+{
+    auto* placement = dynamic_cast<IRoomPlacement*>(room);
+    return placement ? placement->GetRoomTypeName() : std::string();
+}
+
+bool isAnnotationType(int type)
+{
+    for (int annotationType : kAnnotationTypes)
+        if (type == annotationType)
+            return true;
+    return false;
+}
+
+// The level a hidden type draws or exports with.
+int hiddenLevel(int type)
+{
+    return type == 16 ? 0 : -1;
+}
+
+// Every switch on: a house outside a plan draws everything.
+CDispData allShown()
+{
+    CDispData display;
+    display.DisplayRoom = display.DisplayWall = display.DisplayPost = 1;
+    display.DisplayFixture = display.DisplayOpening = 1;
+    display.DisplayLowFloor = display.DisplayLowRoof = display.DisplayCurFloor = 1;
+    display.DisplayCurRoof = display.DisplayUpFloor = display.DisplayCompass = 1;
+    return display;
+}
+
+CDispData displaySwitchesOf(CHouse& house)
+{
+    return house.GetPlan() ? house.GetPlan()->GetDisplaySwitches() : allShown();
+}
+
+// Raises the structure colour for one element's drawing.
+class StructureColour {
+public:
+    explicit StructureColour(bool raise) { CDrawContext::Current().m_bStructureColor = raise; }
+    ~StructureColour() { CDrawContext::Current().m_bStructureColor = false; }
+    StructureColour(const StructureColour&) = delete;
+    StructureColour& operator=(const StructureColour&) = delete;
+};
+
+// Keeps the view's colour switch and puts it back.
+class KeptColourSwitch {
+public:
+    explicit KeptColourSwitch(CViewTransform& view) : m_view(view), m_saved(view.ColourSwitch) {}
+    ~KeptColourSwitch() { m_view.ColourSwitch = m_saved; }
+    KeptColourSwitch(const KeptColourSwitch&) = delete;
+    KeptColourSwitch& operator=(const KeptColourSwitch&) = delete;
+    void Restore() { m_view.ColourSwitch = m_saved; }
+
+private:
+    CViewTransform& m_view;
+    int m_saved;
+};
+
+class TransparentBackground {
+public:
+    explicit TransparentBackground(CDC& dc) : m_dc(dc), m_saved(dc.SetBkMode(TRANSPARENT)) {}
+    ~TransparentBackground() { m_dc.SetBkMode(m_saved); }
+    TransparentBackground(const TransparentBackground&) = delete;
+    TransparentBackground& operator=(const TransparentBackground&) = delete;
+
+private:
+    CDC& m_dc;
+    int m_saved;
+};
+
+} // namespace
+
+CHouseDrawing::CHouseDrawing(CHouse& house, CDC& dc, CViewTransform& view)
+    : m_house(house), m_dc(dc), m_view(view), m_display(displaySwitchesOf(house))
+{
+}
+
+bool CHouseDrawing::IsShownInMode(int type, int viewMode)
+{
+    if (type >= 0 && type <= 3)
+        return true;
+    if ((type >= 4 && type <= 11) || type == kTypePolygonStair)
+        return viewMode != 1;
+    if (type >= 12 && type <= 24)
+        return viewMode != 0;
+    return true;
+}
+
+void CHouseDrawing::forEachAlive(int type, const ElementAction& action)
+{
+    for (auto& child : *m_house.GetChildList())
+        if (child && child->IsAlive() && child->GetType() == type)
+            action(child.get());
+}
+
+bool CHouseDrawing::onShownStory(CArchiBase* element) const
+{
+    return element->GetStory() == m_view.Story;
+}
+
+bool CHouseDrawing::isDisplayed(CArchiBase* element) const
+{
+    const int type = element->GetType();
+    return type == kTypePolygonStair || m_display.IsTypeShown(type);
+}
+
+void CHouseDrawing::drawByModeRule(CArchiBase* element)
+{
+    const int type = element->GetType();
+    if (IsShownInMode(type, m_view.Mode))
+        element->Draw(&m_dc, &m_view, kNoOffset);
+    else
+        element->DrawWithMode(&m_dc, &m_view, kNoOffset, hiddenLevel(type));
+}
+
+void CHouseDrawing::inAllDrawPasses(const std::function<void()>& step)
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        CDrawContext::Current().m_nDrawPass = pass;
+        step();
+    }
+    CDrawContext::Current().m_nDrawPass = 0;
+}
+
+int CHouseDrawing::Draw()
+{
+    drawSketchesAndPicture();
+    if (m_view.Mode == 0)
+        inAllDrawPasses([this] { drawBuilding(); });
+    {
+        TransparentBackground transparent(m_dc);
+        if (m_view.PictureInFront == 1)
+            drawSketchOverlays();
+        if (!(m_house.GetPlan() && m_house.GetPlan()->HidesGuides()))
+            drawGuides();
+        inAllDrawPasses([this] { drawAnnotations(false); });
+        inAllDrawPasses([this] { drawCompasses(); });
+    }
+    CDrawContext::Current().m_nDrawPass = 0;
+    return 1;
+}
+
+void CHouseDrawing::drawSketchesAndPicture()
+{
+    KeptColourSwitch colourSwitch(m_view);
+    if (!m_dc.IsPrinting())
+        m_view.ColourSwitch = 0;
+    IHousePlan* plan = m_house.GetPlan();
+    if (!plan || plan->HidesBackgroundPicture()) {
+        colourSwitch.Restore();
+        forEachAlive(kTypeSketch, [this](CArchiBase* sketch) { sketch->Draw(&m_dc, &m_view, kNoOffset); });
+        return;
+    }
+    forEachAlive(kTypeSketch, [&](CArchiBase* sketch) {
+        sketch->Draw(&m_dc, &m_view, kNoOffset);
+        plan->DrawBackgroundPicture(m_dc, m_view);
+    });
+}
+
+void CHouseDrawing::drawBuilding()
+{
+    drawRooms(RoomKind::Plain);
+    drawRooms(RoomKind::BayWindow);
+    drawAnnotations(true);
+    drawKind(kTypeFixture);
+    drawWalls(true);
+    drawWalls(false);
+    drawRooms(RoomKind::Frame);
+    drawKind(kTypeFitting);
+    drawKind(kTypePolygonStair);
+}
+
+void CHouseDrawing::drawRooms(RoomKind kind)
+{
+    forEachAlive(kTypeRoom, [&](CArchiBase* room) {
+        if (!onShownStory(room) || !isDisplayed(room) || !isRoomOfKind(room, kind))
+            return;
+        if (!IsShownInMode(kTypeRoom, m_view.Mode))
+            return;
+        StructureColour colour(kind == RoomKind::Frame && m_view.ColourSwitch);
+        room->Draw(&m_dc, &m_view, kNoOffset);
+    });
+}
+
+// Walls draw twice: their own first drawing, which takes every wall on a
+// story of the shown story's number, then their ordinary drawing.
+void CHouseDrawing::drawWalls(bool porchWalls)
+{
+    auto inGroup = [&](CArchiBase* wall) {
+        return (displayOf(wall).GetWallKind() == kPorchWallKind) == porchWalls && isDisplayed(wall);
+    };
+    const int shownNumber = m_view.Story ? m_view.Story->m_nNumber : 0;
+    forEachAlive(kTypeWall, [&](CArchiBase* wall) {
+        CStoryData* story = wall->GetStory();
+        if (inGroup(wall) && m_view.Story && story && story->m_nNumber == shownNumber)
+            wall->DrawWithMode(&m_dc, &m_view, kNoOffset, kWallFirstDrawing);
+    });
+    forEachAlive(kTypeWall, [&](CArchiBase* wall) {
+        if (!inGroup(wall) || !onShownStory(wall))
+            return;
+        if (porchWalls) {
+            if (IsShownInMode(kTypeWall, m_view.Mode))
+                wall->Draw(&m_dc, &m_view, kNoOffset);
+            return;
+        }
+        StructureColour colour(m_view.ColourSwitch && m_dc.IsPrinting());
+        drawByModeRule(wall);
+    });
+}
+
+void CHouseDrawing::drawKind(int type)
+{
+    forEachAlive(type, [&](CArchiBase* element) {
+        if (!onShownStory(element) || !isDisplayed(element))
+            return;
+        if (type == kTypeFixture && displayOf(element).GetDisplayFlag() == 0)
+            return;
+        drawByModeRule(element);
+        CDrawContext::Current().m_bStructureColor = false;
+    });
+}
+
+bool CHouseDrawing::isRoomOfKind(CArchiBase* room, RoomKind kind)
+{
+    const std::string name = roomTypeName(room);
+    switch (kind) {
+    case RoomKind::BayWindow:
+        return name == kBayWindowTypeName;
+    case RoomKind::Frame:
+        return name == kFrameTypeName;
+    case RoomKind::Plain:
+        break;
+    }
+    return name != kBayWindowTypeName && name != kFrameTypeName;
+}
+
+bool CHouseDrawing::isEligibleAnnotation(CArchiBase* element, const CViewTransform& view)
+{
+    if (!element || !element->IsAlive() || !isAnnotationType(element->GetType()))
+        return false;
+    IHouseDisplay& display = displayOf(element);
+    return (display.IsShownOnEveryStory() || element->GetStory() == view.Story) &&
+           (display.IsShownInEveryMode() || display.GetCreationMode() == view.Mode);
+}
+
+void CHouseDrawing::drawAnnotations(bool beforeWalls)
+{
+    for (auto& child : *m_house.GetChildList()) {
+        if (!isEligibleAnnotation(child.get(), m_view))
+            continue;
+        // Texts always lie over the building.
+        const bool drawnBeforeWalls =
+            child->GetType() != kTypeText && displayOf(child.get()).IsDrawnBeforeWalls();
+        if (drawnBeforeWalls == beforeWalls)
+            child->Draw(&m_dc, &m_view, kNoOffset);
+    }
+}
+
+void CHouseDrawing::drawSketchOverlays()
+{
+    KeptColourSwitch colourSwitch(m_view);
+    if (!m_dc.IsPrinting())
+        m_view.ColourSwitch = 0;
+    forEachAlive(kTypeSketch, [this](CArchiBase* element) {
+        if (auto* sketch = dynamic_cast<CSketch*>(element))
+            sketch->DrawGridOnTop(&m_dc, &m_view, kNoOffset);
+    });
+}
+
+void CHouseDrawing::drawGuides()
+{
+    forEachAlive(kTypeAssistFlock,
+                 [this](CArchiBase* group) { displayOf(group).DrawGuides(&m_dc, &m_view); });
+}
+
+void CHouseDrawing::drawCompasses()
+{
+    if (!m_display.DisplayCompass)
+        return;
+    forEachAlive(kTypeCompass, [this](CArchiBase* compass) {
+        if (displayOf(compass).IsStoryBound() && !onShownStory(compass))
+            return;
+        CDrawContext::Current().m_bCompassDraw = true;
+        compass->Draw(&m_dc, &m_view, kNoOffset);
+        CDrawContext::Current().m_bCompassDraw = false;
+    });
+}
+
+void CHouseDrawing::drawOptionTypes()
+{
+    for (int type : kOptionTypes)
+        drawKind(type);
+}
+
+void CHouseDrawing::drawBuildingKinds()
+{
+    drawRooms(RoomKind::Plain);
+    drawRooms(RoomKind::BayWindow);
+    drawWalls(true);
+    drawWalls(false);
+    drawRooms(RoomKind::Frame);
+    drawKind(kTypeFitting);
+    drawKind(kTypeFixture);
+    drawKind(kTypePolygonStair);
+}
+
+int CHouseDrawing::DrawOptions()
+{
+    if (m_view.Mode != 0) {
+        drawOptionTypes();
+        if (m_display.DisplayCurFloor) {
+            TransparentBackground transparent(m_dc);
+            drawBuildingKinds();
+        }
+    } else {
+        drawBuildingKinds();
+        if (m_display.DisplayCurRoof) {
+            TransparentBackground transparent(m_dc);
+            drawOptionTypes();
+        }
+    }
+    TransparentBackground transparent(m_dc);
+    if (m_view.PictureInFront == 1)
+        drawSketchOverlays();
+    inAllDrawPasses([this] { drawAnnotations(false); });
+    drawCompasses();
+    return 1;
+}
+
+int CHouseDrawing::WriteDxf(CHouse& house, CDxfWriter& writer, CViewTransform& view)
+{
+    const CDispData display = displaySwitchesOf(house);
+    auto write = [&](CArchiBase* element, int level) {
+        element->ExportShape(&writer, &view, kNoOffset, level);
+    };
+    auto exportable = [&](CArchiBase* element) {
+        return element && element->IsAlive() && element->GetStory() == view.Story &&
+               display.IsTypeShown(element->GetType());
+    };
+    if (view.Mode == 0) {
+        for (int type : {kTypeRoom, kTypeWall, kTypeFitting, kTypeFixture}) {
+            for (auto& child : *house.GetChildList()) {
+                if (!exportable(child.get()) || child->GetType() != type)
+                    continue;
+                if (type == kTypeWall && displayOf(child.get()).GetWallKind() == kPorchWallKind)
+                    continue;
+                write(child.get(), IsShownInMode(type, view.Mode) ? 0 : hiddenLevel(type));
+            }
+        }
+    }
+    for (auto& child : *house.GetChildList())
+        if (isEligibleAnnotation(child.get(), view))
+            write(child.get(), 0);
+    return 1;
+}

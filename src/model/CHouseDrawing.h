@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CDispData.h"
+
+#include <functional>
+
+class CArchiBase;
+class CDC;
+class CDxfWriter;
+class CHouse;
+class CViewTransform;
+
+// Draws a house in its fixed order of layers, stages and passes: options
+// holder and background picture, the building in three draw passes,
+// auxiliary lines, annotations and compasses. One object serves one drawing.
+class CHouseDrawing {
+public:
+    CHouseDrawing(CHouse& house, CDC& dc, CViewTransform& view);
+
+    int Draw();
+    int DrawOptions();
+    // The building elements and annotations of the shown story.
+    static int WriteDxf(CHouse& house, CDxfWriter& writer, CViewTransform& view);
+
+    // Whether the view mode shows the element type at all.
+    static bool IsShownInMode(int type, int viewMode);
+
+private:
+    enum class RoomKind { Plain, BayWindow, Frame };
+    using ElementAction = std::function<void(CArchiBase*)>;
+
+    void forEachAlive(int type, const ElementAction& action);
+    bool onShownStory(CArchiBase* element) const;
+    bool isDisplayed(CArchiBase* element) const;
+    // Draws, or where the view mode hides the type, draws in the hidden mode.
+    void drawByModeRule(CArchiBase* element);
+
+    void drawSketchesAndPicture();
+    void drawBuildingPasses();
+    void drawBuilding();
+    void drawRooms(RoomKind kind);
+    void drawWalls(bool porchWalls);
+    void drawKind(int type);
+    void drawAnnotations(bool beforeWalls);
+    void drawGuides();
+    void drawSketchOverlays();
+    void drawCompasses();
+    void drawOptionTypes();
+    void drawBuildingKinds();
+    static bool isRoomOfKind(CArchiBase* room, RoomKind kind);
+    static bool isEligibleAnnotation(CArchiBase* element, const CViewTransform& view);
+    void inAllDrawPasses(const std::function<void()>& step);
+
+    CHouse& m_house;
+    CDC& m_dc;
+    CViewTransform& m_view;
+    CDispData m_display;
+};
