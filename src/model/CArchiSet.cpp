@@ -3,6 +3,7 @@
 #include "CArchiBaseAccessory.h"
 #include "CArchiBaseEx.h"
 #include "CDispData.h"
+#include "CFixtureEx.h"
 #include "CPolylist2F.h"
 #include "CStoryData.h"
 #include "IDisplayModeValues.h"
@@ -13,10 +14,6 @@
 #include <set>
 
 namespace {
-
-// Part codes of the tatami mat fixtures of the parts catalogue (半帖 .. ４帖).
-constexpr int kTatamiMatCodes[] = {40960, 40961, 40962, 40963, 40965, 40966, 40967,
-                                   40968, 40969, 40970, 40971, 40972, 40973};
 
 std::unique_ptr<CPolylist2F> newPickArea()
 {
@@ -422,8 +419,7 @@ bool CArchiSet::isTatamiMat(CArchiBase* element)
     if (element->GetType() != kTypeFixture)
         return false;
     auto* fixture = dynamic_cast<CArchiBaseAccessory*>(element);
-    return fixture && std::find(std::begin(kTatamiMatCodes), std::end(kTatamiMatCodes),
-                                fixture->m_nPartCode) != std::end(kTatamiMatCodes);
+    return fixture && CFixtureEx::IsRoomDependentCode(fixture->m_nPartCode);
 }
 
 CArchiBase* CArchiSet::RemoveListedFixtures()

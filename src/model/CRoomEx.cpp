@@ -5,6 +5,7 @@
 #include "CArchiSet.h"
 #include "CArchive.h"
 #include "CCellCompo.h"
+#include "CFixtureEx.h"
 #include "CPointPtrArray.h"
 #include "CPropertyDlg.h"
 #include "CRoomData.h"
@@ -510,7 +511,7 @@ void CRoomEx::ApplyRoomStyle(CPlotView*, CArchiSet* elements)
     std::vector<CArchiBaseAccessory*> fixtures;
     for (auto position = elements->GetHeadPosition(); position;) {
         auto* fixture = dynamic_cast<CArchiBaseAccessory*>(elements->GetNext(position));
-        if (fixture && fixture->GetType() == kTypeFixture && IsRoomDependentPart(fixture->m_nPartCode))
+        if (fixture && fixture->GetType() == kTypeFixture && CFixtureEx::IsRoomDependentCode(fixture->m_nPartCode))
             fixtures.push_back(fixture);
     }
     for (CArchiBaseAccessory* fixture : fixtures) {
@@ -529,7 +530,3 @@ void CRoomEx::ApplyRoomStyle(CPlotView*, CArchiSet* elements)
     }
 }
 
-bool CRoomEx::IsRoomDependentPart(int partCode)
-{
-    return (partCode >= 40960 && partCode <= 40963) || (partCode >= 40965 && partCode <= 40973);
-}

@@ -87,8 +87,6 @@ public:
     std::string MakeLabelText();
 
 private:
-    // Fixtures whose drawing follows the room's style (tatami of a 和室).
-    static bool IsRoomDependentPart(int partCode);
 
     // The outline runs a cut left for the further pieces; lives from
     // MergeOutlineInto to BuildPiecePolygons.
