@@ -50,11 +50,7 @@ void CDrawArc::serializeOwnPart(CArchive& archive)
     SerializeTag(archive, kRecordTag);
     int32_t size = archive.IsStoring() ? ownPartSize() : 0;
     SerializeLongField(archive, size);
-    SerializeLongField(archive, m_attributes.lineType);
-    SerializeLongField(archive, m_attributes.widthCode);
-    SerializeLongField(archive, m_attributes.startKind);
-    SerializeLongField(archive, m_attributes.endKind);
-    SerializeLongField(archive, m_attributes.colour);
+    serializeLineAttributes(archive);
     SerializeLongField(archive, m_visibility.planDisplay);
     SerializeLongField(archive, m_visibility.storyDisplay);
     SerializeLongField(archive, m_visibility.creationMode);

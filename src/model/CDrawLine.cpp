@@ -31,11 +31,7 @@ void CDrawLine::serializeOwnPart(CArchive& archive)
     SerializeTag(archive, kRecordTag);
     int32_t size = archive.IsStoring() ? ownPartSize() : 0;
     SerializeLongField(archive, size);
-    SerializeLongField(archive, m_attributes.lineType);
-    SerializeLongField(archive, m_attributes.widthCode);
-    SerializeLongField(archive, m_attributes.startKind);
-    SerializeLongField(archive, m_attributes.endKind);
-    SerializeLongField(archive, m_attributes.colour);
+    serializeLineAttributes(archive);
     SerializeLongField(archive, m_attributes.markSize);
     SerializeLongField(archive, m_visibility.planDisplay);
     SerializeLongField(archive, m_visibility.storyDisplay);

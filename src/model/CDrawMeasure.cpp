@@ -26,11 +26,7 @@ void CDrawMeasure::serializeOwnPart(CArchive& archive)
     int32_t size = archive.IsStoring() ? ownPartSize() : 0;
     SerializeLongField(archive, size);
     SerializeFontFields(archive, m_font);
-    SerializeLongField(archive, m_attributes.lineType);
-    SerializeLongField(archive, m_attributes.widthCode);
-    SerializeLongField(archive, m_attributes.startKind);
-    SerializeLongField(archive, m_attributes.endKind);
-    SerializeLongField(archive, m_attributes.colour);
+    serializeLineAttributes(archive);
     SerializeLongField(archive, m_attributes.markSize);
     SerializeLongField(archive, orientation);
     SerializeLongField(archive, side);

@@ -1,6 +1,7 @@
 #include "CDrawnFigure.h"
 
 #include "CCellCompo.h"
+#include "RecordFields.h"
 #include "CDrawMark.h"
 
 KV_IMPLEMENT_DYNAMIC(CDrawnFigure, CArchiBaseEx)
@@ -74,4 +75,13 @@ void CDrawnFigure::applyPen(CCell& cell) const
         MakePen(AnnotationPenStyle(m_attributes.lineType),
                 AnnotationPenWidth(m_attributes.lineType, m_attributes.widthCode), m_attributes.colour);
     cell.Rop = 13;
+}
+
+void CDrawnFigure::serializeLineAttributes(CArchive& archive)
+{
+    SerializeLongField(archive, m_attributes.lineType);
+    SerializeLongField(archive, m_attributes.widthCode);
+    SerializeLongField(archive, m_attributes.startKind);
+    SerializeLongField(archive, m_attributes.endKind);
+    SerializeLongField(archive, m_attributes.colour);
 }

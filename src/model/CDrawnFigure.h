@@ -50,6 +50,9 @@ protected:
     void rebuildLivingChildren();
     // The shape of the pen the element draws with.
     void applyPen(CCell& cell) const;
+    // The pen and end-mark fields every drawn figure's record carries, in
+    // record order: line type, width code, start and end mark kinds, colour.
+    void serializeLineAttributes(CArchive& archive);
 
     LineAttributes m_attributes;
     AnnotationVisibility m_visibility;
