@@ -6,7 +6,8 @@
 
 namespace {
 
-// Images and fonts need an application object; one lives for the whole test run.
+// Fonts, images and paint devices need an application object; one lives for the
+// whole run of a test program that adds this file to its sources.
 class QtApplicationEnvironment : public testing::Environment {
 public:
     void SetUp() override { m_application = std::make_unique<QGuiApplication>(m_argc, m_argv); }
@@ -14,7 +15,7 @@ public:
 
 private:
     int m_argc = 1;
-    char m_name[8] = "cells";
+    char m_name[8] = "kvtest";
     char* m_argv[2] = {m_name, nullptr};
     std::unique_ptr<QGuiApplication> m_application;
 };
