@@ -12,13 +12,6 @@ namespace {
 
 constexpr const char* kRecordTag = "CellArc";
 
-void readAngle(CArchive& archive, double& angle)
-{
-    std::string line;
-    CellRecordText::ReadLine(archive, line);
-    CRecordLine(line).Double(1, angle);
-}
-
 } // namespace
 
 void CCellArc::Serialize(CArchive& archive)
@@ -30,8 +23,8 @@ void CCellArc::Serialize(CArchive& archive)
         WritePolyRecord(archive);
         CellRecordText::Write(archive, std::string(kRecordTag) + "_end\r\n");
     } else {
-        readAngle(archive, Start);
-        readAngle(archive, End);
+        CellRecordText::ReadNumberLine(archive, Start);
+        CellRecordText::ReadNumberLine(archive, End);
         std::string tagLine;
         CellRecordText::ReadLine(archive, tagLine);
         ReadPolyRecord(archive);

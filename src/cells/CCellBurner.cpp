@@ -15,13 +15,6 @@ namespace {
 
 constexpr const char* kRecordTag = "CellArc";
 
-void readAngle(CArchive& archive, double& angle)
-{
-    std::string line;
-    CellRecordText::ReadLine(archive, line);
-    CRecordLine(line).Double(1, angle);
-}
-
 } // namespace
 
 CCellBurner::CCellBurner(const CCellBurner& other) : CCell(other), Start(other.Start), End(other.End)
@@ -38,8 +31,8 @@ void CCellBurner::Serialize(CArchive& archive)
         CCell::Serialize(archive);
         CellRecordText::Write(archive, std::string(kRecordTag) + "_end\r\n");
     } else {
-        readAngle(archive, Start);
-        readAngle(archive, End);
+        CellRecordText::ReadNumberLine(archive, Start);
+        CellRecordText::ReadNumberLine(archive, End);
         std::string tagLine;
         CellRecordText::ReadLine(archive, tagLine);
         CCell::Serialize(archive);

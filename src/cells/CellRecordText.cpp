@@ -2,6 +2,7 @@
 
 #include "CArchive.h"
 #include "CArchiveException.h"
+#include "CRecordLine.h"
 #include "Cp932.h"
 
 #include <array>
@@ -31,6 +32,13 @@ bool ReadLine(CArchive& archive, std::string& line)
         throw CArchiveException(CArchiveException::genericException, archive.GetName());
     }
     return true;
+}
+
+void ReadNumberLine(CArchive& archive, double& value)
+{
+    std::string line;
+    ReadLine(archive, line);
+    CRecordLine(line).Double(1, value);
 }
 
 void Write(CArchive& archive, std::string_view text)

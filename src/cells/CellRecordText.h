@@ -17,6 +17,9 @@ constexpr size_t kLongestLine = 65536;
 // False at the end of the archive when nothing was left to read. Raises
 // CArchiveException (genericException) for bytes that are not CP932.
 bool ReadLine(CArchive& archive, std::string& line);
+// Reads a line holding one number after its key word; a number that does not
+// parse leaves the value as it was.
+void ReadNumberLine(CArchive& archive, double& value);
 // Writes the text as it stands; callers add the line ends.
 void Write(CArchive& archive, std::string_view text);
 
