@@ -3,6 +3,7 @@
 #include "CVector2F.h"
 
 class CCellCompo;
+class CPlan;
 class CViewTransform;
 
 // What the tool framework needs of a drawing view and of the plan it shows.
@@ -13,6 +14,8 @@ public:
 
     // The view's model <-> device mapping, with its snap switch.
     virtual CViewTransform& GetTransform() = 0;
+    // The drawing the view shows (the document's plan); null in views without one.
+    virtual CPlan* GetPlan() = 0;
     // Runs a command in the view at once (a tool may start before this returns).
     virtual void SendCommand(int commandId) = 0;
     // Closes in-place active embedded items; true when one was closed.

@@ -19,6 +19,7 @@ public:
     FakeToolView() { transform.Scale = 1.0; }
 
     CViewTransform& GetTransform() override { return transform; }
+    CPlan* GetPlan() override { return plan; }
     void SendCommand(int commandId) override
     {
         commands.push_back(commandId);
@@ -47,6 +48,7 @@ public:
     double SumRoomAreas() override { return roomAreas; }
 
     CActProcManager* manager = nullptr;
+    CPlan* plan = nullptr;
     CViewTransform transform;
     std::vector<int> commands;
     bool closesInPlaceItem = false;

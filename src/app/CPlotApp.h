@@ -1,0 +1,117 @@
+#pragma once
+
+#include "CArchiBaseEx.h"
+#include "CClipBuffer.h"
+#include "CEnvData.h"
+#include "CHatchPattern.h"
+#include "CRegistryProfile.h"
+#include "IEnvHost.h"
+#include "StairPolyDefaults.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CProgressSink;
+class CRegistryStore;
+
+// The application object without its windows: the two settings holders, the
+// working values the palette, the tools and the dialogs share, the copy
+// buffers that live as long as the program, and the folders. One instance is
+// current at a time (GetPlotApp); the program creates it at start-up, tests
+// create their own over a temporary registry file and folders.
+class CPlotApp : public IEnvHost {
+public:
+    struct Folders {
+        std::string workPath;      // user data folder, trailing separator
+        std::string programFolder; // folder of celldata.cdt etc., trailing separator
+    };
+
+    // store null: the user's registry.
+    CPlotApp(Folders folders, CRegistryStore* store = nullptr);
+    CPlotApp(const CPlotApp&) = delete;
+    CPlotApp& operator=(const CPlotApp&) = delete;
+    ~CPlotApp() override;
+
+    // The current holder, and the second one the initial-settings sheet uses
+    // as its file buffer.
+    CEnvData& GetEnvData() { return *m_pEnvData; }
+    CEnvData& GetEnvBuffer() { return *m_pEnvBuffer; }
+    CRoomDataList& GetRoomInfo() { return m_pEnvData->RoomTypes; }
+
+    // IEnvHost
+    const CRegistryProfile& GetProfile() const override { return m_profile; }
+    CRegistryStore* GetRegistryStore() const override { return m_pStore; }
+    std::string GetWorkPath() const override { return m_folders.workPath; }
+    std::string GetProgramFolder() const override { return m_folders.programFolder; }
+    void SetScreenColor(COLORREF colour) override { m_canvasColour = colour; }
+    void SetWallThicknessDefaults(int right, int left) override;
+    void SetShapeWidthDefaults(int right, int left) override;
+    void SetStairDefaults(const StairPolyDefaults& stair) override { m_stair = stair; }
+    void SetFlooringPattern(const CHatchPattern& pattern) override { m_flooring = pattern; }
+    void SetViewOption(int option) override { m_viewOption = option; }
+    int GetViewOption() const override { return m_viewOption; }
+    std::vector<uint8_t>& PrinterDevNames() override { return m_devNames; }
+    std::vector<uint8_t>& PrinterDevMode() override { return m_devMode; }
+    std::optional<std::vector<uint8_t>> OpenPrinterDevMode(const std::string& device) override;
+    bool ChooseLibraryFolder(std::string& folder) override;
+
+    // The windowed program installs the folder dialog; without one no folder is chosen.
+    void SetLibraryFolderChooser(std::function<bool(std::string&)> chooser) { m_chooseFolder = std::move(chooser); }
+    void SetPrinterDevModeSource(std::function<std::optional<std::vector<uint8_t>>(const std::string&)> source)
+    {
+        m_openDevMode = std::move(source);
+    }
+
+    // Wall thickness of new walls (mm), from the palette's thickness field.
+    int GetWallThicknessRight() const { return m_wallThickRight; }
+    int GetWallThicknessLeft() const { return m_wallThickLeft; }
+    // Drafting widths of the double-line shapes (mm); 0 or less reads as 50.
+    int GetDrawWidthRight() const { return m_drawWidthRight; }
+    int GetDrawWidthLeft() const { return m_drawWidthLeft; }
+    const StairPolyDefaults& GetStairDefaults() const { return m_stair; }
+    StairPolyDefaults& StairDefaults() { return m_stair; }
+    // Copied into rooms made by the polygon room tool.
+    const CHatchPattern& GetFlooringPattern() const { return m_flooring; }
+    COLORREF GetCanvasColour() const { return m_canvasColour; }
+    void SetCanvasColour(COLORREF colour) { m_canvasColour = colour; }
+
+    // Set while a part picked on the palette waits for placement.
+    bool IsContinuousPlacement() const { return m_continuousPlacement; }
+    void SetContinuousPlacement(bool on) { m_continuousPlacement = on; }
+
+    // The clones of the last copy command, and the part clipboard.
+    CArchiBaseEx& GetCopyGroup() { return *m_pCopyGroup; }
+    CClipBuffer& GetClipBuffer() { return m_clipBuffer; }
+
+    // The open progress dialog; null when none. Long operations report through it.
+    CProgressSink* GetProgress() const { return m_pProgress; }
+    void SetProgress(CProgressSink* progress) { m_pProgress = progress; }
+
+private:
+    Folders m_folders;
+    CRegistryStore* m_pStore;
+    CRegistryProfile m_profile;
+    std::unique_ptr<CEnvData> m_pEnvData;
+    std::unique_ptr<CEnvData> m_pEnvBuffer;
+    int m_wallThickRight = 100;
+    int m_wallThickLeft = 100;
+    int m_drawWidthRight = 50;
+    int m_drawWidthLeft = 50;
+    StairPolyDefaults m_stair;
+    CHatchPattern m_flooring;
+    COLORREF m_canvasColour = 0xFFFFFF;
+    int m_viewOption = 0;
+    bool m_continuousPlacement = false;
+    std::unique_ptr<CArchiBaseEx> m_pCopyGroup;
+    CClipBuffer m_clipBuffer;
+    CProgressSink* m_pProgress = nullptr;
+    std::vector<uint8_t> m_devNames;
+    std::vector<uint8_t> m_devMode;
+    std::function<bool(std::string&)> m_chooseFolder;
+    std::function<std::optional<std::vector<uint8_t>>(const std::string&)> m_openDevMode;
+};
+
+// The current application object; null while none exists.
+CPlotApp* GetPlotApp();
