@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// The modal dialogs the tools open. The dialog layer sits above the tools, so
+// it installs its implementation at start-up (SetToolDialogs); tests install a
+// scripted one. With none installed, every dialog counts as cancelled.
+class IToolDialogs {
+public:
+    virtual ~IToolDialogs() = default;
+    // Asks for the exact room name of a room button that stands for a group of
+    // room types. category: row 0-7 of the room-name table; sizeButton: the
+    // palette's size button number; inputMode: 1 fixed size, 2 rectangle,
+    // 3 polygon. Answers 0 when no dialog was needed (name emptied), 1 with the
+    // chosen name, -1 when the user cancelled.
+    virtual int RunRoomNameDialog(int category, int sizeButton, int inputMode, std::string& name) = 0;
+};
+
+// The installed dialogs; null when none is installed.
+IToolDialogs* GetToolDialogs();
+// Installs the dialogs (not owned); null removes them.
+void SetToolDialogs(IToolDialogs* dialogs);
