@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CProgressSink.h"
+
+#include <memory>
 #include <string>
 
 // The modal dialogs the tools open. The dialog layer sits above the tools, so
@@ -14,6 +17,10 @@ public:
     // 3 polygon. Answers 0 when no dialog was needed (name emptied), 1 with the
     // chosen name, -1 when the user cancelled.
     virtual int RunRoomNameDialog(int category, int sizeButton, int inputMode, std::string& name) = 0;
+    // Opens the progress window of a long operation with its message; it is
+    // the application's progress until the answer is destroyed. Null where
+    // there are no windows.
+    virtual std::unique_ptr<CProgressSink> OpenProgress(const std::string& /*text*/) { return nullptr; }
 };
 
 // The installed dialogs; null when none is installed.

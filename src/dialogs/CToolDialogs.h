@@ -1,0 +1,10 @@
+#pragma once
+
+#include "IToolDialogs.h"
+
+// The dialogs the tools open, as the program installs them (SetToolDialogs).
+class CToolDialogs : public IToolDialogs {
+public:
+    int RunRoomNameDialog(int category, int sizeButton, int inputMode, std::string& name) override;
+    std::unique_ptr<CProgressSink> OpenProgress(const std::string& text) override;
+};
