@@ -1,5 +1,6 @@
 #include "CDialogModelServices.h"
 
+#include "CCompassDlg.h"
 #include "CDrawMeasureDlg.h"
 #include "CNoPropertyDlg.h"
 #include "CPlotApp.h"
@@ -21,7 +22,7 @@ std::unique_ptr<CPropertyDlg> CDialogModelServices::CreateNoPropertyDlg()
 
 std::unique_ptr<ICompassDlg> CDialogModelServices::CreateCompassDlg()
 {
-    return nullptr;
+    return std::make_unique<CCompassDlg>();
 }
 
 std::unique_ptr<IDrawLineDlg> CDialogModelServices::CreateDrawLineDlg()
