@@ -83,7 +83,7 @@ void CCompassDial::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    grabMouse();
+    // The widget keeps the pointer's events until the button goes up.
     m_bDragging = true;
     followPointer(event->position().toPoint());
 }
@@ -98,6 +98,5 @@ void CCompassDial::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !m_bDragging)
         return;
-    releaseMouse();
     m_bDragging = false;
 }

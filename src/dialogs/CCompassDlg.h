@@ -46,10 +46,11 @@ public:
 
     // The "次のデザイン" button: the next design, back to the first after the last.
     void NextDesign();
+    // OK: takes the colours, the display choice and the typed north angle.
+    void accept() override;
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
 
 private:
     void pickColor(COLORREF& colour, CColorButton* button);

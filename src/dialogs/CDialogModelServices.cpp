@@ -1,6 +1,7 @@
 #include "CDialogModelServices.h"
 
 #include "CCompassDlg.h"
+#include "CDrawLineDlg.h"
 #include "CDrawMeasureDlg.h"
 #include "CNoPropertyDlg.h"
 #include "CPlotApp.h"
@@ -27,7 +28,7 @@ std::unique_ptr<ICompassDlg> CDialogModelServices::CreateCompassDlg()
 
 std::unique_ptr<IDrawLineDlg> CDialogModelServices::CreateDrawLineDlg()
 {
-    return nullptr;
+    return std::make_unique<CDrawLineDlg>();
 }
 
 std::unique_ptr<IDrawTextDlg> CDialogModelServices::CreateDrawTextDlg()

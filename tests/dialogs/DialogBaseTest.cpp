@@ -1,30 +1,14 @@
-#include "CDialogModelServices.h"
 #include "CDrawMeasure.h"
 #include "CDrawMeasureDlg.h"
 #include "CDrawText.h"
 #include "CNoPropertyDlg.h"
 #include "DialogTestSupport.h"
 #include "MessageBox.h"
-#include "ModelServices.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Installs the dialog layer's services for the model while a test runs.
-class InstalledServices {
-public:
-    InstalledServices() { ModelServices::Install(&m_services); }
-    ~InstalledServices() { ModelServices::Install(nullptr); }
-
-private:
-    CDialogModelServices m_services;
-};
-
-} // namespace
 
 TEST(DialogBase, ElementWithoutPropertiesShowsTheBoxThatOnlyCancels)
 {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "CDialogModelServices.h"
 #include "CPlotApp.h"
 #include "CRegistryStore.h"
+#include "ModelServices.h"
 #include "TempDir.h"
 
 #include <QApplication>
@@ -27,6 +29,18 @@ private:
     TempDir m_temp;
     CRegistryStore m_store;
     CPlotApp m_app;
+};
+
+// Installs the dialog layer's services for the model while it lives.
+class InstalledServices {
+public:
+    InstalledServices() { ModelServices::Install(&m_services); }
+    ~InstalledServices() { ModelServices::Install(nullptr); }
+    InstalledServices(const InstalledServices&) = delete;
+    InstalledServices& operator=(const InstalledServices&) = delete;
+
+private:
+    CDialogModelServices m_services;
 };
 
 // Runs the action on the modal dialog of type Dialog once its run has begun.
