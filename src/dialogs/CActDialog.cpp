@@ -86,11 +86,17 @@ bool CActDialog::PickColor(COLORREF& colour, const QString& title)
     return true;
 }
 
+void CActDialog::InitDialog()
+{
+    if (m_bInitialised)
+        return;
+    m_bInitialised = true;
+    OnInitDialog();
+}
+
 void CActDialog::showEvent(QShowEvent* event)
 {
-    if (!m_bInitialised) {
-        m_bInitialised = true;
-        OnInitDialog();
-    }
+    if (isWindow())
+        InitDialog();
     QDialog::showEvent(event);
 }

@@ -49,6 +49,10 @@ public:
     {
         return qobject_cast<Control*>(GetDlgItem(controlId));
     }
+    // Fills the controls from the values set before the run, once. A window
+    // does it when first shown; a host does it for its pages after handing them their values.
+    void InitDialog();
+
     // Gives a control its id.
     static void SetControlId(QWidget* control, int controlId);
 

@@ -3,6 +3,7 @@
 #include "CCompassDlg.h"
 #include "CDrawLineDlg.h"
 #include "CDrawMeasureDlg.h"
+#include "CDrawTextDlg.h"
 #include "CNoPropertyDlg.h"
 #include "CPlotApp.h"
 
@@ -33,7 +34,7 @@ std::unique_ptr<IDrawLineDlg> CDialogModelServices::CreateDrawLineDlg()
 
 std::unique_ptr<IDrawTextDlg> CDialogModelServices::CreateDrawTextDlg()
 {
-    return nullptr;
+    return std::make_unique<CDrawTextDlg>();
 }
 
 std::unique_ptr<IDrawMeasureDlg> CDialogModelServices::CreateDrawMeasureDlg()
