@@ -1,14 +1,21 @@
+#include "CArchiCompass.h"
+#include "CCompassDlg.h"
 #include "CDrawMeasure.h"
 #include "CDrawMeasureDlg.h"
 #include "CDrawText.h"
 #include "CNoPropertyDlg.h"
+#include "CToolDialogs.h"
 #include "DialogTestSupport.h"
+#include "FakeDialogView.h"
 #include "MessageBox.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 TEST(DialogBase, ElementWithoutPropertiesShowsTheBoxThatOnlyCancels)
 {
@@ -76,4 +83,25 @@ TEST(DialogBase, ServicesTakeTheStoriesOfTheCurrentSettings)
     EXPECT_EQ(services.GetDefaultStory(-1), nullptr);
     TestPlotApp plot;
     EXPECT_EQ(services.GetDefaultStory(2), &plot.App().GetEnvData().StoryDefaults[2]);
+}
+
+TEST(DialogBase, PropertyDialogRunsForTheViewItIsGiven)
+{
+    InstalledServices services;
+    CToolDialogs dialogs;
+    FakeDialogView view;
+    view.plan.m_GeoData.NorthAngle = 3 * std::numbers::pi / 2;
+    CArchiCompass compass;
+    std::unique_ptr<CPropertyDlg> dialog = compass.CreatePropertyDlg();
+    ASSERT_NE(dialog, nullptr);
+    WhenModal<CCompassDlg>([](CCompassDlg& shown) {
+        EXPECT_EQ(shown.Item<QLineEdit>(CCompassDlg::kAngleEditId)->text(), QStringLiteral("270"));
+        shown.Item<QPushButton>(IDOK)->click();
+    });
+    EXPECT_EQ(dialogs.RunPropertyDialog(*dialog, &view, nullptr), IDOK);
+    EXPECT_EQ(dynamic_cast<CActDialog*>(dialog.get())->GetView(), &view);
+
+    CDrawMeasure measure;
+    std::unique_ptr<CPropertyDlg> never = measure.CreatePropertyDlg();
+    EXPECT_EQ(dialogs.RunPropertyDialog(*never, &view, nullptr), CActDialog::kRunFailed);
 }
