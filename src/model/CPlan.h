@@ -93,6 +93,7 @@ public:
     bool HidesBackgroundPicture() const override { return m_bNoPicture != 0; }
     bool HidesGuides() const override { return m_bNoGuides != 0; }
     void SetModifiedFlag(bool modified) override;
+    const CGuideData* GetGuideSettings() const override { return &m_GuideData; }
     // INewPlan
     std::unique_ptr<CArchiBase> CreateOptionsHolder() override;
 
