@@ -14,6 +14,7 @@
 #include "GeometryFunctions.h"
 #include "IRoomDialog.h"
 #include "ModelServices.h"
+#include "OutlineTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -357,17 +358,9 @@ bool CRoomEx::IsOnElement(CArchiBase* other)
 
 bool CRoomEx::Transform(const CVector2F& sourceOrigin, const CVector2F& targetOrigin, const CVector2F& scale)
 {
-    std::vector<CVector2F> points = m_pOutline->Values();
-    for (CVector2F& p : points)
-        p = CVector2F((p.x - sourceOrigin.x) * scale.x, (p.y - sourceOrigin.y) * scale.y) + targetOrigin;
     for (auto& child : *GetChildList())
         child->Transform(sourceOrigin, targetOrigin, scale);
-    CPointPtrArray array;
-    for (const CVector2F& p : points)
-        array.Add(p);
-    if (IsCounterClockwisePoints(array, array.GetSize()))
-        std::reverse(points.begin(), points.end());
-    replaceOutlinePoints(points);
+    TransformOutline(*m_pOutline, sourceOrigin, targetOrigin, scale, true);
     return true;
 }
 
@@ -511,7 +504,8 @@ void CRoomEx::ApplyRoomStyle(CPlotView*, CArchiSet* elements)
     std::vector<CArchiBaseAccessory*> fixtures;
     for (auto position = elements->GetHeadPosition(); position;) {
         auto* fixture = dynamic_cast<CArchiBaseAccessory*>(elements->GetNext(position));
-        if (fixture && fixture->GetType() == kTypeFixture && CFixtureEx::IsRoomDependentCode(fixture->m_nPartCode))
+        if (fixture && fixture->GetType() == kTypeFixture &&
+            CFixtureEx::IsRoomDependentCode(fixture->m_nPartCode))
             fixtures.push_back(fixture);
     }
     for (CArchiBaseAccessory* fixture : fixtures) {
@@ -529,4 +523,3 @@ void CRoomEx::ApplyRoomStyle(CPlotView*, CArchiSet* elements)
         added->m_bDisplay = m_pRoomData->SheetViewOnOff;
     }
 }
-
