@@ -2,9 +2,11 @@
 
 #include "CObject.h"
 #include "CPoint.h"
+#include "IDocumentHost.h"
 #include "IPlanView.h"
 #include "IToolDocument.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +19,6 @@ class CPlan;
 class CStatusPaneList;
 class CStoryData;
 class CVector2F;
-class IDocumentHost;
 class IToolCommandUi;
 class IToolView;
 
@@ -87,8 +88,13 @@ public:
     virtual bool DoSave(const std::string& path, bool replace = true);
     virtual bool DoFileSave();
     virtual void SetTitle(const std::string& title);
-    void OnFileSave();
-    void OnFileSaveAs();
+    // The Save and Save As commands; true when the drawing was saved.
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    // A new drawing's file name: the title cut at the first of " #%;/\\", with ".ZCH".
+    static std::string DefaultFileName(const std::string& title);
+    // The Save As dialog's settings for a starting name.
+    IDocumentHost::SaveAsRequest SaveAsRequestFor(const std::string& name, bool replace) const;
 
     // The framework's names and flags.
     const std::string& GetTitle() const { return m_strTitle; }
@@ -108,6 +114,7 @@ public:
     bool m_bLinkValid = false;
     std::string m_strLinkedFolder;   // drawing folder of the link, trailing separator
     std::string m_strLinkedBaseName; // base name of the linked drawing
+    bool IsLinkValid() const { return m_bLinkedMode && m_bLinkValid; }
 
     // IToolDocument
     IToolView* GetFirstView() override { return GetFirstPlotView(); }
@@ -121,21 +128,36 @@ public:
     bool AreAssistLinesShown() override;
 
 private:
-    // The step of a new, opened or closed drawing that reaches into the plan's set-up.
+    // The plan's set-up for a new, an opened and a closed drawing.
     void preparePlanForNew();
     void preparePlanAfterLoad();
     void releasePlanObjects();
 
+    std::string readDrawingFile(const std::string& path, std::unique_ptr<CCompoundFile>& file);
     void arrangeWindowsAfterNew();
     void arrangeWindowsAfterOpen();
     void postFitCommands();
+
     std::string chooseSaveName(const std::string& path, bool replace, bool& cancelled);
     std::string applyExtensionRules(const std::string& name) const;
-    bool writeFile(const std::string& path);
+    std::string askSaveName(const std::string& name, bool replace, bool& cancelled);
+    bool askToSaveChanges();
+    bool pathExtensionContains(const char* text) const;
+    void setWaitCursor(bool on);
+    std::string rememberedDrawingFolder() const;
+
+    bool transferIsCompressed() const;
+    void storeContents(CArchive& archive);
+    std::string planBytes();
+    std::string cabinetEntryName() const;
+    void loadContents(CArchive& archive);
+    static void readCabinetTag(CArchive& archive, int32_t tagLength);
+    void loadCabinet(CArchive& archive);
+    void readPlan(CArchive& archive, int formatNumber);
+    void storeOleItems(CArchive& archive);
+    void loadOleItems(CArchive& archive);
     void updateFirstViewFromPlan();
-    void serializeStoring(CArchive& archive);
-    void serializeLoading(CArchive& archive);
-    void readPlanFrom(CArchive& archive, int formatNumber);
+
     void updateMenuText(IToolCommandUi& command, bool undo);
     static std::string menuText(const std::string& verb, const std::string& stepName,
                                 const std::string& accelerator, bool hasStep);
