@@ -182,9 +182,8 @@ std::string CCompoundFile::ToBytes() const
     }
     const gsf_off_t size = gsf_output_size(memory.get());
     const guint8* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.get()));
-    std::string bytes(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
-    gsf_output_close(memory.get());
-    return bytes;
+    // Closing the root storage has closed the memory sink as well.
+    return std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
 }
 
 void CCompoundFile::WriteFile(const std::string& path) const
