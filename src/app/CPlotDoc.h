@@ -104,7 +104,9 @@ public:
     void SetModifiedFlag(bool modified = true) override { m_bModified = modified; }
     bool IsEmbedded() const { return m_bEmbedded; }
     void SetEmbedded(bool embedded) { m_bEmbedded = embedded; }
+    // The file being opened or saved; its extension chooses the drawing form.
     const std::string& GetTransferPath() const { return m_strTransferPath; }
+    void SetTransferPath(const std::string& path) { m_strTransferPath = path; }
     const std::string& GetLastSavedPath() const { return m_strLastSavedPath; }
     const std::string& GetRequestedPath() const { return m_strRequestedPath; }
     void SetRequestedPath(const std::string& path) { m_strRequestedPath = path; }
