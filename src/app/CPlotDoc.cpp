@@ -464,8 +464,13 @@ bool CPlotDoc::DoSave(const std::string& path, bool replace)
         return true;
     bool cancelled = false;
     const std::string newName = chooseSaveName(path, replace, cancelled);
-    if (cancelled || newName.empty())
+    if (cancelled)
         return false;
+    if (newName.empty()) {
+        // A name that refers to the last saved one when there is none.
+        KvMessageBox(formatMessage(kUnsavableFile, path), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     m_strTransferPath = newName;
     setWaitCursor(true);
     const bool saved = OnSaveDocument(newName);
