@@ -68,6 +68,8 @@ public:
     // The view calls these when it is created and when it goes.
     void AddView(IToolView* view);
     void RemoveView(IToolView* view);
+    // The move command for the selection: fittings and walls have their own move tools.
+    int MapMoveCommand() const;
     // Not modified, and the house holds nothing but the plan options holder.
     bool IsUntouchedNew() const;
     // The Edit menu's undo and redo texts; enabled tells whether there is a step.
@@ -163,7 +165,6 @@ private:
     void updateMenuText(IToolCommandUi& command, bool undo);
     static std::string menuText(const std::string& verb, const std::string& stepName,
                                 const std::string& accelerator, bool hasStep);
-    int mapMoveCommand() const;
     static bool firstWallHasSameRoomBothSides(CArchiSet& selection);
 
     IDocumentHost* m_pHost;
