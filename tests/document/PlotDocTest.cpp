@@ -203,3 +203,21 @@ TEST_F(DocumentTest, WindowsAreArrangedAfterNewAndOpen)
     ASSERT_TRUE(third.OnOpenDocument(Path("w.ZCH")));
     EXPECT_TRUE(host.frameCommands.empty());
 }
+
+TEST_F(DocumentTest, FirstViewTakesThePictureAndColourSwitchesOfTheDrawing)
+{
+    auto drawing = NewDrawing();
+    drawing->GetPlan()->m_RenderData.Compass = 1;
+    ASSERT_TRUE(drawing->DoSave(Path("view.ZCG")));
+    TransformOnlyView view;
+    view.transform.PictureShown = 1;
+    CPlotDoc shown(&host);
+    shown.AddView(&view);
+    shown.AddView(&view); // a view is listed once
+    EXPECT_EQ(shown.GetViewCount(), 1);
+    ASSERT_TRUE(shown.OnOpenDocument(Path("view.ZCG")));
+    EXPECT_EQ(view.transform.ColourSwitch, 1);
+    EXPECT_EQ(view.transform.PictureShown, 0); // the drawing has no picture shown
+    shown.RemoveView(&view);
+    EXPECT_EQ(shown.GetFirstPlotView(), nullptr);
+}
