@@ -1,29 +1,28 @@
 #include "CPlotDoc.h"
 
+#include "ArchiveEncoding.h"
 #include "CActProcManager.h"
 #include "CArchiSet.h"
 #include "CArchive.h"
+#include "CArchiveException.h"
 #include "CCompoundFile.h"
+#include "CFileException.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
+#include "CMemoryStream.h"
 #include "CPlan.h"
 #include "CPlotApp.h"
 #include "CSketchBitmap.h"
 #include "CStoryData.h"
 #include "CViewTransform.h"
 #include "CWallEx.h"
+#include "Cabinet.h"
 #include "CommandIds.h"
 #include "IDocumentHost.h"
 #include "IToolCommandUi.h"
 #include "IToolView.h"
 #include "MessageBox.h"
 #include "StringTable.h"
-
-#include "ArchiveEncoding.h"
-#include "CArchiveException.h"
-#include "CFileException.h"
-#include "CMemoryStream.h"
-#include "Cabinet.h"
 #include "TextCase.h"
 
 #include <algorithm>
@@ -108,8 +107,7 @@ CPlotDoc::CPlotDoc(IDocumentHost* host)
     m_pPlan->SetDocument(this);
 }
 
-// The tools refer to the plan's elements; the plan goes first all the same,
-// as the tool manager holds nothing that outlives it.
+// The tools and the selection refer to the plan's elements, so they go first.
 CPlotDoc::~CPlotDoc()
 {
     m_pToolManager.reset();
@@ -318,7 +316,7 @@ bool CPlotDoc::AreAssistLinesShown()
 bool CPlotDoc::OnNewDocument()
 {
     preparePlanForNew();
-    m_pToolManager->SetHouseEditor(&m_pPlan->GetHistory());
+    handPlanToTools();
     arrangeWindowsAfterNew();
     if (m_pHost) {
         std::string pendingName = m_pHost->TakePendingNewName();
@@ -350,11 +348,14 @@ bool CPlotDoc::OnOpenDocument(const std::string& path)
         return false;
     }
     m_pFile = std::move(file);
+    // Nothing of the tools may point into the plan that goes.
+    m_pToolManager->ClearProcs();
+    m_pToolManager->GetSelection()->DeselectAll();
     for (IPlanView* view : previousPlan->GetViews())
         m_pPlan->RegisterView(view);
     previousPlan.reset();
     preparePlanAfterLoad();
-    m_pToolManager->SetHouseEditor(&m_pPlan->GetHistory());
+    handPlanToTools();
     SetPathName(path, true);
     SetModifiedFlag(false);
     arrangeWindowsAfterOpen();
@@ -384,6 +385,13 @@ std::string CPlotDoc::readDrawingFile(const std::string& path, std::unique_ptr<C
 void CPlotDoc::OnCloseDocument()
 {
     releasePlanObjects();
+}
+
+// The tools edit through the plan's history and select in its house.
+void CPlotDoc::handPlanToTools()
+{
+    m_pToolManager->SetHouseEditor(&m_pPlan->GetHistory());
+    m_pToolManager->GetSelection()->SetHouse(&m_pPlan->GetHouse());
 }
 
 // --- window arrangement ---------------------------------------------------

@@ -137,6 +137,7 @@ private:
     void preparePlanAfterLoad();
     void releasePlanObjects();
 
+    void handPlanToTools();
     std::string readDrawingFile(const std::string& path, std::unique_ptr<CCompoundFile>& file);
     void arrangeWindowsAfterNew();
     void arrangeWindowsAfterOpen();
