@@ -5,6 +5,7 @@
 #include "CRegistryStore.h"
 #include "CRoomData.h"
 #include "DefaultInitialFile.h"
+#include "DomerSection.h"
 #include "EnvRangeRules.h"
 #include "FlooringSection.h"
 #include "IEnvHost.h"
@@ -256,7 +257,7 @@ bool CEnvData::Load(IEnvHost& app)
     SettingRecordSections::ReadRoofs(profile, Roofs);
     loadIrimoya(app);
     SettingRecordSections::ReadCatalogues(profile, CataloguePanels);
-    // The dormer settings wait for their record.
+    DomerSection::Read(profile, Domer);
     loadAutoLayout(app);
     SettingRecordSections::ReadBackup(profile, Backup);
     loadEnvironment(app);
@@ -306,6 +307,7 @@ bool CEnvData::Save(IEnvHost& app)
     SettingRecordSections::WriteRoofs(profile, Roofs);
     RegistryReal::Write(profile, "Irimoya", "Iri_Length", GableLength);
     SettingRecordSections::WriteCatalogues(profile, CataloguePanels);
+    DomerSection::Write(profile, Domer);
     saveAutoLayout(app);
     SettingRecordSections::WriteAutoRec(profile, Backup);
     SettingRecordSections::WriteBackupFile(profile, Backup);

@@ -5,6 +5,7 @@
 #include "CColorData.h"
 #include "CDBSData.h"
 #include "CDispData.h"
+#include "CDomerEnv.h"
 #include "CFontData.h"
 #include "CGuideData.h"
 #include "CHatchPattern.h"
@@ -18,6 +19,7 @@
 #include "CStoryData.h"
 #include "CToolBarPosArray.h"
 #include "CVector2F.h"
+#include "IPlanDefaults.h"
 #include "LineDefaults.h"
 #include "StairPolyDefaults.h"
 
@@ -31,14 +33,15 @@ class IEnvHost;
 // The settings holder: every drawing default, folder and option the tools,
 // dialogs, model and exporters read, loaded from and saved to the
 // application's registry profile. The application keeps two: the current
-// values and the registered defaults.
-class CEnvData {
+// values and the registered defaults. A new drawing takes its defaults from
+// the current holder.
+class CEnvData : public IPlanDefaults {
 public:
     // Takes the user data folder from the application.
     explicit CEnvData(const IEnvHost& app);
     CEnvData(const CEnvData&) = delete;
     CEnvData& operator=(const CEnvData&) = delete;
-    virtual ~CEnvData();
+    ~CEnvData() override;
 
     // Reads every group; false only when no room types could be loaded.
     virtual bool Load(IEnvHost& app);
@@ -95,6 +98,20 @@ public:
     };
     static std::array<AutoLayoutRow, 35>& AutoLayoutTable();
 
+    // --- the defaults of a new drawing ---
+    const CChimneyData& GetChimneyDefaults() const override { return Chimney; }
+    const CRFixtureData& GetRoofFixtureDefaults() const override { return RoofFixture; }
+    const CRenderData& GetRenderDefaults() const override { return Render; }
+    const CDBSData& GetGridDefaults() const override { return Grid; }
+    const CDBSData& GetSnapDefaults() const override { return Snap; }
+    const CDispData& GetDisplayDefaults() const override { return Display; }
+    CVector2F GetSiteSizeDefault() const override { return SiteSize; }
+    const CColorData& GetColorDefaults() const override { return Colors; }
+    const CGuideData& GetGuideDefaults() const override { return Guides; }
+    const CBitmapData& GetImageOutputDefaults() const override { return ImageOutput; }
+    const CDomerEnv& GetDomerDefaults() const override { return Domer; }
+    double GetNorthAngleDefault() const override { return CompassAngle; }
+
     // --- owned records ---
     CDBSData Grid;
     CDBSData Snap;
@@ -106,6 +123,7 @@ public:
     CRenderData Render;
     CChimneyData Chimney;
     CRFixtureData RoofFixture;
+    CDomerEnv Domer;
     CSettingNamedInts Backup;
     // Fixture, fitting and material catalogue panels.
     std::array<CSettingInts, 3> CataloguePanels;
@@ -153,7 +171,7 @@ public:
     int DrawWidthLeft = 50;
     StairPolyDefaults Stair;
     int TextVertical = 0;
-    double CompassAngle = 0.0; // degrees
+    double CompassAngle = 0.0; // the north angle of new drawings, radians
 
     int WallColor = 0;
     int WallBlack = 0;

@@ -2,10 +2,11 @@
 
 #include "CArchiBase.h"
 #include "Colorref.h"
+#include "IHouseDisplay.h"
 
 // The north arrow of a plan: a symbol in a circle with the letter N beyond
 // it, inside the box of its two outline points, turned to the plan's north.
-class CArchiCompass : public CArchiBase {
+class CArchiCompass : public CArchiBase, public IHouseDisplay {
     KV_DECLARE_DYNCREATE(CArchiCompass)
 
 public:
@@ -43,6 +44,7 @@ public:
     virtual void SetFillColor2(COLORREF colour) { m_clrFill2 = colour; }
     virtual int GetStoryBound() { return m_bStoryBound; }
     virtual void SetStoryBound(int bound) { m_bStoryBound = bound; }
+    bool IsStoryBound() override { return m_bStoryBound != 0; }
     // Whole degrees clockwise from the plan's +y direction.
     virtual int GetAngle() { return m_nAngle; }
     virtual void SetAngle(int angle) { m_nAngle = angle; }

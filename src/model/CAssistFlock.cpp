@@ -107,6 +107,14 @@ void CAssistFlock::ApplyPlanGuides(const CVector2F& siteSize, const CGuideData& 
     });
 }
 
+void CAssistFlock::DrawGuides(CDC* dc, CViewTransform* view, const CGuideData* planGuides)
+{
+    if (planGuides)
+        DrawWithGuide(dc, *planGuides, view, CVector2F());
+    else
+        Draw(dc, view, CVector2F());
+}
+
 void CAssistFlock::DrawWithGuide(CDC* dc, const CGuideData& planGuides, CViewTransform* view,
                                  const CVector2F& offset)
 {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "CArchiBaseEx.h"
+#include "IHouseDisplay.h"
 
 class CAssist;
 class CGuideData;
 
 // The group that holds a plan's auxiliary lines as children: it draws them by
 // the plan's guide settings and snaps points to them and their crossings.
-class CAssistFlock : public CArchiBaseEx {
+class CAssistFlock : public CArchiBaseEx, public IHouseDisplay {
     KV_DECLARE_DYNCREATE(CAssistFlock)
 
 public:
@@ -42,6 +43,7 @@ public:
     // The living lines whose kind the guide settings show on the view's story.
     virtual void DrawWithGuide(CDC* dc, const CGuideData& planGuides, CViewTransform* view,
                                const CVector2F& offset);
+    void DrawGuides(CDC* dc, CViewTransform* view, const CGuideData* planGuides) override;
     // Moves the lines and fits them to the frame again.
     virtual void MoveAndFit(const CVector2F& offset, const CVector2F* frameSize);
     // Fits every line to the site and gives it the colour of its kind.

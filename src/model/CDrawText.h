@@ -3,12 +3,13 @@
 #include "AnnotationStyle.h"
 #include "CArchiBase.h"
 #include "CFontData.h"
+#include "IHouseDisplay.h"
 
 #include <array>
 
 // A single line of text on the plan, centred on its one outline point, in the
 // size, angle, colours and style of its font description.
-class CDrawText : public CArchiBase {
+class CDrawText : public CArchiBase, public IHouseDisplay {
     KV_DECLARE_DYNCREATE(CDrawText)
 
 public:
@@ -35,6 +36,10 @@ public:
     // The corners of the turned text box, counter-clockwise from lower left
     // before turning; the box is as wide as the text's CP932 bytes.
     std::array<CVector2F, 4> TextBoxCorners();
+
+    bool IsShownOnEveryStory() override { return m_visibility.storyDisplay != 0; }
+    bool IsShownInEveryMode() override { return m_visibility.planDisplay != 0; }
+    int GetCreationMode() override { return m_visibility.creationMode; }
 
     CFontData& Font() { return m_font; }
     AnnotationVisibility& Visibility() { return m_visibility; }

@@ -3,6 +3,7 @@
 #include "AnnotationStyle.h"
 #include "CArchiBaseEx.h"
 #include "Colorref.h"
+#include "IHouseDisplay.h"
 
 class CCell;
 class CDrawMark;
@@ -23,7 +24,7 @@ struct LineAttributes {
 // What drawn lines, arcs and dimensions share: pen, marks and display
 // switches, children drawn through the display filter, and their place in
 // the second saving pass.
-class CDrawnFigure : public CArchiBaseEx {
+class CDrawnFigure : public CArchiBaseEx, public IHouseDisplay {
     KV_DECLARE_DYNAMIC(CDrawnFigure)
 
 public:
@@ -37,6 +38,11 @@ public:
 
     // Copies the pen, mark kinds and display switches into every child mark.
     virtual void SyncMarks();
+
+    bool IsShownOnEveryStory() override { return m_visibility.storyDisplay != 0; }
+    bool IsShownInEveryMode() override { return m_visibility.planDisplay != 0; }
+    int GetCreationMode() override { return m_visibility.creationMode; }
+    bool IsDrawnBeforeWalls() override { return m_attributes.wallFirst != 0; }
 
     LineAttributes& Attributes() { return m_attributes; }
     AnnotationVisibility& Visibility() { return m_visibility; }

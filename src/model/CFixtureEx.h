@@ -2,6 +2,7 @@
 
 #include "CArchiBaseAccessory.h"
 #include "CArchiList.h"
+#include "IHouseDisplay.h"
 
 #include <memory>
 
@@ -14,11 +15,14 @@ class CSceneItem;
 // burners of a stove. Stoves and sinks placed on a counter are its children:
 // they move, turn, mirror, hide and are saved with it. A fixture is drawn
 // only in the view of its own story.
-class CFixtureEx : public CArchiBaseAccessory {
+class CFixtureEx : public CArchiBaseAccessory, public IHouseDisplay {
     KV_DECLARE_DYNCREATE(CFixtureEx)
 
 public:
     using ChildPosition = CArchiList::Position;
+
+    // 0 keeps the fixture off the plan; it is still exported.
+    int GetDisplayFlag() override { return m_bDisplay; }
 
     // Part codes with a drawing of their own.
     static constexpr int kFreePolygonCode = 65520;

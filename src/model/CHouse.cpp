@@ -8,6 +8,7 @@
 #include "CStoryData.h"
 #include "CStoryEx.h"
 #include "IHousePlan.h"
+#include "LoadableElements.h"
 
 namespace {
 const char* const kHouseTag = "CHouse";
@@ -42,6 +43,8 @@ void CHouse::Serialize(CArchive& archive)
         writeHouseFields(archive);
     else
         readHouseFields(archive);
+    // Every class the child list may name must be known by then.
+    [[maybe_unused]] const auto classes = LoadableElementClasses();
     // The stories come before the children so that each child finds its story as it loads.
     m_pStoryList->Serialize(archive);
     CArchiBaseEx::Serialize(archive);

@@ -304,8 +304,10 @@ void CHouseDrawing::drawSketchOverlays()
 
 void CHouseDrawing::drawGuides()
 {
-    forEachAlive(kTypeAssistFlock,
-                 [this](CArchiBase* group) { displayOf(group).DrawGuides(&m_dc, &m_view); });
+    const CGuideData* planGuides = m_house.GetPlan() ? m_house.GetPlan()->GetGuideSettings() : nullptr;
+    forEachAlive(kTypeAssistFlock, [this, planGuides](CArchiBase* group) {
+        displayOf(group).DrawGuides(&m_dc, &m_view, planGuides);
+    });
 }
 
 void CHouseDrawing::drawCompasses()

@@ -4,10 +4,15 @@
 #include "CArchive.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
+#include "CPlanLibrary.h"
 #include "CSketch.h"
 #include "CSketchBitmap.h"
 #include "CZumenData.h"
+#include "GeometryFunctions.h"
+#include "IPlanDefaults.h"
+#include "IPlanObject.h"
 #include "IPlanView.h"
+#include "ModelServices.h"
 #include "RecordFields.h"
 #include "TruncateToInt.h"
 
@@ -23,7 +28,8 @@ KV_IMPLEMENT_SERIAL(CPlan, CObject, 3)
 
 CPlan::CPlan()
     : m_pZumenData(std::make_unique<CZumenData>()), m_pHouse(std::make_unique<CHouse>()),
-      m_pHistory(std::make_unique<CHouseEditor>()), m_pSketchBitmap(std::make_unique<CSketchBitmap>())
+      m_pHistory(std::make_unique<CHouseEditor>()), m_pPlanLibrary(std::make_unique<CPlanLibrary>()),
+      m_pSketchBitmap(std::make_unique<CSketchBitmap>())
 {
 }
 
@@ -86,6 +92,45 @@ void CPlan::AttachHouse()
 void CPlan::ConnectHistory()
 {
     m_pHistory->SetHouse(m_pHouse.get());
+}
+
+void CPlan::CopySettingsFrom(const IPlanDefaults& settings)
+{
+    m_ChimneyData = settings.GetChimneyDefaults();
+    m_RFixtureData = settings.GetRoofFixtureDefaults();
+    m_RenderData.Copy(settings.GetRenderDefaults());
+    m_GridData.Copy(settings.GetGridDefaults());
+    m_SnapData.Copy(settings.GetSnapDefaults());
+    m_DispData.Copy(settings.GetDisplayDefaults());
+    m_SiteSize = settings.GetSiteSizeDefault();
+    m_ColorData.Copy(settings.GetColorDefaults());
+    m_GuideData.Copy(settings.GetGuideDefaults());
+    m_BitmapData.Copy(settings.GetImageOutputDefaults());
+    m_DomerEnv.Copy(settings.GetDomerDefaults());
+    m_pPlanLibrary->SetSource(ModelServices::Get().GetLibrarySet());
+    BuildNewPlan();
+    double north = settings.GetNorthAngleDefault();
+    m_GeoData.NorthAngle = std::isfinite(north) ? NormalizeRadian(north) : 0.0;
+    RefreshAppSetting();
+}
+
+void CPlan::ConnectLibraries(const IPlanDefaults*)
+{
+    m_pPlanLibrary->SetSource(ModelServices::Get().GetLibrarySet());
+    ConnectHistory();
+}
+
+void CPlan::RefreshAppSetting()
+{
+    m_pCellLib = ModelServices::Get().GetCellLib();
+}
+
+void CPlan::ForEachOwnedObject()
+{
+    std::vector<IPlanObject*> objects;
+    objects.swap(m_objects);
+    for (IPlanObject* object : objects)
+        object->OnPlanClosing();
 }
 
 void CPlan::BuildNewPlan()

@@ -19,16 +19,27 @@
 #include <memory>
 #include <vector>
 
+class CCellLib;
 class CHouse;
 class CHouseEditor;
+class CPlanLibrary;
 class CSketchBitmap;
 class CZumenData;
+class IPlanDefaults;
 class IPlanDocument;
+class IPlanObject;
 class IPlanView;
 
 // The root of one drawing's data: the house with its elements and stories,
-// the edit history, the plan's own setting records, the property record and
-// the background picture. It writes and reads the drawing's plan record.
+// the edit history, the plan's own setting records, the property record, the
+// plan's parts library and the background picture. It writes and reads the
+// drawing's plan record.
+//
+// The document completes a plan in one of two ways:
+//   new drawing:    CopySettingsFrom(current settings), then RefreshAppSetting();
+//   opened drawing: Serialize(archive), then ConnectLibraries(), RefreshAppSetting()
+//                   and AttachHouse(), in that order.
+// When it closes, it calls ForEachOwnedObject() before deleting the plan.
 class CPlan : public CObject, public IHousePlan, public INewPlan {
     KV_DECLARE_DYNCREATE(CPlan)
 
@@ -41,6 +52,13 @@ public:
     void Serialize(CArchive& archive) override;
     // After loading: the house learns its plan and rebuilds every element's drawing.
     virtual void AttachHouse();
+    // The defaults of a new drawing: the settings' records, the library, the
+    // house's default contents and the north angle. The property record keeps
+    // its own defaults.
+    virtual void CopySettingsFrom(const IPlanDefaults& settings);
+    // After loading: the plan library looks up the application's parts and the
+    // edit history works on this plan's house. The settings are not read.
+    virtual void ConnectLibraries(const IPlanDefaults* settings = nullptr);
     // After loading: the edit history works on this plan's house.
     virtual void ConnectHistory();
     virtual void DrawOnViews(CObject* object);
@@ -58,6 +76,14 @@ public:
 
     // Builds the contents of a new drawing from the plan's records as they stand.
     void BuildNewPlan();
+    // Takes the application's cell library again.
+    void RefreshAppSetting();
+    const CCellLib* GetCellLib() const { return m_pCellLib; }
+    // Objects told when the document closes; not owned.
+    void RegisterObject(IPlanObject* object) { m_objects.push_back(object); }
+    // Tells every registered object that the document closes, in registration
+    // order, and forgets them all first, so that an object may register anew.
+    void ForEachOwnedObject();
     // 1 when the grid step is 2, 4, 6 or 8 snap steps, 2 for 3 or 12, else 0.
     int GetScaleRelation() const;
 
@@ -67,6 +93,7 @@ public:
     bool HidesBackgroundPicture() const override { return m_bNoPicture != 0; }
     bool HidesGuides() const override { return m_bNoGuides != 0; }
     void SetModifiedFlag(bool modified) override;
+    const CGuideData* GetGuideSettings() const override { return &m_GuideData; }
     // INewPlan
     std::unique_ptr<CArchiBase> CreateOptionsHolder() override;
 
@@ -75,6 +102,7 @@ public:
     CHouseEditor& GetHistory() const { return *m_pHistory; }
     CZumenData& GetZumenData() const { return *m_pZumenData; }
     CSketchBitmap& GetSketchBitmap() const { return *m_pSketchBitmap; }
+    CPlanLibrary& GetPlanLibrary() const { return *m_pPlanLibrary; }
     const std::vector<IPlanView*>& GetViews() const { return m_views; }
 
     CChimneyData m_ChimneyData;
@@ -99,8 +127,11 @@ private:
 
     IPlanDocument* m_pDocument = nullptr;
     std::vector<IPlanView*> m_views;
+    std::vector<IPlanObject*> m_objects;
     std::unique_ptr<CZumenData> m_pZumenData;
     std::unique_ptr<CHouse> m_pHouse;
     std::unique_ptr<CHouseEditor> m_pHistory;
+    std::unique_ptr<CPlanLibrary> m_pPlanLibrary;
+    const CCellLib* m_pCellLib = nullptr;
     std::unique_ptr<CSketchBitmap> m_pSketchBitmap;
 };

@@ -3,12 +3,22 @@
 #include "ArchiveEncoding.h"
 #include "CArchive.h"
 #include "CStoryEx.h"
+#include "Field3F.h"
 
 KV_IMPLEMENT_SERIAL(CStoryData, CObject, 3)
 
-CStoryData::CStoryData(const CStoryData& other) : CObject(other)
+CStoryData::CStoryData() : m_pShapeField(std::make_unique<Field3F>()) {}
+
+CStoryData::CStoryData(const CStoryData& other) : CObject(other), m_pShapeField(std::make_unique<Field3F>())
 {
     *this = other;
+}
+
+CStoryData::~CStoryData() = default;
+
+Field3F* CStoryData::GetShapeField()
+{
+    return m_pShapeField.get();
 }
 
 CStoryData& CStoryData::operator=(const CStoryData& other)

@@ -3,6 +3,7 @@
 #include "CObject.h"
 #include "CRoofData.h"
 
+#include <memory>
 #include <string>
 
 class CArchiBase;
@@ -20,17 +21,18 @@ public:
     static constexpr int kDefaultMaterialOgl = 140032;
     static constexpr int kDefaultMaterialRen = 205568;
 
-    CStoryData() = default;
-    // A copy belongs to no list until one adds it; assigning keeps the list.
+    CStoryData();
+    // A copy belongs to no list until one adds it and has its own empty shape
+    // field; assigning keeps the list and the field.
     CStoryData(const CStoryData& other);
     CStoryData& operator=(const CStoryData& other);
-    ~CStoryData() override = default;
+    ~CStoryData() override;
 
     // Writes the record with its tag; reads it without the tag, which the
     // story list has read to choose the class.
     void Serialize(CArchive& archive) override;
-    // The story's solid shape field; none until stories carry solids.
-    virtual Field3F* GetShapeField() { return nullptr; }
+    // The story's solid shape field, empty while the story lives.
+    virtual Field3F* GetShapeField();
     // The house of the list that holds the story; null outside a list.
     virtual CArchiBase* GetHouse();
 
@@ -54,6 +56,9 @@ public:
     double m_dTwoToneHeight = 0.0;
     // Roof defaults of the story; its base height follows the story's top.
     CRoofData m_RoofData;
+
+private:
+    std::unique_ptr<Field3F> m_pShapeField;
 
 protected:
     void writeCommonFields(CArchive& archive);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CArchiBase.h"
+#include "IHouseDisplay.h"
 #include "IWallPlacement.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ class CRoomFinish;
 // (half 1, finish 1, room 1) lies left of the direction from start to end with
 // y up, side 2 right of it. The drawn body reaches past each end by that
 // end's extension, so that walls meeting at a corner overlap there.
-class CWallEx : public CArchiBase, public IWallPlacement {
+class CWallEx : public CArchiBase, public IWallPlacement, public IHouseDisplay {
     KV_DECLARE_DYNCREATE(CWallEx)
 
 public:
@@ -89,7 +90,7 @@ public:
     virtual bool GetLeftNormal(CVector2F* out);
 
     // --- plain fields ---
-    virtual int GetWallKind() { return m_nKindWord & 0xFFFF; }
+    int GetWallKind() override { return m_nKindWord & 0xFFFF; }
     virtual void SetWallKind(int kind);
     virtual bool IsExterior() { return (m_nExteriorWord & kExteriorBit) != 0; }
     virtual void SetExterior(bool on);

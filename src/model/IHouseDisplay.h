@@ -1,6 +1,7 @@
 #pragma once
 
 class CDC;
+class CGuideData;
 class CViewTransform;
 
 // What the house's drawing and DXF export ask of an element beyond the element
@@ -27,6 +28,7 @@ public:
     // Compasses: drawn only on their own story.
     virtual bool IsStoryBound() { return false; }
 
-    // Auxiliary-line groups: their own drawing over the plan.
-    virtual void DrawGuides(CDC* /*dc*/, CViewTransform* /*view*/) {}
+    // Auxiliary-line groups: their own drawing over the plan, by the plan's
+    // guide settings (every living line without them).
+    virtual void DrawGuides(CDC* /*dc*/, CViewTransform* /*view*/, const CGuideData* /*planGuides*/) {}
 };

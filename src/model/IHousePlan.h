@@ -2,6 +2,7 @@
 
 class CDC;
 class CDispData;
+class CGuideData;
 class CViewTransform;
 
 // What the house asks of the plan that owns it: the display switches and
@@ -15,4 +16,7 @@ public:
     virtual bool HidesBackgroundPicture() const = 0;
     virtual bool HidesGuides() const = 0;
     virtual void SetModifiedFlag(bool modified) = 0;
+    // The display and colour of each kind of auxiliary line; null where the
+    // plan keeps none.
+    virtual const CGuideData* GetGuideSettings() const { return nullptr; }
 };

@@ -332,4 +332,44 @@ TEST_F(EnvDataLoadSaveTest, ColourOptionGoesToAndComesFromTheApplication)
     EXPECT_EQ(stored("OLECOLOR_SECTION", "OLECOLOR_ENTRY"), StoredValue(0));
 }
 
+TEST_F(EnvDataLoadSaveTest, DormerSectionDefaultsAndStoredCodes)
+{
+    // An empty store: the lengths take the section's defaults, the codes stay
+    // those of a new dormer record, and saving writes them all.
+    CEnvData env(m_host);
+    env.Load(m_host);
+    EXPECT_EQ(env.Domer.Height, 1500.0);
+    EXPECT_EQ(env.Domer.Width, 900.0);
+    EXPECT_EQ(env.Domer.LowerHeight, 700.0);
+    EXPECT_EQ(env.Domer.Eave, 200.0);
+    EXPECT_EQ(env.Domer.RoofThick, 200.0);
+    EXPECT_EQ(env.Domer.GetCode(1), 206596);
+    env.Save(m_host);
+    const Expected written[] = {
+        {"DomerInfo", "DomerHeight", "1500.000000"}, {"DomerInfo", "DomerRadius", "0.000000"},
+        {"DomerInfo", "DomerRThick", "200.000000"},  {"DomerInfo", "DomerType", 0},
+        {"DomerInfo", "DomerKabeOGL", 141060},       {"DomerInfo", "DomerYaneOGL", 144705},
+        {"DomerInfo", "DomerKabeWLI", 206596},       {"DomerInfo", "DomerYaneWLI", 210241},
+    };
+    for (const Expected& value : written)
+        EXPECT_EQ(stored(value.section, value.entry), value.value) << value.entry;
+
+    // A stored code of 0 keeps the holder's current code; others replace it.
+    const CRegistryProfile& profile = m_host.GetProfile();
+    profile.WriteProfileInt("DomerInfo", "DomerKabeOGL", 0);
+    profile.WriteProfileInt("DomerInfo", "DomerYaneWLI", 0);
+    profile.WriteProfileInt("DomerInfo", "DomerYaneOGL", 150000);
+    profile.WriteProfileString("DomerInfo", "DomerWidth", "1200.5");
+    profile.WriteProfileInt("DomerInfo", "DomerType", 2);
+    CEnvData reloaded(m_host);
+    reloaded.Domer.SetCode(0, 141111);
+    reloaded.Load(m_host);
+    EXPECT_EQ(reloaded.Domer.GetCode(0), 141111);
+    EXPECT_EQ(reloaded.Domer.GetCode2(1), 210241);
+    EXPECT_EQ(reloaded.Domer.GetCode2(0), 150000);
+    EXPECT_EQ(reloaded.Domer.Width, 1200.5);
+    EXPECT_EQ(reloaded.Domer.Type, 2);
+    EXPECT_EQ(&reloaded.GetDomerDefaults(), &reloaded.Domer);
+}
+
 } // namespace
