@@ -648,18 +648,28 @@ std::string CPlotDoc::rememberedDrawingFolder() const
 
 // --- plan set-up ----------------------------------------------------------
 
+// A new drawing starts from the current settings.
 void CPlotDoc::preparePlanForNew()
 {
-    m_pPlan->BuildNewPlan();
+    if (CPlotApp* app = GetPlotApp())
+        m_pPlan->CopySettingsFrom(app->GetEnvData());
+    else
+        m_pPlan->BuildNewPlan();
+    m_pPlan->RefreshAppSetting();
 }
 
 void CPlotDoc::preparePlanAfterLoad()
 {
-    m_pPlan->ConnectHistory();
+    CPlotApp* app = GetPlotApp();
+    m_pPlan->ConnectLibraries(app ? &app->GetEnvData() : nullptr);
+    m_pPlan->RefreshAppSetting();
     m_pPlan->AttachHouse();
 }
 
-void CPlotDoc::releasePlanObjects() {}
+void CPlotDoc::releasePlanObjects()
+{
+    m_pPlan->ForEachOwnedObject();
+}
 
 // --- the "Contents" archive -------------------------------------------------
 

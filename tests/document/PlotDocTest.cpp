@@ -221,3 +221,17 @@ TEST_F(DocumentTest, FirstViewTakesThePictureAndColourSwitchesOfTheDrawing)
     shown.RemoveView(&view);
     EXPECT_EQ(shown.GetFirstPlotView(), nullptr);
 }
+
+TEST_F(DocumentTest, NewDrawingStartsFromTheCurrentSettings)
+{
+    app.GetEnvData().SiteSize = CVector2F(20000.0, 15000.0);
+    app.GetEnvData().Grid.Step = CVector2F(455.0, 455.0);
+    CPlotDoc drawing(&host);
+    ASSERT_TRUE(drawing.OnNewDocument());
+    EXPECT_EQ(drawing.GetPlanExtent().x, 20000);
+    EXPECT_EQ(drawing.GetPlanExtent().y, 15000);
+    EXPECT_EQ(drawing.GetPlan()->m_GridData.Step.x, 455.0);
+    EXPECT_TRUE(drawing.IsUntouchedNew());
+    EXPECT_EQ(drawing.GetToolManager()->GetHouseEditor(), &drawing.GetPlan()->GetHistory());
+    EXPECT_FALSE(drawing.IsModified());
+}
