@@ -9,6 +9,7 @@
 #include "CViewTransform.h"
 #include "CommandIds.h"
 #include "FakeToolHost.h"
+#include "IToolCommandUi.h"
 #include "IViewDocument.h"
 #include "StoryDisplayRecord.h"
 #include "TempDir.h"
@@ -20,12 +21,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -417,4 +421,105 @@ TEST_F(PlotViewTest, CursorOverTheDrawingIsTheCurrentToolsOne)
         EXPECT_EQ(shown.shape(), Qt::BitmapCursor) << id;
         EXPECT_EQ(shown.pixmap().toImage(), ToolCursors::ForId(id).pixmap().toImage()) << id;
     }
+}
+
+namespace {
+
+// A tool that draws its band again after every repaint while it is shown, as
+// the drawing tools do.
+class BandTool : public RecordingTool {
+public:
+    int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override
+    {
+        if (message == ToolEvent::Repaint && IsFeedbackShown())
+            DrawFeedback(view);
+        return RecordingTool::Process(view, message, flags, point);
+    }
+};
+
+class CommandState : public IToolCommandUi {
+public:
+    explicit CommandState(unsigned id) : m_id(id) {}
+    unsigned GetId() const override { return m_id; }
+    void Enable(bool on) override { enabled = on; }
+    void SetCheck(bool on) override { checked = on; }
+    std::optional<bool> enabled;
+    std::optional<bool> checked;
+
+private:
+    unsigned m_id;
+};
+
+} // namespace
+
+TEST_F(PlotViewTest, ScrollingWithTheScrollBarLeavesNoTraceOfTheBandAtItsOldPlace)
+{
+    document.manager.ClearProcs();
+    auto owned = std::make_unique<BandTool>();
+    BandTool* bandTool = owned.get();
+    document.manager.PushProc(std::move(owned));
+    ZoomIntoCanvas();
+    view.ScrollToPosition({0, 0});
+    view.Surface();
+
+    bandTool->MakeFeedback();
+    bandTool->GetFeedback()->SetSizeXY(2000.0, 1500.0, 0);
+    bandTool->GetFeedback()->SetOriginXY(2000.0, 5000.0);
+    bandTool->DrawFeedback(&view);
+    bandTool->SetFeedbackShown(true);
+
+    view.horizontalScrollBar()->setValue(45);
+    EXPECT_EQ(view.GetTransform().ScrollX, 45);
+    EXPECT_TRUE(bandTool->IsFeedbackShown());
+    // Taking the band off now must leave exactly the drawing at the new position.
+    bandTool->DrawFeedback(&view);
+    bandTool->SetFeedbackShown(false);
+    const QImage withoutBand = view.Surface().copy();
+    view.Invalidate();
+    EXPECT_EQ(view.Surface(), withoutBand);
+}
+
+TEST_F(PlotViewTest, WheelScrollsThreeLinesANotchAndNothingWithControl)
+{
+    ZoomIntoCanvas();
+    view.ScrollToPosition({0, 0});
+    const auto wheel = [this](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(30, 30);
+        QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &event);
+    };
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(view.GetScrollPosition().y, 0);
+    wheel(-120, Qt::NoModifier);
+    const int notch =
+        std::min(QApplication::wheelScrollLines() * view.GetLineSize().cy, view.GetTotalSize().cy / 10);
+    EXPECT_EQ(view.GetScrollPosition().y, notch);
+    EXPECT_EQ(view.GetTransform().ScrollY, notch);
+}
+
+TEST_F(PlotViewTest, CommandStatesFollowThePictureThePrintableElementsAndTheSwitches)
+{
+    const auto state = [this](unsigned id) {
+        CommandState command(id);
+        EXPECT_TRUE(view.OnUpdateCommandUi(command)) << id;
+        return command;
+    };
+    // No picture: every picture command but loading is disabled.
+    for (unsigned id : {32881u, 32883u, 32885u, 33108u, 33152u, 33188u})
+        EXPECT_EQ(state(id).enabled, false) << id;
+    EXPECT_EQ(state(32880).enabled, true);
+    // A new drawing holds only its options holder: nothing to print.
+    EXPECT_EQ(state(33155).enabled, false);
+    EXPECT_EQ(state(33156).enabled, false);
+
+    view.GetTransform().SnapSwitch = 0;
+    view.GetTransform().PictureInFront = 0;
+    EXPECT_EQ(state(33196).checked, false);
+    EXPECT_EQ(state(33195).checked, true);
+    view.GetTransform().SnapSwitch = 1;
+    EXPECT_EQ(state(33196).checked, true);
+
+    CommandState unknown(57600);
+    EXPECT_FALSE(view.OnUpdateCommandUi(unknown));
 }
