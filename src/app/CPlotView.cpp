@@ -8,6 +8,7 @@
 #include "CHouse.h"
 #include "CPlan.h"
 #include "CPlanPrinter.h"
+#include "CPlotDocViewLink.h"
 #include "CPlotMessageEvent.h"
 #include "CQtDC.h"
 #include "CSketchBitmap.h"
@@ -133,6 +134,17 @@ CPlotView::CPlotView(IViewDocument& document, IPlotViewHost* host, QWidget* pare
     m_document.AddView(this);
     if (m_pHost)
         m_pHost->OnViewCreated(*this);
+}
+
+CPlotView::CPlotView(CPlotDoc& document, IPlotViewHost* host, QWidget* parent)
+    : CPlotView(std::make_unique<CPlotDocViewLink>(document), host, parent)
+{
+}
+
+CPlotView::CPlotView(std::unique_ptr<IViewDocument> link, IPlotViewHost* host, QWidget* parent)
+    : CPlotView(*link, host, parent)
+{
+    m_pDocumentLink = std::move(link);
 }
 
 CPlotView::~CPlotView()

@@ -17,6 +17,7 @@
 class CActProc;
 class CActProcManager;
 class CPlanPrinter;
+class CPlotDoc;
 class CViewTransform;
 class IPlotViewHost;
 class IToolCommandUi;
@@ -41,6 +42,8 @@ public:
 
     // host null: nothing is sent to a main frame.
     explicit CPlotView(IViewDocument& document, IPlotViewHost* host = nullptr, QWidget* parent = nullptr);
+    // A view of a drawing document.
+    explicit CPlotView(CPlotDoc& document, IPlotViewHost* host = nullptr, QWidget* parent = nullptr);
     CPlotView(const CPlotView&) = delete;
     CPlotView& operator=(const CPlotView&) = delete;
     ~CPlotView() override;
@@ -131,6 +134,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    CPlotView(std::unique_ptr<IViewDocument> link, IPlotViewHost* host, QWidget* parent);
+
     // Renders the plan into the surface when it is out of date, then lets the
     // tool draw its rubber band again (event 15).
     void updateSurface();
@@ -162,6 +167,7 @@ private:
     void showFirstStory();
     void fitDrawingExtents();
 
+    std::unique_ptr<IViewDocument> m_pDocumentLink; // set when the view made its own
     IViewDocument& m_document;
     IPlotViewHost* m_pHost;
     std::unique_ptr<CViewTransform> m_pTransform;

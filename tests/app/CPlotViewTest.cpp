@@ -4,7 +4,10 @@
 #include "CHouse.h"
 #include "CPlan.h"
 #include "CPlanPrinter.h"
+#include "CPlotApp.h"
+#include "CPlotDoc.h"
 #include "CPlotMessageEvent.h"
+#include "CRegistryStore.h"
 #include "CStoryData.h"
 #include "CViewTransform.h"
 #include "CommandIds.h"
@@ -522,4 +525,28 @@ TEST_F(PlotViewTest, CommandStatesFollowThePictureThePrintableElementsAndTheSwit
 
     CommandState unknown(57600);
     EXPECT_FALSE(view.OnUpdateCommandUi(unknown));
+}
+
+TEST(PlotViewOfDocument, ShowsANewDrawingAndLeavesItsDocumentWhenClosed)
+{
+    TempDir temp;
+    CRegistryStore store{temp.file("registry.txt")};
+    CPlotApp app{{(temp.path() / "user/").string(), (temp.path() / "program/").string()}, &store};
+    CPlotDoc document;
+    ASSERT_TRUE(document.OnNewDocument());
+    {
+        CPlotView view(document);
+        view.resize(300, 200);
+        view.show();
+        view.OnInitialUpdate();
+        EXPECT_EQ(document.GetFirstPlotView(), &view);
+        EXPECT_EQ(document.GetPlan()->GetViews().size(), 1u);
+        EXPECT_FALSE(view.Surface().isNull());
+        EXPECT_EQ(view.GetTransform().StoryText, "1階");
+        std::string name;
+        EXPECT_EQ(view.StepStory(+1, &name), 0);
+        EXPECT_EQ(view.GetTransform().Story->GetName(), "2階");
+    }
+    EXPECT_EQ(document.GetViewCount(), 0);
+    EXPECT_TRUE(document.GetPlan()->GetViews().empty());
 }
