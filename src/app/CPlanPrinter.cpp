@@ -59,6 +59,17 @@ void CPlanPrinter::SetPrintArea(const CVector2F& first, const CVector2F& second)
     corner2 = second;
 }
 
+bool CPlanPrinter::HasArea() const
+{
+    const CVector2F size = AreaSize();
+    return size.x > 0.0 && size.y > 0.0;
+}
+
+CVector2F CPlanPrinter::AreaSize() const
+{
+    return CVector2F(std::fabs(corner2.x - corner1.x), std::fabs(corner2.y - corner1.y));
+}
+
 bool CPlanPrinter::PrintPage(QPrinter& printer, CPlan& plan, const CViewTransform& viewTransform,
                              int screenDpi)
 {
@@ -78,7 +89,9 @@ bool CPlanPrinter::PrintPage(QPrinter& printer, CPlan& plan, const CViewTransfor
     transform.GridRelation = plan.GetScaleRelation();
     // Pens are given in screen pixels; the printer's pixels are finer.
     transform.PenFactor = screenDpi > 0 ? std::max(1, printer.logicalDpiY() / screenDpi) : 1;
-    mapToPage(transform, plan, printer, widthMm, heightMm);
+    const CVector2F pagePixels(MillimetresToPixels(widthMm, printer.logicalDpiX()),
+                               MillimetresToPixels(heightMm, printer.logicalDpiY()));
+    MapToPage(transform, plan.m_SiteSize, pagePixels, CVector2F(widthMm, heightMm));
     transform.SetScrollPosition({0, 0});
 
     PrintedPlanSettings settings(plan, backgroundPicture != 0);
@@ -88,25 +101,28 @@ bool CPlanPrinter::PrintPage(QPrinter& printer, CPlan& plan, const CViewTransfor
     return painter.end();
 }
 
-void CPlanPrinter::mapToPage(CViewTransform& transform, const CPlan& plan, const QPrinter& printer,
-                             double pageWidthMm, double pageHeightMm) const
+void CPlanPrinter::MapToPage(CViewTransform& transform, const CVector2F& canvas, const CVector2F& pagePixels,
+                             const CVector2F& pageMillimetres) const
 {
-    const double pageWidth = MillimetresToPixels(pageWidthMm, printer.logicalDpiX());
-    const double pageHeight = MillimetresToPixels(pageHeightMm, printer.logicalDpiY());
     const CVector2F origin(0.0, 0.0);
-    const CVector2F& canvas = plan.m_SiteSize;
-    if (areaGiven) {
-        transform.SetExtent(CVector2F(pageWidth, pageHeight));
+    if (areaGiven && HasArea()) {
+        transform.SetExtent(pagePixels);
         transform.FitRect(corner1, corner2);
-    } else if (atScale && scale > 0) {
-        // 1 : scale along the paper's shorter side.
-        const double perPaperMm =
-            pageWidthMm >= pageHeightMm ? canvas.y / pageHeightMm : canvas.x / pageWidthMm;
-        const double k = perPaperMm / scale;
-        transform.SetExtent(CVector2F(k * pageWidth, k * pageHeight));
-        transform.ZoomWindow(origin, canvas, 0);
+    } else if (atScale && scale > 0 && pageMillimetres.x > 0.0 && pageMillimetres.y > 0.0) {
+        // 1 : scale measured along the paper's shorter side, the canvas centred
+        // on the page whichever of its sides is the longer.
+        const bool landscape = pageMillimetres.x >= pageMillimetres.y;
+        const double pixelsPerPaperMm =
+            landscape ? pagePixels.y / pageMillimetres.y : pagePixels.x / pageMillimetres.x;
+        const double pixelsPerModelMm = pixelsPerPaperMm / scale;
+        transform.SetExtent(pagePixels);
+        if (!(pixelsPerModelMm > 0.0) || !std::isfinite(pixelsPerModelMm))
+            return;
+        transform.Scale = pixelsPerModelMm;
+        transform.SetOrigin(CVector2F(canvas.x / 2.0 - pagePixels.x / (2.0 * pixelsPerModelMm),
+                                      canvas.y / 2.0 + pagePixels.y / (2.0 * pixelsPerModelMm)));
     } else {
-        transform.SetExtent(CVector2F(pageWidth, pageHeight));
+        transform.SetExtent(pagePixels);
         transform.FitRect(origin, canvas);
     }
 }

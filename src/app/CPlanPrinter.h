@@ -16,6 +16,10 @@ public:
     static int MillimetresToPixels(double millimetres, double dotsPerInch);
 
     void SetPrintArea(const CVector2F& first, const CVector2F& second);
+    // Whether the corners span an area that can be fitted to a page.
+    bool HasArea() const;
+    // The extent of the two corners.
+    CVector2F AreaSize() const;
     // Prints the plan on one page with these settings; the view's transform is
     // copied, not changed. False when the printer cannot be drawn on.
     bool PrintPage(QPrinter& printer, CPlan& plan, const CViewTransform& viewTransform, int screenDpi);
@@ -33,7 +37,8 @@ public:
     int paperWidth = -1;
     int backgroundPicture = 0; // 1: the background picture is printed
 
-private:
-    void mapToPage(CViewTransform& transform, const CPlan& plan, const QPrinter& printer, double pageWidthMm,
-                   double pageHeightMm) const;
+    // Maps the canvas (or the area) onto a page of the given size in printer
+    // pixels and in millimetres.
+    void MapToPage(CViewTransform& transform, const CVector2F& canvas, const CVector2F& pagePixels,
+                   const CVector2F& pageMillimetres) const;
 };

@@ -30,6 +30,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -520,9 +523,12 @@ void CPlotView::drawCellOnSurface(CObject* object)
     auto* cell = dynamic_cast<CCell*>(object);
     if (!cell)
         return;
-    // A band drawn before the first paint goes onto the surface the paint keeps.
-    if (m_surface.isNull())
-        updateSurface();
+    // A band drawn before the first paint goes onto a surface the paint keeps;
+    // the tool is drawing it now, so no repaint event follows this rendering.
+    if (m_surface.size() != viewport()->size().expandedTo(QSize(1, 1))) {
+        renderSurface();
+        m_surfaceDirty = false;
+    }
     const CPoint scroll = m_pTransform->GetScrollPosition();
     QPainter painter(&m_surface);
     painter.translate(-scroll.x, -scroll.y);
@@ -687,6 +693,11 @@ bool CPlotView::OnCommand(int commandId)
         runPropertyList();
         return true;
     case PrintFramework:
+        // The print button of a preview: the area the preview showed is printed again.
+        m_pPrinter->areaGiven = m_pPrinter->HasArea() ? 1 : 0;
+        if (m_pHost)
+            m_pHost->RunPrint(*this, false);
+        return true;
     case PrintDirect:
     case PrintPreview:
         m_pPrinter->areaGiven = 0;
@@ -933,6 +944,43 @@ CVector2F CPlotView::GetGridStep() const
 }
 
 // --- printing ----------------------------------------------------------------------------------
+
+CVector2F CPlotView::PreparePrintArea()
+{
+    CPlan* plan = GetPlan();
+    if (m_pHost)
+        m_pPrinter->monochrome = m_pHost->GetViewOption();
+    if (m_pPrinter->areaGiven && m_pPrinter->HasArea())
+        return m_pPrinter->AreaSize();
+    CVector2F low;
+    CVector2F high;
+    const auto& extents = DrawingExtents();
+    if (extents && extents(*this, low, high)) {
+        m_pPrinter->SetPrintArea(low, high);
+        m_pPrinter->areaGiven = 1;
+        return m_pPrinter->AreaSize();
+    }
+    return plan ? plan->m_SiteSize : CVector2F(0.0, 0.0);
+}
+
+bool CPlotView::RunStandardPrint(bool preview)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!preview) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted && Print(printer);
+    }
+    QPrintPreviewDialog dialog(&printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* page) { Print(*page); });
+    m_pPrinter->previewRunning = true;
+    if (m_pHost)
+        m_pHost->SetPrinting(true);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (m_pHost)
+        m_pHost->SetPrinting(false);
+    m_pPrinter->previewRunning = false;
+    return accepted;
+}
 
 bool CPlotView::Print(QPrinter& printer)
 {

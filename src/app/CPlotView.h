@@ -96,6 +96,11 @@ public:
     CPlanPrinter& Printer() const { return *m_pPrinter; }
     // Prints the plan on the printer with the view's print settings, one page.
     bool Print(QPrinter& printer);
+    // The size (mm) of what a print shows: the given area, else the drawing's
+    // extents (which then become the area), else the canvas.
+    CVector2F PreparePrintArea();
+    // The platform's print dialog, or its preview, over Print.
+    bool RunStandardPrint(bool preview);
 
     // IToolView
     CViewTransform& GetTransform() override { return *m_pTransform; }

@@ -550,3 +550,78 @@ TEST(PlotViewOfDocument, ShowsANewDrawingAndLeavesItsDocumentWhenClosed)
     EXPECT_EQ(document.GetViewCount(), 0);
     EXPECT_TRUE(document.GetPlan()->GetViews().empty());
 }
+
+TEST_F(PlotViewTest, DrawingWithElementsOpensFittedToThemAndPrintsThemAsItsArea)
+{
+    const CVector2F low(910, 910);
+    const CVector2F high(2730, 1820);
+    CPlotView::SetDrawingExtentsFunction([&](IToolView&, CVector2F& first, CVector2F& second) {
+        first = low;
+        second = high;
+        return true;
+    });
+    view.OnInitialUpdate();
+    // The box fills the client area along its limiting side, centred.
+    const CSize client = view.GetClientSize();
+    const CPoint scroll = view.GetScrollPosition();
+    CVector2F middle;
+    view.GetTransform().DeviceToWorld(CVector2F(scroll.x + client.cx / 2.0, scroll.y + client.cy / 2.0),
+                                      middle);
+    const double pixel = 1.0 / view.GetTransform().Scale;
+    EXPECT_NEAR(middle.x, 1820, 2 * pixel);
+    EXPECT_NEAR(middle.y, 1365, 2 * pixel);
+    EXPECT_NEAR(view.GetTransform().Scale, std::min(client.cx / 1820.0, client.cy / 910.0), 1e-9);
+
+    const CVector2F area = view.PreparePrintArea();
+    EXPECT_EQ(area.x, 1820);
+    EXPECT_EQ(area.y, 910);
+    EXPECT_EQ(view.Printer().areaGiven, 1);
+    CPlotView::SetDrawingExtentsFunction({});
+
+    // Without elements the area falls back to the canvas once the given area is cleared.
+    view.Printer().areaGiven = 0;
+    EXPECT_EQ(view.PreparePrintArea().x, 9100);
+}
+
+TEST(PlanPrinter, PageMappingFitsTheCanvasOrTheAreaOrPrintsAtScale)
+{
+    const CVector2F canvas(20000, 10000);
+    const CVector2F pageMm(297, 210);                   // A4 landscape
+    const CVector2F pagePixels(297 * 10.0, 210 * 10.0); // 10 pixels a millimetre
+    struct Case {
+        const char* name;
+        int areaGiven;
+        int atScale;
+        double expectedScale; // pixels per model millimetre
+    } cases[] = {{"canvas", 0, 0, std::min(2970.0 / 20000, 2100.0 / 10000)},
+                 {"area", 1, 0, std::min(2970.0 / 4000, 2100.0 / 1000)},
+                 {"1:100", 0, 1, 10.0 / 100}};
+    for (const Case& c : cases) {
+        CPlanPrinter printer;
+        printer.areaGiven = c.areaGiven;
+        printer.atScale = c.atScale;
+        printer.scale = 100;
+        printer.SetPrintArea(CVector2F(1000, 1000), CVector2F(5000, 2000));
+        CViewTransform transform;
+        printer.MapToPage(transform, canvas, pagePixels, pageMm);
+        EXPECT_NEAR(transform.Scale, c.expectedScale, 1e-9) << c.name;
+    }
+}
+
+TEST(PlanPrinter, AtScaleHoldsTheScaleWhicheverSideOfTheCanvasIsLonger)
+{
+    for (const CVector2F& canvas :
+         {CVector2F(20000, 10000), CVector2F(10000, 20000), CVector2F(8000, 8000)}) {
+        CPlanPrinter printer;
+        printer.atScale = 1;
+        printer.scale = 50;
+        CViewTransform transform;
+        printer.MapToPage(transform, canvas, CVector2F(2100, 2970), CVector2F(210, 297)); // A4 portrait
+        EXPECT_NEAR(transform.Scale, 10.0 / 50, 1e-12) << canvas.x;
+        // The canvas's middle is the page's middle.
+        CVector2F middle;
+        transform.DeviceToWorld(CVector2F(1050, 1485), middle);
+        EXPECT_NEAR(middle.x, canvas.x / 2, 1e-6);
+        EXPECT_NEAR(middle.y, canvas.y / 2, 1e-6);
+    }
+}
