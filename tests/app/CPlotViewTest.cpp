@@ -12,6 +12,7 @@
 #include "CViewTransform.h"
 #include "CommandIds.h"
 #include "FakeToolHost.h"
+#include "IPlotViewHost.h"
 #include "IToolCommandUi.h"
 #include "IViewDocument.h"
 #include "StoryDisplayRecord.h"
@@ -624,4 +625,87 @@ TEST(PlanPrinter, AtScaleHoldsTheScaleWhicheverSideOfTheCanvasIsLonger)
         EXPECT_NEAR(middle.x, canvas.x / 2, 1e-6);
         EXPECT_NEAR(middle.y, canvas.y / 2, 1e-6);
     }
+}
+
+namespace {
+
+// The main frame as the view sees it: every message and call is kept.
+class RecordingViewHost : public IPlotViewHost {
+public:
+    void OnViewCreated(CPlotView&) override { ++views; }
+    void OnViewDestroyed(CPlotView&) override { --views; }
+    void SetCurrentView(CPlotView& view) override { current = &view; }
+    void RefreshAreaPanes(CPlotView&) override { ++areaRefreshes; }
+    std::intptr_t SendFrameMessage(unsigned message, std::intptr_t, std::intptr_t lParam) override
+    {
+        messages.push_back(message);
+        if (message == WM_PLOT_GETSTORY)
+            record = *reinterpret_cast<const StoryDisplayRecord*>(lParam);
+        if (message == WM_PLOT_ITEMCHOSEN)
+            chosen = *reinterpret_cast<const std::string*>(lParam);
+        return 0;
+    }
+    bool IsPrinting() const override { return false; }
+    void SetPrinting(bool) override {}
+    bool SelectRoomType(const std::string& name) override { return name == "洋室"; }
+    void ForwardToTools(unsigned event, int commandId) override { forwarded.push_back({event, commandId}); }
+    int RunPropertyListDialog(CPlotView&) override { return propertyChoice; }
+    void RunPrint(CPlotView&, bool preview) override { prints.push_back(preview); }
+    int GetViewOption() const override { return 0; }
+
+    int views = 0;
+    CPlotView* current = nullptr;
+    int areaRefreshes = 0;
+    std::vector<unsigned> messages;
+    StoryDisplayRecord record;
+    std::string chosen;
+    std::vector<std::pair<unsigned, int>> forwarded;
+    int propertyChoice = -1;
+    std::vector<bool> prints;
+};
+
+} // namespace
+
+TEST(PlotViewHost, FrameLearnsOfTheViewItsStoriesRoomChoicesAndPrints)
+{
+    FakeViewDocument document;
+    RecordingViewHost host;
+    {
+        CPlotView view(document, &host);
+        EXPECT_EQ(host.views, 1);
+        view.resize(300, 200);
+        view.OnInitialUpdate();
+        EXPECT_EQ(host.messages, (std::vector<unsigned>{WM_PLOT_VIEWINIT, WM_PLOT_GETSTORY}));
+        EXPECT_EQ(host.record.storyName, "1階");
+        EXPECT_EQ(host.record.snapSwitch, 1);
+
+        view.OnActivateView(true);
+        EXPECT_EQ(host.current, &view);
+        EXPECT_EQ(host.areaRefreshes, 1);
+
+        view.SelectRoomType("和室の無い名前");
+        EXPECT_TRUE(host.forwarded.empty());
+        view.SelectRoomType("洋室");
+        EXPECT_EQ(host.chosen, "洋室");
+        ASSERT_EQ(host.forwarded.size(), 1u);
+        EXPECT_EQ(host.forwarded[0], (std::pair<unsigned, int>{WM_PLOT_SETROOMTYPE, CommandId::Room}));
+
+        // The property list: a cancelled dialog starts nothing, a choice goes to the tool.
+        const size_t started = document.selectedTools.size();
+        view.OnCommand(32828);
+        EXPECT_EQ(document.selectedTools.size(), started);
+        host.propertyChoice = 2;
+        view.OnCommand(32828);
+        EXPECT_EQ(document.selectedTools.back(), CommandId::Property);
+
+        // Menu print and preview forget the area; the preview's print button keeps it.
+        view.Printer().SetPrintArea(CVector2F(0, 0), CVector2F(1000, 1000));
+        view.Printer().areaGiven = 1;
+        view.OnCommand(57609);
+        EXPECT_EQ(view.Printer().areaGiven, 0);
+        view.OnCommand(57607);
+        EXPECT_EQ(view.Printer().areaGiven, 1);
+        EXPECT_EQ(host.prints, (std::vector<bool>{true, false}));
+    }
+    EXPECT_EQ(host.views, 0);
 }
