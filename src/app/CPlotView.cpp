@@ -192,6 +192,7 @@ void CPlotView::OnInitialUpdate()
     m_pTransform->SetExtent(CVector2F(client.cx, client.cy));
     m_pTransform->ZoomWindow(CVector2F(0.0, 0.0), plan->m_SiteSize, 1);
     m_pTransform->PictureInFront = static_cast<std::uint8_t>(plan->m_bGridOnTop);
+    SetViewOption(plan->GetBackColor());
 
     const CSize page = deviceLengths(10.0, 10.0);
     const CSize line = deviceLengths(plan->m_GridData.Step.x, plan->m_GridData.Step.y);
@@ -623,10 +624,9 @@ void CPlotView::mouseReleaseEvent(QMouseEvent* event)
 
 void CPlotView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // A second right click in quick succession is a double click, which the tools do not take.
     if (event->button() == Qt::LeftButton)
         dispatchMouse(ToolEvent::LeftDoubleClick, *event);
-    else if (event->button() == Qt::RightButton)
-        dispatchMouse(ToolEvent::RightDown, *event);
     event->accept();
 }
 
