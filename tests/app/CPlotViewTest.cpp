@@ -709,3 +709,18 @@ TEST(PlotViewHost, FrameLearnsOfTheViewItsStoriesRoomChoicesAndPrints)
     }
     EXPECT_EQ(host.views, 0);
 }
+
+TEST_F(PlotViewTest, PointFromAnotherWindowReachesTheToolAsADevicePoint)
+{
+    view.GetTransform().SnapSwitch = 0;
+    int point[2] = {120, 90};
+    CPlotMessageEvent message(WM_PLOT_POINTINPUT, reinterpret_cast<std::intptr_t>(point), 0);
+    QApplication::sendEvent(&view, &message);
+    const RecordingTool::Event* input = tool->Last(WM_PLOT_POINTINPUT);
+    ASSERT_NE(input, nullptr);
+    CVector2F expected;
+    view.GetTransform().DeviceToWorld(CVector2F(120, 90), expected);
+    EXPECT_NEAR(input->point.x, expected.x, 1e-9);
+    EXPECT_NEAR(input->point.y, expected.y, 1e-9);
+    EXPECT_EQ(message.Result(), 0);
+}
