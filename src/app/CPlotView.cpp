@@ -13,7 +13,6 @@
 #include "CQtDC.h"
 #include "CSketchBitmap.h"
 #include "CStoryData.h"
-#include "CStoryEx.h"
 #include "CViewTransform.h"
 #include "CommandIds.h"
 #include "IPlotViewHost.h"
@@ -112,14 +111,13 @@ CVector2F ToVector(CPoint point)
     return CVector2F(point.x, point.y);
 }
 
-} // namespace
-
-namespace {
+// The installed measure of the drawing's elements, shared by every view.
 CPlotView::DrawingExtentsFunction& DrawingExtents()
 {
     static CPlotView::DrawingExtentsFunction function;
     return function;
 }
+
 } // namespace
 
 CPlotView::CPlotView(IViewDocument& document, IPlotViewHost* host, QWidget* parent)

@@ -186,7 +186,4 @@ private:
     CSize m_totalSize{0, 0};
     CSize m_pageSize{1, 1};
     CSize m_lineSize{1, 1};
-    // Set while the scroll position is moved by the view itself, which looks
-    // after the rubber band on its own.
-    bool m_scrollingQuietly = false;
 };
