@@ -1,0 +1,26 @@
+#include "CChildFrame.h"
+
+#include "CMainFrame.h"
+#include "FrameResources.h"
+
+#include <QShowEvent>
+
+CChildFrame::CChildFrame(CMainFrame& mainFrame, QWidget* view, IFrameView* frameView)
+    : m_mainFrame(mainFrame), m_frameView(frameView)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWidget(view);
+}
+
+void CChildFrame::showEvent(QShowEvent* event)
+{
+    QMdiSubWindow::showEvent(event);
+    if (m_shownOnce || !m_mainFrame.IsRestrictedMode())
+        return;
+    // A drawing opened for another program fills the frame, first at standard
+    // size and then fitted as a whole.
+    m_shownOnce = true;
+    showMaximized();
+    m_mainFrame.PostCommand(FrameResources::Id::ViewStandardSize);
+    m_mainFrame.PostCommand(FrameResources::Id::ViewWhole);
+}
