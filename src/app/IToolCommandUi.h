@@ -10,6 +10,6 @@ public:
     virtual unsigned GetId() const = 0;
     virtual void Enable(bool on) = 0;
     virtual void SetCheck(bool on) = 0;
-    // Replaces the menu item's text ("\t" introduces the shortcut shown at its right).
+    // The item text, for the commands whose text changes (undo, redo).
     virtual void SetText(const std::string&) {}
 };
