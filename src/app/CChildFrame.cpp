@@ -3,12 +3,12 @@
 #include "CMainFrame.h"
 #include "FrameResources.h"
 
+#include <QCloseEvent>
 #include <QShowEvent>
 
-CChildFrame::CChildFrame(CMainFrame& mainFrame, QWidget* view, IFrameView* frameView)
-    : m_mainFrame(mainFrame), m_frameView(frameView)
+CChildFrame::CChildFrame(CMainFrame& mainFrame, QWidget* view, IFrameView* frameView, CPlotDoc* document)
+    : m_mainFrame(mainFrame), m_frameView(frameView), m_document(document)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view);
 }
 
@@ -23,4 +23,15 @@ void CChildFrame::showEvent(QShowEvent* event)
     showMaximized();
     m_mainFrame.PostCommand(FrameResources::Id::ViewStandardSize);
     m_mainFrame.PostCommand(FrameResources::Id::ViewWhole);
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_closed && !m_mainFrame.CanCloseChildFrame(*this)) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    QMdiSubWindow::closeEvent(event);
+    m_mainFrame.OnChildFrameClosed(*this);
 }

@@ -3,18 +3,24 @@
 #include "CActionCommandUi.h"
 #include "CChildFrame.h"
 #include "CPlotApp.h"
+#include "CPlotDoc.h"
 #include "CPlotStatusBar.h"
 #include "CPlotStatusBarWidget.h"
+#include "CSaveFileDialog.h"
 #include "FramePlacement.h"
 #include "FrameResources.h"
 #include "IFrameView.h"
+#include "MessageBox.h"
 #include "PaletteCommandRouting.h"
 #include "StringTable.h"
 #include "ToolBarIcons.h"
+#include "ToolMessages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
@@ -34,6 +40,7 @@ constexpr const char* kOldBarStateName = "ToolBars";
 // Enable and check states follow the drawing a few times a second, as an idle
 // update would.
 constexpr int kUpdateIntervalMs = 250;
+constexpr size_t kRecentFileCount = 4;
 
 std::string SummarySection(const char* name)
 {
@@ -256,9 +263,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 {
     saveBarState();
     storePlacement();
-    m_mdiArea->closeAllSubWindows();
-    if (!m_mdiArea->subWindowList().isEmpty()) {
-        // A drawing refused to close (its save prompt was cancelled).
+    if (!CloseAllDocuments()) {
+        // A drawing stays open (its save prompt was cancelled).
         event->ignore();
         return;
     }
@@ -267,9 +273,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 // --- drawing windows ---
 
-CChildFrame* CMainFrame::OpenChildFrame(QWidget* view, IFrameView* frameView, const QString& title)
+CChildFrame* CMainFrame::OpenChildFrame(QWidget* view, IFrameView* frameView, const QString& title,
+                                        CPlotDoc* document)
 {
-    auto* child = new CChildFrame(*this, view, frameView);
+    auto* child = new CChildFrame(*this, view, frameView, document);
     child->setWindowTitle(title);
     m_mdiArea->addSubWindow(child);
     child->show();
@@ -278,6 +285,76 @@ CChildFrame* CMainFrame::OpenChildFrame(QWidget* view, IFrameView* frameView, co
     buildMenuBar(true);
     UpdateCommandUi();
     return child;
+}
+
+CPlotDoc& CMainFrame::AddDocument(std::unique_ptr<CPlotDoc> document)
+{
+    document->SetHost(this);
+    m_documents.push_back(std::move(document));
+    return *m_documents.back();
+}
+
+std::vector<CChildFrame*> CMainFrame::childFrames() const
+{
+    std::vector<CChildFrame*> children;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+        if (auto* child = qobject_cast<CChildFrame*>(window); child && !child->IsClosed())
+            children.push_back(child);
+    return children;
+}
+
+int CMainFrame::frameCountOf(const CPlotDoc& document) const
+{
+    int count = 0;
+    for (const CChildFrame* child : childFrames())
+        count += child->GetDocument() == &document ? 1 : 0;
+    return count;
+}
+
+bool CMainFrame::CanCloseChildFrame(CChildFrame& child)
+{
+    CPlotDoc* document = child.GetDocument();
+    if (!document || frameCountOf(*document) > 1)
+        return true;
+    return document->SaveModified();
+}
+
+void CMainFrame::OnChildFrameClosed(CChildFrame& child)
+{
+    ForgetView(child.GetFrameView());
+    // The window is inside its own close handling: it goes once that is over.
+    QMetaObject::invokeMethod(this, &CMainFrame::destroyClosedChildren, Qt::QueuedConnection);
+}
+
+void CMainFrame::destroyClosedChildren()
+{
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        auto* child = qobject_cast<CChildFrame*>(window);
+        if (!child || !child->IsClosed())
+            continue;
+        CPlotDoc* document = child->GetDocument();
+        m_mdiArea->removeSubWindow(child);
+        delete child;
+        if (document && frameCountOf(*document) == 0)
+            closeDocument(*document);
+    }
+    if (childFrames().empty())
+        buildMenuBar(false);
+}
+
+void CMainFrame::closeDocument(CPlotDoc& document)
+{
+    document.OnCloseDocument();
+    std::erase_if(m_documents, [&document](const auto& held) { return held.get() == &document; });
+}
+
+bool CMainFrame::CloseAllDocuments()
+{
+    for (CChildFrame* child : childFrames())
+        if (!child->close())
+            return false;
+    destroyClosedChildren();
+    return true;
 }
 
 CChildFrame* CMainFrame::ActiveChildFrame() const
@@ -301,7 +378,7 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow* window)
     if (auto* child = qobject_cast<CChildFrame*>(window))
         SetCurrentView(child->GetFrameView());
     // The drawing menu stays while any drawing window is open.
-    const bool anyDrawing = window != nullptr || !m_mdiArea->subWindowList().isEmpty();
+    const bool anyDrawing = window != nullptr || !childFrames().empty();
     buildMenuBar(anyDrawing);
     UpdateCommandUi();
 }
@@ -592,6 +669,33 @@ bool CMainFrame::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+// --- batch conversion ---
+
+namespace {
+
+void TrimQuotes(std::string& text)
+{
+    const size_t first = text.find_first_not_of('"');
+    if (first == std::string::npos) {
+        text.clear();
+        return;
+    }
+    text = text.substr(first, text.find_last_not_of('"') - first + 1);
+}
+
+} // namespace
+
+void CMainFrame::OnBatchRequest(int message, std::string source, std::string destination)
+{
+    if (message == WM_PLOT_BATCHIMAGE) {
+        TrimQuotes(source);
+        TrimQuotes(destination);
+    }
+    if (m_batchRunner)
+        m_batchRunner(message, source, destination);
+    close();
+}
+
 // --- story record ---
 
 void CMainFrame::ToggleViewFlag()
@@ -607,4 +711,100 @@ void CMainFrame::ToggleViewFlag()
     record.gridPriority = m_storyRecord.gridPriority;
     view->SetStoryRecord(record);
     view->FocusView();
+}
+
+// --- document host ---
+
+void CMainFrame::ClearPaletteSelection()
+{
+    m_paletteBar->ClearSelection(nullptr);
+}
+
+bool CMainFrame::AreAssistLinesShown()
+{
+    CChildFrame* child = ActiveChildFrame();
+    return child && child->GetFrameView() && child->GetFrameView()->AreAssistLinesShown();
+}
+
+void CMainFrame::BroadcastRefresh(CPlotDoc&)
+{
+    // The drawing views take no action on a document change; they repaint on
+    // their own invalidation.
+}
+
+bool CMainFrame::AskSavePath(const SaveAsRequest& request, std::string& chosenPath)
+{
+    CSaveFileDialog dialog(false, request.defaultExtension, request.initialName,
+                           OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, request.filter, this);
+    dialog.Dialog().setWindowTitle(QString::fromStdString(request.title));
+    if (dialog.DoModal() != QDialog::Accepted)
+        return false;
+    chosenPath = dialog.GetPathName();
+    return true;
+}
+
+void CMainFrame::SetWaitCursor(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::AddToRecentFiles(const std::string& path)
+{
+    std::erase(m_recentFiles, path);
+    m_recentFiles.insert(m_recentFiles.begin(), path);
+    if (m_recentFiles.size() > kRecentFileCount)
+        m_recentFiles.resize(kRecentFileCount);
+}
+
+std::vector<CPlotDoc*> CMainFrame::GetOpenDocuments()
+{
+    std::vector<CPlotDoc*> documents;
+    for (const auto& document : m_documents)
+        documents.push_back(document.get());
+    return documents;
+}
+
+void CMainFrame::CloseDocumentWindow(CPlotDoc& document)
+{
+    for (CChildFrame* child : childFrames())
+        if (child->GetDocument() == &document)
+            child->close();
+    destroyClosedChildren();
+}
+
+void CMainFrame::PostCloseMainFrame()
+{
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool CMainFrame::IsBatchConversion()
+{
+    return m_app.State().batchRunning;
+}
+
+bool CMainFrame::IsFirstOpen()
+{
+    return m_app.State().firstOpen;
+}
+
+void CMainFrame::ClearFirstOpen()
+{
+    m_app.State().firstOpen = false;
+}
+
+std::string CMainFrame::TakePendingNewName()
+{
+    CPlotApp::RunState& state = m_app.State();
+    if (!state.pendingNewName)
+        return {};
+    state.pendingNewName = false;
+    return state.pendingPath;
+}
+
+int CMainFrame::ShowEntryConfirmation()
+{
+    return m_entryConfirmation ? m_entryConfirmation() : IDCANCEL;
 }

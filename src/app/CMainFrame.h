@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPartsPaletteBar.h"
+#include "IDocumentHost.h"
 #include "IPaletteOwner.h"
 #include "StoryDisplayRecord.h"
 
@@ -13,6 +14,7 @@
 
 class CChildFrame;
 class CPlotApp;
+class CPlotDoc;
 class CPlotStatusBar;
 class CPlotStatusBarWidget;
 class CStatusPaneList;
@@ -34,7 +36,7 @@ struct MenuItem;
 // tool-bar buttons and accelerators go to the active drawing view (which hands
 // them to its document and tool manager), then to the frame itself, then to the
 // application's handler. Enable and check states are asked of the same chain.
-class CMainFrame : public QMainWindow, public IPaletteOwner {
+class CMainFrame : public QMainWindow, public IPaletteOwner, public IDocumentHost {
     Q_OBJECT
 public:
     // Restricted: started embedded, for automation or on a named drawing; the
@@ -44,13 +46,26 @@ public:
     explicit CMainFrame(CPlotApp& app, QWidget* parent = nullptr, Mode mode = Mode::Normal);
     ~CMainFrame() override;
 
-    bool IsRestrictedMode() const { return m_mode == Mode::Restricted; }
     CPlotApp& App() const { return m_app; }
 
-    // --- drawing windows ---
+    // --- drawing windows and documents ---
     // Shows a drawing view in a new child frame and activates it. The frame takes
-    // the widget; frameView is the same view as the frame sees it.
-    CChildFrame* OpenChildFrame(QWidget* view, IFrameView* frameView, const QString& title);
+    // the widget; frameView is the same view as the frame sees it. document: the
+    // drawing the view shows, null for a view without one; it must be one the
+    // frame holds (AddDocument).
+    CChildFrame* OpenChildFrame(QWidget* view, IFrameView* frameView, const QString& title,
+                                CPlotDoc* document = nullptr);
+    // Takes an open drawing; it lives until the last window that shows it closes.
+    // The frame becomes its host.
+    CPlotDoc& AddDocument(std::unique_ptr<CPlotDoc> document);
+    // Closes every drawing window, asking to save changes; false when one stays.
+    bool CloseAllDocuments();
+    // A child frame asks whether it may close: the last window of a drawing
+    // asks to save its changes.
+    bool CanCloseChildFrame(CChildFrame& child);
+    // A child frame has closed: it goes, and its drawing with it when no other
+    // window shows the drawing.
+    void OnChildFrameClosed(CChildFrame& child);
     CChildFrame* ActiveChildFrame() const;
     QMdiArea& MdiArea() const { return *m_mdiArea; }
     // The drawing view that last received the focus or was activated; null when none.
@@ -85,7 +100,6 @@ public:
 
     // --- palette ---
     CPartsPaletteBar& PaletteBar() const { return *m_paletteBar; }
-    void ResetPalette();
     int PaletteCall(PalettePart& part);
     std::uint32_t PaletteGetFitting(std::uint32_t* counterpart) const;
     std::uint32_t PaletteGetFixture(std::uint32_t* counterpart) const;
@@ -93,12 +107,23 @@ public:
 
     // --- status bar ---
     CPlotStatusBar& StatusModel() const { return *m_statusModel; }
-    void SetToolPanes(const CStatusPaneList* panes);
-    void SetPaneText(int index, const std::string& text);
     // The framework shows a prompt (any id but the idle message) or goes back to idle.
     void OnSetMessageString(unsigned messageId, const QString& text = {});
     // The texts the status bar shows now, pane by pane.
     QStringList ShownPaneTexts() const;
+    // The recently used drawings, newest first.
+    const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
+
+    // --- batch conversion ---
+    // Runs a batch conversion of the source folder into the destination folder:
+    // message is WM_PLOT_BATCHIMAGE, WM_PLOT_BATCHTOZCH or WM_PLOT_BATCHTOZCG.
+    using BatchRunner =
+        std::function<void(int message, const std::string& source, const std::string& destination)>;
+    void SetBatchRunner(BatchRunner runner) { m_batchRunner = std::move(runner); }
+    // A batch request of start-up: the conversion runs to its end, then the
+    // window closes, which ends the program. The image batch takes its folders
+    // without the double quotes around them.
+    void OnBatchRequest(int message, std::string source, std::string destination);
 
     // --- story record ---
     // A view reports its story and display record after its initial update.
@@ -106,6 +131,33 @@ public:
     const StoryDisplayRecord& GetStoryRecord() const { return m_storyRecord; }
     // Turns the grid-over-elements switch of the active view.
     void ToggleViewFlag();
+
+    // --- IDocumentHost ---
+    void SetToolPanes(const CStatusPaneList* panes) override;
+    void SetPaneText(int pane, const std::string& text) override;
+    void ResetPalette() override;
+    void ClearPaletteSelection() override;
+    bool AreAssistLinesShown() override;
+    void BroadcastRefresh(CPlotDoc& document) override;
+    bool AskSavePath(const SaveAsRequest& request, std::string& chosenPath) override;
+    void SetWaitCursor(bool on) override;
+    void AddToRecentFiles(const std::string& path) override;
+    std::vector<CPlotDoc*> GetOpenDocuments() override;
+    void CloseDocumentWindow(CPlotDoc& document) override;
+    void PostFrameCommand(int commandId) override { PostCommand(commandId); }
+    void PostCloseMainFrame() override;
+    bool IsBatchConversion() override;
+    bool IsRestrictedMode() override { return m_mode == Mode::Restricted; }
+    bool IsFirstOpen() override;
+    void ClearFirstOpen() override;
+    std::string TakePendingNewName() override;
+    bool RunsForEntry() override { return m_mode == Mode::Restricted; }
+    int ShowEntryConfirmation() override;
+    // The confirmation shown after a save while the program runs for another one.
+    void SetEntryConfirmation(std::function<int()> confirmation)
+    {
+        m_entryConfirmation = std::move(confirmation);
+    }
 
     // --- IPaletteOwner ---
     IPaletteView* GetCurrentView() override;
@@ -138,6 +190,10 @@ private:
     bool onUpdateFrameCommand(int commandId, IToolCommandUi& ui);
     void onSubWindowActivated(QMdiSubWindow* window);
     void refreshStatusBar();
+    std::vector<CChildFrame*> childFrames() const;
+    void destroyClosedChildren();
+    void closeDocument(CPlotDoc& document);
+    int frameCountOf(const CPlotDoc& document) const;
 
     CPlotApp& m_app;
     Mode m_mode;
@@ -155,6 +211,10 @@ private:
     bool m_printing = false;
     std::function<bool(int)> m_appCommands;
     std::function<bool(IToolCommandUi&)> m_appUpdate;
+    std::function<int()> m_entryConfirmation;
+    BatchRunner m_batchRunner;
+    std::vector<std::unique_ptr<CPlotDoc>> m_documents;
+    std::vector<std::string> m_recentFiles;
     QString m_message; // the prompt the default layout shows
 };
 

@@ -24,4 +24,6 @@ public:
     // and repaints.
     virtual void SetStoryRecord(const StoryDisplayRecord& record) = 0;
     virtual void FocusView() = 0;
+    // Whether the view's plan shows the assist lines of kind 0 on every story.
+    virtual bool AreAssistLinesShown() = 0;
 };

@@ -46,6 +46,7 @@ public:
         ++recordsTaken;
     }
     void FocusView() override { ++focusRequests; }
+    bool AreAssistLinesShown() override { return assistLinesShown; }
 
     FakePaletteView paletteView;
     FakeToolView toolView;
@@ -55,4 +56,5 @@ public:
     StoryDisplayRecord record;
     int recordsTaken = 0;
     int focusRequests = 0;
+    bool assistLinesShown = false;
 };
