@@ -36,10 +36,6 @@ namespace {
 constexpr int kFitStandardSize = 33001;
 constexpr int kFitWholeDrawing = 33002;
 constexpr int kWindowTileHorizontally = 57651;
-// Element type of walls.
-constexpr int kWallType = 5;
-// Element type of the plan options holder.
-constexpr int kOptionsHolderType = 2;
 
 constexpr unsigned kSaveAsTitle = 61441;
 constexpr unsigned kSaveCopyAsTitle = 61444;
@@ -60,6 +56,7 @@ constexpr int32_t kCabinetTagLength = 11;
 constexpr const char* kUnreadableDrawing =
     "図面ファイル %1 を読み込めませんでした。ファイルが壊れているか、図面ファイルではありません。";
 constexpr const char* kUnopenableFile = "ファイル %1 を開けませんでした。";
+constexpr const char* kNoSaveName = "図面を %1 として保存できませんでした。保存した名前がまだありません。";
 constexpr const char* kUnsavableFile =
     "図面を %1 に保存できませんでした。元のファイルはそのまま残っています。";
 
@@ -144,11 +141,11 @@ bool CPlotDoc::ShowToolContextMenu(IToolView* view, int x, int y)
 bool CPlotDoc::SelectTool(IToolView* view, int commandId)
 {
     if (commandId == CommandId::Move)
-        commandId = mapMoveCommand();
+        commandId = MapMoveCommand();
     return m_pToolManager->StartProc(view, commandId);
 }
 
-int CPlotDoc::mapMoveCommand() const
+int CPlotDoc::MapMoveCommand() const
 {
     CArchiSet* selection = m_pToolManager->GetSelection();
     if (!selection)
@@ -167,7 +164,7 @@ bool CPlotDoc::firstWallHasSameRoomBothSides(CArchiSet& selection)
 {
     auto position = selection.GetHeadPosition();
     while (CArchiBase* element = selection.GetNext(position)) {
-        if (element->IsErased() || element->GetType() != kWallType)
+        if (element->IsErased() || element->GetType() != kTypeWall)
             continue;
         auto* wall = dynamic_cast<CWallEx*>(element);
         return wall && wall->HasSameRoomBothSides();
@@ -264,7 +261,7 @@ bool CPlotDoc::IsUntouchedNew() const
         return false;
     auto position = children->GetHeadPosition();
     CArchiBase* only = children->GetNext(position);
-    return only && only->GetType() == kOptionsHolderType;
+    return only && only->GetType() == kTypeSketch;
 }
 
 // --- IToolDocument --------------------------------------------------------
@@ -464,8 +461,13 @@ bool CPlotDoc::DoSave(const std::string& path, bool replace)
         return true;
     bool cancelled = false;
     const std::string newName = chooseSaveName(path, replace, cancelled);
-    if (cancelled || newName.empty())
+    if (cancelled)
         return false;
+    if (newName.empty()) {
+        // A name that refers to the last saved one when there is none.
+        KvMessageBox(formatMessage(kNoSaveName, path), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     m_strTransferPath = newName;
     setWaitCursor(true);
     const bool saved = OnSaveDocument(newName);

@@ -68,6 +68,8 @@ public:
     // The view calls these when it is created and when it goes.
     void AddView(IToolView* view);
     void RemoveView(IToolView* view);
+    // The move command for the selection: fittings and walls have their own move tools.
+    int MapMoveCommand() const;
     // Not modified, and the house holds nothing but the plan options holder.
     bool IsUntouchedNew() const;
     // The Edit menu's undo and redo texts; enabled tells whether there is a step.
@@ -104,7 +106,9 @@ public:
     void SetModifiedFlag(bool modified = true) override { m_bModified = modified; }
     bool IsEmbedded() const { return m_bEmbedded; }
     void SetEmbedded(bool embedded) { m_bEmbedded = embedded; }
+    // The file being opened or saved; its extension chooses the drawing form.
     const std::string& GetTransferPath() const { return m_strTransferPath; }
+    void SetTransferPath(const std::string& path) { m_strTransferPath = path; }
     const std::string& GetLastSavedPath() const { return m_strLastSavedPath; }
     const std::string& GetRequestedPath() const { return m_strRequestedPath; }
     void SetRequestedPath(const std::string& path) { m_strRequestedPath = path; }
@@ -161,7 +165,6 @@ private:
     void updateMenuText(IToolCommandUi& command, bool undo);
     static std::string menuText(const std::string& verb, const std::string& stepName,
                                 const std::string& accelerator, bool hasStep);
-    int mapMoveCommand() const;
     static bool firstWallHasSameRoomBothSides(CArchiSet& selection);
 
     IDocumentHost* m_pHost;
