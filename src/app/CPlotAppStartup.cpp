@@ -7,6 +7,7 @@
 #include "CEnvData.h"
 #include "CLibrarySet.h"
 #include "CPlotApp.h"
+#include "CRegistryStore.h"
 #include "ClearAppRegistry.h"
 #include "DefaultInitialFile.h"
 #include "IStartupShell.h"
@@ -109,7 +110,7 @@ bool CPlotAppStartup::LoadSettingsAndLibraries()
     m_app.State().saveSettingsAtExit = false;
     prepareUserDataFolder();
     if (m_commandLine.ClearsRegistry())
-        ClearAppRegistry(m_app.GetProfile().AppKey());
+        clearStoredSettings();
     m_app.GetDesignConditions().Load(m_app.GetProfile());
     if (!loadHolders())
         return false;
@@ -156,6 +157,14 @@ void CPlotAppStartup::prepareUserDataFolder()
         return;
     if (!UserDataSetup::CopyMissingShippedData(programFolder, workPath))
         std::cerr << "kalvento3: some shipped data could not be copied into " << workPath << "\n";
+}
+
+void CPlotAppStartup::clearStoredSettings()
+{
+    // One write of the registry file for the whole clearing, not one per value.
+    CRegistryStore* store = m_app.GetRegistryStore();
+    CRegistryStore::DeferSaves deferred(store ? *store : CRegistryStore::Instance());
+    ClearAppRegistry(m_app.GetProfile().AppKey());
 }
 
 bool CPlotAppStartup::loadHolders()

@@ -52,6 +52,7 @@ public:
 
 private:
     void prepareUserDataFolder();
+    void clearStoredSettings();
     bool loadHolders();
     void readInitialSettings();
     bool readBuiltInInitialSettings();
