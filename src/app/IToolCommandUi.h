@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The enable and check state of one menu or tool-bar command while the
 // framework updates it.
 class IToolCommandUi {
@@ -8,4 +10,6 @@ public:
     virtual unsigned GetId() const = 0;
     virtual void Enable(bool on) = 0;
     virtual void SetCheck(bool on) = 0;
+    // The item text, for the commands whose text changes (undo, redo).
+    virtual void SetText(const std::string&) {}
 };

@@ -66,10 +66,12 @@ TEST(CArchive, RejectsDamagedClassReferences)
         int cause;
     };
     const Case cases[] = {
-        {"unknown class", std::string("\xFF\xFF\x03\x00\x07\x00", 6) + "CNoSuch", CArchiveException::badClass},
+        {"unknown class", std::string("\xFF\xFF\x03\x00\x07\x00", 6) + "CNoSuch",
+         CArchiveException::badClass},
         {"index never seen", std::string("\x01\x80", 2), CArchiveException::badIndex},
         {"object reference", std::string("\x01\x00", 2), CArchiveException::badIndex},
-        {"name cut short", std::string("\xFF\xFF\x03\x00\x20\x00", 6) + "CSample", CArchiveException::endOfFile},
+        {"name cut short", std::string("\xFF\xFF\x03\x00\x20\x00", 6) + "CSample",
+         CArchiveException::endOfFile},
         {"empty stream", std::string(), CArchiveException::endOfFile},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-#include "CHeadlessMessages.h"
 #include "MessageBox.h"
+#include "CHeadlessMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,37 @@
+#include "CChildFrame.h"
+
+#include "CMainFrame.h"
+#include "FrameResources.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+CChildFrame::CChildFrame(CMainFrame& mainFrame, QWidget* view, IFrameView* frameView, CPlotDoc* document)
+    : m_mainFrame(mainFrame), m_frameView(frameView), m_document(document)
+{
+    setWidget(view);
+}
+
+void CChildFrame::showEvent(QShowEvent* event)
+{
+    QMdiSubWindow::showEvent(event);
+    if (m_shownOnce || !m_mainFrame.IsRestrictedMode())
+        return;
+    // A drawing opened for another program fills the frame, first at standard
+    // size and then fitted as a whole.
+    m_shownOnce = true;
+    showMaximized();
+    m_mainFrame.PostCommand(FrameResources::Id::ViewStandardSize);
+    m_mainFrame.PostCommand(FrameResources::Id::ViewWhole);
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_closed && !m_mainFrame.CanCloseChildFrame(*this)) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    QMdiSubWindow::closeEvent(event);
+    m_mainFrame.OnChildFrameClosed(*this);
+}

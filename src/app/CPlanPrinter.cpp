@@ -1,0 +1,112 @@
+#include "CPlanPrinter.h"
+
+#include "CPlan.h"
+#include "CQtDC.h"
+#include "CViewTransform.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kInchesPerMillimetre = 0.03937007874015748;
+// Every assist-line kind in this state is left out of the drawing.
+constexpr int kAssistLinesHidden = 2;
+
+// The plan's display settings as printing changes them, put back afterwards.
+class PrintedPlanSettings {
+public:
+    PrintedPlanSettings(CPlan& plan, bool printPicture)
+        : m_plan(plan), m_guides(plan.m_GuideData), m_lowFloor(plan.m_DispData.DisplayLowFloor),
+          m_lowRoof(plan.m_DispData.DisplayLowRoof), m_noPicture(plan.m_bNoPicture)
+    {
+        plan.m_GuideData.SetAllFlags(kAssistLinesHidden);
+        plan.m_DispData.DisplayLowFloor = 0;
+        plan.m_DispData.DisplayLowRoof = 0;
+        plan.m_bNoPicture = printPicture ? 0 : 1;
+    }
+    ~PrintedPlanSettings()
+    {
+        m_plan.m_GuideData = m_guides;
+        m_plan.m_DispData.DisplayLowFloor = m_lowFloor;
+        m_plan.m_DispData.DisplayLowRoof = m_lowRoof;
+        m_plan.m_bNoPicture = m_noPicture;
+    }
+    PrintedPlanSettings(const PrintedPlanSettings&) = delete;
+    PrintedPlanSettings& operator=(const PrintedPlanSettings&) = delete;
+
+private:
+    CPlan& m_plan;
+    CGuideData m_guides;
+    int m_lowFloor;
+    int m_lowRoof;
+    int m_noPicture;
+};
+
+} // namespace
+
+int CPlanPrinter::MillimetresToPixels(double millimetres, double dotsPerInch)
+{
+    return static_cast<int>(millimetres * dotsPerInch * kInchesPerMillimetre + 0.9);
+}
+
+void CPlanPrinter::SetPrintArea(const CVector2F& first, const CVector2F& second)
+{
+    corner1 = first;
+    corner2 = second;
+}
+
+bool CPlanPrinter::PrintPage(QPrinter& printer, CPlan& plan, const CViewTransform& viewTransform,
+                             int screenDpi)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+
+    const QRectF page = printer.pageRect(QPrinter::Millimeter);
+    const double widthMm = paperWidth > 0 ? paperWidth : page.width();
+    const double heightMm = paperHeight > 0 ? paperHeight : page.height();
+
+    // The view's own transform stays as it is: the page is drawn through a copy.
+    CViewTransform transform(viewTransform);
+    transform.Printing = 1;
+    transform.OutputFlag = grid ? 1 : 0;
+    transform.ColourSwitch = monochrome;
+    transform.GridRelation = plan.GetScaleRelation();
+    // Pens are given in screen pixels; the printer's pixels are finer.
+    transform.PenFactor = screenDpi > 0 ? std::max(1, printer.logicalDpiY() / screenDpi) : 1;
+    mapToPage(transform, plan, printer, widthMm, heightMm);
+    transform.SetScrollPosition({0, 0});
+
+    PrintedPlanSettings settings(plan, backgroundPicture != 0);
+    CQtDC dc(&painter);
+    dc.SetBkColor(0xFFFFFF);
+    plan.Draw(&dc, &transform);
+    return painter.end();
+}
+
+void CPlanPrinter::mapToPage(CViewTransform& transform, const CPlan& plan, const QPrinter& printer,
+                             double pageWidthMm, double pageHeightMm) const
+{
+    const double pageWidth = MillimetresToPixels(pageWidthMm, printer.logicalDpiX());
+    const double pageHeight = MillimetresToPixels(pageHeightMm, printer.logicalDpiY());
+    const CVector2F origin(0.0, 0.0);
+    const CVector2F& canvas = plan.m_SiteSize;
+    if (areaGiven) {
+        transform.SetExtent(CVector2F(pageWidth, pageHeight));
+        transform.FitRect(corner1, corner2);
+    } else if (atScale && scale > 0) {
+        // 1 : scale along the paper's shorter side.
+        const double perPaperMm =
+            pageWidthMm >= pageHeightMm ? canvas.y / pageHeightMm : canvas.x / pageWidthMm;
+        const double k = perPaperMm / scale;
+        transform.SetExtent(CVector2F(k * pageWidth, k * pageHeight));
+        transform.ZoomWindow(origin, canvas, 0);
+    } else {
+        transform.SetExtent(CVector2F(pageWidth, pageHeight));
+        transform.FitRect(origin, canvas);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CVector2F.h"
+
+class CPlan;
+class CViewTransform;
+class QPrinter;
+
+// The print settings a drawing view keeps between print runs, and the
+// printing of one page of its plan: the whole canvas fitted to the paper, a
+// chosen area fitted to it, or the canvas at a scale of 1 : scale along the
+// paper's shorter side.
+class CPlanPrinter {
+public:
+    // Millimetres to printer pixels: mm × dots per inch / 25.4, rounded up from 0.1.
+    static int MillimetresToPixels(double millimetres, double dotsPerInch);
+
+    void SetPrintArea(const CVector2F& first, const CVector2F& second);
+    // Prints the plan on one page with these settings; the view's transform is
+    // copied, not changed. False when the printer cannot be drawn on.
+    bool PrintPage(QPrinter& printer, CPlan& plan, const CViewTransform& viewTransform, int screenDpi);
+
+    int scale = 200; // the denominator of the print scale
+    int atScale = 0; // 1: print at 1 : scale
+    int monochrome = 0;
+    int backgroundColour = 0; // 1: the plan's background colour is printed
+    int grid = 0;             // 1: the grid is printed
+    bool previewRunning = false;
+    int areaGiven = 0; // 1: the two corners give the area to print
+    CVector2F corner1;
+    CVector2F corner2;
+    int paperHeight = -1; // mm, -1 while unknown (the printer's page is used)
+    int paperWidth = -1;
+    int backgroundPicture = 0; // 1: the background picture is printed
+
+private:
+    void mapToPage(CViewTransform& transform, const CPlan& plan, const QPrinter& printer, double pageWidthMm,
+                   double pageHeightMm) const;
+};

@@ -1,0 +1,791 @@
+#include "CPlotDoc.h"
+
+#include "CActProcManager.h"
+#include "CArchiSet.h"
+#include "CArchive.h"
+#include "CCompoundFile.h"
+#include "CHouse.h"
+#include "CHouseEditor.h"
+#include "CPlan.h"
+#include "CPlotApp.h"
+#include "CSketchBitmap.h"
+#include "CStoryData.h"
+#include "CViewTransform.h"
+#include "CWallEx.h"
+#include "CommandIds.h"
+#include "IDocumentHost.h"
+#include "IToolCommandUi.h"
+#include "IToolView.h"
+#include "MessageBox.h"
+#include "StringTable.h"
+
+#include "ArchiveEncoding.h"
+#include "CArchiveException.h"
+#include "CFileException.h"
+#include "CMemoryStream.h"
+#include "Cabinet.h"
+#include "TextCase.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+// Commands the document posts to the main frame or handles itself.
+constexpr int kFitStandardSize = 33001;
+constexpr int kFitWholeDrawing = 33002;
+constexpr int kWindowTileHorizontally = 57651;
+
+constexpr unsigned kSaveAsTitle = 61441;
+constexpr unsigned kSaveCopyAsTitle = 61444;
+constexpr unsigned kSaveChangesPrompt = 61699;
+constexpr unsigned kRedoText = 62000;
+constexpr unsigned kRedoAccelerator = 62001;
+constexpr unsigned kUndoText = 62002;
+constexpr unsigned kUndoAccelerator = 62003;
+constexpr const char* kFilterName = "Kalvento3（圧縮形式）(*.ZCH)";
+constexpr const char* kPlainFilterName = "非圧縮形式 (*.ZCG)";
+constexpr const char* kExtension = ".ZCH";
+constexpr const char* kLinkedSaveQuestion =
+    "編集中の物件が更新されています。\n＠ゼフラにデータを保存しますか？";
+
+constexpr const char* kCabinetTag = "TAG_LZHFILE";
+constexpr int32_t kCabinetTagLength = 11;
+
+constexpr const char* kUnreadableDrawing =
+    "図面ファイル %1 を読み込めませんでした。ファイルが壊れているか、図面ファイルではありません。";
+constexpr const char* kUnopenableFile = "ファイル %1 を開けませんでした。";
+constexpr const char* kNoSaveName = "図面を %1 として保存できませんでした。保存した名前がまだありません。";
+constexpr const char* kUnsavableFile =
+    "図面を %1 に保存できませんでした。元のファイルはそのまま残っています。";
+
+std::string formatMessage(const char* text, const std::string& path)
+{
+    std::string message = text;
+    message.replace(message.find("%1"), 2, path);
+    return message;
+}
+
+void writeUnsigned(CArchive& archive, uint32_t value)
+{
+    int32_t raw = static_cast<int32_t>(value);
+    ArchiveWriteLong(archive, &raw);
+}
+
+uint32_t readUnsigned(CArchive& archive)
+{
+    int32_t raw = 0;
+    ArchiveReadLong(archive, &raw);
+    return static_cast<uint32_t>(raw);
+}
+
+std::string withTrailingSeparator(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string joinFolder(const std::string& folder, const std::string& name)
+{
+    return folder.empty() ? name : withTrailingSeparator(folder) + name;
+}
+
+// A missing file counts as not writable, as a read-only one does.
+bool isWritableFile(const std::string& path)
+{
+    return !path.empty() && ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) == 0;
+}
+} // namespace
+
+KV_IMPLEMENT_SERIAL(CPlotDoc, CObject, 1)
+
+CPlotDoc::CPlotDoc(IDocumentHost* host)
+    : m_pHost(host), m_nFileVersion(CArchive::kCurrentFileVersion), m_pPlan(std::make_unique<CPlan>()),
+      m_pToolManager(std::make_unique<CActProcManager>(this))
+{
+    m_pPlan->SetDocument(this);
+}
+
+// The tools refer to the plan's elements; the plan goes first all the same,
+// as the tool manager holds nothing that outlives it.
+CPlotDoc::~CPlotDoc()
+{
+    m_pToolManager.reset();
+    m_pPlan.reset();
+}
+
+void CPlotDoc::BroadcastRefresh()
+{
+    if (m_pHost)
+        m_pHost->BroadcastRefresh(*this);
+}
+
+void CPlotDoc::SetToolPanes(const CStatusPaneList* panes)
+{
+    if (m_pHost)
+        m_pHost->SetToolPanes(panes);
+}
+
+CPoint CPlotDoc::GetPlanExtent() const
+{
+    return m_pPlan->GetSiteSize();
+}
+
+bool CPlotDoc::ShowToolContextMenu(IToolView* view, int x, int y)
+{
+    return m_pToolManager->ShowContextMenu(view, CVector2F(x, y));
+}
+
+bool CPlotDoc::SelectTool(IToolView* view, int commandId)
+{
+    if (commandId == CommandId::Move)
+        commandId = MapMoveCommand();
+    return m_pToolManager->StartProc(view, commandId);
+}
+
+int CPlotDoc::MapMoveCommand() const
+{
+    CArchiSet* selection = m_pToolManager->GetSelection();
+    if (!selection)
+        return CommandId::Move;
+    switch (selection->Classify()) {
+    case CArchiSet::kOneFitting:
+        return CommandId::MoveFitting;
+    case CArchiSet::kOneWall:
+        return firstWallHasSameRoomBothSides(*selection) ? CommandId::Move : CommandId::WallMove;
+    default:
+        return CommandId::Move;
+    }
+}
+
+bool CPlotDoc::firstWallHasSameRoomBothSides(CArchiSet& selection)
+{
+    auto position = selection.GetHeadPosition();
+    while (CArchiBase* element = selection.GetNext(position)) {
+        if (element->IsErased() || element->GetType() != kTypeWall)
+            continue;
+        auto* wall = dynamic_cast<CWallEx*>(element);
+        return wall && wall->HasSameRoomBothSides();
+    }
+    return false;
+}
+
+bool CPlotDoc::SelectRoomTool(IToolView* view, int commandId)
+{
+    return m_pToolManager->StartProc(view, m_pToolManager->MapRoomCommand(commandId));
+}
+
+void CPlotDoc::SelectTatamiPreset(IToolView*, int commandId)
+{
+    m_pToolManager->SetTatamiPreset(commandId);
+}
+
+CStoryData* CPlotDoc::SetCurrentStory(IToolView* view, const std::string& storyName)
+{
+    CStoryData* story = m_pPlan->GetHouse().FindStory(storyName);
+    if (!story)
+        return nullptr;
+    if (view) {
+        CViewTransform& transform = view->GetTransform();
+        transform.Story = story;
+        transform.SetStoryText(story->GetName());
+    }
+    m_pToolManager->NotifyStoryChange(view, storyName);
+    return story;
+}
+
+void CPlotDoc::OnUpdateUndo(IToolCommandUi& command)
+{
+    updateMenuText(command, true);
+}
+
+void CPlotDoc::OnUpdateRedo(IToolCommandUi& command)
+{
+    updateMenuText(command, false);
+}
+
+std::string CPlotDoc::UndoMenuText(bool& enabled)
+{
+    std::string name;
+    enabled = m_pPlan->GetUndoName(name);
+    return menuText(StringTable::Load(kUndoText), name, StringTable::Load(kUndoAccelerator), enabled);
+}
+
+std::string CPlotDoc::RedoMenuText(bool& enabled)
+{
+    std::string name;
+    enabled = m_pPlan->GetRedoName(name);
+    return menuText(StringTable::Load(kRedoText), name, StringTable::Load(kRedoAccelerator), enabled);
+}
+
+std::string CPlotDoc::menuText(const std::string& verb, const std::string& stepName,
+                               const std::string& accelerator, bool hasStep)
+{
+    return hasStep ? verb + " - " + stepName + accelerator : verb + accelerator;
+}
+
+void CPlotDoc::updateMenuText(IToolCommandUi& command, bool undo)
+{
+    bool enabled = false;
+    std::string text = undo ? UndoMenuText(enabled) : RedoMenuText(enabled);
+    command.SetText(text);
+    command.Enable(enabled);
+}
+
+void CPlotDoc::OnUpdateFileSave(IToolCommandUi& command)
+{
+    command.Enable(!m_bLinkedMode);
+}
+
+void CPlotDoc::AddView(IToolView* view)
+{
+    if (view && std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+        m_views.push_back(view);
+}
+
+void CPlotDoc::RemoveView(IToolView* view)
+{
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+}
+
+bool CPlotDoc::IsUntouchedNew() const
+{
+    if (m_bModified)
+        return false;
+    CArchiList* children = m_pPlan->GetHouse().GetChildList();
+    if (!children || children->GetCount() == 0)
+        return true;
+    if (children->GetCount() > 1)
+        return false;
+    auto position = children->GetHeadPosition();
+    CArchiBase* only = children->GetNext(position);
+    return only && only->GetType() == kTypeSketch;
+}
+
+// --- IToolDocument --------------------------------------------------------
+
+void CPlotDoc::SetPaneText(int pane, const std::string& text)
+{
+    if (m_pHost)
+        m_pHost->SetPaneText(pane, text);
+}
+
+void CPlotDoc::ResetPalette()
+{
+    if (m_pHost)
+        m_pHost->ResetPalette();
+}
+
+void CPlotDoc::ClearPaletteSelection()
+{
+    if (m_pHost)
+        m_pHost->ClearPaletteSelection();
+}
+
+bool CPlotDoc::IsContinuousPlacement()
+{
+    CPlotApp* app = GetPlotApp();
+    return app && app->IsContinuousPlacement();
+}
+
+int CPlotDoc::GetDefaultFlooring()
+{
+    CPlotApp* app = GetPlotApp();
+    return app ? app->GetFlooringPattern().Shown : 0;
+}
+
+bool CPlotDoc::HasClipboardEntries()
+{
+    CPlotApp* app = GetPlotApp();
+    return app && !app->GetClipBuffer().IsEmpty();
+}
+
+int CPlotDoc::GetViewOption()
+{
+    CPlotApp* app = GetPlotApp();
+    return app ? app->GetViewOption() : 0;
+}
+
+bool CPlotDoc::AreAssistLinesShown()
+{
+    return m_pHost && m_pHost->AreAssistLinesShown();
+}
+
+// --- new, open, close -------------------------------------------------------
+
+bool CPlotDoc::OnNewDocument()
+{
+    preparePlanForNew();
+    m_pToolManager->SetHouseEditor(&m_pPlan->GetHistory());
+    arrangeWindowsAfterNew();
+    if (m_pHost) {
+        std::string pendingName = m_pHost->TakePendingNewName();
+        if (!pendingName.empty()) {
+            SetPathName(pendingName, false);
+            m_strRequestedPath = pendingName;
+        }
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+// The drawing is read into a fresh plan; the one open before stays untouched
+// until the whole file has been read, and comes back when reading fails.
+bool CPlotDoc::OnOpenDocument(const std::string& path)
+{
+    m_strTransferPath = path;
+    std::unique_ptr<CPlan> previousPlan = std::exchange(m_pPlan, std::make_unique<CPlan>());
+    std::string previousOleItems = std::move(m_oleItems);
+    m_oleItems.clear();
+    m_pPlan->SetDocument(this);
+    std::unique_ptr<CCompoundFile> file;
+    std::string failure = readDrawingFile(path, file);
+    m_nFileVersion = CArchive::kCurrentFileVersion;
+    if (!failure.empty()) {
+        m_pPlan = std::move(previousPlan);
+        m_oleItems = std::move(previousOleItems);
+        KvMessageBox(failure, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_pFile = std::move(file);
+    for (IPlanView* view : previousPlan->GetViews())
+        m_pPlan->RegisterView(view);
+    previousPlan.reset();
+    preparePlanAfterLoad();
+    m_pToolManager->SetHouseEditor(&m_pPlan->GetHistory());
+    SetPathName(path, true);
+    SetModifiedFlag(false);
+    arrangeWindowsAfterOpen();
+    return true;
+}
+
+std::string CPlotDoc::readDrawingFile(const std::string& path, std::unique_ptr<CCompoundFile>& file)
+{
+    try {
+        file = std::make_unique<CCompoundFile>(CCompoundFile::ReadFile(path));
+        const std::string* contents = file->FindStream(CCompoundFile::kContentsStream);
+        if (!contents)
+            throw CArchiveException(CArchiveException::badIndex, CCompoundFile::kContentsStream);
+        CMemoryStream stream(*contents);
+        CArchive archive(stream, CArchive::load, path);
+        Serialize(archive);
+        return {};
+    } catch (const CArchiveException& error) {
+        return formatMessage(kUnreadableDrawing, path) + "\n(" + error.what() + ")";
+    } catch (const CFileException& error) {
+        return formatMessage(kUnopenableFile, path) + "\n(" + error.what() + ")";
+    } catch (const std::exception& error) {
+        return formatMessage(kUnreadableDrawing, path) + "\n(" + error.what() + ")";
+    }
+}
+
+void CPlotDoc::OnCloseDocument()
+{
+    releasePlanObjects();
+}
+
+// --- window arrangement ---------------------------------------------------
+
+void CPlotDoc::postFitCommands()
+{
+    if (!m_pHost->IsRestrictedMode())
+        m_pHost->PostFrameCommand(kWindowTileHorizontally);
+    m_pHost->PostFrameCommand(kFitStandardSize);
+}
+
+void CPlotDoc::arrangeWindowsAfterNew()
+{
+    if (!m_pHost)
+        return;
+    if (m_pHost->GetOpenDocuments().size() <= 1)
+        postFitCommands();
+    else
+        m_pHost->PostFrameCommand(kFitStandardSize);
+}
+
+void CPlotDoc::arrangeWindowsAfterOpen()
+{
+    if (!m_pHost || m_pHost->IsBatchConversion())
+        return;
+    const std::vector<CPlotDoc*> documents = m_pHost->GetOpenDocuments();
+    if (documents.size() <= 1) {
+        postFitCommands();
+        m_pHost->PostFrameCommand(kFitWholeDrawing);
+        return;
+    }
+    if (!m_pHost->IsFirstOpen()) {
+        m_pHost->PostFrameCommand(kFitWholeDrawing);
+        return;
+    }
+    m_pHost->ClearFirstOpen();
+    if (documents.size() != 2)
+        return;
+    CPlotDoc* other = documents[0] == this ? documents[1] : documents[0];
+    if (!other->IsUntouchedNew())
+        return;
+    if (other->GetViewCount() == 1)
+        m_pHost->CloseDocumentWindow(*other);
+    postFitCommands();
+    m_pHost->PostFrameCommand(kFitWholeDrawing);
+}
+
+// --- saving -----------------------------------------------------------------
+
+bool CPlotDoc::OnSaveDocument(const std::string& path)
+{
+    try {
+        CMemoryStream stream;
+        CArchive archive(stream, CArchive::store, path);
+        Serialize(archive);
+        archive.Flush();
+        CCompoundFile file = m_pFile ? *m_pFile : CCompoundFile();
+        file.SetStream(CCompoundFile::kContentsStream, stream.Bytes());
+        file.WriteFile(path);
+    } catch (const std::exception& error) {
+        m_nFileVersion = CArchive::kCurrentFileVersion;
+        KvMessageBox(formatMessage(kUnsavableFile, path) + "\n(" + error.what() + ")",
+                     MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+// The file is written whole through a temporary file and a rename, so a failed
+// save leaves nothing behind to delete and the previous file as it was.
+bool CPlotDoc::DoSave(const std::string& path, bool replace)
+{
+    if (m_bEmbedded)
+        return true;
+    bool cancelled = false;
+    const std::string newName = chooseSaveName(path, replace, cancelled);
+    if (cancelled)
+        return false;
+    if (newName.empty()) {
+        // A name that refers to the last saved one when there is none.
+        KvMessageBox(formatMessage(kNoSaveName, path), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_strTransferPath = newName;
+    setWaitCursor(true);
+    const bool saved = OnSaveDocument(newName);
+    if (saved && replace) {
+        SetPathName(newName, true);
+        m_strLastSavedPath = newName;
+    }
+    setWaitCursor(false);
+    return saved;
+}
+
+std::string CPlotDoc::chooseSaveName(const std::string& path, bool replace, bool& cancelled)
+{
+    cancelled = false;
+    if (!path.empty())
+        return applyExtensionRules(path);
+    if (IsLinkValid())
+        return m_strLinkedFolder + m_strLinkedBaseName + ".ZCH";
+    std::string name = m_strPathName;
+    if (name.empty() && replace)
+        name = DefaultFileName(m_strTitle);
+    name = applyExtensionRules(name);
+    return askSaveName(name, replace, cancelled);
+}
+
+std::string CPlotDoc::DefaultFileName(const std::string& title)
+{
+    return title.substr(0, title.find_first_of(" #%;/\\")) + ".ZCH";
+}
+
+std::string CPlotDoc::applyExtensionRules(const std::string& name) const
+{
+    const std::filesystem::path path(name);
+    const std::string extension = TextCase::ToLowerAscii(path.extension().string());
+    if (extension.find("zac") != std::string::npos)
+        return (path.parent_path() / path.stem()).string() + ".ZCG";
+    if (extension.find("rec") != std::string::npos)
+        return m_strLastSavedPath;
+    return name;
+}
+
+std::string CPlotDoc::askSaveName(const std::string& name, bool replace, bool& cancelled)
+{
+    IDocumentHost::SaveAsRequest request = SaveAsRequestFor(name, replace);
+    std::string chosen;
+    if (!m_pHost || !m_pHost->AskSavePath(request, chosen) || chosen.empty()) {
+        cancelled = true;
+        return {};
+    }
+    if (CPlotApp* app = GetPlotApp())
+        app->GetEnvData().ImageOutput.ZacOutPath =
+            withTrailingSeparator(std::filesystem::path(chosen).parent_path().string());
+    return chosen;
+}
+
+IDocumentHost::SaveAsRequest CPlotDoc::SaveAsRequestFor(const std::string& name, bool replace) const
+{
+    IDocumentHost::SaveAsRequest request;
+    request.title = StringTable::Load(replace ? kSaveAsTitle : kSaveCopyAsTitle);
+    request.filter = std::string(kFilterName) + "|*" + kExtension + "|" + kPlainFilterName + "|*.ZCG||";
+    const bool plain = TextCase::ToLowerAscii(std::filesystem::path(name).extension().string()) == ".zcg";
+    request.defaultExtension = plain ? "ZCG" : "ZCH";
+    request.filterIndex = plain ? 2 : 1;
+    request.initialName = m_strPathName.empty() ? joinFolder(rememberedDrawingFolder(), name) : name;
+    return request;
+}
+
+bool CPlotDoc::DoFileSave()
+{
+    if (!isWritableFile(m_strPathName)) {
+        m_strPathName.clear();
+        return DoSave(m_strRequestedPath, true);
+    }
+    if (IsLinkValid())
+        return DoSave({}, true);
+    return DoSave(m_strPathName, true);
+}
+
+bool CPlotDoc::OnFileSave()
+{
+    if (m_bEmbedded)
+        return true;
+    const bool saved = pathExtensionContains("zac") ? OnFileSaveAs() : DoFileSave();
+    if (saved && m_pHost && m_pHost->RunsForEntry() && m_pHost->ShowEntryConfirmation() == IDOK)
+        m_pHost->PostCloseMainFrame();
+    return saved;
+}
+
+bool CPlotDoc::OnFileSaveAs()
+{
+    if (pathExtensionContains("zac")) {
+        SetTitle(std::filesystem::path(m_strPathName).stem().string());
+        SetModifiedFlag(true);
+    }
+    return DoSave({}, true);
+}
+
+bool CPlotDoc::SaveModified()
+{
+    if (!m_bLinkedMode)
+        return askToSaveChanges();
+    if (!m_bModified)
+        return true;
+    if (!m_bLinkValid)
+        return true;
+    switch (KvMessageBox(kLinkedSaveQuestion, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDCANCEL:
+        return false;
+    case IDYES:
+        return DoFileSave();
+    default:
+        return true;
+    }
+}
+
+bool CPlotDoc::askToSaveChanges()
+{
+    if (!m_bModified)
+        return true;
+    std::string prompt = StringTable::Load(kSaveChangesPrompt);
+    const std::string name = m_strPathName.empty() ? m_strTitle : m_strPathName;
+    if (size_t placeholder = prompt.find("%1"); placeholder != std::string::npos)
+        prompt.replace(placeholder, 2, name);
+    switch (KvMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDCANCEL:
+        return false;
+    case IDYES:
+        return DoFileSave();
+    default:
+        return true;
+    }
+}
+
+void CPlotDoc::SetTitle(const std::string& title)
+{
+    m_strTitle = IsLinkValid() ? m_strLinkedBaseName + " : " + title : title;
+}
+
+void CPlotDoc::SetPathName(const std::string& path, bool addToRecent)
+{
+    m_strPathName = path;
+    SetTitle(std::filesystem::path(path).filename().string());
+    if (addToRecent && m_pHost)
+        m_pHost->AddToRecentFiles(path);
+}
+
+bool CPlotDoc::pathExtensionContains(const char* text) const
+{
+    return TextCase::ToLowerAscii(std::filesystem::path(m_strPathName).extension().string()).find(text) !=
+           std::string::npos;
+}
+
+void CPlotDoc::setWaitCursor(bool on)
+{
+    if (m_pHost)
+        m_pHost->SetWaitCursor(on);
+}
+
+std::string CPlotDoc::rememberedDrawingFolder() const
+{
+    CPlotApp* app = GetPlotApp();
+    if (!app)
+        return {};
+    std::string folder = app->GetEnvData().ImageOutput.ZacOutPath;
+    // A relative folder is taken from the program folder.
+    if (!folder.empty() && std::filesystem::path(folder).is_relative())
+        folder = joinFolder(app->GetProgramFolder(), folder);
+    return folder;
+}
+
+// --- plan set-up ----------------------------------------------------------
+
+void CPlotDoc::preparePlanForNew()
+{
+    m_pPlan->BuildNewPlan();
+}
+
+void CPlotDoc::preparePlanAfterLoad()
+{
+    m_pPlan->ConnectHistory();
+    m_pPlan->AttachHouse();
+}
+
+void CPlotDoc::releasePlanObjects() {}
+
+// --- the "Contents" archive -------------------------------------------------
+
+void CPlotDoc::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring())
+        storeContents(archive);
+    else
+        loadContents(archive);
+    m_nFileVersion = CArchive::kCurrentFileVersion;
+}
+
+bool CPlotDoc::transferIsCompressed() const
+{
+    return !m_strTransferPath.empty() &&
+           TextCase::ToLowerAscii(std::filesystem::path(m_strTransferPath).extension().string()) == ".zch";
+}
+
+void CPlotDoc::storeContents(CArchive& archive)
+{
+    m_nFileVersion = CArchive::kCurrentFileVersion;
+    archive.SetFileVersion(m_nFileVersion);
+    if (transferIsCompressed()) {
+        const std::string cabinet = Cabinet::CompressToCabinet({{cabinetEntryName(), planBytes()}});
+        ArchiveWriteString(archive, kCabinetTag);
+        writeUnsigned(archive, static_cast<uint32_t>(cabinet.size()));
+        archive.Write(cabinet.data(), cabinet.size());
+    } else {
+        int32_t version = m_nFileVersion;
+        ArchiveWriteLong(archive, &version);
+        m_pPlan->Serialize(archive);
+    }
+    updateFirstViewFromPlan();
+    storeOleItems(archive);
+}
+
+// The format number and the plan, as the cabinet holds them.
+std::string CPlotDoc::planBytes()
+{
+    CMemoryStream stream;
+    CArchive inner(stream, CArchive::store, m_strTransferPath);
+    inner.SetFileVersion(m_nFileVersion);
+    int32_t version = m_nFileVersion;
+    ArchiveWriteLong(inner, &version);
+    m_pPlan->Serialize(inner);
+    inner.Flush();
+    return stream.Bytes();
+}
+
+std::string CPlotDoc::cabinetEntryName() const
+{
+    return std::filesystem::path(m_strTransferPath).stem().string() + ".__d";
+}
+
+void CPlotDoc::loadContents(CArchive& archive)
+{
+    if (transferIsCompressed()) {
+        int32_t tagLength = 0;
+        ArchiveReadLong(archive, &tagLength);
+        readCabinetTag(archive, tagLength);
+        loadCabinet(archive);
+    } else {
+        int32_t first = 0;
+        ArchiveReadLong(archive, &first);
+        if (first == kCabinetTagLength) {
+            // Format 11 was never written: these are the tag's length and the tag.
+            readCabinetTag(archive, first);
+            loadCabinet(archive);
+        } else {
+            readPlan(archive, first);
+        }
+    }
+    updateFirstViewFromPlan();
+    loadOleItems(archive);
+}
+
+void CPlotDoc::readCabinetTag(CArchive& archive, int32_t tagLength)
+{
+    std::string tag(kCabinetTagLength, '\0');
+    if (tagLength != kCabinetTagLength || archive.Read(tag.data(), tag.size()) != tag.size() ||
+        tag != kCabinetTag)
+        throw CArchiveException(CArchiveException::badIndex, kCabinetTag);
+}
+
+void CPlotDoc::loadCabinet(CArchive& archive)
+{
+    const uint32_t length = readUnsigned(archive);
+    // The length comes from the file: it must fit what the file still holds.
+    if (length > archive.Remaining())
+        throw CArchiveException(CArchiveException::endOfFile, archive.GetName());
+    std::string cabinet(length, '\0');
+    archive.Read(cabinet.data(), cabinet.size());
+    std::vector<Cabinet::Entry> entries = Cabinet::ExtractCabinet(cabinet);
+    if (entries.empty())
+        throw CFileException(CFileException::genericException, archive.GetName(), "empty cabinet");
+    CMemoryStream stream(entries.front().bytes);
+    CArchive inner(stream, CArchive::load, archive.GetName());
+    int32_t version = 0;
+    ArchiveReadLong(inner, &version);
+    readPlan(inner, version);
+}
+
+void CPlotDoc::readPlan(CArchive& archive, int formatNumber)
+{
+    m_nFileVersion = formatNumber;
+    archive.SetFileVersion(formatNumber);
+    m_pPlan->Serialize(archive);
+}
+
+void CPlotDoc::storeOleItems(CArchive& archive)
+{
+    if (m_oleItems.empty())
+        writeUnsigned(archive, 0);
+    else
+        archive.Write(m_oleItems.data(), m_oleItems.size());
+}
+
+// The embedded items (their count and records) are kept as read and written
+// back unchanged; there is nothing here to show them with.
+void CPlotDoc::loadOleItems(CArchive& archive)
+{
+    m_oleItems.assign(static_cast<size_t>(archive.Remaining()), '\0');
+    const size_t read = archive.Read(m_oleItems.data(), m_oleItems.size());
+    m_oleItems.resize(read);
+    if (m_oleItems.size() < sizeof(uint32_t))
+        m_oleItems.clear();
+}
+
+void CPlotDoc::updateFirstViewFromPlan()
+{
+    IToolView* view = GetFirstPlotView();
+    if (!view)
+        return;
+    CViewTransform& transform = view->GetTransform();
+    transform.PictureShown = m_pPlan->GetSketchBitmap().IsVisible() ? 1 : 0;
+    transform.ColourSwitch = m_pPlan->m_RenderData.Compass;
+}

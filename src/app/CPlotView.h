@@ -1,0 +1,181 @@
+#pragma once
+
+#include "CPoint.h"
+#include "CSize.h"
+#include "IPaletteView.h"
+#include "IPlanView.h"
+#include "IToolView.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CActProc;
+class CActProcManager;
+class CPlanPrinter;
+class CViewTransform;
+class IPlotViewHost;
+class IToolCommandUi;
+class IViewDocument;
+class QPrinter;
+
+// The scrolling window in which one document's plan is shown and edited. It
+// paints the plan into an image surface through the drawing device; the
+// tools' XOR rubber bands are drawn on the same surface, and the widget's paint
+// event only copies the surface to the screen, so drawing a band twice erases
+// it exactly. Mouse, key and paint events become tool events of the
+// document's tool manager, with the point in device pixels of the whole
+// scrolled drawing.
+class CPlotView : public QAbstractScrollArea, public IToolView, public IPlanView, public IPaletteView {
+    Q_OBJECT
+
+public:
+    // The bounding box of the drawing's elements on the view's story (with
+    // its margins); false when the story holds none. Installed by the layer
+    // that computes it; without one a drawing counts as empty.
+    using DrawingExtentsFunction = std::function<bool(IToolView& view, CVector2F& low, CVector2F& high)>;
+
+    // host null: nothing is sent to a main frame.
+    explicit CPlotView(IViewDocument& document, IPlotViewHost* host = nullptr, QWidget* parent = nullptr);
+    CPlotView(const CPlotView&) = delete;
+    CPlotView& operator=(const CPlotView&) = delete;
+    ~CPlotView() override;
+
+    static void SetDrawingExtentsFunction(DrawingExtentsFunction function);
+
+    // The framework's first and later updates.
+    void OnInitialUpdate();
+    void OnUpdate() { Invalidate(); }
+    void OnActivateView(bool active);
+
+    IViewDocument& GetDocument() const { return m_document; }
+    CActProcManager* GetToolManager() const;
+    CActProc* GetCurrentProc() const;
+    CViewTransform* GetDisplay() const { return m_pTransform.get(); }
+    void SetViewOption(int option) { m_nViewOption = option; }
+    int GetViewOption() const { return m_nViewOption; }
+
+    // Resets the scroll sizes to the plan's extent at the current scale and
+    // adapts the transform to the client size; the callers scroll afterwards.
+    void FitExtent(const CVector2F& point);
+    // Divides the visible model size by the factor and centres the view on the
+    // middle of the two points.
+    void ZoomAt(const CVector2F& first, const CVector2F& second, double factor);
+    // Moves to the story below (-1) or above (+1); 0, or -1 when there is no such story.
+    int StepStory(int direction, std::string* storyName);
+
+    // A command of a menu, tool bar or the palette; false when the view does not handle it.
+    bool OnCommand(int commandId);
+    // Enables and checks a command; false when the view has no rule for it.
+    bool OnUpdateCommandUi(IToolCommandUi& command);
+    // A private window message; its answer.
+    std::intptr_t OnPlotMessage(unsigned message, std::intptr_t wParam, std::intptr_t lParam);
+    // A key press with its virtual-key code, as the key handler gets it.
+    void OnKeyDown(unsigned virtualKey, bool shift, unsigned scanCode = 0);
+
+    // The surface as painted, brought up to date first.
+    const QImage& Surface();
+    // Draws the plan on a device at the view's current mapping (image export, tests).
+    void DrawPlan(QPainter& painter, CViewTransform& transform);
+
+    // Scrolling in device pixels of the whole drawing.
+    CPoint GetScrollPosition() const;
+    void ScrollToPosition(CPoint position);
+    CSize GetTotalSize() const { return m_totalSize; }
+    CSize GetLineSize() const { return m_lineSize; }
+    CSize GetClientSize() const;
+
+    // Print settings kept between print runs.
+    CPlanPrinter& Printer() const { return *m_pPrinter; }
+    // Prints the plan on the printer with the view's print settings, one page.
+    bool Print(QPrinter& printer);
+
+    // IToolView
+    CViewTransform& GetTransform() override { return *m_pTransform; }
+    CPlan* GetPlan() override;
+    void SendCommand(int commandId) override { OnCommand(commandId); }
+    bool DeactivateInPlaceItems() override { return false; }
+    void Invalidate() override;
+    void DrawOverlay(CCellCompo& cells) override;
+    bool NearestGridPoint(const CVector2F& point, CVector2F& gridPoint) override;
+    bool IsSnapToGrid() override;
+    bool SnapToAssistLines(CVector2F& point, const CVector2F* gridPoint) override;
+    double SumRoomAreas() override;
+
+    // IPlanView
+    void DrawWithDC(CObject* object) override;
+    void DrawOverlay(CObject* object) override;
+
+    // IPaletteView
+    void PostCommand(int commandId) override;
+    void SelectRoomType(const std::string& name) override;
+    void SetFocus() override { setFocus(); }
+    CVector2F GetGridStep() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // Renders the plan into the surface when it is out of date, then lets the
+    // tool draw its rubber band again (event 15).
+    void updateSurface();
+    void renderSurface();
+    // Draws a cell tree on the surface through the transform, at the scroll offset.
+    void drawCellOnSurface(CObject* object);
+    void dispatch(unsigned message, unsigned flags, CPoint point);
+    // The current tool's cursor over the drawing, set only when it changes.
+    void showToolCursor();
+    void dispatchMouse(unsigned message, const QMouseEvent& event);
+    CPoint clientToDrawing(const QPoint& client) const;
+    void sendToFrame(unsigned message, std::intptr_t wParam, std::intptr_t lParam);
+
+    void setScrollSizes(CSize total, CSize page, CSize line);
+    void applyScrollRanges();
+    void copyScrollPositionToTransform();
+    CSize deviceLengths(double x, double y) const;
+    CSize planExtentInPixels() const;
+    void adaptTransformToClient();
+    bool scrollByArrow(unsigned virtualKey, bool shift);
+    void onScrolled();
+
+    bool runToolCommand(int commandId);
+    void sendItemChoice(int item);
+    void runPropertyList();
+    bool hasPrintableElements();
+    void updatePictureCommand(IToolCommandUi& command);
+    int setStoryRecord(const struct StoryDisplayRecord& record);
+    void showFirstStory();
+    void fitDrawingExtents();
+
+    IViewDocument& m_document;
+    IPlotViewHost* m_pHost;
+    std::unique_ptr<CViewTransform> m_pTransform;
+    std::unique_ptr<CPlanPrinter> m_pPrinter;
+    int m_nViewOption = 0;
+    QImage m_surface;
+    bool m_surfaceDirty = true;
+    bool m_inSurfaceUpdate = false;
+    bool m_registered = false;
+    int m_nCursorId = 0;
+    CSize m_totalSize{0, 0};
+    CSize m_pageSize{1, 1};
+    CSize m_lineSize{1, 1};
+    // Set while the scroll position is moved by the view itself, which looks
+    // after the rubber band on its own.
+    bool m_scrollingQuietly = false;
+};

@@ -1,0 +1,525 @@
+#include "CPlotView.h"
+#include "CActProcManager.h"
+#include "CCellCompo.h"
+#include "CHouse.h"
+#include "CPlan.h"
+#include "CPlanPrinter.h"
+#include "CPlotMessageEvent.h"
+#include "CStoryData.h"
+#include "CViewTransform.h"
+#include "CommandIds.h"
+#include "FakeToolHost.h"
+#include "IToolCommandUi.h"
+#include "IViewDocument.h"
+#include "StoryDisplayRecord.h"
+#include "TempDir.h"
+#include "ToolCursors.h"
+#include "ToolMessages.h"
+#include "WindowsInput.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A tool that keeps every event it is given and stays current.
+class RecordingTool : public CActProc {
+public:
+    struct Event {
+        unsigned message;
+        unsigned flags;
+        CVector2F point;
+    };
+    int Process(IToolView*, unsigned message, unsigned flags, const CVector2F& point) override
+    {
+        events.push_back({message, flags, point});
+        return 1;
+    }
+    int GetCursorId() override { return cursorId; }
+
+    bool Received(unsigned message) const
+    {
+        for (const Event& event : events)
+            if (event.message == message)
+                return true;
+        return false;
+    }
+    const Event* Last(unsigned message) const
+    {
+        for (auto it = events.rbegin(); it != events.rend(); ++it)
+            if (it->message == message)
+                return &*it;
+        return nullptr;
+    }
+
+    std::vector<Event> events;
+    int cursorId = 261;
+};
+
+// A new drawing of 9100 × 7280 mm on a 910 mm grid, with its tool manager.
+class FakeViewDocument : public IViewDocument {
+public:
+    FakeViewDocument() : plan(std::make_unique<CPlan>()), manager(&toolDocument)
+    {
+        plan->m_SiteSize = CVector2F(9100.0, 7280.0);
+        plan->m_GridData.Step = CVector2F(910.0, 910.0);
+        plan->m_SnapData.Step = CVector2F(455.0, 455.0);
+        // Black grid points on a white sheet over a grey screen.
+        plan->m_ColorData.GridColor = 0x000000;
+        plan->m_ColorData.BackColor = 0xFFFFFF;
+        plan->m_ColorData.ScreenColor = 0xC0C0C0;
+        plan->BuildNewPlan();
+    }
+
+    CPlan* GetPlan() const override { return plan.get(); }
+    CActProcManager* GetToolManager() const override { return &manager; }
+    CPoint GetPlanExtent() const override { return plan->GetSiteSize(); }
+    bool SelectTool(IToolView* view, int commandId) override
+    {
+        selectedTools.push_back(commandId);
+        return manager.StartProc(view, commandId);
+    }
+    bool SelectRoomTool(IToolView* view, int commandId) override
+    {
+        selectedTools.push_back(commandId);
+        return manager.StartProc(view, manager.MapRoomCommand(commandId));
+    }
+    void SelectTatamiPreset(IToolView*, int commandId) override { manager.SetTatamiPreset(commandId); }
+    CStoryData* SetCurrentStory(IToolView* view, const std::string& storyName) override
+    {
+        CStoryData* story = plan->GetHouse().FindStory(storyName);
+        if (story)
+            view->GetTransform().Story = story;
+        return story;
+    }
+    void OnUpdateUndo(IToolCommandUi&) override {}
+    void OnUpdateRedo(IToolCommandUi&) override {}
+    bool IsLinkValid() const override { return false; }
+    void AddView(IToolView* view) override { toolDocument.firstView = view; }
+    void RemoveView(IToolView*) override { toolDocument.firstView = nullptr; }
+
+    std::unique_ptr<CPlan> plan;
+    FakeToolDocument toolDocument;
+    mutable CActProcManager manager;
+    std::vector<int> selectedTools;
+};
+
+class PlotViewTest : public testing::Test {
+protected:
+    PlotViewTest() : view(document)
+    {
+        view.resize(420, 320);
+        view.show();
+        view.OnInitialUpdate();
+        auto owned = std::make_unique<RecordingTool>();
+        tool = owned.get();
+        document.manager.PushProc(std::move(owned));
+    }
+
+    // Zooms in until the canvas is larger than the client area both ways.
+    void ZoomIntoCanvas() { view.ZoomAt(CVector2F(0, 0), CVector2F(9100, 7280), 4.0); }
+
+    CPoint ClientOf(const CVector2F& model)
+    {
+        CPoint device;
+        view.GetTransform().WorldToDevice(model, device);
+        const CPoint scroll = view.GetScrollPosition();
+        return {device.x - scroll.x, device.y - scroll.y};
+    }
+
+    void Key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+        QApplication::sendEvent(&view, &press);
+    }
+
+    FakeViewDocument document;
+    CPlotView view;
+    RecordingTool* tool = nullptr;
+};
+
+// Whether a square of the surface around the point holds a black pixel (a grid point).
+bool HasInkNear(const QImage& image, CPoint centre, int reach)
+{
+    for (int y = centre.y - reach; y <= centre.y + reach; ++y)
+        for (int x = centre.x - reach; x <= centre.x + reach; ++x)
+            if (image.valid(x, y) && qGray(image.pixel(x, y)) < 64)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(PlotViewTest, NewPlanPaintsItsSheetWithGridPointsInsideTheCanvasOnly)
+{
+    const QImage& surface = view.Surface();
+    ASSERT_EQ(surface.size(), view.viewport()->size());
+    // A grid point inside the canvas is drawn; a point between grid and snap points is not.
+    EXPECT_TRUE(HasInkNear(surface, ClientOf(CVector2F(3640, 2730)), 2));
+    EXPECT_FALSE(HasInkNear(surface, ClientOf(CVector2F(3640 + 227, 2730 + 227)), 1));
+    // The canvas is centred: its corners lie inside the client area.
+    const CPoint low = ClientOf(CVector2F(0, 0));
+    const CPoint high = ClientOf(CVector2F(9100, 7280));
+    EXPECT_GE(high.x, 0);
+    EXPECT_GE(high.y, 0);
+    EXPECT_LE(low.x, view.viewport()->width());
+    EXPECT_LE(low.y, view.viewport()->height());
+    EXPECT_NEAR((low.x + high.x) / 2.0, view.viewport()->width() / 2.0, 2.0);
+    // The paint lets the tool draw its band again.
+    EXPECT_TRUE(tool->Received(ToolEvent::Repaint));
+}
+
+TEST_F(PlotViewTest, RubberBandDrawnTwiceLeavesTheSurfaceAsItWas)
+{
+    const QImage before = view.Surface().copy();
+    tool->MakeFeedback();
+    CCellCompo& band = *tool->GetFeedback();
+    band.SetSizeXY(3000.0, 2000.0, 0);
+    band.SetOriginXY(1500.0, 1200.0);
+
+    view.DrawOverlay(band);
+    EXPECT_NE(view.Surface(), before);
+    view.DrawOverlay(band);
+    EXPECT_EQ(view.Surface(), before);
+}
+
+TEST_F(PlotViewTest, MouseEventsReachTheToolWithTheirModelPointAndFlags)
+{
+    view.GetTransform().SnapSwitch = 0;
+    ZoomIntoCanvas();
+    view.ScrollToPosition({37, 21});
+    const QPointF client(100, 80);
+    QMouseEvent press(QEvent::MouseButtonPress, client, view.viewport()->mapToGlobal(client), Qt::LeftButton,
+                      Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(view.viewport(), &press);
+
+    const RecordingTool::Event* click = tool->Last(ToolEvent::LeftDown);
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->flags, ToolFlag::LeftButton | ToolFlag::Shift);
+    CVector2F expected;
+    view.GetTransform().DeviceToWorld(CVector2F(100 + 37, 80 + 21), expected);
+    EXPECT_NEAR(click->point.x, expected.x, 1e-6);
+    EXPECT_NEAR(click->point.y, expected.y, 1e-6);
+
+    struct Case {
+        QEvent::Type type;
+        Qt::MouseButton button;
+        unsigned message;
+    } cases[] = {{QEvent::MouseButtonRelease, Qt::LeftButton, ToolEvent::LeftUp},
+                 {QEvent::MouseButtonDblClick, Qt::LeftButton, ToolEvent::LeftDoubleClick},
+                 {QEvent::MouseButtonPress, Qt::RightButton, ToolEvent::RightDown},
+                 {QEvent::MouseMove, Qt::NoButton, ToolEvent::MouseMove}};
+    for (const Case& c : cases) {
+        QMouseEvent event(c.type, client, view.viewport()->mapToGlobal(client), c.button, c.button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &event);
+        EXPECT_TRUE(tool->Received(c.message)) << c.message;
+    }
+}
+
+TEST_F(PlotViewTest, ArrowKeysScrollByTheGridStepWithinTheScrollRange)
+{
+    ZoomIntoCanvas();
+    view.ScrollToPosition({0, 0});
+    const CSize step{static_cast<int>(910 * view.GetTransform().Scale),
+                     static_cast<int>(910 * view.GetTransform().Scale)};
+    ASSERT_GT(step.cx, 0);
+
+    Key(Qt::Key_Right);
+    EXPECT_EQ(view.GetScrollPosition().x, step.cx);
+    EXPECT_EQ(view.GetTransform().ScrollX, step.cx);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(view.GetScrollPosition().x, 4 * step.cx);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(view.GetScrollPosition().y, step.cy);
+
+    const CSize total = view.GetTotalSize();
+    const CSize client = view.GetClientSize();
+    for (int i = 0; i < 100; ++i) {
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Down);
+    }
+    EXPECT_EQ(view.GetScrollPosition().x, total.cx - client.cx);
+    EXPECT_EQ(view.GetScrollPosition().y, total.cy - client.cy);
+    for (int i = 0; i < 100; ++i) {
+        Key(Qt::Key_Left, Qt::ShiftModifier);
+        Key(Qt::Key_Up);
+    }
+    EXPECT_EQ(view.GetScrollPosition().x, 0);
+    EXPECT_EQ(view.GetScrollPosition().y, 0);
+    // Arrow keys never reach the tool; other keys do, with their virtual-key code.
+    EXPECT_FALSE(tool->Received(ToolEvent::KeyDown));
+    Key(Qt::Key_Escape);
+    ASSERT_NE(tool->Last(ToolEvent::KeyDown), nullptr);
+    EXPECT_EQ(tool->Last(ToolEvent::KeyDown)->flags, WindowsInput::VK_ESCAPE);
+}
+
+TEST_F(PlotViewTest, PictureNudgeToolTakesTheArrowKeysAndNothingScrolls)
+{
+    ZoomIntoCanvas();
+    view.ScrollToPosition({0, 0});
+    tool->SetCommand(CommandId::BackgroundNudge, 1);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(view.GetScrollPosition().x, 0);
+    ASSERT_NE(tool->Last(ToolEvent::KeyDown), nullptr);
+    EXPECT_EQ(tool->Last(ToolEvent::KeyDown)->flags, WindowsInput::VK_RIGHT);
+}
+
+TEST_F(PlotViewTest, KeypadAndLetterKeysGiveTheirVirtualKeyCodes)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        unsigned virtualKey;
+    } cases[] = {{Qt::Key_A, Qt::NoModifier, 'A'},     {Qt::Key_7, Qt::NoModifier, '7'},
+                 {Qt::Key_7, Qt::KeypadModifier, 103}, {Qt::Key_Plus, Qt::KeypadModifier, 107},
+                 {Qt::Key_Return, Qt::NoModifier, 13}, {Qt::Key_Enter, Qt::KeypadModifier, 13},
+                 {Qt::Key_Space, Qt::NoModifier, 32},  {Qt::Key_Backspace, Qt::NoModifier, 8},
+                 {Qt::Key_Delete, Qt::NoModifier, 46}, {Qt::Key_F2, Qt::NoModifier, 113}};
+    for (const Case& c : cases)
+        EXPECT_EQ(WindowsInput::VirtualKey(c.key, c.modifiers), c.virtualKey) << c.key;
+    // A space that an input method is busy with still reaches the tool as the space bar.
+    view.OnKeyDown(WindowsInput::VK_PROCESSKEY, false, 65);
+    EXPECT_EQ(tool->Last(ToolEvent::KeyDown)->flags, WindowsInput::VK_SPACE);
+}
+
+TEST_F(PlotViewTest, StoryStepsSkipTheSiteAndStopAtTheEnds)
+{
+    EXPECT_EQ(view.GetTransform().StoryText, "1階");
+    struct Step {
+        int direction;
+        int result;
+        const char* story; // shown afterwards
+    } steps[] = {{+1, 0, "2階"}, {+1, 0, "3階"},  {+1, -1, "3階"},  {-1, 0, "2階"},
+                 {-1, 0, "1階"}, {-1, 0, "地下"}, {-1, -1, "地下"}, {+1, 0, "1階"}};
+    for (const Step& step : steps) {
+        std::string name = "unchanged";
+        CPlotMessageEvent message(WM_PLOT_STEPSTORY, step.direction, reinterpret_cast<std::intptr_t>(&name));
+        QApplication::sendEvent(&view, &message);
+        EXPECT_EQ(message.Result(), step.result) << step.story;
+        EXPECT_EQ(view.GetTransform().StoryText, step.story);
+        ASSERT_NE(view.GetTransform().Story, nullptr);
+        EXPECT_EQ(view.GetTransform().Story->GetName(), step.story);
+        EXPECT_EQ(name, step.result == 0 ? std::string(step.story) : "unchanged");
+    }
+}
+
+TEST_F(PlotViewTest, StoryRecordFromTheFrameSetsStoryAndSwitches)
+{
+    StoryDisplayRecord record = StoryDisplayRecord::From(view.GetTransform());
+    record.storyName = "2階";
+    record.snapSwitch = 0;
+    record.gridPriority = 1;
+    CPlotMessageEvent message(WM_PLOT_SETSTORY, 0, reinterpret_cast<std::intptr_t>(&record));
+    QApplication::sendEvent(&view, &message);
+    EXPECT_EQ(view.GetTransform().Story->GetName(), "2階");
+    EXPECT_EQ(view.GetTransform().SnapSwitch, 0);
+    EXPECT_EQ(document.plan->m_bGridOnTop, 1);
+}
+
+TEST_F(PlotViewTest, ZoomScalesByTheFactorAndKeepsTheCentreInTheMiddle)
+{
+    ZoomIntoCanvas();
+    for (double factor : {2.0, 0.5, 1.5}) {
+        const double before = view.GetTransform().Scale;
+        const CVector2F centre(4550, 3640);
+        view.ZoomAt(centre, centre, factor);
+        EXPECT_NEAR(view.GetTransform().Scale, before * factor, before * factor * 1e-6) << factor;
+        CVector2F middle;
+        const CPoint scroll = view.GetScrollPosition();
+        const CSize client = view.GetClientSize();
+        view.GetTransform().DeviceToWorld(CVector2F(scroll.x + client.cx / 2.0, scroll.y + client.cy / 2.0),
+                                          middle);
+        const double pixel = 1.0 / view.GetTransform().Scale;
+        EXPECT_NEAR(middle.x, centre.x, 2 * pixel) << factor;
+        EXPECT_NEAR(middle.y, centre.y, 2 * pixel) << factor;
+    }
+    const double scale = view.GetTransform().Scale;
+    view.ZoomAt(CVector2F(0, 0), CVector2F(100, 100), 0.0);
+    EXPECT_EQ(view.GetTransform().Scale, scale);
+}
+
+TEST_F(PlotViewTest, ToolCommandsBecomeToolEventsAndItemChoicesStartTheProperty)
+{
+    struct Case {
+        int command;
+        unsigned event;
+    } cases[] = {{32811, WM_PLOT_STEPBACK},
+                 {32815, WM_PLOT_FINISHINPUT},
+                 {32869, WM_PLOT_FINISHINPUT},
+                 {33146, WM_PLOT_ROTATE90}};
+    for (const Case& c : cases) {
+        EXPECT_TRUE(view.OnCommand(c.command));
+        EXPECT_TRUE(tool->Received(c.event)) << c.command;
+    }
+    EXPECT_TRUE(view.OnCommand(32822));
+    ASSERT_NE(tool->Last(WM_PLOT_SELECTITEM), nullptr);
+    EXPECT_EQ(tool->Last(WM_PLOT_SELECTITEM)->flags, 3u);
+    EXPECT_EQ(document.selectedTools.back(), CommandId::Property);
+
+    // Tool commands go to the document; ids outside the view's list are not claimed.
+    EXPECT_TRUE(view.OnCommand(CommandId::Room));
+    EXPECT_EQ(document.selectedTools.back(), CommandId::Room);
+    EXPECT_TRUE(view.OnCommand(32807));
+    EXPECT_FALSE(view.OnCommand(CommandId::RoomPolygon));
+    EXPECT_FALSE(view.OnCommand(57600));
+}
+
+TEST_F(PlotViewTest, PrintsOnePageToPdfAndLeavesTheViewAsItWas)
+{
+    TempDir folder;
+    const std::string path = folder.file("plan.pdf").string();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path));
+    const CViewTransform before(view.GetTransform());
+    const CGuideData guides = document.plan->m_GuideData;
+
+    view.Printer().grid = 1;
+    ASSERT_TRUE(view.Print(printer));
+
+    EXPECT_EQ(view.GetTransform().Scale, before.Scale);
+    EXPECT_EQ(view.GetTransform().Origin.x, before.Origin.x);
+    EXPECT_EQ(view.GetTransform().Printing, 0);
+    EXPECT_EQ(document.plan->m_GuideData.Display, guides.Display);
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 100u);
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_NE(bytes.find("/Count 1"), std::string::npos);
+}
+
+TEST(PlanPrinter, MillimetresBecomePrinterPixelsRoundedUpFromATenth)
+{
+    EXPECT_EQ(CPlanPrinter::MillimetresToPixels(25.4, 600), 600);
+    EXPECT_EQ(CPlanPrinter::MillimetresToPixels(210, 300), 2481); // 2480.3 + 0.9
+    EXPECT_EQ(CPlanPrinter::MillimetresToPixels(0, 300), 0);
+}
+
+TEST_F(PlotViewTest, CursorOverTheDrawingIsTheCurrentToolsOne)
+{
+    for (int id : {502, 1922}) {
+        tool->cursorId = id;
+        const QPointF client(50, 50);
+        QMouseEvent move(QEvent::MouseMove, client, view.viewport()->mapToGlobal(client), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+        const QCursor shown = view.viewport()->cursor();
+        EXPECT_EQ(shown.shape(), Qt::BitmapCursor) << id;
+        EXPECT_EQ(shown.pixmap().toImage(), ToolCursors::ForId(id).pixmap().toImage()) << id;
+    }
+}
+
+namespace {
+
+// A tool that draws its band again after every repaint while it is shown, as
+// the drawing tools do.
+class BandTool : public RecordingTool {
+public:
+    int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override
+    {
+        if (message == ToolEvent::Repaint && IsFeedbackShown())
+            DrawFeedback(view);
+        return RecordingTool::Process(view, message, flags, point);
+    }
+};
+
+class CommandState : public IToolCommandUi {
+public:
+    explicit CommandState(unsigned id) : m_id(id) {}
+    unsigned GetId() const override { return m_id; }
+    void Enable(bool on) override { enabled = on; }
+    void SetCheck(bool on) override { checked = on; }
+    std::optional<bool> enabled;
+    std::optional<bool> checked;
+
+private:
+    unsigned m_id;
+};
+
+} // namespace
+
+TEST_F(PlotViewTest, ScrollingWithTheScrollBarLeavesNoTraceOfTheBandAtItsOldPlace)
+{
+    document.manager.ClearProcs();
+    auto owned = std::make_unique<BandTool>();
+    BandTool* bandTool = owned.get();
+    document.manager.PushProc(std::move(owned));
+    ZoomIntoCanvas();
+    view.ScrollToPosition({0, 0});
+    view.Surface();
+
+    bandTool->MakeFeedback();
+    bandTool->GetFeedback()->SetSizeXY(2000.0, 1500.0, 0);
+    bandTool->GetFeedback()->SetOriginXY(2000.0, 5000.0);
+    bandTool->DrawFeedback(&view);
+    bandTool->SetFeedbackShown(true);
+
+    view.horizontalScrollBar()->setValue(45);
+    EXPECT_EQ(view.GetTransform().ScrollX, 45);
+    EXPECT_TRUE(bandTool->IsFeedbackShown());
+    // Taking the band off now must leave exactly the drawing at the new position.
+    bandTool->DrawFeedback(&view);
+    bandTool->SetFeedbackShown(false);
+    const QImage withoutBand = view.Surface().copy();
+    view.Invalidate();
+    EXPECT_EQ(view.Surface(), withoutBand);
+}
+
+TEST_F(PlotViewTest, WheelScrollsThreeLinesANotchAndNothingWithControl)
+{
+    ZoomIntoCanvas();
+    view.ScrollToPosition({0, 0});
+    const auto wheel = [this](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(30, 30);
+        QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &event);
+    };
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(view.GetScrollPosition().y, 0);
+    wheel(-120, Qt::NoModifier);
+    const int notch =
+        std::min(QApplication::wheelScrollLines() * view.GetLineSize().cy, view.GetTotalSize().cy / 10);
+    EXPECT_EQ(view.GetScrollPosition().y, notch);
+    EXPECT_EQ(view.GetTransform().ScrollY, notch);
+}
+
+TEST_F(PlotViewTest, CommandStatesFollowThePictureThePrintableElementsAndTheSwitches)
+{
+    const auto state = [this](unsigned id) {
+        CommandState command(id);
+        EXPECT_TRUE(view.OnUpdateCommandUi(command)) << id;
+        return command;
+    };
+    // No picture: every picture command but loading is disabled.
+    for (unsigned id : {32881u, 32883u, 32885u, 33108u, 33152u, 33188u})
+        EXPECT_EQ(state(id).enabled, false) << id;
+    EXPECT_EQ(state(32880).enabled, true);
+    // A new drawing holds only its options holder: nothing to print.
+    EXPECT_EQ(state(33155).enabled, false);
+    EXPECT_EQ(state(33156).enabled, false);
+
+    view.GetTransform().SnapSwitch = 0;
+    view.GetTransform().PictureInFront = 0;
+    EXPECT_EQ(state(33196).checked, false);
+    EXPECT_EQ(state(33195).checked, true);
+    view.GetTransform().SnapSwitch = 1;
+    EXPECT_EQ(state(33196).checked, true);
+
+    CommandState unknown(57600);
+    EXPECT_FALSE(view.OnUpdateCommandUi(unknown));
+}

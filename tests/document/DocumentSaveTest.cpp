@@ -1,0 +1,245 @@
+#include "DocumentTestSupport.h"
+#include "MessageBox.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Files may not grow beyond the limit while it lives (a full disk, which stops
+// the superuser as well); writes beyond it fail instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST_F(DocumentTest, FailedSaveKeepsThePreviousFileAndSaysSo)
+{
+    auto drawing = NewDrawing();
+    ASSERT_TRUE(drawing->DoSave(Path("keep.ZCH")));
+    const std::string previous = ReadBytes(temp.file("keep.ZCH"));
+    drawing->GetPlan()->m_SiteSize.x = 999.0;
+    drawing->SetModifiedFlag(true);
+    {
+        FileSizeLimit limit(previous.size() / 2);
+        EXPECT_FALSE(drawing->DoSave(Path("keep.ZCH")));
+    }
+    EXPECT_EQ(ReadBytes(temp.file("keep.ZCH")), previous);
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    EXPECT_TRUE(drawing->IsModified());
+    EXPECT_EQ(drawing->GetFileVersion(), 358);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_NE(messages.Boxes()[0].text.find("元のファイルはそのまま残っています"), std::string::npos);
+}
+
+TEST_F(DocumentTest, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile)
+{
+    const auto folder = temp.path() / "locked";
+    std::filesystem::create_directory(folder);
+    auto drawing = NewDrawing();
+    ASSERT_TRUE(drawing->DoSave((folder / "old.ZCG").string()));
+    const std::string previous = ReadBytes(folder / "old.ZCG");
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(folder.c_str(), W_OK) == 0) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    }
+    const bool saved = drawing->DoSave((folder / "old.ZCG").string());
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(folder / "old.ZCG"), previous);
+    EXPECT_EQ(messages.Boxes().size(), 1u);
+}
+
+TEST_F(DocumentTest, ExtensionRulesChooseTheSavedName)
+{
+    auto drawing = NewDrawing();
+    EXPECT_FALSE(drawing->DoSave(Path("x.rec"))); // no name saved under yet
+    EXPECT_EQ(messages.Boxes().size(), 1u);
+    ASSERT_TRUE(drawing->DoSave(Path("first.ZCH")));
+    struct Case {
+        const char* given;
+        const char* saved;
+    } cases[] = {
+        {"x.REC", "first.ZCH"}, // "rec": the name it was last saved under
+        {"a.zac", "a.ZCG"},     // an old drawing is saved in the plain form
+        {"b.ZAC2", "b.ZCG"},    // any extension holding "zac"
+        {"c.zch", "c.zch"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(drawing->DoSave(Path(c.given))) << c.given;
+        EXPECT_TRUE(std::filesystem::exists(temp.file(c.saved))) << c.given;
+        EXPECT_EQ(drawing->GetPathName(), Path(c.saved)) << c.given;
+        EXPECT_EQ(drawing->GetLastSavedPath(), Path(c.saved)) << c.given;
+    }
+    EXPECT_FALSE(std::filesystem::exists(temp.file("x.REC")));
+    EXPECT_TRUE(host.requests.empty());
+}
+
+TEST_F(DocumentTest, NewDrawingNames)
+{
+    struct Case {
+        const char* title;
+        const char* name;
+    } cases[] = {{"Kalvento31", "Kalvento31.ZCH"},
+                 {"Plan 1", "Plan.ZCH"},
+                 {"間取り#2", "間取り.ZCH"},
+                 {"a%b;c", "a.ZCH"},
+                 {"dir/x", "dir.ZCH"},
+                 {"dir\\x", "dir.ZCH"},
+                 {"", ".ZCH"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CPlotDoc::DefaultFileName(c.title), c.name) << c.title;
+}
+
+TEST_F(DocumentTest, SaveAsDialogSettings)
+{
+    auto drawing = NewDrawing();
+    app.GetEnvData().ImageOutput.ZacOutPath = "/drawings/";
+    auto request = drawing->SaveAsRequestFor("house.ZCH", true);
+    EXPECT_EQ(request.title, "名前を付けて保存");
+    EXPECT_EQ(request.filter, "Kalvento3（圧縮形式）(*.ZCH)|*.ZCH|非圧縮形式 (*.ZCG)|*.ZCG||");
+    EXPECT_EQ(request.defaultExtension, "ZCH");
+    EXPECT_EQ(request.filterIndex, 1);
+    EXPECT_EQ(request.initialName, "/drawings/house.ZCH"); // never saved: in the remembered folder
+
+    request = drawing->SaveAsRequestFor("/x/house.Zcg", false);
+    EXPECT_EQ(request.title, "ｺﾋﾟｰを名前を付けて保存");
+    EXPECT_EQ(request.defaultExtension, "ZCG");
+    EXPECT_EQ(request.filterIndex, 2);
+
+    ASSERT_TRUE(drawing->DoSave(Path("saved.ZCH")));
+    EXPECT_EQ(drawing->SaveAsRequestFor("house.ZCH", true).initialName, "house.ZCH");
+}
+
+TEST_F(DocumentTest, SaveAsAsksForTheNameAndRemembersTheFolder)
+{
+    auto drawing = NewDrawing();
+    drawing->SetTitle("Plan 1");
+    EXPECT_FALSE(drawing->OnFileSaveAs()); // cancelled: nothing written, no message
+    ASSERT_EQ(host.requests.size(), 1u);
+    EXPECT_EQ(host.requests[0].initialName, "Plan.ZCH");
+    EXPECT_TRUE(messages.Boxes().empty());
+
+    const auto folder = temp.path() / "chosen";
+    std::filesystem::create_directory(folder);
+    host.dialogAnswer = (folder / "mine.ZCG").string();
+    ASSERT_TRUE(drawing->OnFileSaveAs());
+    EXPECT_EQ(Contents(folder / "mine.ZCG").substr(0, 4), std::string("\x66\x01\x00\x00", 4));
+    EXPECT_EQ(drawing->GetPathName(), host.dialogAnswer);
+    EXPECT_EQ(drawing->GetTitle(), "mine.ZCG");
+    EXPECT_EQ(app.GetEnvData().ImageOutput.ZacOutPath, folder.string() + "/");
+    EXPECT_EQ(host.recentFiles.back(), host.dialogAnswer);
+    EXPECT_FALSE(host.waitCursor);
+}
+
+TEST_F(DocumentTest, SaveOfAnOldDrawingProposesThePlainForm)
+{
+    auto drawing = NewDrawing();
+    WriteBytes(temp.file("old.zac"), "");
+    drawing->SetPathName(Path("old.zac"), false);
+    host.dialogAnswer = Path("old.ZCG");
+    ASSERT_TRUE(drawing->OnFileSave());
+    ASSERT_EQ(host.requests.size(), 1u);
+    EXPECT_EQ(host.requests[0].initialName, Path("old.ZCG"));
+    EXPECT_EQ(host.requests[0].defaultExtension, "ZCG");
+    EXPECT_TRUE(std::filesystem::exists(temp.file("old.ZCG")));
+}
+
+TEST_F(DocumentTest, DrawingStartedWithANewNameIsSavedThereWithoutADialog)
+{
+    host.pendingNewName = Path("requested.ZCH");
+    CPlotDoc drawing(&host);
+    ASSERT_TRUE(drawing.OnNewDocument());
+    EXPECT_EQ(drawing.GetPathName(), Path("requested.ZCH"));
+    EXPECT_EQ(drawing.GetRequestedPath(), Path("requested.ZCH"));
+    EXPECT_TRUE(host.recentFiles.empty());
+    EXPECT_TRUE(host.pendingNewName.empty());
+
+    ASSERT_TRUE(drawing.OnFileSave());
+    EXPECT_TRUE(host.requests.empty());
+    EXPECT_EQ(Contents(temp.file("requested.ZCH")).substr(4, 11), "TAG_LZHFILE");
+    EXPECT_EQ(drawing.GetLastSavedPath(), Path("requested.ZCH"));
+}
+
+TEST_F(DocumentTest, SavingForTheManagingProgramAsksWhetherToReturn)
+{
+    host.forEntry = true;
+    auto drawing = NewDrawing();
+    drawing->SetPathName(Path("entry.ZCH"), false);
+    WriteBytes(temp.file("entry.ZCH"), "");
+    host.entryAnswer = IDOK;
+    ASSERT_TRUE(drawing->OnFileSave());
+    EXPECT_EQ(host.entryConfirmations, 1);
+    EXPECT_EQ(host.mainFrameCloses, 1);
+    host.entryAnswer = IDCANCEL;
+    ASSERT_TRUE(drawing->OnFileSave());
+    EXPECT_EQ(host.mainFrameCloses, 1);
+}
+
+TEST_F(DocumentTest, ClosingAModifiedDrawingAsks)
+{
+    struct Case {
+        bool linked, linkValid, modified;
+        int answer;
+        bool mayClose;
+        const char* question; // null: no question
+    } cases[] = {
+        {false, false, false, IDYES, true, nullptr},
+        {false, false, true, IDNO, true, "への変更を保存しますか?"},
+        {false, false, true, IDCANCEL, false, "への変更を保存しますか?"},
+        {true, true, false, IDCANCEL, true, nullptr},
+        {true, true, true, IDCANCEL, false, "＠ゼフラにデータを保存しますか？"},
+        {true, true, true, IDNO, true, "＠ゼフラにデータを保存しますか？"},
+        {true, false, true, IDCANCEL, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto drawing = NewDrawing();
+        drawing->m_bLinkedMode = c.linked;
+        drawing->m_bLinkValid = c.linkValid;
+        drawing->SetModifiedFlag(c.modified);
+        messages.Clear();
+        messages.ScriptAnswer(c.answer);
+        EXPECT_EQ(drawing->SaveModified(), c.mayClose) << c.question;
+        if (!c.question) {
+            EXPECT_TRUE(messages.Boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(messages.Boxes().size(), 1u) << c.question;
+        EXPECT_NE(messages.Boxes()[0].text.find(c.question), std::string::npos);
+        EXPECT_EQ(messages.Boxes()[0].style & MB_BUTTONMASK, unsigned(MB_YESNOCANCEL));
+    }
+}
+
+TEST_F(DocumentTest, ModifiedDrawingSavedOnYesBeforeClosing)
+{
+    auto drawing = NewDrawing();
+    drawing->SetPathName(Path("close.ZCG"), false);
+    WriteBytes(temp.file("close.ZCG"), "");
+    drawing->SetModifiedFlag(true);
+    messages.ScriptAnswer(IDYES);
+    EXPECT_TRUE(drawing->SaveModified());
+    EXPECT_FALSE(drawing->IsModified());
+    EXPECT_EQ(Contents(temp.file("close.ZCG")).substr(0, 4), std::string("\x66\x01\x00\x00", 4));
+}
