@@ -1,9 +1,9 @@
 #include "CProgramShell.h"
 
+#include "CAppFileCommands.h"
+#include "CMainFrame.h"
 #include "CPlotApp.h"
 #include "CSplashWnd.h"
-
-#include <QMainWindow>
 
 #include <filesystem>
 #include <system_error>
@@ -12,42 +12,43 @@ CProgramShell::CProgramShell(CPlotApp& app) : m_app(app) {}
 
 CProgramShell::~CProgramShell() = default;
 
-bool CProgramShell::CreateMainWindow(bool /*restricted*/)
+bool CProgramShell::CreateMainWindow(bool restricted)
 {
-    // MAIN FRAME: stands in for the program's main frame until it is linked
-    // in; the frame then reads the restricted mode from the application.
-    m_mainWindow = std::make_unique<QMainWindow>();
-    m_mainWindow->setObjectName(QStringLiteral("MainFrame"));
-    m_mainWindow->setWindowTitle(QStringLiteral("Kalvento3"));
-    m_mainWindow->resize(1024, 720);
-    (void)m_app;
+    m_mainFrame = std::make_unique<CMainFrame>(
+        m_app, nullptr, restricted ? CMainFrame::Mode::Restricted : CMainFrame::Mode::Normal);
+    m_fileCommands = std::make_unique<CAppFileCommands>(
+        m_app, [this] { return NewDocument(); },
+        [this](const std::string& path) { return OpenDocument(path); });
+    m_mainFrame->SetAppCommandHandler(
+        [this](int commandId) { return m_fileCommands->OnCommand(commandId, m_mainFrame.get()); },
+        [this](IToolCommandUi& command) { return m_fileCommands->OnUpdateCommand(command); });
     return true;
 }
 
 bool CProgramShell::OpenDocument(const std::string& path)
 {
-    // DOCUMENT: the drawing is opened by the document once it is linked in.
+    // DOCUMENT WINDOWS: a drawing is opened into a document with its view in a
+    // child frame of the main frame once that pairing exists; until then the
+    // file is only checked.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    m_mainWindow->setWindowTitle(QStringLiteral("Kalvento3 - ") +
-                                 QString::fromStdString(std::filesystem::path(path).filename().string()));
-    return true;
+    return std::filesystem::is_regular_file(path, error);
 }
 
 bool CProgramShell::NewDocument()
 {
+    // DOCUMENT WINDOWS: see OpenDocument.
     return true;
 }
 
 void CProgramShell::ShowMainWindow(bool maximised)
 {
     if (maximised)
-        m_mainWindow->showMaximized();
+        m_mainFrame->showMaximized();
     else
-        m_mainWindow->show();
-    CSplashWnd::ShowSplashScreen(m_mainWindow.get());
-    m_mainWindow->activateWindow();
+        m_mainFrame->show();
+    CSplashWnd::ShowSplashScreen(m_mainFrame.get());
+    m_mainFrame->activateWindow();
+    m_mainFrame->setFocus();
 }
 
 void CProgramShell::StartBatch(int, const std::string&, const std::string&)
