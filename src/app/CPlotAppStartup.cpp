@@ -13,6 +13,7 @@
 #include "IStartupShell.h"
 #include "MessageBox.h"
 #include "PrivateProfile.h"
+#include "SystemFunctions.h"
 #include "ToolMessages.h"
 #include "UserDataSetup.h"
 
@@ -109,6 +110,7 @@ bool CPlotAppStartup::LoadSettingsAndLibraries()
     // Until both holders hold their settings nothing may be written back.
     m_app.State().saveSettingsAtExit = false;
     prepareUserDataFolder();
+    m_app.State().printHelperInstalled = IsPrintHelperInstalled();
     if (m_commandLine.ClearsRegistry())
         clearStoredSettings();
     m_app.GetDesignConditions().Load(m_app.GetProfile());
@@ -120,7 +122,7 @@ bool CPlotAppStartup::LoadSettingsAndLibraries()
     loadPartsLibrary();
     LoadCellLibrary();
     if (!m_services)
-        m_services = std::make_unique<CAppServices>(m_app);
+        m_services = m_makeServices ? m_makeServices(m_app) : std::make_unique<CAppServices>(m_app);
     return true;
 }
 
