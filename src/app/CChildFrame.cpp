@@ -2,6 +2,7 @@
 
 #include "CMainFrame.h"
 #include "FrameResources.h"
+#include "IFrameView.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -10,6 +11,18 @@ CChildFrame::CChildFrame(CMainFrame& mainFrame, QWidget* view, IFrameView* frame
     : m_mainFrame(mainFrame), m_frameView(frameView), m_document(document)
 {
     setWidget(view);
+}
+
+CChildFrame::~CChildFrame()
+{
+    // The view goes first: it reports its end through the frame's side of it.
+    delete widget();
+}
+
+void CChildFrame::AdoptFrameView(std::unique_ptr<IFrameView> frameView)
+{
+    m_frameView = frameView.get();
+    m_ownedFrameView = std::move(frameView);
 }
 
 void CChildFrame::showEvent(QShowEvent* event)

@@ -2,6 +2,8 @@
 
 #include <QMdiSubWindow>
 
+#include <memory>
+
 class CMainFrame;
 class CPlotDoc;
 class IFrameView;
@@ -17,7 +19,11 @@ public:
     // the drawing shown, null for a view without one.
     CChildFrame(CMainFrame& mainFrame, QWidget* view, IFrameView* frameView, CPlotDoc* document);
 
+    ~CChildFrame() override;
+
     IFrameView* GetFrameView() const { return m_frameView; }
+    // Keeps the frame's side of the view alive as long as the view.
+    void AdoptFrameView(std::unique_ptr<IFrameView> frameView);
     CPlotDoc* GetDocument() const { return m_document; }
     bool IsClosed() const { return m_closed; }
 
@@ -28,6 +34,7 @@ protected:
 private:
     CMainFrame& m_mainFrame;
     IFrameView* m_frameView;
+    std::unique_ptr<IFrameView> m_ownedFrameView;
     CPlotDoc* m_document;
     bool m_shownOnce = false;
     bool m_closed = false;

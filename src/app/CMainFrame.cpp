@@ -1,12 +1,17 @@
 #include "CMainFrame.h"
 
+#include "CActProcManager.h"
 #include "CActionCommandUi.h"
 #include "CChildFrame.h"
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
 #include "CPlotStatusBar.h"
 #include "CPlotStatusBarWidget.h"
+#include "CPlotView.h"
+#include "CPlotViewFrameLink.h"
+#include "CRoomDataList.h"
 #include "CSaveFileDialog.h"
+#include "CommandIds.h"
 #include "FramePlacement.h"
 #include "FrameResources.h"
 #include "IFrameView.h"
@@ -284,6 +289,21 @@ CChildFrame* CMainFrame::OpenChildFrame(QWidget* view, IFrameView* frameView, co
     SetCurrentView(frameView);
     buildMenuBar(true);
     UpdateCommandUi();
+    return child;
+}
+
+CChildFrame* CMainFrame::OpenDocumentWindow(CPlotDoc& document)
+{
+    auto link = std::make_unique<CPlotViewFrameLink>(document);
+    auto* view = new CPlotView(link->ViewDocument(), this);
+    link->AttachView(*view);
+    IFrameView* frameView = link.get();
+    m_viewLinks[view] = frameView;
+    CChildFrame* child =
+        OpenChildFrame(view, frameView, QString::fromStdString(document.GetTitle()), &document);
+    child->AdoptFrameView(std::move(link));
+    view->OnInitialUpdate();
+    view->setFocus();
     return child;
 }
 
@@ -807,4 +827,95 @@ std::string CMainFrame::TakePendingNewName()
 int CMainFrame::ShowEntryConfirmation()
 {
     return m_entryConfirmation ? m_entryConfirmation() : IDCANCEL;
+}
+
+// --- drawing view host ---
+
+void CMainFrame::OnViewCreated(CPlotView&)
+{
+    ++m_viewCount;
+}
+
+void CMainFrame::OnViewDestroyed(CPlotView& view)
+{
+    --m_viewCount;
+    // Only the pointers are compared: the view is half gone.
+    const auto found = m_viewLinks.find(&view);
+    if (found == m_viewLinks.end())
+        return;
+    if (m_currentView == found->second)
+        m_currentView = nullptr;
+    m_viewLinks.erase(found);
+}
+
+void CMainFrame::SetCurrentView(CPlotView& view)
+{
+    const auto found = m_viewLinks.find(&view);
+    if (found != m_viewLinks.end())
+        SetCurrentView(found->second);
+}
+
+void CMainFrame::RefreshAreaPanes(CPlotView& view)
+{
+    if (CActProcManager* manager = view.GetToolManager()) {
+        manager->ShowTotalArea(&view);
+        manager->ShowSelectedArea(&view);
+    }
+}
+
+std::intptr_t CMainFrame::SendFrameMessage(unsigned message, std::intptr_t wParam, std::intptr_t lParam)
+{
+    switch (message) {
+    case WM_PLOT_GETSTORY:
+        if (lParam)
+            OnGetStory(*reinterpret_cast<const StoryDisplayRecord*>(lParam));
+        return 0;
+    case WM_PLOT_BROADCAST: {
+        CChildFrame* child = ActiveChildFrame();
+        CPlotDoc* document = child ? child->GetDocument() : nullptr;
+        if (!document)
+            return 0;
+        for (IToolView* toolView : document->GetViews())
+            if (auto* view = dynamic_cast<CPlotView*>(toolView))
+                view->OnPlotMessage(message, wParam, lParam);
+        return 1;
+    }
+    default:
+        // The story list and chosen items need no answer.
+        return 0;
+    }
+}
+
+bool CMainFrame::SelectRoomType(const std::string& name)
+{
+    return m_app.GetRoomInfo().FindByName(name) != nullptr;
+}
+
+void CMainFrame::ForwardToTools(unsigned event, int commandId)
+{
+    for (const auto& document : m_documents) {
+        CActProcManager* manager = document->GetToolManager();
+        IToolView* view = document->GetFirstView();
+        if (!manager || !view)
+            continue;
+        const int current = manager->GetCurrentCommand();
+        if (current == commandId || current == CommandId::RoomPolygon)
+            manager->Dispatch(view, event, 0, CPoint{0, 0});
+    }
+}
+
+int CMainFrame::RunPropertyListDialog(CPlotView& view)
+{
+    return m_propertyList ? m_propertyList(view) : -1;
+}
+
+void CMainFrame::RunPrint(CPlotView& view, bool preview)
+{
+    if (m_printRunner)
+        m_printRunner(view, preview);
+}
+
+int CMainFrame::GetViewOption() const
+{
+    return m_app.GetViewOption();
 }

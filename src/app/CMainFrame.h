@@ -3,6 +3,7 @@
 #include "CPartsPaletteBar.h"
 #include "IDocumentHost.h"
 #include "IPaletteOwner.h"
+#include "IPlotViewHost.h"
 #include "StoryDisplayRecord.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 class CChildFrame;
 class CPlotApp;
 class CPlotDoc;
+class CPlotView;
 class CPlotStatusBar;
 class CPlotStatusBarWidget;
 class CStatusPaneList;
@@ -36,7 +38,7 @@ struct MenuItem;
 // tool-bar buttons and accelerators go to the active drawing view (which hands
 // them to its document and tool manager), then to the frame itself, then to the
 // application's handler. Enable and check states are asked of the same chain.
-class CMainFrame : public QMainWindow, public IPaletteOwner, public IDocumentHost {
+class CMainFrame : public QMainWindow, public IPaletteOwner, public IDocumentHost, public IPlotViewHost {
     Q_OBJECT
 public:
     // Restricted: started embedded, for automation or on a named drawing; the
@@ -55,6 +57,9 @@ public:
     // frame holds (AddDocument).
     CChildFrame* OpenChildFrame(QWidget* view, IFrameView* frameView, const QString& title,
                                 CPlotDoc* document = nullptr);
+    // Shows a drawing of the frame's (AddDocument) in a new window with a new
+    // drawing view, brought up to date.
+    CChildFrame* OpenDocumentWindow(CPlotDoc& document);
     // Takes an open drawing; it lives until the last window that shows it closes.
     // The frame becomes its host.
     CPlotDoc& AddDocument(std::unique_ptr<CPlotDoc> document);
@@ -76,8 +81,6 @@ public:
     // The number of drawing views alive; the views count themselves.
     int GetViewCount() const { return m_viewCount; }
     void AddViewCount(int delta) { m_viewCount += delta; }
-    bool IsPrinting() const { return m_printing; }
-    void SetPrinting(bool printing) { m_printing = printing; }
 
     // --- commands ---
     // Carries out a command through the routing chain; false when nothing handled it.
@@ -159,6 +162,23 @@ public:
         m_entryConfirmation = std::move(confirmation);
     }
 
+    // --- IPlotViewHost ---
+    void OnViewCreated(CPlotView& view) override;
+    void OnViewDestroyed(CPlotView& view) override;
+    void SetCurrentView(CPlotView& view) override;
+    void RefreshAreaPanes(CPlotView& view) override;
+    std::intptr_t SendFrameMessage(unsigned message, std::intptr_t wParam, std::intptr_t lParam) override;
+    bool IsPrinting() const override { return m_printing; }
+    void SetPrinting(bool printing) override { m_printing = printing; }
+    bool SelectRoomType(const std::string& name) override;
+    void ForwardToTools(unsigned event, int commandId) override;
+    int RunPropertyListDialog(CPlotView& view) override;
+    void RunPrint(CPlotView& view, bool preview) override;
+    int GetViewOption() const override;
+    // The dialog layer's property list and printing; without them nothing opens.
+    void SetPropertyListDialog(std::function<int(CPlotView&)> dialog) { m_propertyList = std::move(dialog); }
+    void SetPrintRunner(std::function<void(CPlotView&, bool)> runner) { m_printRunner = std::move(runner); }
+
     // --- IPaletteOwner ---
     IPaletteView* GetCurrentView() override;
     void OnPaletteCommand(int controlId, PaletteEvent event) override;
@@ -213,6 +233,10 @@ private:
     std::function<bool(IToolCommandUi&)> m_appUpdate;
     std::function<int()> m_entryConfirmation;
     BatchRunner m_batchRunner;
+    std::function<int(CPlotView&)> m_propertyList;
+    std::function<void(CPlotView&, bool)> m_printRunner;
+    // The frame's side of each drawing view; not owned (the child frames own them).
+    std::map<CPlotView*, IFrameView*> m_viewLinks;
     std::vector<std::unique_ptr<CPlotDoc>> m_documents;
     std::vector<std::string> m_recentFiles;
     QString m_message; // the prompt the default layout shows
