@@ -3,10 +3,10 @@
 #include "CAppFileCommands.h"
 #include "CMainFrame.h"
 #include "CPlotApp.h"
+#include "CPlotDoc.h"
 #include "CSplashWnd.h"
 
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 CProgramShell::CProgramShell(CPlotApp& app) : m_app(app) {}
 
@@ -27,16 +27,25 @@ bool CProgramShell::CreateMainWindow(bool restricted)
 
 bool CProgramShell::OpenDocument(const std::string& path)
 {
-    // DOCUMENT WINDOWS: a drawing is opened into a document with its view in a
-    // child frame of the main frame once that pairing exists; until then the
-    // file is only checked.
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    // The drawing joins the frame only once it has been read: a damaged file
+    // leaves no empty window behind.
+    auto document = std::make_unique<CPlotDoc>();
+    document->SetHost(m_mainFrame.get());
+    if (!document->OnOpenDocument(path))
+        return false;
+    m_mainFrame->OpenDocumentWindow(m_mainFrame->AddDocument(std::move(document)));
+    return true;
 }
 
 bool CProgramShell::NewDocument()
 {
-    // DOCUMENT WINDOWS: see OpenDocument.
+    auto document = std::make_unique<CPlotDoc>();
+    document->SetHost(m_mainFrame.get());
+    // New drawings are numbered as the program counts them: 無題1, 無題2 ...
+    document->SetTitle("無題" + std::to_string(++m_untitledCount));
+    if (!document->OnNewDocument())
+        return false;
+    m_mainFrame->OpenDocumentWindow(m_mainFrame->AddDocument(std::move(document)));
     return true;
 }
 

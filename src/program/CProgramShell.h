@@ -27,4 +27,5 @@ private:
     CPlotApp& m_app;
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::unique_ptr<CAppFileCommands> m_fileCommands;
+    int m_untitledCount = 0;
 };
