@@ -111,6 +111,8 @@ public:
         // Embedded, automated or "NEW=": no File New or File Open.
         bool restrictedMode = false;
         bool batchRunning = false;
+        // Whether the outside print support library is present; printing reads it.
+        bool printHelperInstalled = false;
         // A "NEW=" drawing that did not exist yet: the next new document takes its name.
         bool pendingNewName = false;
         std::string pendingPath;

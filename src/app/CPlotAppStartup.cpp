@@ -7,11 +7,13 @@
 #include "CEnvData.h"
 #include "CLibrarySet.h"
 #include "CPlotApp.h"
+#include "CRegistryStore.h"
 #include "ClearAppRegistry.h"
 #include "DefaultInitialFile.h"
 #include "IStartupShell.h"
 #include "MessageBox.h"
 #include "PrivateProfile.h"
+#include "SystemFunctions.h"
 #include "ToolMessages.h"
 #include "UserDataSetup.h"
 
@@ -108,8 +110,9 @@ bool CPlotAppStartup::LoadSettingsAndLibraries()
     // Until both holders hold their settings nothing may be written back.
     m_app.State().saveSettingsAtExit = false;
     prepareUserDataFolder();
+    m_app.State().printHelperInstalled = IsPrintHelperInstalled();
     if (m_commandLine.ClearsRegistry())
-        ClearAppRegistry(m_app.GetProfile().AppKey());
+        clearStoredSettings();
     m_app.GetDesignConditions().Load(m_app.GetProfile());
     if (!loadHolders())
         return false;
@@ -119,7 +122,7 @@ bool CPlotAppStartup::LoadSettingsAndLibraries()
     loadPartsLibrary();
     LoadCellLibrary();
     if (!m_services)
-        m_services = std::make_unique<CAppServices>(m_app);
+        m_services = m_makeServices ? m_makeServices(m_app) : std::make_unique<CAppServices>(m_app);
     return true;
 }
 
@@ -156,6 +159,14 @@ void CPlotAppStartup::prepareUserDataFolder()
         return;
     if (!UserDataSetup::CopyMissingShippedData(programFolder, workPath))
         std::cerr << "kalvento3: some shipped data could not be copied into " << workPath << "\n";
+}
+
+void CPlotAppStartup::clearStoredSettings()
+{
+    // One write of the registry file for the whole clearing, not one per value.
+    CRegistryStore* store = m_app.GetRegistryStore();
+    CRegistryStore::DeferSaves deferred(store ? *store : CRegistryStore::Instance());
+    ClearAppRegistry(m_app.GetProfile().AppKey());
 }
 
 bool CPlotAppStartup::loadHolders()

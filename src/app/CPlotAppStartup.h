@@ -19,6 +19,9 @@ public:
     // Reads a holder's initial-settings file into it; false when the file
     // cannot be read as one.
     using InitialFileReader = std::function<bool(CEnvData&)>;
+    // Makes the services the model calls up to; the program's layer above the
+    // dialogs gives one that also creates the dialogs.
+    using ServicesFactory = std::function<std::unique_ptr<CAppServices>(CPlotApp&)>;
 
     CPlotAppStartup(CPlotApp& app, CAppCommandLineInfo commandLine);
     ~CPlotAppStartup();
@@ -38,6 +41,7 @@ public:
     bool LoadCellLibrary();
 
     void SetInitialFileReader(InitialFileReader reader) { m_readInitialFile = std::move(reader); }
+    void SetServicesFactory(ServicesFactory factory) { m_makeServices = std::move(factory); }
     // The reader used until the initial-settings module installs its own: it
     // accepts a file whose [Version] names the program and reads nothing.
     static bool CheckInitialFileVersion(CEnvData& holder);
@@ -52,6 +56,7 @@ public:
 
 private:
     void prepareUserDataFolder();
+    void clearStoredSettings();
     bool loadHolders();
     void readInitialSettings();
     bool readBuiltInInitialSettings();
@@ -63,6 +68,7 @@ private:
     CPlotApp& m_app;
     CAppCommandLineInfo m_commandLine;
     InitialFileReader m_readInitialFile;
+    ServicesFactory m_makeServices;
     std::unique_ptr<CAppServices> m_services;
     bool m_hidden = false;
 };

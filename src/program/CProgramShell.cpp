@@ -1,53 +1,63 @@
 #include "CProgramShell.h"
 
+#include "CAppFileCommands.h"
+#include "CMainFrame.h"
 #include "CPlotApp.h"
+#include "CPlotDoc.h"
 #include "CSplashWnd.h"
 
-#include <QMainWindow>
-
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 CProgramShell::CProgramShell(CPlotApp& app) : m_app(app) {}
 
 CProgramShell::~CProgramShell() = default;
 
-bool CProgramShell::CreateMainWindow(bool /*restricted*/)
+bool CProgramShell::CreateMainWindow(bool restricted)
 {
-    // MAIN FRAME: stands in for the program's main frame until it is linked
-    // in; the frame then reads the restricted mode from the application.
-    m_mainWindow = std::make_unique<QMainWindow>();
-    m_mainWindow->setObjectName(QStringLiteral("MainFrame"));
-    m_mainWindow->setWindowTitle(QStringLiteral("Kalvento3"));
-    m_mainWindow->resize(1024, 720);
-    (void)m_app;
+    m_mainFrame = std::make_unique<CMainFrame>(
+        m_app, nullptr, restricted ? CMainFrame::Mode::Restricted : CMainFrame::Mode::Normal);
+    m_fileCommands = std::make_unique<CAppFileCommands>(
+        m_app, [this] { return NewDocument(); },
+        [this](const std::string& path) { return OpenDocument(path); });
+    m_mainFrame->SetAppCommandHandler(
+        [this](int commandId) { return m_fileCommands->OnCommand(commandId, m_mainFrame.get()); },
+        [this](IToolCommandUi& command) { return m_fileCommands->OnUpdateCommand(command); });
     return true;
 }
 
 bool CProgramShell::OpenDocument(const std::string& path)
 {
-    // DOCUMENT: the drawing is opened by the document once it is linked in.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    // The drawing joins the frame only once it has been read: a damaged file
+    // leaves no empty window behind.
+    auto document = std::make_unique<CPlotDoc>();
+    document->SetHost(m_mainFrame.get());
+    if (!document->OnOpenDocument(path))
         return false;
-    m_mainWindow->setWindowTitle(QStringLiteral("Kalvento3 - ") +
-                                 QString::fromStdString(std::filesystem::path(path).filename().string()));
+    m_mainFrame->OpenDocumentWindow(m_mainFrame->AddDocument(std::move(document)));
     return true;
 }
 
 bool CProgramShell::NewDocument()
 {
+    auto document = std::make_unique<CPlotDoc>();
+    document->SetHost(m_mainFrame.get());
+    // New drawings are numbered as the program counts them: 無題1, 無題2 ...
+    document->SetTitle("無題" + std::to_string(++m_untitledCount));
+    if (!document->OnNewDocument())
+        return false;
+    m_mainFrame->OpenDocumentWindow(m_mainFrame->AddDocument(std::move(document)));
     return true;
 }
 
 void CProgramShell::ShowMainWindow(bool maximised)
 {
     if (maximised)
-        m_mainWindow->showMaximized();
+        m_mainFrame->showMaximized();
     else
-        m_mainWindow->show();
-    CSplashWnd::ShowSplashScreen(m_mainWindow.get());
-    m_mainWindow->activateWindow();
+        m_mainFrame->show();
+    CSplashWnd::ShowSplashScreen(m_mainFrame.get());
+    m_mainFrame->activateWindow();
+    m_mainFrame->setFocus();
 }
 
 void CProgramShell::StartBatch(int, const std::string&, const std::string&)

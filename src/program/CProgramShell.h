@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
+class CAppFileCommands;
+class CMainFrame;
 class CPlotApp;
-class QMainWindow;
 
 // Start-up of the windowed program: the main frame and the first drawing.
 class CProgramShell : public IStartupShell {
@@ -20,7 +21,11 @@ public:
     void ShowMainWindow(bool maximised) override;
     void StartBatch(int message, const std::string& source, const std::string& destination) override;
 
+    CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+
 private:
     CPlotApp& m_app;
-    std::unique_ptr<QMainWindow> m_mainWindow;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    std::unique_ptr<CAppFileCommands> m_fileCommands;
+    int m_untitledCount = 0;
 };

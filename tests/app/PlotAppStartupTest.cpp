@@ -245,8 +245,9 @@ TEST_F(PlotAppStartupTest, WindowAndFirstDrawingFollowTheCommandLine)
         EXPECT_EQ(shell.Calls, sample.calls) << label;
         EXPECT_EQ(app->State().restrictedMode, sample.restricted) << label;
         EXPECT_EQ(app->State().pendingNewName, sample.pendingNewName) << label;
-        if (sample.pendingNewName)
+        if (sample.pendingNewName) {
             EXPECT_EQ(app->State().pendingPath, missing);
+        }
         EXPECT_EQ(app->State().batchRunning, shell.Calls.back().starts_with("batch")) << label;
         startup.ExitInstance();
     }

@@ -1,3 +1,4 @@
+#include "CObject.h"
 #include "CRuntimeClass.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 // still register themselves and drawings can create them by name.
 TEST(ProgramLink, CreatesElementClassesByName)
 {
-    for (const char* name : {"CWallEx", "CRoomEx", "CFittingEx", "CDrawText", "CCellCompoEx"}) {
+    for (const char* name : {"CWallEx", "CRoomEx", "CFittingEx", "CDrawText", "CArchiCompass", "CPlan", "CDib"}) {
         const CRuntimeClass* runtimeClass = CRuntimeClass::FromName(name);
         ASSERT_NE(runtimeClass, nullptr) << name;
         EXPECT_NE(runtimeClass->CreateObject(), nullptr) << name;
