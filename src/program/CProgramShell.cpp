@@ -12,10 +12,10 @@ CProgramShell::CProgramShell(CPlotApp& app) : m_app(app) {}
 
 CProgramShell::~CProgramShell() = default;
 
-bool CProgramShell::CreateMainWindow(bool restricted)
+bool CProgramShell::CreateMainWindow(bool /*restricted*/)
 {
-    m_mainFrame = std::make_unique<CMainFrame>(
-        m_app, nullptr, restricted ? CMainFrame::Mode::Restricted : CMainFrame::Mode::Normal);
+    // The frame reads the application's restricted mode, which start-up has just set.
+    m_mainFrame = std::make_unique<CMainFrame>(m_app);
     m_fileCommands = std::make_unique<CAppFileCommands>(
         m_app, [this] { return NewDocument(); },
         [this](const std::string& path) { return OpenDocument(path); });
