@@ -6,13 +6,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/build-env.sh"
 
 "$repo_root/scripts/setup-deps.sh"
 cmake -S "$repo_root" -B "$repo_root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_BUILD_TESTS=OFF
-cmake --build "$repo_root/build" -j "$jobs"
+cmake --build "$repo_root/build" -j "$jobs" --target kalvento3
 
-program="$repo_root/build/src/app/kalvento3"
-if [ ! -x "$program" ]; then
-    echo "Built the libraries; the program itself is not part of this build yet."
-    exit 0
-fi
+program="$repo_root/build/src/program/kalvento3"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exec xvfb-run -a "$program" "$@"
 fi

@@ -1,5 +1,9 @@
 #include "CPlotApp.h"
 
+#include "CCellLib.h"
+#include "CDesignConditionList.h"
+#include "CLibrarySet.h"
+
 namespace {
 CPlotApp* g_currentApp = nullptr;
 
@@ -17,7 +21,8 @@ CPlotApp* GetPlotApp()
 CPlotApp::CPlotApp(Folders folders, CRegistryStore* store)
     : m_folders(std::move(folders)), m_pStore(store), m_profile("Venmaro", "Kalvento3", store),
       m_pEnvData(std::make_unique<CEnvData>(*this)), m_pEnvBuffer(std::make_unique<CEnvData>(*this)),
-      m_pCopyGroup(std::make_unique<CArchiBaseEx>())
+      m_pCopyGroup(std::make_unique<CArchiBaseEx>()), m_pLibrarySet(std::make_unique<CLibrarySet>()),
+      m_pCellLib(std::make_unique<CCellLib>()), m_pDesignConditions(std::make_unique<CDesignConditionList>())
 {
     g_currentApp = this;
 }

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+class CCellLib;
+class CDesignConditionList;
+class CLibrarySet;
 class CProgressSink;
 class CRegistryStore;
 
@@ -58,8 +61,12 @@ public:
     bool ChooseLibraryFolder(std::string& folder) override;
 
     // The windowed program installs the folder dialog; without one no folder is chosen.
-    void SetLibraryFolderChooser(std::function<bool(std::string&)> chooser) { m_chooseFolder = std::move(chooser); }
-    void SetPrinterDevModeSource(std::function<std::optional<std::vector<uint8_t>>(const std::string&)> source)
+    void SetLibraryFolderChooser(std::function<bool(std::string&)> chooser)
+    {
+        m_chooseFolder = std::move(chooser);
+    }
+    void
+    SetPrinterDevModeSource(std::function<std::optional<std::vector<uint8_t>>(const std::string&)> source)
     {
         m_openDevMode = std::move(source);
     }
@@ -89,6 +96,30 @@ public:
     CProgressSink* GetProgress() const { return m_pProgress; }
     void SetProgress(CProgressSink* progress) { m_pProgress = progress; }
 
+    // The parts library, the cell library and the design conditions, loaded at start-up.
+    CLibrarySet& GetLibrarySet() { return *m_pLibrarySet; }
+    CCellLib& GetCellLib() { return *m_pCellLib; }
+    CDesignConditionList& GetDesignConditions() { return *m_pDesignConditions; }
+
+    // Start-up state the document and the frame read.
+    struct RunState {
+        // Cleared when start-up failed before the settings were loaded, so
+        // nothing half-loaded is written back.
+        bool saveSettingsAtExit = true;
+        // Cleared by the first opening of a drawing that is not the only one.
+        bool firstOpen = true;
+        // Embedded, automated or "NEW=": no File New or File Open.
+        bool restrictedMode = false;
+        bool batchRunning = false;
+        // Whether the outside print support library is present; printing reads it.
+        bool printHelperInstalled = false;
+        // A "NEW=" drawing that did not exist yet: the next new document takes its name.
+        bool pendingNewName = false;
+        std::string pendingPath;
+    };
+    RunState& State() { return m_state; }
+    const RunState& State() const { return m_state; }
+
 private:
     Folders m_folders;
     CRegistryStore* m_pStore;
@@ -111,6 +142,10 @@ private:
     std::vector<uint8_t> m_devMode;
     std::function<bool(std::string&)> m_chooseFolder;
     std::function<std::optional<std::vector<uint8_t>>(const std::string&)> m_openDevMode;
+    std::unique_ptr<CLibrarySet> m_pLibrarySet;
+    std::unique_ptr<CCellLib> m_pCellLib;
+    std::unique_ptr<CDesignConditionList> m_pDesignConditions;
+    RunState m_state;
 };
 
 // The current application object; null while none exists.

@@ -7,7 +7,7 @@ TEST(StringTable, LoadStringPairSplitsAtTheFirstLineFeed)
     std::string first = "unchanged", second = "unchanged";
     EXPECT_TRUE(LoadStringPair(57600, &second, &first));
     EXPECT_EQ(first, "新しい図面を作成します");
-    EXPECT_EQ(second, "新規作成");
+    EXPECT_EQ(second, "新規ﾌｧｲﾙ");
 
     EXPECT_TRUE(LoadStringPair(57344, &second, &first));
     EXPECT_EQ(first, "Kalvento3");

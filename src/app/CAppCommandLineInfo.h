@@ -1,0 +1,84 @@
+#pragma once
+
+#include "CCmdSwitch.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The program's command line: the usual shell fields (file to open or print,
+// embedding, automation) and a table of named switches. A parameter starting
+// with "-" or "/" is a switch, except an absolute path that exists, which is
+// always a file name.
+class CAppCommandLineInfo {
+public:
+    enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileNothing };
+
+    // Rows of the switch table; the order decides which name matches first.
+    enum Switch {
+        PrintTo,
+        Print,
+        Unregister,
+        Unregserver,
+        Dde,
+        Embedding,
+        Automation,
+        Inet,
+        ClearRegistry,
+        Image,
+        SourceFolder,
+        DestinationFolder,
+        An,
+        ZchConv,
+        ZcgConv,
+        NewName,
+        Logout,
+        Linked,
+        SwitchCount
+    };
+    // Rows from here on are the program's own; the ones before are the shell's.
+    static constexpr int kFirstProgramRow = Inet;
+
+    enum class Batch { None, Image, ToZch, ToZcg };
+
+    CAppCommandLineInfo();
+
+    // Parses every parameter (argv without the program name) in order.
+    void ParseCommandLine(const std::vector<std::string>& parameters);
+    // One parameter: text without its "-" or "/" when flag is set.
+    void ParseParam(std::string_view text, bool flag, bool last);
+
+    const CCmdSwitch& GetSwitch(Switch row) const { return m_switches[row]; }
+    bool IsSet(Switch row) const { return m_switches[row].set != 0; }
+    const std::string& Value(Switch row) const { return m_switches[row].value; }
+    // The row matched by the most recent switch; -1 for none.
+    int GetLastSwitch() const { return m_lastSwitch; }
+
+    // "A" given exactly: the stored settings are cleared before they are read.
+    bool ClearsRegistry() const;
+    // The batch conversion asked for; it needs the source folder switch.
+    Batch GetBatch() const;
+    // The destination of a batch conversion: "Dd" when given and not empty,
+    // else the source folder.
+    std::string BatchDestination() const;
+
+    bool m_bShowSplash = true;
+    bool m_bRunEmbedded = false;
+    bool m_bRunAutomated = false;
+    ShellCommand m_nShellCommand = FileNew;
+    std::string m_strFileName;
+    std::string m_strPrinterName;
+    std::string m_strDriverName;
+    std::string m_strPortName;
+
+private:
+    int findExact(std::string_view text) const;
+    int findPrefix(std::string_view text, int firstRow) const;
+    void parseShellFlag(std::string_view text);
+    void parseShellParameter(std::string_view text);
+    void parseLast(bool last);
+
+    std::array<CCmdSwitch, SwitchCount> m_switches;
+    int m_lastSwitch = -1;
+};

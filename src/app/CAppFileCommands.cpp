@@ -1,0 +1,71 @@
+#include "CAppFileCommands.h"
+
+#include "CEXTFileDialog.h"
+#include "CPlotApp.h"
+#include "FrameResources.h"
+#include "IToolCommandUi.h"
+#include "PathFunctions.h"
+#include "SystemFunctions.h"
+
+#include <QDialog>
+
+CAppFileCommands::CAppFileCommands(CPlotApp& app, NewDocument newDocument, OpenDocument openDocument)
+    : m_app(app), m_newDocument(std::move(newDocument)), m_openDocument(std::move(openDocument))
+{
+}
+
+bool CAppFileCommands::OnCommand(int commandId, QWidget* parent)
+{
+    if (commandId == FrameResources::Id::FileNew) {
+        OnFileNew();
+        return true;
+    }
+    if (commandId == FrameResources::Id::FileOpen) {
+        OnFileOpen(parent);
+        return true;
+    }
+    return false;
+}
+
+bool CAppFileCommands::OnUpdateCommand(IToolCommandUi& command) const
+{
+    const int id = static_cast<int>(command.GetId());
+    if (id != FrameResources::Id::FileNew && id != FrameResources::Id::FileOpen)
+        return false;
+    command.Enable(!m_app.State().restrictedMode);
+    return true;
+}
+
+bool CAppFileCommands::OnFileNew()
+{
+    if (m_app.State().restrictedMode)
+        return false;
+    return m_newDocument && m_newDocument();
+}
+
+bool CAppFileCommands::OnFileOpen(QWidget* parent)
+{
+    if (m_app.State().restrictedMode)
+        return false;
+    std::string& drawingFolder = m_app.GetEnvData().ImageOutput.ZacOutPath;
+    if (!drawingFolder.empty())
+        EnterProgramRelativeFolder(drawingFolder);
+    std::string chosen;
+    {
+        CEXTFileDialog dialog(true, "ZCG", {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kOpenFilter, parent);
+        if (runDialog(dialog) != QDialog::Accepted)
+            return false;
+        chosen = dialog.GetPathName();
+    }
+    if (chosen.empty() || !m_openDocument || !m_openDocument(chosen))
+        return false;
+    std::string drive, folder;
+    SplitPath(chosen, &drive, &folder, nullptr, nullptr);
+    drawingFolder = drive + folder;
+    return true;
+}
+
+int CAppFileCommands::runDialog(CBASEFileDialog& dialog)
+{
+    return dialog.DoModal();
+}

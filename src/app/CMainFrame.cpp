@@ -1,0 +1,1001 @@
+#include "CMainFrame.h"
+
+#include "CActProcManager.h"
+#include "CActionCommandUi.h"
+#include "CChildFrame.h"
+#include "CPlotApp.h"
+#include "CPlotDoc.h"
+#include "CPlotStatusBar.h"
+#include "CPlotStatusBarWidget.h"
+#include "CPlotView.h"
+#include "CPlotViewFrameLink.h"
+#include "CRoomDataList.h"
+#include "CSaveFileDialog.h"
+#include "CommandIds.h"
+#include "FramePlacement.h"
+#include "FrameResources.h"
+#include "IFrameView.h"
+#include "MessageBox.h"
+#include "PaletteCommandRouting.h"
+#include "StringTable.h"
+#include "ToolBarIcons.h"
+#include "ToolMessages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+CMainFrame* g_mainFrame = nullptr;
+
+// The name the bar layout is stored under, and the older name read when it is missing.
+constexpr const char* kBarStateName = "ToolBar310";
+constexpr const char* kOldBarStateName = "ToolBars";
+// Enable and check states follow the drawing a few times a second, as an idle
+// update would.
+constexpr int kUpdateIntervalMs = 250;
+constexpr int kRecentFileCount = 4;
+constexpr const char* kRecentFileSection = "Recent File List";
+
+bool IsRecentFileCommand(int commandId)
+{
+    return commandId >= FrameResources::Id::FileMru1 &&
+           commandId < FrameResources::Id::FileMru1 + kRecentFileCount;
+}
+
+std::string RecentFileEntry(int index)
+{
+    return "File" + std::to_string(index + 1);
+}
+
+std::string SummarySection(const char* name)
+{
+    return std::string(name) + "-Summary";
+}
+
+QSize PrimaryScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
+}
+
+QColor ToQColor(std::uint32_t colour)
+{
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+std::uint32_t ToColorref(const QColor& colour)
+{
+    return static_cast<std::uint32_t>(colour.red()) | static_cast<std::uint32_t>(colour.green()) << 8 |
+           static_cast<std::uint32_t>(colour.blue()) << 16;
+}
+
+void CollectIds(const std::vector<FrameResources::MenuItem>& items, std::vector<int>& ids)
+{
+    for (const FrameResources::MenuItem& item : items) {
+        if (item.id > 0)
+            ids.push_back(item.id);
+        CollectIds(item.children, ids);
+    }
+}
+
+} // namespace
+
+CMainFrame* GetPlotMainFrame()
+{
+    return g_mainFrame;
+}
+
+CMainFrame::CMainFrame(CPlotApp& app, QWidget* parent)
+    : QMainWindow(parent), m_app(app), m_statusModel(std::make_unique<CPlotStatusBar>()),
+      m_mdiArea(new QMdiArea(this))
+{
+    g_mainFrame = this;
+    setWindowTitle(QString::fromStdString(StringTable::Load(57344)));
+    setObjectName(QStringLiteral("MainFrame"));
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
+
+    loadRecentFiles();
+    createActions();
+    buildMenuBar(false);
+    createToolBar();
+    restorePlacement();
+    createStatusBar();
+    createPaletteBar();
+    restoreBarState();
+
+    m_updateTimer = new QTimer(this);
+    connect(m_updateTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandUi);
+    m_updateTimer->start(kUpdateIntervalMs);
+    UpdateCommandUi();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The children go before the members they call back into.
+    m_updateTimer->stop();
+    delete m_mdiArea;
+    m_mdiArea = nullptr;
+    if (g_mainFrame == this)
+        g_mainFrame = nullptr;
+}
+
+// --- creation ---
+
+void CMainFrame::createActions()
+{
+    std::vector<int> ids;
+    CollectIds(FrameResources::FrameMenu(), ids);
+    CollectIds(FrameResources::DocumentMenu(), ids);
+    for (int id : FrameResources::MainToolBar(false))
+        if (id > 0)
+            ids.push_back(id);
+    for (int i = 1; i < kRecentFileCount; ++i)
+        ids.push_back(FrameResources::Id::FileMru1 + i);
+    for (int id : ids)
+        if (!m_actions.count(id))
+            m_actions[id] = createAction(id);
+    for (const FrameResources::Accelerator& accelerator : FrameResources::Accelerators())
+        if (QAction* action = FindAction(accelerator.id))
+            action->setShortcut(QKeySequence(QString::fromLatin1(accelerator.keys)));
+}
+
+QAction* CMainFrame::createAction(int commandId)
+{
+    auto* action = new QAction(this);
+    std::string statusText;
+    std::string toolTip;
+    if (LoadStringPair(static_cast<unsigned>(commandId), &toolTip, &statusText)) {
+        action->setStatusTip(QString::fromStdString(statusText));
+        action->setToolTip(QString::fromStdString(toolTip));
+    }
+    action->setIcon(ToolBarIcon(commandId));
+    action->setIconVisibleInMenu(false);
+    action->setData(commandId);
+    // Accelerators work while any drawing window has the focus.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
+    return action;
+}
+
+void CMainFrame::buildMenuBar(bool documentMenu)
+{
+    if (m_documentMenuShown == documentMenu && !menuBar()->actions().isEmpty())
+        return;
+    m_documentMenuShown = documentMenu;
+    menuBar()->clear();
+    for (const FrameResources::MenuItem& popup : documentMenu
+                                                     ? FrameResources::DocumentMenu(m_menusRestricted)
+                                                     : FrameResources::FrameMenu(m_menusRestricted)) {
+        QMenu* menu = menuBar()->addMenu(QString::fromStdString(popup.text));
+        fillMenu(*menu, popup.children);
+    }
+}
+
+void CMainFrame::fillMenu(QMenu& menu, const std::vector<FrameResources::MenuItem>& items)
+{
+    connect(&menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUi);
+    for (const FrameResources::MenuItem& item : items) {
+        if (!item.children.empty()) {
+            fillMenu(*menu.addMenu(QString::fromStdString(item.text)), item.children);
+        } else if (item.id == 0) {
+            menu.addSeparator();
+        } else if (QAction* action = FindAction(item.id)) {
+            action->setText(QString::fromStdString(item.text));
+            menu.addAction(action);
+            // The recent files stand together.
+            if (item.id == FrameResources::Id::FileMru1)
+                for (int i = 1; i < kRecentFileCount; ++i)
+                    menu.addAction(FindAction(FrameResources::Id::FileMru1 + i));
+        }
+    }
+}
+
+void CMainFrame::createToolBar()
+{
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("MainToolBar"));
+    m_toolBar->setWindowTitle(QStringLiteral("メインﾂｰﾙﾊﾞｰ"));
+    m_toolBar->setIconSize(ToolBarIconSize());
+    m_toolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    for (int id : FrameResources::MainToolBar(m_app.State().restrictedMode)) {
+        if (id == 0)
+            m_toolBar->addSeparator();
+        else
+            m_toolBar->addAction(FindAction(id));
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void CMainFrame::createStatusBar()
+{
+    m_statusBar = new CPlotStatusBarWidget(this);
+    setStatusBar(m_statusBar);
+    refreshStatusBar();
+}
+
+void CMainFrame::createPaletteBar()
+{
+    m_paletteBar = new CPartsPaletteBar(*this, this);
+    if (m_paletteBar->objectName().isEmpty())
+        m_paletteBar->setObjectName(QStringLiteral("PartsPaletteBar"));
+    m_paletteBar->InitButtons();
+    m_paletteBar->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    addDockWidget(Qt::LeftDockWidgetArea, m_paletteBar);
+}
+
+// --- window placement and bar layout ---
+
+void CMainFrame::restorePlacement()
+{
+    const QSize screen = PrimaryScreenSize();
+    const auto rect =
+        FramePlacement::RestoredRect(m_app.GetEnvData().MainWindow, screen.width(), screen.height());
+    if (rect)
+        setGeometry(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+}
+
+void CMainFrame::storePlacement()
+{
+    using FramePlacement::WindowState;
+    const WindowState state = isMinimized()   ? WindowState::Minimised
+                              : isMaximized() ? WindowState::Maximised
+                                              : WindowState::Normal;
+    const QRect shown = geometry();
+    const FramePlacement::Rect rect{shown.x(), shown.y(), shown.x() + shown.width(),
+                                    shown.y() + shown.height()};
+    const QSize screen = PrimaryScreenSize();
+    FramePlacement::StoreOnClose(m_app.GetEnvData().MainWindow, state, rect, screen.width(), screen.height());
+}
+
+void CMainFrame::restoreBarState()
+{
+    const CRegistryProfile& profile = m_app.GetProfile();
+    const char* name = profile.GetProfileInt(SummarySection(kBarStateName), "Bars", -1) > 0
+                           ? kBarStateName
+                           : kOldBarStateName;
+    const auto state = profile.GetProfileBinary(SummarySection(name), "State");
+    if (state && !state->empty())
+        restoreState(
+            QByteArray(reinterpret_cast<const char*>(state->data()), static_cast<qsizetype>(state->size())));
+}
+
+void CMainFrame::saveBarState()
+{
+    const CRegistryProfile& profile = m_app.GetProfile();
+    const QByteArray state = saveState();
+    profile.WriteProfileInt(SummarySection(kBarStateName), "Bars", 2);
+    profile.WriteProfileBinary(SummarySection(kBarStateName), "State",
+                               std::vector<uint8_t>(state.begin(), state.end()));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    saveBarState();
+    storePlacement();
+    if (!CloseAllDocuments()) {
+        // A drawing stays open (its save prompt was cancelled).
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+// --- drawing windows ---
+
+CChildFrame* CMainFrame::OpenChildFrame(QWidget* view, IFrameView* frameView, const QString& title,
+                                        CPlotDoc* document)
+{
+    auto* child = new CChildFrame(*this, view, frameView, document);
+    child->setWindowTitle(title);
+    m_mdiArea->addSubWindow(child);
+    child->show();
+    m_mdiArea->setActiveSubWindow(child);
+    SetCurrentView(frameView);
+    buildMenuBar(true);
+    UpdateCommandUi();
+    return child;
+}
+
+CChildFrame* CMainFrame::OpenDocumentWindow(CPlotDoc& document)
+{
+    auto link = std::make_unique<CPlotViewFrameLink>(document);
+    auto* view = new CPlotView(link->ViewDocument(), this);
+    link->AttachView(*view);
+    IFrameView* frameView = link.get();
+    m_viewLinks[view] = frameView;
+    CChildFrame* child =
+        OpenChildFrame(view, frameView, QString::fromStdString(document.GetTitle()), &document);
+    child->AdoptFrameView(std::move(link));
+    view->OnInitialUpdate();
+    view->setFocus();
+    return child;
+}
+
+CPlotDoc& CMainFrame::AddDocument(std::unique_ptr<CPlotDoc> document)
+{
+    document->SetHost(this);
+    m_documents.push_back(std::move(document));
+    return *m_documents.back();
+}
+
+std::vector<CChildFrame*> CMainFrame::childFrames() const
+{
+    std::vector<CChildFrame*> children;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+        if (auto* child = qobject_cast<CChildFrame*>(window); child && !child->IsClosed())
+            children.push_back(child);
+    return children;
+}
+
+int CMainFrame::frameCountOf(const CPlotDoc& document) const
+{
+    int count = 0;
+    for (const CChildFrame* child : childFrames())
+        count += child->GetDocument() == &document ? 1 : 0;
+    return count;
+}
+
+bool CMainFrame::CanCloseChildFrame(CChildFrame& child)
+{
+    CPlotDoc* document = child.GetDocument();
+    if (!document || frameCountOf(*document) > 1)
+        return true;
+    return document->SaveModified();
+}
+
+void CMainFrame::OnChildFrameClosed(CChildFrame& child)
+{
+    ForgetView(child.GetFrameView());
+    // The window is inside its own close handling: it goes once that is over.
+    QMetaObject::invokeMethod(this, &CMainFrame::destroyClosedChildren, Qt::QueuedConnection);
+}
+
+void CMainFrame::destroyClosedChildren()
+{
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        auto* child = qobject_cast<CChildFrame*>(window);
+        if (!child || !child->IsClosed())
+            continue;
+        CPlotDoc* document = child->GetDocument();
+        m_mdiArea->removeSubWindow(child);
+        delete child;
+        if (document && frameCountOf(*document) == 0)
+            closeDocument(*document);
+    }
+    if (childFrames().empty())
+        buildMenuBar(false);
+}
+
+void CMainFrame::closeDocument(CPlotDoc& document)
+{
+    document.OnCloseDocument();
+    std::erase_if(m_documents, [&document](const auto& held) { return held.get() == &document; });
+}
+
+bool CMainFrame::CloseAllDocuments()
+{
+    for (CChildFrame* child : childFrames())
+        if (!child->close())
+            return false;
+    destroyClosedChildren();
+    return true;
+}
+
+CChildFrame* CMainFrame::ActiveChildFrame() const
+{
+    return qobject_cast<CChildFrame*>(m_mdiArea->activeSubWindow());
+}
+
+void CMainFrame::SetCurrentView(IFrameView* view)
+{
+    m_currentView = view;
+}
+
+void CMainFrame::ForgetView(IFrameView* view)
+{
+    if (m_currentView == view)
+        m_currentView = nullptr;
+}
+
+void CMainFrame::onSubWindowActivated(QMdiSubWindow* window)
+{
+    if (auto* child = qobject_cast<CChildFrame*>(window))
+        SetCurrentView(child->GetFrameView());
+    // The drawing menu stays while any drawing window is open.
+    const bool anyDrawing = window != nullptr || !childFrames().empty();
+    buildMenuBar(anyDrawing);
+    UpdateCommandUi();
+}
+
+// --- commands ---
+
+bool CMainFrame::OnCommand(int commandId)
+{
+    bool handled = false;
+    if (CChildFrame* child = ActiveChildFrame(); child && child->GetFrameView())
+        handled = child->GetFrameView()->OnFrameCommand(commandId);
+    if (!handled)
+        handled = onFrameCommand(commandId);
+    if (!handled && m_appCommands)
+        handled = m_appCommands(commandId);
+    UpdateCommandUi();
+    return handled;
+}
+
+void CMainFrame::PostCommand(int commandId)
+{
+    QMetaObject::invokeMethod(
+        this, [this, commandId] { OnCommand(commandId); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::RestrictMenus()
+{
+    m_menusRestricted = true;
+    const bool documentMenu = m_documentMenuShown;
+    menuBar()->clear();
+    buildMenuBar(documentMenu);
+}
+
+bool CMainFrame::IsRestrictedMode()
+{
+    return m_app.State().restrictedMode;
+}
+
+QAction* CMainFrame::FindAction(int commandId) const
+{
+    const auto found = m_actions.find(commandId);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void CMainFrame::UpdateCommandUi()
+{
+    IFrameView* view = nullptr;
+    if (CChildFrame* child = ActiveChildFrame())
+        view = child->GetFrameView();
+    for (const auto& [id, action] : m_actions) {
+        CActionCommandUi ui(static_cast<unsigned>(id), *action);
+        bool handled = view && view->OnUpdateFrameCommand(ui);
+        if (!handled)
+            handled = onUpdateFrameCommand(id, ui);
+        if (!handled && m_appUpdate)
+            handled = m_appUpdate(ui);
+        ui.Apply(handled);
+    }
+    updateRecentFileItems();
+}
+
+bool CMainFrame::onFrameCommand(int commandId)
+{
+    using namespace FrameResources::Id;
+    if (IsRecentFileCommand(commandId)) {
+        const size_t index = static_cast<size_t>(commandId - FileMru1);
+        if (index < m_recentFiles.size() && m_openRecent)
+            m_openRecent(m_recentFiles[index]);
+        return true;
+    }
+    switch (commandId) {
+    case ViewPaletteBar:
+        m_paletteBar->setVisible(!m_paletteBar->isVisible());
+        return true;
+    case ViewMainToolBar:
+        m_toolBar->setVisible(!m_toolBar->isVisible());
+        return true;
+    case ViewStatusBar:
+        m_statusBar->setVisible(!m_statusBar->isVisible());
+        return true;
+    case WindowCascade:
+        m_mdiArea->cascadeSubWindows();
+        return true;
+    case WindowTile:
+        m_mdiArea->tileSubWindows();
+        return true;
+    case WindowArrange:
+        return true;
+    case AppExit:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::onUpdateFrameCommand(int commandId, IToolCommandUi& ui)
+{
+    using namespace FrameResources::Id;
+    if (IsRecentFileCommand(commandId)) {
+        ui.Enable(static_cast<size_t>(commandId - FileMru1) < m_recentFiles.size());
+        return true;
+    }
+    switch (commandId) {
+    case ViewPaletteBar:
+        ui.SetCheck(m_paletteBar->isVisible());
+        return true;
+    case ViewMainToolBar:
+        ui.SetCheck(m_toolBar->isVisible());
+        return true;
+    case ViewStatusBar:
+        ui.SetCheck(m_statusBar->isVisible());
+        return true;
+    case WindowCascade:
+    case WindowTile:
+    case WindowArrange:
+        ui.Enable(!m_mdiArea->subWindowList().isEmpty());
+        return true;
+    case AppExit:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// --- palette ---
+
+void CMainFrame::ResetPalette()
+{
+    m_paletteBar->ClearSelection(GetCurrentView());
+}
+
+int CMainFrame::PaletteCall(PalettePart& part)
+{
+    return m_paletteBar->GetSelectedPart(GetCurrentView(), part);
+}
+
+std::uint32_t CMainFrame::PaletteGetFitting(std::uint32_t* counterpart) const
+{
+    return m_paletteBar->GetSelectedFitting(counterpart);
+}
+
+std::uint32_t CMainFrame::PaletteGetFixture(std::uint32_t* counterpart) const
+{
+    return m_paletteBar->GetSelectedFixture(counterpart);
+}
+
+std::uint32_t CMainFrame::PaletteGetFittingFlag() const
+{
+    return m_paletteBar->GetSelectedFittingFlag();
+}
+
+IPaletteView* CMainFrame::GetCurrentView()
+{
+    return m_currentView ? m_currentView->GetPaletteView() : nullptr;
+}
+
+void CMainFrame::OnPaletteCommand(int controlId, PaletteEvent event)
+{
+    RoutePaletteCommand(*m_paletteBar, *this, controlId, event);
+}
+
+void CMainFrame::ShowDefaultStatusLayout(bool show)
+{
+    m_statusModel->ShowDefaultLayout(show);
+    refreshStatusBar();
+}
+
+bool CMainFrame::IsContinuousPlacement() const
+{
+    return m_app.IsContinuousPlacement();
+}
+
+void CMainFrame::SetContinuousPlacement(bool on)
+{
+    m_app.SetContinuousPlacement(on);
+}
+
+int CMainFrame::GetValue(PaletteValue value) const
+{
+    const CEnvData& env = m_app.GetEnvData();
+    switch (value) {
+    case PaletteValue::LineStyleType:
+        return env.LineInfo.StyleType;
+    case PaletteValue::LineWidthType:
+        return env.LineInfo.WidthType;
+    case PaletteValue::LineStartMark:
+        return env.LineInfo.StartMark;
+    case PaletteValue::LineEndMark:
+        return env.LineInfo.EndMark;
+    case PaletteValue::LineColor:
+        return env.LineInfo.Color;
+    case PaletteValue::WallThickL:
+        return env.WallThickLeft;
+    case PaletteValue::WallThickR:
+        return env.WallThickRight;
+    case PaletteValue::DrawWidthRight:
+        return env.DrawWidthRight;
+    case PaletteValue::DrawWidthLeft:
+        return env.DrawWidthLeft;
+    case PaletteValue::AppWallThickness:
+        return m_app.GetWallThicknessRight();
+    case PaletteValue::AppShapeWidthRight:
+        return m_app.GetDrawWidthRight();
+    case PaletteValue::AppShapeWidthLeft:
+        return m_app.GetDrawWidthLeft();
+    }
+    return 0;
+}
+
+void CMainFrame::SetValue(PaletteValue value, int number)
+{
+    CEnvData& env = m_app.GetEnvData();
+    switch (value) {
+    case PaletteValue::LineStyleType:
+        env.LineInfo.StyleType = number;
+        break;
+    case PaletteValue::LineWidthType:
+        env.LineInfo.WidthType = number;
+        break;
+    case PaletteValue::LineStartMark:
+        env.LineInfo.StartMark = number;
+        break;
+    case PaletteValue::LineEndMark:
+        env.LineInfo.EndMark = number;
+        break;
+    case PaletteValue::LineColor:
+        env.LineInfo.Color = number;
+        break;
+    case PaletteValue::WallThickL:
+        env.WallThickLeft = number;
+        break;
+    case PaletteValue::WallThickR:
+        env.WallThickRight = number;
+        break;
+    case PaletteValue::DrawWidthRight:
+        env.DrawWidthRight = number;
+        break;
+    case PaletteValue::DrawWidthLeft:
+        env.DrawWidthLeft = number;
+        break;
+    case PaletteValue::AppWallThickness:
+        m_app.SetWallThicknessDefaults(number, number);
+        break;
+    case PaletteValue::AppShapeWidthRight:
+        m_app.SetShapeWidthDefaults(number, m_app.GetDrawWidthLeft());
+        break;
+    case PaletteValue::AppShapeWidthLeft:
+        m_app.SetShapeWidthDefaults(m_app.GetDrawWidthRight(), number);
+        break;
+    }
+}
+
+bool CMainFrame::ChooseColor(std::uint32_t& colour, const std::string& title)
+{
+    const QColor chosen = QColorDialog::getColor(ToQColor(colour), this, QString::fromStdString(title));
+    if (!chosen.isValid())
+        return false;
+    colour = ToColorref(chosen);
+    return true;
+}
+
+std::string CMainFrame::LoadString(int id) const
+{
+    return StringTable::Load(static_cast<unsigned>(id));
+}
+
+// --- status bar ---
+
+void CMainFrame::SetToolPanes(const CStatusPaneList* panes)
+{
+    m_statusModel->SetPaneList(panes);
+    m_statusModel->ApplyToolPanes();
+    refreshStatusBar();
+}
+
+void CMainFrame::SetPaneText(int index, const std::string& text)
+{
+    m_statusModel->SetToolPaneText(index, text);
+    refreshStatusBar();
+}
+
+void CMainFrame::OnSetMessageString(unsigned messageId, const QString& text)
+{
+    const bool idle = messageId == CPlotStatusBar::kIdleMessage;
+    m_statusModel->ShowDefaultLayout(!idle);
+    m_message = idle ? QString() : text;
+    if (idle)
+        m_statusModel->ApplyToolPanes();
+    refreshStatusBar();
+}
+
+void CMainFrame::refreshStatusBar()
+{
+    if (m_statusBar)
+        m_statusBar->ShowPanes(m_statusModel->GetShownPanes(), m_message);
+}
+
+QStringList CMainFrame::ShownPaneTexts() const
+{
+    return m_statusBar->PaneTexts();
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        // A menu or tool-bar prompt comes up; an empty one means back to idle.
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        OnSetMessageString(tip.isEmpty() ? CPlotStatusBar::kIdleMessage : 0, tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+// --- batch conversion ---
+
+namespace {
+
+void TrimQuotes(std::string& text)
+{
+    const size_t first = text.find_first_not_of('"');
+    if (first == std::string::npos) {
+        text.clear();
+        return;
+    }
+    text = text.substr(first, text.find_last_not_of('"') - first + 1);
+}
+
+} // namespace
+
+void CMainFrame::OnBatchRequest(int message, std::string source, std::string destination)
+{
+    if (message == WM_PLOT_BATCHIMAGE) {
+        TrimQuotes(source);
+        TrimQuotes(destination);
+    }
+    if (m_batchRunner)
+        m_batchRunner(message, source, destination);
+    close();
+}
+
+// --- story record ---
+
+void CMainFrame::ToggleViewFlag()
+{
+    CChildFrame* child = ActiveChildFrame();
+    IFrameView* view = child ? child->GetFrameView() : nullptr;
+    if (!view)
+        return;
+    // The active view's own record goes back with the switch turned: the frame's
+    // copy may come from another drawing, whose story name this view must not take.
+    StoryDisplayRecord record = view->GetStoryRecord();
+    m_storyRecord.gridPriority = record.gridPriority == 0 ? 1 : 0;
+    record.gridPriority = m_storyRecord.gridPriority;
+    view->SetStoryRecord(record);
+    view->FocusView();
+}
+
+// --- document host ---
+
+void CMainFrame::ClearPaletteSelection()
+{
+    m_paletteBar->ClearSelection(nullptr);
+}
+
+bool CMainFrame::AreAssistLinesShown()
+{
+    CChildFrame* child = ActiveChildFrame();
+    return child && child->GetFrameView() && child->GetFrameView()->AreAssistLinesShown();
+}
+
+void CMainFrame::BroadcastRefresh(CPlotDoc&)
+{
+    // The drawing views take no action on a document change; they repaint on
+    // their own invalidation.
+}
+
+bool CMainFrame::AskSavePath(const SaveAsRequest& request, std::string& chosenPath)
+{
+    CSaveFileDialog dialog(false, request.defaultExtension, request.initialName,
+                           OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, request.filter, this);
+    dialog.Dialog().setWindowTitle(QString::fromStdString(request.title));
+    if (dialog.DoModal() != QDialog::Accepted)
+        return false;
+    chosenPath = dialog.GetPathName();
+    return true;
+}
+
+void CMainFrame::SetWaitCursor(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::AddToRecentFiles(const std::string& path)
+{
+    std::erase(m_recentFiles, path);
+    m_recentFiles.insert(m_recentFiles.begin(), path);
+    if (m_recentFiles.size() > static_cast<size_t>(kRecentFileCount))
+        m_recentFiles.resize(kRecentFileCount);
+    saveRecentFiles();
+    updateRecentFileItems();
+}
+
+void CMainFrame::loadRecentFiles()
+{
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        std::string path = m_app.GetProfile().GetProfileString(kRecentFileSection, RecentFileEntry(i));
+        if (!path.empty())
+            m_recentFiles.push_back(std::move(path));
+    }
+}
+
+void CMainFrame::saveRecentFiles() const
+{
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        if (static_cast<size_t>(i) < m_recentFiles.size())
+            m_app.GetProfile().WriteProfileString(kRecentFileSection, RecentFileEntry(i), m_recentFiles[i]);
+        else
+            m_app.GetProfile().DeleteEntry(kRecentFileSection, RecentFileEntry(i));
+    }
+}
+
+void CMainFrame::updateRecentFileItems()
+{
+    // "&1 path" for each file; without any, the first item says what the place is for.
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* action = FindAction(FrameResources::Id::FileMru1 + i);
+        const bool used = static_cast<size_t>(i) < m_recentFiles.size();
+        const QString text =
+            used ? QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(m_recentFiles[i]))
+                 : QStringLiteral("最近使ったファイル");
+        if (action->text() != text)
+            action->setText(text);
+        action->setVisible(used || i == 0);
+    }
+}
+
+std::vector<CPlotDoc*> CMainFrame::GetOpenDocuments()
+{
+    std::vector<CPlotDoc*> documents;
+    for (const auto& document : m_documents)
+        documents.push_back(document.get());
+    return documents;
+}
+
+void CMainFrame::CloseDocumentWindow(CPlotDoc& document)
+{
+    for (CChildFrame* child : childFrames())
+        if (child->GetDocument() == &document)
+            child->close();
+    destroyClosedChildren();
+}
+
+void CMainFrame::PostCloseMainFrame()
+{
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool CMainFrame::IsBatchConversion()
+{
+    return m_app.State().batchRunning;
+}
+
+bool CMainFrame::IsFirstOpen()
+{
+    return m_app.State().firstOpen;
+}
+
+void CMainFrame::ClearFirstOpen()
+{
+    m_app.State().firstOpen = false;
+}
+
+std::string CMainFrame::TakePendingNewName()
+{
+    CPlotApp::RunState& state = m_app.State();
+    if (!state.pendingNewName)
+        return {};
+    state.pendingNewName = false;
+    return state.pendingPath;
+}
+
+int CMainFrame::ShowEntryConfirmation()
+{
+    return m_entryConfirmation ? m_entryConfirmation() : IDCANCEL;
+}
+
+// --- drawing view host ---
+
+void CMainFrame::OnViewCreated(CPlotView&)
+{
+    ++m_viewCount;
+}
+
+void CMainFrame::OnViewDestroyed(CPlotView& view)
+{
+    --m_viewCount;
+    // Only the pointers are compared: the view is half gone.
+    const auto found = m_viewLinks.find(&view);
+    if (found == m_viewLinks.end())
+        return;
+    if (m_currentView == found->second)
+        m_currentView = nullptr;
+    m_viewLinks.erase(found);
+}
+
+void CMainFrame::SetCurrentView(CPlotView& view)
+{
+    const auto found = m_viewLinks.find(&view);
+    if (found != m_viewLinks.end())
+        SetCurrentView(found->second);
+}
+
+void CMainFrame::RefreshAreaPanes(CPlotView& view)
+{
+    if (CActProcManager* manager = view.GetToolManager()) {
+        manager->ShowTotalArea(&view);
+        manager->ShowSelectedArea(&view);
+    }
+}
+
+std::intptr_t CMainFrame::SendFrameMessage(unsigned message, std::intptr_t wParam, std::intptr_t lParam)
+{
+    switch (message) {
+    case WM_PLOT_GETSTORY:
+        if (lParam)
+            OnGetStory(*reinterpret_cast<const StoryDisplayRecord*>(lParam));
+        return 0;
+    case WM_PLOT_BROADCAST: {
+        CChildFrame* child = ActiveChildFrame();
+        CPlotDoc* document = child ? child->GetDocument() : nullptr;
+        if (!document)
+            return 0;
+        for (IToolView* toolView : document->GetViews())
+            if (auto* view = dynamic_cast<CPlotView*>(toolView))
+                view->OnPlotMessage(message, wParam, lParam);
+        return 1;
+    }
+    default:
+        // The story list and chosen items need no answer.
+        return 0;
+    }
+}
+
+bool CMainFrame::SelectRoomType(const std::string& name)
+{
+    return m_app.GetRoomInfo().FindByName(name) != nullptr;
+}
+
+void CMainFrame::ForwardToTools(unsigned event, int commandId)
+{
+    for (const auto& document : m_documents) {
+        CActProcManager* manager = document->GetToolManager();
+        IToolView* view = document->GetFirstView();
+        if (!manager || !view)
+            continue;
+        const int current = manager->GetCurrentCommand();
+        if (current == commandId || current == CommandId::RoomPolygon)
+            manager->Dispatch(view, event, 0, CPoint{0, 0});
+    }
+}
+
+int CMainFrame::RunPropertyListDialog(CPlotView& view)
+{
+    return m_propertyList ? m_propertyList(view) : -1;
+}
+
+void CMainFrame::RunPrint(CPlotView& view, bool preview)
+{
+    if (m_printRunner)
+        m_printRunner(view, preview);
+}
+
+int CMainFrame::GetViewOption() const
+{
+    return m_app.GetViewOption();
+}

@@ -1,0 +1,253 @@
+#include "CPlotAppStartup.h"
+
+#include "CAppServices.h"
+#include "CArchiveException.h"
+#include "CCellLib.h"
+#include "CDesignConditionList.h"
+#include "CEnvData.h"
+#include "CLibrarySet.h"
+#include "CPlotApp.h"
+#include "CRegistryStore.h"
+#include "ClearAppRegistry.h"
+#include "DefaultInitialFile.h"
+#include "IStartupShell.h"
+#include "MessageBox.h"
+#include "PrivateProfile.h"
+#include "SystemFunctions.h"
+#include "ToolMessages.h"
+#include "UserDataSetup.h"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string withoutQuotes(std::string text)
+{
+    if (!text.empty() && text.front() == '"')
+        text.erase(0, 1);
+    if (!text.empty() && text.back() == '"')
+        text.pop_back();
+    return text;
+}
+
+std::string withoutTrailingSeparator(std::string folder)
+{
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
+        folder.pop_back();
+    return folder;
+}
+
+bool fileExists(const std::string& path)
+{
+    std::error_code error;
+    return !path.empty() && fs::is_regular_file(path, error);
+}
+
+int batchMessage(CAppCommandLineInfo::Batch batch)
+{
+    switch (batch) {
+    case CAppCommandLineInfo::Batch::Image:
+        return WM_PLOT_BATCHIMAGE;
+    case CAppCommandLineInfo::Batch::ToZch:
+        return WM_PLOT_BATCHTOZCH;
+    case CAppCommandLineInfo::Batch::ToZcg:
+        return WM_PLOT_BATCHTOZCG;
+    case CAppCommandLineInfo::Batch::None:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+CPlotAppStartup::CPlotAppStartup(CPlotApp& app, CAppCommandLineInfo commandLine)
+    : m_app(app), m_commandLine(std::move(commandLine)), m_readInitialFile(CheckInitialFileVersion)
+{
+}
+
+CPlotAppStartup::~CPlotAppStartup() = default;
+
+bool CPlotAppStartup::InitInstance(IStartupShell& shell)
+{
+    using Line = CAppCommandLineInfo;
+    if (!LoadSettingsAndLibraries())
+        return false;
+
+    const bool forOtherProgram = m_commandLine.m_bRunEmbedded || m_commandLine.m_bRunAutomated;
+    // The frame chooses its tool bar by the restricted mode while it is made.
+    m_app.State().restrictedMode = forOtherProgram || m_commandLine.IsSet(Line::NewName);
+    const bool created = shell.CreateMainWindow(m_app.State().restrictedMode);
+    m_app.State().restrictedMode = false;
+    if (!created)
+        return false;
+
+    if (forOtherProgram) {
+        // Such a start waits for its client to show the window.
+        m_app.State().restrictedMode = true;
+        m_hidden = true;
+        return true;
+    }
+
+    const bool opened = openNamedDrawing(shell);
+    if (!opened && !processShellCommand(shell))
+        return false;
+
+    const Line::Batch batch = m_commandLine.GetBatch();
+    if (batch == Line::Batch::None)
+        shell.ShowMainWindow(m_app.GetEnvData().MainWindow[4] != 0);
+    m_app.GetEnvData().PlotFolder = withoutTrailingSeparator(m_app.GetProgramFolder());
+    if (batch != Line::Batch::None)
+        startBatch(shell);
+    return true;
+}
+
+bool CPlotAppStartup::LoadSettingsAndLibraries()
+{
+    // Until both holders hold their settings nothing may be written back.
+    m_app.State().saveSettingsAtExit = false;
+    prepareUserDataFolder();
+    m_app.State().printHelperInstalled = IsPrintHelperInstalled();
+    if (m_commandLine.ClearsRegistry())
+        clearStoredSettings();
+    m_app.GetDesignConditions().Load(m_app.GetProfile());
+    if (!loadHolders())
+        return false;
+    readInitialSettings();
+    m_app.State().saveSettingsAtExit = true;
+
+    loadPartsLibrary();
+    LoadCellLibrary();
+    if (!m_services)
+        m_services = m_makeServices ? m_makeServices(m_app) : std::make_unique<CAppServices>(m_app);
+    return true;
+}
+
+void CPlotAppStartup::ExitInstance()
+{
+    if (m_app.State().saveSettingsAtExit)
+        m_app.GetEnvData().Save(m_app);
+    m_services.reset();
+}
+
+bool CPlotAppStartup::LoadCellLibrary()
+{
+    const std::string path = m_app.GetProgramFolder() + CCellLib::kFileName;
+    try {
+        return m_app.GetCellLib().LoadFile(path);
+    } catch (const CArchiveException&) {
+        // The symbols read before the damage stay usable.
+        std::cerr << "kalvento3: the cell library " << path
+                  << " is damaged; symbols after the damage are missing\n";
+        return true;
+    }
+}
+
+bool CPlotAppStartup::CheckInitialFileVersion(CEnvData& holder)
+{
+    return GetPrivateProfileString("Version", "名称", "", holder.InitialFilePath) == "Kalvento";
+}
+
+void CPlotAppStartup::prepareUserDataFolder()
+{
+    const std::string workPath = m_app.GetWorkPath();
+    const std::string programFolder = m_app.GetProgramFolder();
+    if (workPath.empty() || programFolder.empty())
+        return;
+    if (!UserDataSetup::CopyMissingShippedData(programFolder, workPath))
+        std::cerr << "kalvento3: some shipped data could not be copied into " << workPath << "\n";
+}
+
+void CPlotAppStartup::clearStoredSettings()
+{
+    // One write of the registry file for the whole clearing, not one per value.
+    CRegistryStore* store = m_app.GetRegistryStore();
+    CRegistryStore::DeferSaves deferred(store ? *store : CRegistryStore::Instance());
+    ClearAppRegistry(m_app.GetProfile().AppKey());
+}
+
+bool CPlotAppStartup::loadHolders()
+{
+    return m_app.GetEnvData().Load(m_app) && m_app.GetEnvBuffer().Load(m_app);
+}
+
+void CPlotAppStartup::readInitialSettings()
+{
+    if (m_readInitialFile(m_app.GetEnvData())) {
+        m_readInitialFile(m_app.GetEnvBuffer());
+        return;
+    }
+    KvMessageBox(kInitialFileUnreadable, MB_OK);
+    readBuiltInInitialSettings();
+}
+
+bool CPlotAppStartup::readBuiltInInitialSettings()
+{
+    // The built-in text goes through a file only this user can read, then is gone.
+    const fs::path temporary = DefaultInitialFile::WriteToPrivateTempFile();
+    if (temporary.empty())
+        return false;
+    CEnvData& current = m_app.GetEnvData();
+    CEnvData& buffer = m_app.GetEnvBuffer();
+    const std::string currentPath = current.InitialFilePath;
+    const std::string bufferPath = buffer.InitialFilePath;
+    current.InitialFilePath = temporary.string();
+    buffer.InitialFilePath = temporary.string();
+    const bool read = m_readInitialFile(current);
+    m_readInitialFile(buffer);
+    std::error_code error;
+    fs::remove(temporary, error);
+    current.InitialFilePath = currentPath;
+    buffer.InitialFilePath = bufferPath;
+    return read;
+}
+
+void CPlotAppStartup::loadPartsLibrary()
+{
+    const CEnvData& env = m_app.GetEnvData();
+    m_app.GetLibrarySet().LoadLibraries(env.LibraryFolder, env.ExtLibraryFolder);
+}
+
+bool CPlotAppStartup::openNamedDrawing(IStartupShell& shell)
+{
+    if (!m_commandLine.IsSet(CAppCommandLineInfo::NewName))
+        return false;
+    m_app.State().restrictedMode = true;
+    const std::string path = withoutQuotes(m_commandLine.Value(CAppCommandLineInfo::NewName));
+    if (fileExists(path))
+        return shell.OpenDocument(path);
+    // The first save writes the new drawing under that name.
+    m_app.State().pendingNewName = true;
+    m_app.State().pendingPath = path;
+    return false;
+}
+
+bool CPlotAppStartup::processShellCommand(IStartupShell& shell)
+{
+    switch (m_commandLine.m_nShellCommand) {
+    case CAppCommandLineInfo::FileNew:
+        return shell.NewDocument();
+    case CAppCommandLineInfo::FileOpen:
+    case CAppCommandLineInfo::FilePrint:
+    case CAppCommandLineInfo::FilePrintTo:
+        return shell.OpenDocument(m_commandLine.m_strFileName);
+    case CAppCommandLineInfo::FileDDE:
+    case CAppCommandLineInfo::FileNothing:
+        return true;
+    case CAppCommandLineInfo::AppUnregister:
+        // The program registers nothing with the desktop: unregistering ends at once.
+        return false;
+    }
+    return false;
+}
+
+void CPlotAppStartup::startBatch(IStartupShell& shell)
+{
+    m_app.State().batchRunning = true;
+    shell.StartBatch(batchMessage(m_commandLine.GetBatch()),
+                     m_commandLine.Value(CAppCommandLineInfo::SourceFolder),
+                     m_commandLine.BatchDestination());
+}

@@ -1,0 +1,93 @@
+#include "CQtMessageService.h"
+
+#include "MessageBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kAnswerProperty = "answer";
+
+struct ButtonSpec {
+    const char* label;
+    QMessageBox::ButtonRole role;
+    int answer;
+};
+
+std::vector<ButtonSpec> ButtonsOf(unsigned style)
+{
+    const ButtonSpec ok{"OK", QMessageBox::AcceptRole, IDOK};
+    const ButtonSpec cancel{"キャンセル", QMessageBox::RejectRole, IDCANCEL};
+    const ButtonSpec yes{"はい(&Y)", QMessageBox::YesRole, IDYES};
+    const ButtonSpec no{"いいえ(&N)", QMessageBox::NoRole, IDNO};
+    switch (style & MB_BUTTONMASK) {
+    case MB_OKCANCEL:
+        return {ok, cancel};
+    case MB_YESNOCANCEL:
+        return {yes, no, cancel};
+    case MB_YESNO:
+        return {yes, no};
+    default:
+        return {ok};
+    }
+}
+
+QMessageBox::Icon IconOf(unsigned style)
+{
+    switch (style & MB_ICONMASK) {
+    case MB_ICONSTOP:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> CQtMessageService::BuildBox(const std::string& text, const std::string& caption,
+                                                         unsigned style, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(QString::fromStdString(caption));
+    box->setText(QString::fromStdString(text));
+    box->setIcon(IconOf(style));
+    const int defaultAnswer = DefaultAnswer(style);
+    for (const ButtonSpec& spec : ButtonsOf(style)) {
+        QPushButton* button = box->addButton(QString::fromUtf8(spec.label), spec.role);
+        button->setProperty(kAnswerProperty, spec.answer);
+        if (spec.answer == defaultAnswer)
+            box->setDefaultButton(button);
+        // Escape answers like the cancel button, or like OK where OK is alone.
+        if (spec.answer == IDCANCEL || (style & MB_BUTTONMASK) == MB_OK)
+            box->setEscapeButton(button);
+    }
+    return box;
+}
+
+int CQtMessageService::AnswerOf(const QAbstractButton* button)
+{
+    if (!button)
+        return IDCANCEL;
+    const QVariant answer = button->property(kAnswerProperty);
+    return answer.isValid() ? answer.toInt() : IDCANCEL;
+}
+
+int CQtMessageService::Show(const std::string& text, const std::string& caption, unsigned style)
+{
+    QWidget* parent = m_parent ? m_parent : QApplication::activeWindow();
+    std::unique_ptr<QMessageBox> box = BuildBox(text, caption, style, parent);
+    box->exec();
+    const QAbstractButton* clicked = box->clickedButton();
+    // A box closed without a button (no escape button) gives its default answer.
+    return clicked ? AnswerOf(clicked) : DefaultAnswer(style);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// What start-up asks of the windows above it: the main window and the first
+// drawing. The windowed program gives the real frame and documents; a batch run
+// and the tests give their own.
+class IStartupShell {
+public:
+    virtual ~IStartupShell() = default;
+
+    // Creates the main window, still hidden; false ends start-up. restricted:
+    // the program runs for another program and offers no File New or Open.
+    virtual bool CreateMainWindow(bool restricted) = 0;
+    // Opens a drawing or starts a new one; false ends start-up.
+    virtual bool OpenDocument(const std::string& path) = 0;
+    virtual bool NewDocument() = 0;
+    virtual void ShowMainWindow(bool maximised) = 0;
+    // Hands a batch conversion (one of the WM_PLOT_BATCH* messages) of the
+    // source folder into the destination folder to the main window.
+    virtual void StartBatch(int message, const std::string& source, const std::string& destination) = 0;
+};

@@ -1,0 +1,66 @@
+#include "CProgramShell.h"
+
+#include "CAppFileCommands.h"
+#include "CMainFrame.h"
+#include "CPlotApp.h"
+#include "CPlotDoc.h"
+#include "CSplashWnd.h"
+
+#include <string>
+
+CProgramShell::CProgramShell(CPlotApp& app) : m_app(app) {}
+
+CProgramShell::~CProgramShell() = default;
+
+bool CProgramShell::CreateMainWindow(bool /*restricted*/)
+{
+    // The frame reads the application's restricted mode, which start-up has just set.
+    m_mainFrame = std::make_unique<CMainFrame>(m_app);
+    m_fileCommands = std::make_unique<CAppFileCommands>(
+        m_app, [this] { return NewDocument(); },
+        [this](const std::string& path) { return OpenDocument(path); });
+    m_mainFrame->SetAppCommandHandler(
+        [this](int commandId) { return m_fileCommands->OnCommand(commandId, m_mainFrame.get()); },
+        [this](IToolCommandUi& command) { return m_fileCommands->OnUpdateCommand(command); });
+    return true;
+}
+
+bool CProgramShell::OpenDocument(const std::string& path)
+{
+    // The drawing joins the frame only once it has been read: a damaged file
+    // leaves no empty window behind.
+    auto document = std::make_unique<CPlotDoc>();
+    document->SetHost(m_mainFrame.get());
+    if (!document->OnOpenDocument(path))
+        return false;
+    m_mainFrame->OpenDocumentWindow(m_mainFrame->AddDocument(std::move(document)));
+    return true;
+}
+
+bool CProgramShell::NewDocument()
+{
+    auto document = std::make_unique<CPlotDoc>();
+    document->SetHost(m_mainFrame.get());
+    // New drawings are numbered as the program counts them: 無題1, 無題2 ...
+    document->SetTitle("無題" + std::to_string(++m_untitledCount));
+    if (!document->OnNewDocument())
+        return false;
+    m_mainFrame->OpenDocumentWindow(m_mainFrame->AddDocument(std::move(document)));
+    return true;
+}
+
+void CProgramShell::ShowMainWindow(bool maximised)
+{
+    if (maximised)
+        m_mainFrame->showMaximized();
+    else
+        m_mainFrame->show();
+    CSplashWnd::ShowSplashScreen(m_mainFrame.get());
+    m_mainFrame->activateWindow();
+    m_mainFrame->setFocus();
+}
+
+void CProgramShell::StartBatch(int, const std::string&, const std::string&)
+{
+    // Batch runs take the windowless path of main().
+}

@@ -1,0 +1,92 @@
+#include "CAppCommandLineInfo.h"
+#include "CBatchShell.h"
+#include "CDrawContext.h"
+#include "CFontMapper.h"
+#include "CMessageService.h"
+#include "CPlotApp.h"
+#include "CPlotAppStartup.h"
+#include "CProgramShell.h"
+#include "CQtDC.h"
+#include "CQtMessageService.h"
+#include "CSplashWnd.h"
+#include "CStderrMessages.h"
+#include "SystemFunctions.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+CPlotApp::Folders programFolders()
+{
+    CPlotApp::Folders folders;
+    GetProgramFolderPath(folders.programFolder);
+    GetUserDataFolder(folders.workPath);
+    return folders;
+}
+
+// A batch conversion runs without any window, so it needs no display.
+int runBatch(int argc, char** argv, const CAppCommandLineInfo& commandLine)
+{
+    QCoreApplication application(argc, argv);
+    CStderrMessages messages;
+    CMessageService::Install(&messages);
+    CPlotApp app(programFolders());
+    CPlotAppStartup startup(app, commandLine);
+    CBatchShell shell(app);
+    const bool started = startup.InitInstance(shell);
+    const int result = started ? shell.Run() : 1;
+    startup.ExitInstance();
+    CMessageService::Install(nullptr);
+    return result;
+}
+
+int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
+{
+    QApplication application(argc, argv);
+    CFontMapper::InstallSubstitutions();
+    CQtMessageService messages;
+    CMessageService::Install(&messages);
+    // Texts are measured on a device compatible with the screen.
+    QImage measuringSurface(1, 1, QImage::Format_RGB32);
+    CQtDC measuringDC(&measuringSurface);
+    CDrawContext::Current().m_pMeasuringDC = &measuringDC;
+
+    CSplashWnd::EnableSplashScreen(commandLine.m_bShowSplash);
+    CSplashWnd::SetBitmapId(CSplashWnd::kDefaultBitmapId);
+    CSplashWnd::SetShowText(false);
+
+    int result = 0;
+    {
+        CPlotApp app(programFolders());
+        CPlotAppStartup startup(app, commandLine);
+        CProgramShell shell(app);
+        if (!startup.InitInstance(shell)) {
+            result = 1;
+        } else if (startup.IsHidden()) {
+            std::cerr << "kalvento3: embedding and automation are not available on this system\n";
+        } else {
+            result = application.exec();
+        }
+        startup.ExitInstance();
+    }
+    CDrawContext::Current().m_pMeasuringDC = nullptr;
+    CMessageService::Install(nullptr);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CAppCommandLineInfo commandLine;
+    commandLine.ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (commandLine.GetBatch() != CAppCommandLineInfo::Batch::None)
+        return runBatch(argc, argv, commandLine);
+    return runWindowed(argc, argv, commandLine);
+}

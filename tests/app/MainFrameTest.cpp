@@ -1,0 +1,390 @@
+#include "CChildFrame.h"
+#include "CHeadlessMessages.h"
+#include "CMainFrame.h"
+#include "CPlotApp.h"
+#include "CPlotDoc.h"
+#include "CPlotStatusBar.h"
+#include "CRegistryStore.h"
+#include "FakeFrameView.h"
+#include "MessageBox.h"
+#include "TempDir.h"
+#include "ToolMessages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+// The horizontal assist-line tool as the command table creates it: a mode tool
+// that stays current.
+class CHorzAssistProc : public CActProc {
+    KV_DECLARE_DYNCREATE(CHorzAssistProc)
+public:
+    int Process(IToolView*, unsigned, unsigned, const CVector2F&) override { return 1; }
+};
+KV_IMPLEMENT_DYNCREATE(CHorzAssistProc, CActProc)
+
+namespace {
+
+class MainFrameTest : public testing::Test {
+protected:
+    CPlotApp::Folders folders() const { return {temp.path().string() + "/", temp.path().string() + "/"}; }
+
+    // A drawing window with a fake view; the frame owns the view.
+    FakeFrameView& openDrawing(CMainFrame& frame, const QString& title = QStringLiteral("無題1"))
+    {
+        auto* view = new FakeFrameView;
+        frame.OpenChildFrame(view, view, title);
+        return *view;
+    }
+
+    TempDir temp;
+    CRegistryStore store{temp.file("registry.txt")};
+    CPlotApp app{folders(), &store};
+};
+
+QStringList MenuTitles(const QMainWindow& window)
+{
+    QStringList titles;
+    for (const QAction* action : window.menuBar()->actions())
+        titles.append(action->text());
+    return titles;
+}
+
+QStringList ToolTips(const QToolBar& bar)
+{
+    QStringList tips;
+    for (const QAction* action : bar.actions())
+        tips.append(action->isSeparator() ? QStringLiteral("|") : action->toolTip());
+    return tips;
+}
+
+QAction* FindMenuItem(const QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu())
+            if (QAction* found = FindMenuItem(*action->menu(), text))
+                return found;
+    }
+    return nullptr;
+}
+
+QAction* FindMenuItem(const QMainWindow& window, const QString& text)
+{
+    for (QAction* top : window.menuBar()->actions())
+        if (QAction* found = FindMenuItem(*top->menu(), text))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(MainFrameTest, MenusFollowWhetherADrawingIsOpen)
+{
+    CMainFrame frame(app);
+    EXPECT_EQ(MenuTitles(frame), (QStringList{"ファイル(&F)", "表示(&D)", "ヘルプ(&H)"}));
+    ASSERT_NE(FindMenuItem(frame, "作成ﾂｰﾙﾊﾞｰ"), nullptr);
+    EXPECT_EQ(FindMenuItem(frame, "作成ﾂｰﾙﾊﾞｰ")->data().toInt(), 33142);
+
+    openDrawing(frame);
+    EXPECT_EQ(MenuTitles(frame),
+              (QStringList{"ファイル(&F)", "編集(&E)", "表示(&D)", "作成(&C)", "作図(&W)", "補助線(&A)",
+                           "下絵(&B)", "設定(&S)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
+    // Items carry the command's status text; the caption lives in the tool tip.
+    const QAction* hideAssist = FindMenuItem(frame, "補助線表示(&I)");
+    ASSERT_NE(hideAssist, nullptr);
+    EXPECT_EQ(hideAssist->statusTip(), "補助線の表示／非表示を切替えます。");
+    EXPECT_EQ(FindMenuItem(frame, "元に戻す(&U)")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(FindMenuItem(frame, "やり直し(&R)")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+}
+
+TEST_F(MainFrameTest, RestrictedMenusOfferNoNewOrOpenAndSaveBackWithRegister)
+{
+    CMainFrame frame(app);
+    frame.RestrictMenus();
+    EXPECT_EQ(FindMenuItem(frame, "新規作成(&N)"), nullptr);
+    EXPECT_EQ(FindMenuItem(frame, "開く(&O)..."), nullptr);
+    EXPECT_NE(FindMenuItem(frame, "ﾌﾟﾘﾝﾀの設定(&R)..."), nullptr);
+
+    openDrawing(frame);
+    const QMenu& file = *frame.menuBar()->actions().front()->menu();
+    QStringList items;
+    for (const QAction* action : file.actions())
+        items.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+    EXPECT_EQ(items.mid(0, 5), (QStringList{"閉じる(&C)", "登録(&S)", "|", "画像形式で保存(&I)...",
+                                            "画像形式で範囲保存(&H)"}));
+    EXPECT_EQ(FindMenuItem(frame, "登録(&S)")->data().toInt(), 57603);
+    EXPECT_EQ(FindMenuItem(frame, "名前を付けて保存(&A)..."), nullptr);
+}
+
+TEST_F(MainFrameTest, ToolBarButtonsAndTipsDependOnTheMode)
+{
+    const QStringList common{"|",
+                             "画像形式で範囲保存",
+                             "|",
+                             "元に戻す",
+                             "やり直し",
+                             "|",
+                             "中心縮小",
+                             "中心拡大",
+                             "標準サイズ表示",
+                             "全表示",
+                             "|",
+                             "カラー表示",
+                             "|",
+                             "下絵の表示",
+                             "補助線表示",
+                             "初期値の適用",
+                             "|",
+                             "ｸﾞﾘｯﾄﾞ表示順位",
+                             "ｽﾅｯﾌﾟ"};
+    CMainFrame normal(app);
+    EXPECT_EQ(ToolTips(normal.MainToolBar()),
+              QStringList({"選択ﾓｰﾄﾞ", "|", "新規ﾌｧｲﾙ", "開く", "名前をつけて保存", "保存"}) + common);
+    for (const QAction* action : normal.MainToolBar().actions())
+        EXPECT_TRUE(action->isSeparator() || !action->icon().isNull()) << action->toolTip().toStdString();
+
+    app.State().restrictedMode = true;
+    CMainFrame restricted(app);
+    EXPECT_EQ(ToolTips(restricted.MainToolBar()), QStringList({"選択ﾓｰﾄﾞ"}) + common);
+}
+
+TEST_F(MainFrameTest, CommandsGoToTheActiveDrawingFirstThenTheFrameThenTheApplication)
+{
+    CMainFrame frame(app);
+    std::vector<int> appCommands;
+    frame.SetAppCommandHandler(
+        [&appCommands](int id) {
+            appCommands.push_back(id);
+            return id == 57600;
+        },
+        [](IToolCommandUi& ui) { return ui.GetId() == 57600; });
+
+    FakeFrameView& first = openDrawing(frame, "一");
+    FakeFrameView& second = openDrawing(frame, "二");
+    frame.FindAction(32775)->trigger();
+    EXPECT_EQ(second.manager.GetCurrentCommand(), 32775);
+    EXPECT_EQ(first.manager.GetCurrentProc(), nullptr);
+
+    // The active window decides, not the one opened last.
+    frame.MdiArea().setActiveSubWindow(frame.MdiArea().subWindowList().front());
+    frame.FindAction(32817)->trigger();
+    EXPECT_EQ(first.manager.GetCurrentCommand(), 32817);
+
+    frame.FindAction(57600)->trigger();
+    EXPECT_EQ(appCommands, std::vector<int>{57600});
+    EXPECT_EQ(first.commands.back(), 57600); // the view was asked first
+}
+
+TEST_F(MainFrameTest, EnableAndCheckStatesFollowTheUpdateRules)
+{
+    CMainFrame frame(app);
+    frame.show();
+    frame.UpdateCommandUi();
+    // Without a drawing, the tool commands have no handler.
+    EXPECT_FALSE(frame.FindAction(32775)->isEnabled());
+    EXPECT_TRUE(frame.FindAction(33142)->isChecked());
+    EXPECT_FALSE(frame.FindAction(57600)->isEnabled()); // no application handler installed
+
+    FakeFrameView& view = openDrawing(frame);
+    frame.UpdateCommandUi();
+    EXPECT_TRUE(frame.FindAction(32775)->isEnabled());
+    EXPECT_FALSE(frame.FindAction(33153)->isEnabled()); // mirror copy needs a selection
+    EXPECT_FALSE(frame.FindAction(32817)->isChecked());
+
+    frame.FindAction(32817)->trigger();
+    EXPECT_TRUE(frame.FindAction(32817)->isChecked());
+    view.document.assistLinesShown = true;
+    frame.UpdateCommandUi();
+    EXPECT_TRUE(frame.FindAction(32922)->isChecked());
+
+    // The bar commands check while their bar is shown.
+    frame.FindAction(33142)->trigger();
+    EXPECT_FALSE(frame.PaletteBar().isVisible());
+    EXPECT_FALSE(frame.FindAction(33142)->isChecked());
+    frame.FindAction(33143)->trigger();
+    EXPECT_FALSE(frame.MainToolBar().isVisible());
+    EXPECT_FALSE(frame.FindAction(33143)->isChecked());
+    frame.FindAction(33143)->trigger();
+    EXPECT_TRUE(frame.FindAction(33143)->isChecked());
+}
+
+TEST_F(MainFrameTest, StatusBarShowsTheToolPanesAndTheMenuPromptInTurn)
+{
+    CMainFrame frame(app);
+    frame.show();
+    auto panes = CStatusPaneList::CreateStandard();
+    panes->GetAt(0)->SetText("壁");
+    frame.SetToolPanes(panes.get());
+    frame.SetPaneText(1, "始点を指定");
+    EXPECT_EQ(frame.ShownPaneTexts().mid(0, 2), (QStringList{"壁", "始点を指定"}));
+
+    QStatusTipEvent prompt(QStringLiteral("壁を作成します。"));
+    QApplication::sendEvent(&frame, &prompt);
+    EXPECT_EQ(frame.StatusModel().GetDefaultShown(), 1);
+    EXPECT_EQ(frame.ShownPaneTexts(), (QStringList{"壁を作成します。", "ｶﾅ", "CAP", "NUM", "SCRL"}));
+    frame.SetPaneText(1, "lost while the prompt shows");
+
+    QStatusTipEvent idle{QString()};
+    QApplication::sendEvent(&frame, &idle);
+    EXPECT_EQ(frame.ShownPaneTexts().mid(0, 2), (QStringList{"壁", "始点を指定"}));
+}
+
+TEST_F(MainFrameTest, ToggleViewFlagTurnsTheActiveViewsGridPriority)
+{
+    CMainFrame frame(app);
+    frame.ToggleViewFlag(); // no drawing: nothing happens
+
+    FakeFrameView& other = openDrawing(frame, "一");
+    other.record.storyName = "2階";
+    frame.OnGetStory(other.record);
+    FakeFrameView& view = openDrawing(frame, "二");
+    view.record.storyName = "1階";
+
+    frame.ToggleViewFlag();
+    EXPECT_EQ(view.record.gridPriority, 1);
+    EXPECT_EQ(view.record.storyName, "1階"); // never the story of another drawing
+    EXPECT_EQ(view.focusRequests, 1);
+    frame.ToggleViewFlag();
+    EXPECT_EQ(view.record.gridPriority, 0);
+    EXPECT_EQ(frame.GetStoryRecord().gridPriority, 0);
+    EXPECT_EQ(other.recordsTaken, 0);
+}
+
+TEST_F(MainFrameTest, RestrictedModeMaximisesTheDrawingAndFitsIt)
+{
+    app.State().restrictedMode = true;
+    CMainFrame frame(app);
+    frame.show();
+    FakeFrameView& view = openDrawing(frame);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.ActiveChildFrame()->isMaximized());
+    EXPECT_EQ(view.commands, (std::vector<int>{33001, 33002}));
+
+    app.State().restrictedMode = false;
+    CMainFrame normal(app);
+    normal.show();
+    FakeFrameView& second = openDrawing(normal);
+    QApplication::processEvents();
+    EXPECT_FALSE(normal.ActiveChildFrame()->isMaximized());
+    EXPECT_TRUE(second.commands.empty());
+}
+
+TEST_F(MainFrameTest, PaletteValuesReachTheSettingsAndTheApplication)
+{
+    CMainFrame frame(app);
+    frame.SetValue(PaletteValue::AppWallThickness, 120);
+    EXPECT_EQ(app.GetWallThicknessRight(), 120);
+    EXPECT_EQ(app.GetWallThicknessLeft(), 120);
+    frame.SetValue(PaletteValue::AppShapeWidthLeft, 0); // reads as the default width
+    EXPECT_EQ(app.GetDrawWidthLeft(), 50);
+    frame.SetValue(PaletteValue::LineColor, 0x0000FF);
+    EXPECT_EQ(app.GetEnvData().LineInfo.Color, 0x0000FF);
+    EXPECT_EQ(frame.GetValue(PaletteValue::LineColor), 0x0000FF);
+
+    // A double click on a part leaves placement continuous, a click ends it.
+    FakeFrameView& view = openDrawing(frame);
+    frame.OnPaletteCommand(1765, PaletteEvent::DoubleClicked);
+    EXPECT_TRUE(app.IsContinuousPlacement());
+    frame.OnPaletteCommand(1765, PaletteEvent::Clicked);
+    EXPECT_FALSE(app.IsContinuousPlacement());
+    EXPECT_EQ(frame.GetCurrentView(), &view.paletteView);
+}
+
+TEST_F(MainFrameTest, ClosingAskesToSaveAChangedDrawingAndStaysWhenCancelled)
+{
+    CHeadlessMessages messages;
+    CMessageService::Install(&messages);
+    {
+        CMainFrame frame(app);
+        frame.show();
+        CPlotDoc& document = frame.AddDocument(std::make_unique<CPlotDoc>());
+        document.SetTitle("無題1");
+        document.SetModifiedFlag(true);
+        auto* view = new FakeFrameView;
+        frame.OpenChildFrame(view, view, "無題1", &document);
+        // A second window of the same drawing closes without a question.
+        auto* secondView = new FakeFrameView;
+        frame.OpenChildFrame(secondView, secondView, "無題1:2", &document);
+        frame.ActiveChildFrame()->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(messages.Boxes().empty());
+        EXPECT_EQ(frame.GetOpenDocuments().size(), 1u);
+
+        messages.ScriptAnswer(IDCANCEL);
+        EXPECT_FALSE(frame.close());
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_NE(messages.Boxes()[0].text.find("無題1"), std::string::npos);
+        EXPECT_EQ(frame.GetOpenDocuments().size(), 1u);
+        EXPECT_EQ(frame.MdiArea().subWindowList().size(), 1);
+
+        messages.ScriptAnswer(IDNO);
+        EXPECT_TRUE(frame.close());
+        EXPECT_TRUE(frame.GetOpenDocuments().empty());
+        EXPECT_TRUE(frame.MdiArea().subWindowList().isEmpty());
+        EXPECT_EQ(MenuTitles(frame).size(), 3);
+    }
+    CMessageService::Install(nullptr);
+}
+
+TEST_F(MainFrameTest, BatchRequestsRunAndCloseTheWindowAndOnlyTheImageBatchLosesQuotes)
+{
+    struct Case {
+        unsigned message;
+        std::string source;
+        std::string destination;
+        std::string expectedSource;
+        std::string expectedDestination;
+    };
+    const Case cases[] = {
+        {WM_PLOT_BATCHIMAGE, "\"/data/図面 A\"", "\"/out\"", "/data/図面 A", "/out"},
+        {WM_PLOT_BATCHIMAGE, "/data", "/data", "/data", "/data"},
+        {WM_PLOT_BATCHTOZCH, "\"/data\"", "\"/out\"", "\"/data\"", "\"/out\""},
+        {WM_PLOT_BATCHTOZCG, "\"/data\"", "/out", "\"/data\"", "/out"},
+    };
+    for (const Case& c : cases) {
+        CMainFrame frame(app);
+        frame.show();
+        std::vector<std::string> run;
+        frame.SetBatchRunner([&run](int message, const std::string& source, const std::string& destination) {
+            run = {std::to_string(message), source, destination};
+        });
+        frame.OnBatchRequest(static_cast<int>(c.message), c.source, c.destination);
+        EXPECT_EQ(run, (std::vector<std::string>{std::to_string(c.message), c.expectedSource,
+                                                 c.expectedDestination}));
+        EXPECT_FALSE(frame.isVisible());
+    }
+}
+
+TEST_F(MainFrameTest, RecentDrawingsAreKeptFourDeepAndOpenFromTheFileMenu)
+{
+    {
+        CMainFrame frame(app);
+        frame.UpdateCommandUi();
+        EXPECT_EQ(frame.FindAction(57616)->text(), "最近使ったファイル");
+        EXPECT_FALSE(frame.FindAction(57616)->isEnabled());
+        for (const char* path : {"/d/a.ZCH", "/d/b.ZCH", "/d/c.ZCH", "/d/a.ZCH", "/d/d.ZCH", "/d/e.ZCH"})
+            frame.AddToRecentFiles(path);
+        EXPECT_EQ(frame.RecentFiles(),
+                  (std::vector<std::string>{"/d/e.ZCH", "/d/d.ZCH", "/d/a.ZCH", "/d/c.ZCH"}));
+    }
+    EXPECT_EQ(app.GetProfile().GetProfileString("Recent File List", "File1"), "/d/e.ZCH");
+
+    CMainFrame frame(app);
+    std::vector<std::string> opened;
+    frame.SetRecentFileOpener([&opened](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    });
+    frame.UpdateCommandUi();
+    EXPECT_EQ(frame.FindAction(57617)->text(), "&2 /d/d.ZCH");
+    EXPECT_TRUE(frame.FindAction(57617)->isEnabled());
+    frame.FindAction(57617)->trigger();
+    EXPECT_EQ(opened, std::vector<std::string>{"/d/d.ZCH"});
+}
