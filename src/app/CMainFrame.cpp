@@ -45,7 +45,19 @@ constexpr const char* kOldBarStateName = "ToolBars";
 // Enable and check states follow the drawing a few times a second, as an idle
 // update would.
 constexpr int kUpdateIntervalMs = 250;
-constexpr size_t kRecentFileCount = 4;
+constexpr int kRecentFileCount = 4;
+constexpr const char* kRecentFileSection = "Recent File List";
+
+bool IsRecentFileCommand(int commandId)
+{
+    return commandId >= FrameResources::Id::FileMru1 &&
+           commandId < FrameResources::Id::FileMru1 + kRecentFileCount;
+}
+
+std::string RecentFileEntry(int index)
+{
+    return "File" + std::to_string(index + 1);
+}
 
 std::string SummarySection(const char* name)
 {
@@ -85,8 +97,8 @@ CMainFrame* GetPlotMainFrame()
     return g_mainFrame;
 }
 
-CMainFrame::CMainFrame(CPlotApp& app, QWidget* parent, Mode mode)
-    : QMainWindow(parent), m_app(app), m_mode(mode), m_statusModel(std::make_unique<CPlotStatusBar>()),
+CMainFrame::CMainFrame(CPlotApp& app, QWidget* parent)
+    : QMainWindow(parent), m_app(app), m_statusModel(std::make_unique<CPlotStatusBar>()),
       m_mdiArea(new QMdiArea(this))
 {
     g_mainFrame = this;
@@ -97,6 +109,7 @@ CMainFrame::CMainFrame(CPlotApp& app, QWidget* parent, Mode mode)
     setCentralWidget(m_mdiArea);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
 
+    loadRecentFiles();
     createActions();
     buildMenuBar(false);
     createToolBar();
@@ -131,6 +144,8 @@ void CMainFrame::createActions()
     for (int id : FrameResources::MainToolBar(false))
         if (id > 0)
             ids.push_back(id);
+    for (int i = 1; i < kRecentFileCount; ++i)
+        ids.push_back(FrameResources::Id::FileMru1 + i);
     for (int id : ids)
         if (!m_actions.count(id))
             m_actions[id] = createAction(id);
@@ -164,8 +179,9 @@ void CMainFrame::buildMenuBar(bool documentMenu)
         return;
     m_documentMenuShown = documentMenu;
     menuBar()->clear();
-    for (const FrameResources::MenuItem& popup :
-         documentMenu ? FrameResources::DocumentMenu() : FrameResources::FrameMenu()) {
+    for (const FrameResources::MenuItem& popup : documentMenu
+                                                     ? FrameResources::DocumentMenu(m_menusRestricted)
+                                                     : FrameResources::FrameMenu(m_menusRestricted)) {
         QMenu* menu = menuBar()->addMenu(QString::fromStdString(popup.text));
         fillMenu(*menu, popup.children);
     }
@@ -182,6 +198,10 @@ void CMainFrame::fillMenu(QMenu& menu, const std::vector<FrameResources::MenuIte
         } else if (QAction* action = FindAction(item.id)) {
             action->setText(QString::fromStdString(item.text));
             menu.addAction(action);
+            // The recent files stand together.
+            if (item.id == FrameResources::Id::FileMru1)
+                for (int i = 1; i < kRecentFileCount; ++i)
+                    menu.addAction(FindAction(FrameResources::Id::FileMru1 + i));
         }
     }
 }
@@ -193,7 +213,7 @@ void CMainFrame::createToolBar()
     m_toolBar->setWindowTitle(QStringLiteral("メインﾂｰﾙﾊﾞｰ"));
     m_toolBar->setIconSize(ToolBarIconSize());
     m_toolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    for (int id : FrameResources::MainToolBar(IsRestrictedMode())) {
+    for (int id : FrameResources::MainToolBar(m_app.State().restrictedMode)) {
         if (id == 0)
             m_toolBar->addSeparator();
         else
@@ -424,6 +444,19 @@ void CMainFrame::PostCommand(int commandId)
         this, [this, commandId] { OnCommand(commandId); }, Qt::QueuedConnection);
 }
 
+void CMainFrame::RestrictMenus()
+{
+    m_menusRestricted = true;
+    const bool documentMenu = m_documentMenuShown;
+    menuBar()->clear();
+    buildMenuBar(documentMenu);
+}
+
+bool CMainFrame::IsRestrictedMode()
+{
+    return m_app.State().restrictedMode;
+}
+
 QAction* CMainFrame::FindAction(int commandId) const
 {
     const auto found = m_actions.find(commandId);
@@ -444,11 +477,18 @@ void CMainFrame::UpdateCommandUi()
             handled = m_appUpdate(ui);
         ui.Apply(handled);
     }
+    updateRecentFileItems();
 }
 
 bool CMainFrame::onFrameCommand(int commandId)
 {
     using namespace FrameResources::Id;
+    if (IsRecentFileCommand(commandId)) {
+        const size_t index = static_cast<size_t>(commandId - FileMru1);
+        if (index < m_recentFiles.size() && m_openRecent)
+            m_openRecent(m_recentFiles[index]);
+        return true;
+    }
     switch (commandId) {
     case ViewPaletteBar:
         m_paletteBar->setVisible(!m_paletteBar->isVisible());
@@ -478,6 +518,10 @@ bool CMainFrame::onFrameCommand(int commandId)
 bool CMainFrame::onUpdateFrameCommand(int commandId, IToolCommandUi& ui)
 {
     using namespace FrameResources::Id;
+    if (IsRecentFileCommand(commandId)) {
+        ui.Enable(static_cast<size_t>(commandId - FileMru1) < m_recentFiles.size());
+        return true;
+    }
     switch (commandId) {
     case ViewPaletteBar:
         ui.SetCheck(m_paletteBar->isVisible());
@@ -775,8 +819,44 @@ void CMainFrame::AddToRecentFiles(const std::string& path)
 {
     std::erase(m_recentFiles, path);
     m_recentFiles.insert(m_recentFiles.begin(), path);
-    if (m_recentFiles.size() > kRecentFileCount)
+    if (m_recentFiles.size() > static_cast<size_t>(kRecentFileCount))
         m_recentFiles.resize(kRecentFileCount);
+    saveRecentFiles();
+    updateRecentFileItems();
+}
+
+void CMainFrame::loadRecentFiles()
+{
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        std::string path = m_app.GetProfile().GetProfileString(kRecentFileSection, RecentFileEntry(i));
+        if (!path.empty())
+            m_recentFiles.push_back(std::move(path));
+    }
+}
+
+void CMainFrame::saveRecentFiles() const
+{
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        if (static_cast<size_t>(i) < m_recentFiles.size())
+            m_app.GetProfile().WriteProfileString(kRecentFileSection, RecentFileEntry(i), m_recentFiles[i]);
+        else
+            m_app.GetProfile().DeleteEntry(kRecentFileSection, RecentFileEntry(i));
+    }
+}
+
+void CMainFrame::updateRecentFileItems()
+{
+    // "&1 path" for each file; without any, the first item says what the place is for.
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* action = FindAction(FrameResources::Id::FileMru1 + i);
+        const bool used = static_cast<size_t>(i) < m_recentFiles.size();
+        const QString text =
+            used ? QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(m_recentFiles[i]))
+                 : QStringLiteral("最近使ったファイル");
+        if (action->text() != text)
+            action->setText(text);
+        action->setVisible(used || i == 0);
+    }
 }
 
 std::vector<CPlotDoc*> CMainFrame::GetOpenDocuments()

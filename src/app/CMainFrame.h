@@ -41,11 +41,9 @@ struct MenuItem;
 class CMainFrame : public QMainWindow, public IPaletteOwner, public IDocumentHost, public IPlotViewHost {
     Q_OBJECT
 public:
-    // Restricted: started embedded, for automation or on a named drawing; the
-    // tool bar then has no file buttons and drawings open maximised.
-    enum class Mode { Normal, Restricted };
-
-    explicit CMainFrame(CPlotApp& app, QWidget* parent = nullptr, Mode mode = Mode::Normal);
+    // The application's restricted mode (started embedded, for automation or on
+    // a named drawing) at creation chooses the tool bar without file buttons.
+    explicit CMainFrame(CPlotApp& app, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CPlotApp& App() const { return m_app; }
@@ -99,6 +97,9 @@ public:
     void UpdateCommandUi();
     // The action of a command id; null when the frame has none.
     QAction* FindAction(int commandId) const;
+    // The menus of a program that runs for another one: no new or open, and the
+    // drawing is saved back with "登録(&S)".
+    void RestrictMenus();
     QToolBar& MainToolBar() const { return *m_toolBar; }
 
     // --- palette ---
@@ -114,8 +115,13 @@ public:
     void OnSetMessageString(unsigned messageId, const QString& text = {});
     // The texts the status bar shows now, pane by pane.
     QStringList ShownPaneTexts() const;
-    // The recently used drawings, newest first.
+    // The recently used drawings, newest first; kept in the registry.
     const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
+    // Opens a drawing chosen from the recent files of the File menu.
+    void SetRecentFileOpener(std::function<bool(const std::string&)> opener)
+    {
+        m_openRecent = std::move(opener);
+    }
 
     // --- batch conversion ---
     // Runs a batch conversion of the source folder into the destination folder:
@@ -150,11 +156,12 @@ public:
     void PostFrameCommand(int commandId) override { PostCommand(commandId); }
     void PostCloseMainFrame() override;
     bool IsBatchConversion() override;
-    bool IsRestrictedMode() override { return m_mode == Mode::Restricted; }
+    // While the application runs restricted, drawings open maximised.
+    bool IsRestrictedMode() override;
     bool IsFirstOpen() override;
     void ClearFirstOpen() override;
     std::string TakePendingNewName() override;
-    bool RunsForEntry() override { return m_mode == Mode::Restricted; }
+    bool RunsForEntry() override { return IsRestrictedMode(); }
     int ShowEntryConfirmation() override;
     // The confirmation shown after a save while the program runs for another one.
     void SetEntryConfirmation(std::function<int()> confirmation)
@@ -210,13 +217,16 @@ private:
     bool onUpdateFrameCommand(int commandId, IToolCommandUi& ui);
     void onSubWindowActivated(QMdiSubWindow* window);
     void refreshStatusBar();
+    void loadRecentFiles();
+    void saveRecentFiles() const;
+    void updateRecentFileItems();
     std::vector<CChildFrame*> childFrames() const;
     void destroyClosedChildren();
     void closeDocument(CPlotDoc& document);
     int frameCountOf(const CPlotDoc& document) const;
 
     CPlotApp& m_app;
-    Mode m_mode;
+    bool m_menusRestricted = false;
     std::unique_ptr<CPlotStatusBar> m_statusModel;
     QMdiArea* m_mdiArea;                      // child of this window
     QToolBar* m_toolBar = nullptr;            // child of this window
@@ -239,6 +249,7 @@ private:
     std::map<CPlotView*, IFrameView*> m_viewLinks;
     std::vector<std::unique_ptr<CPlotDoc>> m_documents;
     std::vector<std::string> m_recentFiles;
+    std::function<bool(const std::string&)> m_openRecent;
     QString m_message; // the prompt the default layout shows
 };
 

@@ -1,8 +1,14 @@
 #include "FrameResources.h"
 
+#include <algorithm>
+
 namespace FrameResources {
 
 namespace {
+
+// The whole-plan image export; a restricted drawing menu puts its save command after it.
+constexpr int kImageExport = 32876;
+constexpr const char* kRecentFileText = "最近使ったファイル";
 
 MenuItem Separator()
 {
@@ -46,6 +52,8 @@ MenuItem DocumentFilePopup()
                                      Item(33186, "範囲印刷(&A)..."),
                                      Item(33156, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)..."),
                                      Item(Id::FilePrintSetup, "ﾌﾟﾘﾝﾀの設定(&R)..."),
+                                     Separator(),
+                                     Item(Id::FileMru1, kRecentFileText),
                                      Separator(),
                                      Item(Id::AppExit, "アプリケーションの終了(&X)"),
                                  });
@@ -203,23 +211,51 @@ MenuItem WindowPopup()
                                    });
 }
 
+void RemoveCommands(std::vector<MenuItem>& items, const std::vector<int>& ids)
+{
+    std::erase_if(items, [&ids](const MenuItem& item) {
+        return item.children.empty() && std::find(ids.begin(), ids.end(), item.id) != ids.end();
+    });
+    for (MenuItem& item : items)
+        RemoveCommands(item.children, ids);
+}
+
+bool HoldsCommand(const std::vector<MenuItem>& items, int id)
+{
+    return std::any_of(items.begin(), items.end(), [id](const MenuItem& item) { return item.id == id; });
+}
+
 } // namespace
 
-std::vector<MenuItem> FrameMenu()
+std::vector<MenuItem> FrameMenu(bool restricted)
 {
-    return {
+    std::vector<MenuItem> menu{
         Popup("ファイル(&F)", {Item(Id::FileNew, "新規作成(&N)"), Item(Id::FileOpen, "開く(&O)..."),
                                Separator(), Item(Id::FilePrintSetup, "ﾌﾟﾘﾝﾀの設定(&R)..."), Separator(),
+                               Item(Id::FileMru1, kRecentFileText), Separator(),
                                Item(Id::AppExit, "アプリケーションの終了(&X)")}),
         Popup("表示(&D)", {ToolBarsPopup(), Item(Id::ViewStatusBar, "ステータス バー(&S)")}),
         HelpPopup(),
     };
+    if (restricted)
+        RemoveCommands(menu, {Id::FileNew, Id::FileOpen});
+    return menu;
 }
 
-std::vector<MenuItem> DocumentMenu()
+std::vector<MenuItem> DocumentMenu(bool restricted)
 {
-    return {DocumentFilePopup(), EditPopup(),    DocumentViewPopup(), CreatePopup(), DraftPopup(),
-            AssistPopup(),       PicturePopup(), SettingsPopup(),     WindowPopup(), HelpPopup()};
+    std::vector<MenuItem> menu{DocumentFilePopup(), EditPopup(),   DocumentViewPopup(), CreatePopup(),
+                               DraftPopup(),        AssistPopup(), PicturePopup(),      SettingsPopup(),
+                               WindowPopup(),       HelpPopup()};
+    if (!restricted)
+        return menu;
+    RemoveCommands(menu, {Id::FileNew, Id::FileOpen, Id::FileSaveAs, Id::FileSave, Id::FileSendMail});
+    for (MenuItem& popup : menu)
+        if (HoldsCommand(popup.children, kImageExport)) {
+            popup.children.insert(popup.children.begin() + 1, Item(Id::FileSave, "登録(&S)"));
+            break;
+        }
+    return menu;
 }
 
 std::vector<int> MainToolBar(bool restricted)

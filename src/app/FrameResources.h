@@ -14,7 +14,8 @@ constexpr int FileClose = 57602;
 constexpr int FileSave = 57603;
 constexpr int FileSaveAs = 57604;
 constexpr int FilePrintSetup = 57606;
-constexpr int FileMru1 = 57616;
+constexpr int FileMru1 = 57616; // the first of four recent drawings
+constexpr int FileSendMail = 57610;
 constexpr int AppAbout = 57664;
 constexpr int AppExit = 57665;
 constexpr int WindowNew = 57648;
@@ -37,9 +38,11 @@ struct MenuItem {
     std::vector<MenuItem> children;
 };
 
-// The menu while no drawing is open, and the one of an open drawing.
-std::vector<MenuItem> FrameMenu();
-std::vector<MenuItem> DocumentMenu();
+// The menu while no drawing is open, and the one of an open drawing. Restricted
+// (the program runs for another one): without new and open, and the drawing
+// menu without the save commands and with "登録(&S)" after the image export.
+std::vector<MenuItem> FrameMenu(bool restricted = false);
+std::vector<MenuItem> DocumentMenu(bool restricted = false);
 
 // The main tool bar's buttons in order; 0 is a separator. The restricted bar
 // (embedded or named-drawing start) has no file buttons.

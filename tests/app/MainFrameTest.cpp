@@ -104,6 +104,25 @@ TEST_F(MainFrameTest, MenusFollowWhetherADrawingIsOpen)
     EXPECT_EQ(FindMenuItem(frame, "やり直し(&R)")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
 }
 
+TEST_F(MainFrameTest, RestrictedMenusOfferNoNewOrOpenAndSaveBackWithRegister)
+{
+    CMainFrame frame(app);
+    frame.RestrictMenus();
+    EXPECT_EQ(FindMenuItem(frame, "新規作成(&N)"), nullptr);
+    EXPECT_EQ(FindMenuItem(frame, "開く(&O)..."), nullptr);
+    EXPECT_NE(FindMenuItem(frame, "ﾌﾟﾘﾝﾀの設定(&R)..."), nullptr);
+
+    openDrawing(frame);
+    const QMenu& file = *frame.menuBar()->actions().front()->menu();
+    QStringList items;
+    for (const QAction* action : file.actions())
+        items.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+    EXPECT_EQ(items.mid(0, 5), (QStringList{"閉じる(&C)", "登録(&S)", "|", "画像形式で保存(&I)...",
+                                            "画像形式で範囲保存(&H)"}));
+    EXPECT_EQ(FindMenuItem(frame, "登録(&S)")->data().toInt(), 57603);
+    EXPECT_EQ(FindMenuItem(frame, "名前を付けて保存(&A)..."), nullptr);
+}
+
 TEST_F(MainFrameTest, ToolBarButtonsAndTipsDependOnTheMode)
 {
     const QStringList common{"|",
@@ -131,7 +150,8 @@ TEST_F(MainFrameTest, ToolBarButtonsAndTipsDependOnTheMode)
     for (const QAction* action : normal.MainToolBar().actions())
         EXPECT_TRUE(action->isSeparator() || !action->icon().isNull()) << action->toolTip().toStdString();
 
-    CMainFrame restricted(app, nullptr, CMainFrame::Mode::Restricted);
+    app.State().restrictedMode = true;
+    CMainFrame restricted(app);
     EXPECT_EQ(ToolTips(restricted.MainToolBar()), QStringList({"選択ﾓｰﾄﾞ"}) + common);
 }
 
@@ -239,13 +259,15 @@ TEST_F(MainFrameTest, ToggleViewFlagTurnsTheActiveViewsGridPriority)
 
 TEST_F(MainFrameTest, RestrictedModeMaximisesTheDrawingAndFitsIt)
 {
-    CMainFrame frame(app, nullptr, CMainFrame::Mode::Restricted);
+    app.State().restrictedMode = true;
+    CMainFrame frame(app);
     frame.show();
     FakeFrameView& view = openDrawing(frame);
     QApplication::processEvents();
     EXPECT_TRUE(frame.ActiveChildFrame()->isMaximized());
     EXPECT_EQ(view.commands, (std::vector<int>{33001, 33002}));
 
+    app.State().restrictedMode = false;
     CMainFrame normal(app);
     normal.show();
     FakeFrameView& second = openDrawing(normal);
@@ -338,4 +360,31 @@ TEST_F(MainFrameTest, BatchRequestsRunAndCloseTheWindowAndOnlyTheImageBatchLoses
                                                  c.expectedDestination}));
         EXPECT_FALSE(frame.isVisible());
     }
+}
+
+TEST_F(MainFrameTest, RecentDrawingsAreKeptFourDeepAndOpenFromTheFileMenu)
+{
+    {
+        CMainFrame frame(app);
+        frame.UpdateCommandUi();
+        EXPECT_EQ(frame.FindAction(57616)->text(), "最近使ったファイル");
+        EXPECT_FALSE(frame.FindAction(57616)->isEnabled());
+        for (const char* path : {"/d/a.ZCH", "/d/b.ZCH", "/d/c.ZCH", "/d/a.ZCH", "/d/d.ZCH", "/d/e.ZCH"})
+            frame.AddToRecentFiles(path);
+        EXPECT_EQ(frame.RecentFiles(),
+                  (std::vector<std::string>{"/d/e.ZCH", "/d/d.ZCH", "/d/a.ZCH", "/d/c.ZCH"}));
+    }
+    EXPECT_EQ(app.GetProfile().GetProfileString("Recent File List", "File1"), "/d/e.ZCH");
+
+    CMainFrame frame(app);
+    std::vector<std::string> opened;
+    frame.SetRecentFileOpener([&opened](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    });
+    frame.UpdateCommandUi();
+    EXPECT_EQ(frame.FindAction(57617)->text(), "&2 /d/d.ZCH");
+    EXPECT_TRUE(frame.FindAction(57617)->isEnabled());
+    frame.FindAction(57617)->trigger();
+    EXPECT_EQ(opened, std::vector<std::string>{"/d/d.ZCH"});
 }
