@@ -87,6 +87,7 @@ bool CPlotAppStartup::InitInstance(IStartupShell& shell)
 
     if (forOtherProgram) {
         // Such a start waits for its client to show the window.
+        shell.RestrictMenus();
         m_app.State().restrictedMode = true;
         m_hidden = true;
         return true;
@@ -215,6 +216,7 @@ bool CPlotAppStartup::openNamedDrawing(IStartupShell& shell)
 {
     if (!m_commandLine.IsSet(CAppCommandLineInfo::NewName))
         return false;
+    shell.RestrictMenus();
     m_app.State().restrictedMode = true;
     const std::string path = withoutQuotes(m_commandLine.Value(CAppCommandLineInfo::NewName));
     if (fileExists(path))

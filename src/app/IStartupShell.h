@@ -15,6 +15,8 @@ public:
     // Opens a drawing or starts a new one; false ends start-up.
     virtual bool OpenDocument(const std::string& path) = 0;
     virtual bool NewDocument() = 0;
+    // The program runs for another program: no File New, Open or Save As.
+    virtual void RestrictMenus() {}
     virtual void ShowMainWindow(bool maximised) = 0;
     // Hands a batch conversion (one of the WM_PLOT_BATCH* messages) of the
     // source folder into the destination folder to the main window.

@@ -12,9 +12,9 @@ CProgramShell::CProgramShell(CPlotApp& app) : m_app(app) {}
 
 CProgramShell::~CProgramShell() = default;
 
+// The frame reads the restricted mode from the application while it is made.
 bool CProgramShell::CreateMainWindow(bool /*restricted*/)
 {
-    // The frame reads the application's restricted mode, which start-up has just set.
     m_mainFrame = std::make_unique<CMainFrame>(m_app);
     m_fileCommands = std::make_unique<CAppFileCommands>(
         m_app, [this] { return NewDocument(); },
@@ -47,6 +47,11 @@ bool CProgramShell::NewDocument()
         return false;
     m_mainFrame->OpenDocumentWindow(m_mainFrame->AddDocument(std::move(document)));
     return true;
+}
+
+void CProgramShell::RestrictMenus()
+{
+    m_mainFrame->RestrictMenus();
 }
 
 void CProgramShell::ShowMainWindow(bool maximised)

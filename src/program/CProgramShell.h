@@ -18,6 +18,7 @@ public:
     bool CreateMainWindow(bool restricted) override;
     bool OpenDocument(const std::string& path) override;
     bool NewDocument() override;
+    void RestrictMenus() override;
     void ShowMainWindow(bool maximised) override;
     void StartBatch(int message, const std::string& source, const std::string& destination) override;
 

@@ -50,6 +50,7 @@ public:
         Calls.push_back("new");
         return true;
     }
+    void RestrictMenus() override { Calls.push_back("restrict"); }
     void ShowMainWindow(bool maximised) override { Calls.push_back(maximised ? "show maximised" : "show"); }
     void StartBatch(int message, const std::string& source, const std::string& destination) override
     {
@@ -224,11 +225,11 @@ TEST_F(PlotAppStartupTest, WindowAndFirstDrawingFollowTheCommandLine)
         {{}, {"create", "new", "show"}, false, false},
         {{existing.string()}, {"create", "open " + existing.string(), "show"}, false, false},
         {{"/NEW=\"" + existing.string() + "\""},
-         {"create restricted", "open " + existing.string(), "show"},
+         {"create restricted", "restrict", "open " + existing.string(), "show"},
          true,
          false},
-        {{"/NEW=\"" + missing + "\""}, {"create restricted", "new", "show"}, true, true},
-        {{"/Embedding"}, {"create restricted"}, true, false},
+        {{"/NEW=\"" + missing + "\""}, {"create restricted", "restrict", "new", "show"}, true, true},
+        {{"/Embedding"}, {"create restricted", "restrict"}, true, false},
         {{"/Image", "/Sd/srv/in"}, {"create", "new", "batch 141b /srv/in /srv/in"}, false, false},
         {{"/ZCGConv", "/Sd/srv/in", "/Dd/srv/out"},
          {"create", "new", "batch 1441 /srv/in /srv/out"},

@@ -9,7 +9,8 @@
 // still register themselves and drawings can create them by name.
 TEST(ProgramLink, CreatesElementClassesByName)
 {
-    for (const char* name : {"CWallEx", "CRoomEx", "CFittingEx", "CDrawText", "CArchiCompass", "CPlan", "CDib"}) {
+    for (const char* name :
+         {"CWallEx", "CRoomEx", "CFittingEx", "CDrawText", "CArchiCompass", "CPlan", "CDib"}) {
         const CRuntimeClass* runtimeClass = CRuntimeClass::FromName(name);
         ASSERT_NE(runtimeClass, nullptr) << name;
         EXPECT_NE(runtimeClass->CreateObject(), nullptr) << name;
