@@ -24,10 +24,10 @@ struct TatamiRow {
 };
 constexpr int kAny = 1 << 30;
 constexpr TatamiRow kTatamiRows[] = {
-    {1272, kAny, 40960}, {2204, 1272, 40961}, {2204, kAny, 40972}, {3118, 1272, 40962}, {3118, 2204, 40963},
-    {3118, kAny, 40965}, {4024, 1272, 40971}, {4024, 2204, 40973}, {4024, 3118, 40966}, {4024, kAny, 40968},
-    {5100, 2204, 40960}, {5100, 3118, 40967}, {5100, kAny, 40969}, {6100, 3118, 40960}, {6100, kAny, 40970},
-    {kAny, kAny, 40960},
+    {1272, kAny, 40960}, {2204, 1272, 40961}, {2204, kAny, 40972}, {3118, 1272, 40962},
+    {3118, 2204, 40963}, {3118, kAny, 40965}, {4024, 1272, 40971}, {4024, 2204, 40973},
+    {4024, 3118, 40966}, {4024, kAny, 40968}, {5100, 2204, 40960}, {5100, 3118, 40967},
+    {5100, kAny, 40969}, {6100, 3118, 40960}, {6100, kAny, 40970}, {kAny, kAny, 40960},
 };
 
 // The layout is inset this much from the room's box (mm).
@@ -109,8 +109,8 @@ void CRoomFixturePlacer::LayTatami(CRoomEx& room, int rotation)
     double angle = turned ? 90.0 : 0.0;
     if (normalizedDegrees(rotation) >= 180)
         angle += 180.0;
-    PlaceFixture(code, width, depth, item->GetHeight(), item->GetDefaultPlacementHeight(), box.Centre(), angle,
-                 room.GetRoomData().SheetViewOnOff);
+    PlaceFixture(code, width, depth, item->GetHeight(), item->GetDefaultPlacementHeight(), box.Centre(),
+                 angle, room.GetRoomData().SheetViewOnOff);
 }
 
 double CRoomFixturePlacer::tubScale(const Box& box) const

@@ -77,7 +77,8 @@ protected:
     // Copies the room type's flooring rule: shown when the manager asks for
     // flooring and the type is one of the floored ones.
     void ApplyFlooringRule(CRoomData& type, bool kitchenFloored);
-    void RotateQuarter(IToolView* view);
+    // Space and the rotate command: a fixed-size room turns a quarter.
+    virtual void RotateQuarter(IToolView* view);
     void ContextMenuAt(IToolView* view, const CVector2F& point);
 
     std::unique_ptr<CVector2F> m_pFirst;

@@ -51,8 +51,8 @@ const std::map<std::string, std::set<std::string>>& openConnections()
         {"廊下", {"廊下", "玄関", "階段"}},
         {"階段", {"廊下"}},
         {"出窓",
-         {"洋室", "和室", "台所", "玄関", "収納", "浴室", "ＵＢ", "洗面所", "トイレ", "階段", "ベランダ", "廊下",
-          "その他"}},
+         {"洋室", "和室", "台所", "玄関", "収納", "浴室", "ＵＢ", "洗面所", "トイレ", "階段", "ベランダ",
+          "廊下", "その他"}},
     };
     return table;
 }
@@ -178,10 +178,10 @@ void CRoomWallBuilder::buildWall(CRoomEx& room, const CVector2F& p, const CVecto
         MakeExteriorSide(*wall.GetFinish1(), m_story);
     }
 
-    auto* atStart = dynamic_cast<CWallEx*>(
-        m_history.FindNear(p, kJoinDistance, kTypeWall, m_story.m_nNumber, &wall));
-    auto* atEnd = dynamic_cast<CWallEx*>(
-        m_history.FindNear(q, kJoinDistance, kTypeWall, m_story.m_nNumber, &wall));
+    auto* atStart =
+        dynamic_cast<CWallEx*>(m_history.FindNear(p, kJoinDistance, kTypeWall, m_story.m_nNumber, &wall));
+    auto* atEnd =
+        dynamic_cast<CWallEx*>(m_history.FindNear(q, kJoinDistance, kTypeWall, m_story.m_nNumber, &wall));
     if (!atStart && !atEnd) {
         wall.m_nStartExtension = 0;
         wall.m_nEndExtension = 0;
@@ -288,7 +288,8 @@ bool CRoomWallBuilder::IsElementOnStory(CArchiBase* element, int type) const
            element->GetStory()->m_nNumber == m_story.m_nNumber;
 }
 
-void CRoomWallBuilder::CollectWallsBetween(CArchiBase* room, CArchiBase* other, std::vector<CWallEx*>& walls) const
+void CRoomWallBuilder::CollectWallsBetween(CArchiBase* room, CArchiBase* other,
+                                           std::vector<CWallEx*>& walls) const
 {
     for (auto& child : *m_house.GetChildList()) {
         if (!IsElementOnStory(child.get(), kTypeWall))

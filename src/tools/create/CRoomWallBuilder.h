@@ -39,7 +39,8 @@ public:
 
     static bool GetFirstSegment(CArchiBase& element, CVector2F& a, CVector2F& b);
     static bool OutlineHasEdgeCovering(CArchiBase& element, const CVector2F& a, const CVector2F& b);
-    static bool IsSegmentOnEdge(const CVector2F& p, const CVector2F& q, const CVector2F& a, const CVector2F& b);
+    static bool IsSegmentOnEdge(const CVector2F& p, const CVector2F& q, const CVector2F& a,
+                                const CVector2F& b);
     // Whether the new room's walls towards the other room are left out.
     static bool OpensOnto(const std::string& newRoom, const std::string& other);
 

@@ -109,10 +109,10 @@ std::unique_ptr<CWallEx> CWallProc::CreateWall(IToolView* view, const CVector2F&
     CHouseEditor* history = ToolHistory(*this, view);
     CStoryData* story = ToolStory(view);
     if (history && story) {
-        auto* atStart =
-            dynamic_cast<CWallEx*>(history->FindNear(start, kJoinDistance, kTypeWall, story->m_nNumber, nullptr));
-        auto* atEnd =
-            dynamic_cast<CWallEx*>(history->FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, nullptr));
+        auto* atStart = dynamic_cast<CWallEx*>(
+            history->FindNear(start, kJoinDistance, kTypeWall, story->m_nNumber, nullptr));
+        auto* atEnd = dynamic_cast<CWallEx*>(
+            history->FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, nullptr));
         snapped = atStart || atEnd;
         if (atStart && atStart->GetWallKind() == wall->GetWallKind())
             wall->m_nStartExtension = atStart->GetThickness1();
@@ -185,8 +185,8 @@ bool CWallProc::isDuplicate(CWallEx& wall, const std::vector<CWallEx*>& kept, co
         return false;
     for (auto& child : *house->GetChildList()) {
         auto* other = dynamic_cast<CWallEx*>(child.get());
-        if (other && other->IsAlive() && other->GetStory() && other->GetStory()->m_nNumber == story.m_nNumber &&
-            matches(other))
+        if (other && other->IsAlive() && other->GetStory() &&
+            other->GetStory()->m_nNumber == story.m_nNumber && matches(other))
             return true;
     }
     return false;

@@ -36,7 +36,8 @@ protected:
     void Commit(IToolView* view) override;
 
 private:
-    void removeDuplicatesAndRefit(CHouseEditor& history, CWallEx& newWall, const CStoryData& story, bool snapped);
+    void removeDuplicatesAndRefit(CHouseEditor& history, CWallEx& newWall, const CStoryData& story,
+                                  bool snapped);
     bool isDuplicate(CWallEx& wall, const std::vector<CWallEx*>& kept, const CStoryData& story);
     void refitNeighbour(CWallEx& wall, CWallEx& newWall, const CStoryData& story, bool snapped);
 };
