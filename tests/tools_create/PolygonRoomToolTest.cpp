@@ -100,7 +100,7 @@ TEST_F(PolygonRoomToolTest, CrossingOutlineIsRefusedWithAMessage)
 TEST_F(PolygonRoomToolTest, RepeatedVerticesAreIgnoredAndStepBackDropsTheLast)
 {
     StartFree("洋室");
-    ClickAll({{0, 0}, {3640, 0}, {3640, 0.05}, {0, 0}, {3640, 2730}});
+    ClickAll({{0.0, 0.0}, {3640.0, 0.0}, {3640.0, 0.05}, {0.0, 0.0}, {3640.0, 2730.0}});
     EXPECT_EQ(Tool().GetVertices(), (std::vector<CVector2F>{{0, 0}, {3640, 0}, {3640, 2730}}));
     Dispatch(WM_PLOT_STEPBACK);
     EXPECT_EQ(Tool().GetVertices(), (std::vector<CVector2F>{{0, 0}, {3640, 0}}));
@@ -171,7 +171,8 @@ TEST(PolygonInputTest, CrossingAndCornerCleaning)
     EXPECT_FALSE(HasSelfCrossing(kLShape));
     // An edge running back over another touches it.
     EXPECT_TRUE(HasSelfCrossing({{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 0}, {0, 5}}));
-    EXPECT_EQ(OutlineCorners({{0, 0}, {5, 0}, {10, 0}, {10, 0.05}, {10, 10}, {0, 10}, {0, 0}}),
+    EXPECT_EQ(OutlineCorners(
+                  {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}, {10.0, 0.05}, {10.0, 10.0}, {0.0, 10.0}, {0.0, 0.0}}),
               (std::vector<CVector2F>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
 }
 

@@ -1,4 +1,5 @@
 #include "CFixtureEx.h"
+#include "CHouseEditor.h"
 #include "CLibrarySet.h"
 #include "CRoomData.h"
 #include "CRoomDataList.h"
@@ -121,7 +122,7 @@ TEST_F(RoomFixtureTest, BathtubLiesAgainstTheWallTheRotationNames)
     double k = (1820.0 - 100) / (2 * 910);
     EXPECT_DOUBLE_EQ(tub->m_dWidth, (2 * 910 - 100) * k);
     EXPECT_DOUBLE_EQ(tub->m_dDepth, 819 * k);
-    EXPECT_EQ(OutlineOfFixture(*tub), CVector2F(910, 819 * k / 2 + 50));
+    EXPECT_EQ(OutlineOfFixture(*tub), CVector2F(910.0, 819 * k / 2 + 50));
     EXPECT_EQ(tub->m_dAngle, 180.0);
 }
 

@@ -211,7 +211,7 @@ TEST_F(RoomToolTest, AnIdenticalSecondRoomLeavesThePlanAsItWas)
 
 TEST_F(RoomToolTest, ThinRectangleMakesNothing)
 {
-    DrawRoom("洋室", {0, 0}, {3640, 0.05});
+    DrawRoom("洋室", {0.0, 0.0}, {3640.0, 0.05});
     EXPECT_TRUE(AliveRooms().empty());
     EXPECT_EQ(UndoSteps(), 0);
 }

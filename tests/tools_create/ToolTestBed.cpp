@@ -14,6 +14,7 @@
 #include "ModelServices.h"
 #include "ToolMessages.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -80,7 +81,7 @@ void ToolTestBed::SetUp()
     m_document.view = &m_view;
     m_view.manager = m_manager.get();
     m_view.plan = &m_plan;
-    m_view.transform.Scale = 1.0;
+    m_view.transform.Scale = kPixelsPerMillimetre;
     m_view.transform.SnapSwitch = 0;
     ShowStory(1);
 }
@@ -112,9 +113,9 @@ void ToolTestBed::Start(int commandId)
 
 bool ToolTestBed::Dispatch(unsigned message, unsigned flags, CVector2F at)
 {
-    return m_manager->Dispatch(
-        &m_view, message, flags,
-        CPoint{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(-at.y))});
+    return m_manager->Dispatch(&m_view, message, flags,
+                               CPoint{static_cast<int>(std::lround(at.x * kPixelsPerMillimetre)),
+                                      static_cast<int>(std::lround(-at.y * kPixelsPerMillimetre))});
 }
 
 void ToolTestBed::Click(double x, double y)

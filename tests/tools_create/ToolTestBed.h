@@ -29,8 +29,8 @@ class CFixtureEx;
 class CRoomEx;
 class CWallEx;
 
-// A view of scale 1 with the model origin at the device origin (device y =
-// -y) and snapping off; it routes its commands as the real view does: the
+// A view of 100 pixels to the millimetre with the model origin at the device
+// origin (device y = -100 y) and snapping off; it routes its commands as the real view does: the
 // step-back command comes back to the tool as its message, other commands
 // start their tool.
 class ToolTestView : public IToolView {
@@ -128,6 +128,8 @@ protected:
     static constexpr int kStoryHeight = 2700;
     static constexpr int kExteriorOgl = 111;
     static constexpr int kExteriorRen = 222;
+    // Fine enough for the 0.1 mm tolerances of the tools.
+    static constexpr double kPixelsPerMillimetre = 100.0;
 
     void SetUp() override;
     void TearDown() override;

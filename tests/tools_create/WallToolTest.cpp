@@ -71,13 +71,13 @@ TEST_F(WallToolTest, StartNearAWallOfTheSameKindIsLengthenedByItsHalfThickness)
     };
     for (Case c : {Case{32775, 50, 0}, Case{33182, 0, 20000}}) {
         SCOPED_TRACE(c.firstCommand);
-        DrawWall({c.x, 0}, {c.x, 3640}, c.firstCommand);
+        DrawWall({c.x, 0.0}, {c.x, 3640.0}, c.firstCommand);
         bool snapped = false;
         std::unique_ptr<CActProc> tool = m_manager->CreateProc(32775);
         auto* wallTool = dynamic_cast<CWallProc*>(tool.get());
         ASSERT_NE(wallTool, nullptr);
         std::unique_ptr<CWallEx> wall =
-            wallTool->CreateWall(&m_view, {c.x + 5, 3640}, {c.x + 3640, 3640}, snapped);
+            wallTool->CreateWall(&m_view, {c.x + 5, 3640.0}, {c.x + 3640, 3640.0}, snapped);
         EXPECT_TRUE(snapped);
         EXPECT_EQ(wall->m_nStartExtension, c.extension);
         EXPECT_EQ(wall->m_nEndExtension, 0);
@@ -148,9 +148,10 @@ TEST_F(WallToolTest, RepaintDrawsTheBandAgainAndRightClickEntersNoPoint)
 TEST_F(WallToolTest, UndoTakesBackTheWallAndItsCutsRedoRepeatsThem)
 {
     DrawWall({0, 0}, {3640, 0});
-    DrawWall({1820, -1820}, {1820, 1820});
+    DrawWall({1820, 0}, {1820, 1820});
     size_t afterCut = AliveWalls().size();
-    ASSERT_GT(afterCut, 2u);
+    ASSERT_EQ(afterCut, 3u);
+    EXPECT_NE(WallBetween({0, 0}, {1820, 0}), nullptr);
 
     ASSERT_TRUE(m_plan.GetHistory().Undo());
     ASSERT_EQ(AliveWalls().size(), 1u);

@@ -1,6 +1,9 @@
 #include "CRoomPolyProc.h"
 
 #include "CActProcManager.h"
+#include "CCellCompo.h"
+#include "CCellPoly.h"
+#include "CCellPrim.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CPlan.h"
@@ -256,9 +259,9 @@ void CRoomPolyProc::MakeFixedShape(std::vector<CVector2F>& list) const
     const double w = m_dRoomWidth;
     const double d = m_dRoomDepth;
     if (m_nCategory == kCorridorCategory && m_nSizeButton == kLShapeButton)
-        list = {{0, 0}, {w, 0}, {w, d / 2}, {2 * w / 3, d / 2}, {2 * w / 3, d}, {0, d}, {0, 0}};
+        list = {{0.0, 0.0}, {w, 0.0}, {w, d / 2}, {2 * w / 3, d / 2}, {2 * w / 3, d}, {0.0, d}, {0.0, 0.0}};
     else
-        list = {{0, 0}, {w, 0}, {w, d}, {0, d}, {0, 0}};
+        list = {{0.0, 0.0}, {w, 0.0}, {w, d}, {0.0, d}, {0.0, 0.0}};
 }
 
 void CRoomPolyProc::RotateVertices()

@@ -1,6 +1,8 @@
 #include "CRoomProc.h"
 
 #include "CActProcManager.h"
+#include "CCellCompo.h"
+#include "CCellPoly.h"
 #include "CDrawLine.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"

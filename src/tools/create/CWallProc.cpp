@@ -1,5 +1,7 @@
 #include "CWallProc.h"
 
+#include "CCellCompo.h"
+#include "CCellPrim.h"
 #include "CGeomCalc.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
