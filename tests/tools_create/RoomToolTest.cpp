@@ -1,5 +1,7 @@
 #include "CActProcManager.h"
+#include "CCeiling.h"
 #include "CDrawLine.h"
+#include "CFloor.h"
 #include "CHouseEditor.h"
 #include "CRoomData.h"
 #include "CRoomDataList.h"
@@ -53,6 +55,36 @@ TEST_F(RoomToolTest, RectangleRoomGetsFourExteriorWallsInOneStep)
     EXPECT_EQ(m_dialogs.calls, 1);
     EXPECT_EQ(m_dialogs.lastInputMode, 2);
     EXPECT_EQ(m_view.overlays % 2, 0);
+}
+
+TEST_F(RoomToolTest, NewRoomCarriesFloorAndCeilingOfItsType)
+{
+    CRoomData& type = *m_app->GetRoomInfo().FindByName("洋室");
+    type.SetCode(7, 0, 7001);
+    type.SetCode(7, 1, 7002);
+    type.SetCode(8, 0, 8001);
+    type.SetCode(8, 1, 8002);
+    type.SetFloorLevel(150);
+    type.SetHeight(2450);
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    CRoomEx& room = *AliveRooms().front();
+    CFloor* floor = nullptr;
+    CCeiling* ceiling = nullptr;
+    for (auto& child : *room.GetChildList()) {
+        floor = floor ? floor : dynamic_cast<CFloor*>(child.get());
+        ceiling = ceiling ? ceiling : dynamic_cast<CCeiling*>(child.get());
+    }
+    ASSERT_NE(floor, nullptr);
+    ASSERT_NE(ceiling, nullptr);
+    EXPECT_EQ(floor->GetMaterial(0), 7001);
+    EXPECT_EQ(floor->GetMaterial(1), 7002);
+    EXPECT_EQ(floor->GetFloorValue(), 150.0);
+    EXPECT_EQ(ceiling->GetMaterial(0), 8001);
+    EXPECT_EQ(ceiling->GetMaterial(1), 8002);
+    EXPECT_EQ(ceiling->GetCeilingHeight(), 2450.0);
+    EXPECT_EQ(floor->GetOutline()->GetCount(), 4);
 }
 
 TEST_F(RoomToolTest, UndoRemovesTheRoomWithItsWallsAndRedoBringsThemBack)
