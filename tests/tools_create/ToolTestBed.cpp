@@ -72,7 +72,7 @@ void ToolTestBed::SetUp()
         std::make_unique<CPlotApp>(CPlotApp::Folders{m_temp.path().string() + "/", shipped.string() + "/"});
     ASSERT_TRUE(m_app->GetEnvData().LoadRoomStartupData(*m_app));
     SetToolDialogs(&m_dialogs);
-    SetPaletteSelection(&m_palette);
+    IPaletteSelection::Install(&m_palette);
 
     m_plan.m_GridData.Step = CVector2F(910.0, 910.0);
     m_plan.BuildNewPlan();
@@ -89,7 +89,7 @@ void ToolTestBed::SetUp()
 void ToolTestBed::TearDown()
 {
     m_manager.reset();
-    SetPaletteSelection(nullptr);
+    IPaletteSelection::Install(nullptr);
     SetToolDialogs(nullptr);
     m_app.reset();
     ModelServices::Install(nullptr);

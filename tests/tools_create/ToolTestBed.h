@@ -8,15 +8,16 @@
 #include "CStoryData.h"
 #include "CViewTransform.h"
 #include "IModelServices.h"
-#include "IPaletteSelection.h"
 #include "IToolDialogs.h"
 #include "IToolDocument.h"
 #include "IToolView.h"
+#include "PaletteSelection.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -92,11 +93,22 @@ public:
 // The palette with one pressed room button.
 class ScriptedPalette : public IPaletteSelection {
 public:
-    int GetSelectedPart(IToolView*, PaletteRoomChoice& part) override
+    int GetSelectedPart(int& category, int& buttonNumber, std::string& name, double& width,
+                        double& depth) override
     {
-        part = choice;
+        if (mode == 0)
+            return 0;
+        category = choice.category;
+        buttonNumber = choice.button;
+        name = choice.name;
+        width = choice.width;
+        depth = choice.depth;
         return mode;
     }
+    int GetSelectedFitting(std::uint32_t*) override { return 0; }
+    int GetSelectedFixture(std::uint32_t*) override { return 0; }
+    int GetPartFlag() override { return 0; }
+
     void Press(int inputMode, int category, int button, const std::string& name, double width = 0,
                double depth = 0)
     {
@@ -104,8 +116,15 @@ public:
         choice = {category, button, name, width, depth};
     }
 
+    struct Choice {
+        int category = 0;
+        int button = 0;
+        std::string name;
+        double width = 0.0;
+        double depth = 0.0;
+    };
     int mode = 0;
-    PaletteRoomChoice choice;
+    Choice choice;
 };
 
 // The story records of the settings and the shipped parts library.

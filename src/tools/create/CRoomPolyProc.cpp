@@ -14,9 +14,9 @@
 #include "CViewTransform.h"
 #include "CreateToolSupport.h"
 #include "FeedbackCells.h"
-#include "IPaletteSelection.h"
 #include "IToolView.h"
 #include "MessageBox.h"
+#include "PaletteSelection.h"
 #include "PolygonInput.h"
 #include "RoomChildren.h"
 #include "StringTable.h"
@@ -61,12 +61,8 @@ void CRoomPolyProc::OnStart(IToolView* view)
     m_previous = *m_pFirst;
     m_nRotation = 0;
     m_nRoomAngle = 0;
-    PaletteRoomChoice part;
-    m_nInputMode = GetPaletteSelectedPart(view, part);
-    m_nCategory = part.category;
-    m_nSizeButton = part.button;
-    m_dRoomWidth = part.width;
-    m_dRoomDepth = part.depth;
+    m_nInputMode =
+        GetPaletteSelectedPart(view, &m_nCategory, &m_nSizeButton, nullptr, &m_dRoomWidth, &m_dRoomDepth);
     ResetStep();
     if (isFixedShape()) {
         m_vertices.clear();

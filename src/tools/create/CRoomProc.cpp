@@ -17,10 +17,10 @@
 #include "CViewTransform.h"
 #include "CreateToolSupport.h"
 #include "FeedbackCells.h"
-#include "IPaletteSelection.h"
 #include "IToolDialogs.h"
 #include "IToolView.h"
 #include "ModelServices.h"
+#include "PaletteSelection.h"
 #include "RoomChildren.h"
 #include "StringTable.h"
 #include "ToolMessages.h"
@@ -155,12 +155,8 @@ int CRoomProc::OnStart(IToolView* view)
     m_nRotation = 0;
     m_nRoomAngle = 0;
     ResetStep();
-    PaletteRoomChoice part;
-    m_nInputMode = GetPaletteSelectedPart(view, part);
-    m_nCategory = part.category;
-    m_nSizeButton = part.button;
-    m_dRoomWidth = part.width;
-    m_dRoomDepth = part.depth;
+    m_nInputMode =
+        GetPaletteSelectedPart(view, &m_nCategory, &m_nSizeButton, nullptr, &m_dRoomWidth, &m_dRoomDepth);
     switch (m_nInputMode) {
     case kFixedSize:
         ResetStep();
