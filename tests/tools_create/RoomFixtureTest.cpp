@@ -1,3 +1,5 @@
+#include "CActProcManager.h"
+#include "CCellCompo.h"
 #include "CFixtureEx.h"
 #include "CHouseEditor.h"
 #include "CLibrarySet.h"
@@ -5,6 +7,7 @@
 #include "CRoomDataList.h"
 #include "CRoomEx.h"
 #include "CRoomFixturePlacer.h"
+#include "CRoomProc.h"
 #include "CSceneItem.h"
 #include "ModelServices.h"
 #include "ToolTestBed.h"
@@ -134,6 +137,36 @@ TEST_F(RoomFixtureTest, UnitBathOfButtonFourHasTubAndBasinButNoToilet)
     EXPECT_NE(FixtureOfCode(38949), nullptr);
     EXPECT_EQ(FixtureOfCode(40708), nullptr);
     EXPECT_EQ(AliveFixtures().size(), 2u);
+}
+
+TEST_F(RoomFixtureTest, RubberBandShowsTheMarksWithoutTurningTheTool)
+{
+    struct Case {
+        std::string type;
+        int category, button;
+        int bandCells; // the outline and one symbol per mark
+    };
+    AddUnitBathType();
+    for (const Case& c :
+         {Case{"トイレ", 5, 9, 2}, Case{"ＵＢ", 6, 4, 3}, Case{"ＵＢ", 6, 8, 4}, Case{"洋室", 0, 4, 1}}) {
+        SCOPED_TRACE(c.type + " " + std::to_string(c.button));
+        SelectRoomType(c.type);
+        m_palette.Press(1, c.category, c.button, c.type, 1820, 1820);
+        Start(32774);
+        Move(0, 0);
+        auto& tool = dynamic_cast<CRoomProc&>(*m_manager->GetCurrentProc());
+        EXPECT_EQ(tool.GetFeedback()->GetChildCount(), c.bandCells);
+        EXPECT_EQ(tool.GetRotation(), 0);
+        // The marks lie inside the room that hangs from the cursor.
+        CVector2F low(1e9, 1e9), high(-1e9, -1e9);
+        tool.GetFeedback()->ExtendExtents(low, high, m_view.transform, CVector2F(0, 0), 0);
+        EXPECT_GE(low.x, -1.0);
+        EXPECT_GE(low.y, -1.0);
+        EXPECT_LE(high.x, 1821.0);
+        EXPECT_LE(high.y, 1821.0);
+        Key(27);
+        EXPECT_EQ(m_view.overlays % 2, 0);
+    }
 }
 
 TEST_F(RoomFixtureTest, RectangleWetRoomsAndTheSiteGetNoMarks)

@@ -56,7 +56,12 @@ double CRoomFixturePlacer::Box::Shorter() const
 
 CRoomFixturePlacer::CRoomFixturePlacer(CHouse& house, CHouseEditor& history, CStoryData& story,
                                        const CLibrarySet* library, const Settings& settings)
-    : m_house(house), m_history(history), m_story(story), m_pLibrary(library), m_settings(settings)
+    : m_pHouse(&house), m_pHistory(&history), m_pStory(&story), m_pLibrary(library), m_settings(settings)
+{
+}
+
+CRoomFixturePlacer::CRoomFixturePlacer(std::vector<Mark>& preview, const Settings& settings)
+    : m_settings(settings), m_pPreview(&preview)
 {
 }
 
@@ -86,7 +91,7 @@ CRoomFixturePlacer::Box CRoomFixturePlacer::outlineBox(CRoomEx& room)
 
 void CRoomFixturePlacer::LayTatami(CRoomEx& room, int rotation)
 {
-    if (m_story.m_nNumber == 0 || room.GetRoomData().Name != "和室")
+    if (!m_pStory || m_pStory->m_nNumber == 0 || room.GetRoomData().Name != "和室")
         return;
     Box box = outlineBox(room);
     double boxWidth = box.maxX - box.minX;
@@ -120,10 +125,14 @@ double CRoomFixturePlacer::tubScale(const Box& box) const
 
 void CRoomFixturePlacer::PlaceWetMarks(CRoomEx& room, int sizeButton, int& rotation)
 {
-    if (m_story.m_nNumber == 0)
+    if (m_pStory && m_pStory->m_nNumber == 0)
         return;
-    const std::string name = room.GetRoomData().Name;
-    Box box = outlineBox(room);
+    PlaceWetMarksInBox(room.GetRoomData().Name, outlineBox(room), sizeButton, rotation);
+}
+
+void CRoomFixturePlacer::PlaceWetMarksInBox(const std::string& name, const Box& box, int sizeButton,
+                                            int& rotation)
+{
     CVector2F p = box.Centre();
     int r = normalizedDegrees(rotation);
     if (name == "浴室")
@@ -283,6 +292,10 @@ void CRoomFixturePlacer::placeUnitBathBasin(const Box& box, CVector2F p, int siz
 void CRoomFixturePlacer::PlaceFixture(int code, double width, double depth, double height, double elevation,
                                       const CVector2F& position, double angle, int display)
 {
+    if (m_pPreview) {
+        m_pPreview->push_back({code, width, depth, position, angle});
+        return;
+    }
     auto created = std::make_unique<CFixtureEx>();
     created->m_nPartCode = code;
     created->m_dWidth = width;
@@ -294,11 +307,11 @@ void CRoomFixturePlacer::PlaceFixture(int code, double width, double depth, doub
     created->m_nColor = m_settings.fixtureColour;
     created->m_nDrawStyle = m_settings.fixtureDrawStyle;
     created->BuildShape();
-    auto* fixture = static_cast<CFixtureEx*>(m_house.AddChild(std::move(created)));
-    fixture->SetStory(&m_story);
+    auto* fixture = static_cast<CFixtureEx*>(m_pHouse->AddChild(std::move(created)));
+    fixture->SetStory(m_pStory);
     fixture->AfterUpdate();
     fixture->m_bDisplay = display;
     if (const CSceneItem* item = m_pLibrary ? m_pLibrary->FindItem(code) : nullptr)
         fixture->SetName(item->GetDisplayName());
-    m_history.Record(fixture, CObjectEntry::kCreated);
+    m_pHistory->Record(fixture, CObjectEntry::kCreated);
 }

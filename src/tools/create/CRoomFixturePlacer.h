@@ -2,6 +2,9 @@
 
 #include "CVector2F.h"
 
+#include <string>
+#include <vector>
+
 class CHouse;
 class CHouseEditor;
 class CLibrarySet;
@@ -26,8 +29,25 @@ public:
     static constexpr int kToiletCode = 40708;
     static constexpr int kNarrowToiletCode = 40705;
 
+    // One fixture as it would be placed.
+    struct Mark {
+        int code;
+        double width;
+        double depth;
+        CVector2F position;
+        double angle;
+    };
+    // The room's box: smallest and largest x and y of its outline.
+    struct Box {
+        double minX, maxX, minY, maxY;
+        CVector2F Centre() const { return CVector2F((minX + maxX) / 2, (minY + maxY) / 2); }
+        double Shorter() const;
+    };
+
     CRoomFixturePlacer(CHouse& house, CHouseEditor& history, CStoryData& story, const CLibrarySet* library,
                        const Settings& settings);
+    // A placer that only tells where the marks would go (the rubber band's preview).
+    CRoomFixturePlacer(std::vector<Mark>& preview, const Settings& settings);
 
     // The tatami layout code for the longer and shorter side of a room (mm).
     static int TatamiLayoutCode(int longer, int shorter);
@@ -36,16 +56,12 @@ public:
     void LayTatami(CRoomEx& room, int rotation);
     // rotation may change: a unit bath turns it by the tub's quarter turn.
     void PlaceWetMarks(CRoomEx& room, int sizeButton, int& rotation);
+    void PlaceWetMarksInBox(const std::string& typeName, const Box& box, int sizeButton, int& rotation);
 
     void PlaceFixture(int code, double width, double depth, double height, double elevation,
                       const CVector2F& position, double angle, int display);
 
 private:
-    struct Box {
-        double minX, maxX, minY, maxY;
-        CVector2F Centre() const { return CVector2F((minX + maxX) / 2, (minY + maxY) / 2); }
-        double Shorter() const;
-    };
     static Box outlineBox(CRoomEx& room);
     double tubScale(const Box& box) const;
     void placeBathtub(const Box& box, CVector2F& p, int rotation, double angle);
@@ -55,9 +71,11 @@ private:
     void placeUnitBathToilet(const Box& box, int sizeButton, int rotation);
     void placeUnitBathBasin(const Box& box, CVector2F p, int sizeButton, int rotation);
 
-    CHouse& m_house;
-    CHouseEditor& m_history;
-    CStoryData& m_story;
-    const CLibrarySet* m_pLibrary;
+    // Null in a preview placer.
+    CHouse* m_pHouse = nullptr;
+    CHouseEditor* m_pHistory = nullptr;
+    CStoryData* m_pStory = nullptr;
+    const CLibrarySet* m_pLibrary = nullptr;
     Settings m_settings;
+    std::vector<Mark>* m_pPreview = nullptr;
 };

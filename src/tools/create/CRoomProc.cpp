@@ -6,6 +6,7 @@
 #include "CDrawLine.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
+#include "CMarkSymbolCache.h"
 #include "CPlan.h"
 #include "CPlotApp.h"
 #include "CRoomData.h"
@@ -65,6 +66,19 @@ bool isWetCategory(int category)
     return category == kBathCategory || category == kUnitBathCategory;
 }
 
+CRoomFixturePlacer::Settings fixtureSettings(double gridPitchX)
+{
+    CRoomFixturePlacer::Settings settings;
+    if (CPlotApp* app = GetPlotApp()) {
+        const CEnvData& env = app->GetEnvData();
+        settings.fixtureColour = env.HouseFixColor;
+        settings.fixtureDrawStyle = env.HouseFixDraw;
+        settings.wallThickness = env.WallThickLeft + env.WallThickRight;
+    }
+    settings.gridPitchX = gridPitchX;
+    return settings;
+}
+
 bool sameOutline(CArchiBase& a, CArchiBase& b)
 {
     std::vector<CVector2F> first = a.GetOutline()->Values();
@@ -82,7 +96,7 @@ bool sameOutline(CArchiBase& a, CArchiBase& b)
 
 CRoomProc::CRoomProc()
     : m_pFirst(std::make_unique<CVector2F>(0.0, 0.0)), m_pSecond(std::make_unique<CVector2F>(0.0, 0.0)),
-      m_pPlace(std::make_unique<CVector2F>(0.0, 0.0))
+      m_pPlace(std::make_unique<CVector2F>(0.0, 0.0)), m_pMarkSymbols(std::make_unique<CMarkSymbolCache>())
 {
 }
 
@@ -311,6 +325,27 @@ void CRoomProc::MakeFeedback()
     GetFeedback()->AddChild(MakeXorPolyline({centre - half, CVector2F(centre.x + half.x, centre.y - half.y),
                                              centre + half, CVector2F(centre.x - half.x, centre.y + half.y)},
                                             true));
+    if (m_nInputMode == kFixedSize)
+        addWetMarkFeedback(centre - half, size);
+}
+
+void CRoomProc::addWetMarkFeedback(const CVector2F& corner, const CVector2F& size)
+{
+    if (!isWetCategory(m_nCategory) || m_nSizeButton < 2 || m_nSizeButton > 9)
+        return;
+    // The room-name dialog decides the name later; the button says which room it is.
+    std::string type = "ＵＢ";
+    if (m_nCategory == kBathCategory)
+        type = m_nSizeButton <= 3 ? "浴室" : m_nSizeButton <= 5 ? "洗面所" : "トイレ";
+    std::vector<CRoomFixturePlacer::Mark> marks;
+    CRoomFixturePlacer::Settings settings = fixtureSettings(m_dGridPitchX);
+    int rotation = m_nRotation;
+    CRoomFixturePlacer(marks, settings)
+        .PlaceWetMarksInBox(type, {corner.x, corner.x + size.x, corner.y, corner.y + size.y}, m_nSizeButton,
+                            rotation);
+    for (const CRoomFixturePlacer::Mark& mark : marks)
+        if (std::unique_ptr<CCellCompo> symbol = m_pMarkSymbols->MakeMark(mark))
+            GetFeedback()->AddChild(std::move(symbol));
 }
 
 void CRoomProc::ApplyTatamiPreset(IToolView* view)
@@ -566,14 +601,7 @@ std::unique_ptr<CRoomFixturePlacer> CRoomProc::makeFixturePlacer(IToolView* view
     CStoryData* story = ToolStory(view);
     if (!plan || !history || !story)
         return nullptr;
-    CRoomFixturePlacer::Settings settings;
-    if (CPlotApp* app = GetPlotApp()) {
-        const CEnvData& env = app->GetEnvData();
-        settings.fixtureColour = env.HouseFixColor;
-        settings.fixtureDrawStyle = env.HouseFixDraw;
-        settings.wallThickness = env.WallThickLeft + env.WallThickRight;
-    }
-    settings.gridPitchX = m_dGridPitchX;
+    CRoomFixturePlacer::Settings settings = fixtureSettings(m_dGridPitchX);
     return std::make_unique<CRoomFixturePlacer>(plan->GetHouse(), *history, *story,
                                                 ModelServices::Get().GetLibrarySet(), settings);
 }

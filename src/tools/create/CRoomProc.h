@@ -8,6 +8,7 @@
 #include <vector>
 
 class CHouseEditor;
+class CMarkSymbolCache;
 class CPlan;
 class CRoomData;
 class CRoomEx;
@@ -101,4 +102,8 @@ private:
     int onStepBack(IToolView* view);
     int placeAndFinish(IToolView* view);
     std::unique_ptr<class CRoomFixturePlacer> makeFixturePlacer(IToolView* view);
+    // The wet-room marks of a fixed-size room, shown where they will go.
+    void addWetMarkFeedback(const CVector2F& corner, const CVector2F& size);
+
+    std::unique_ptr<CMarkSymbolCache> m_pMarkSymbols;
 };
