@@ -177,3 +177,52 @@ TEST(PolygonInputTest, CrossingAndCornerCleaning)
 }
 
 } // namespace
+
+namespace {
+
+class RoomRebuildTest : public ToolTestBed {
+protected:
+    // Rebuilds the one room on a new outline, inside a step as the wall move opens it.
+    CRoomEx* Rebuild(const std::vector<CVector2F>& outline)
+    {
+        CRoomEx* old = AliveRooms().front();
+        std::unique_ptr<CActProc> tool = m_manager->CreateProc(32868);
+        auto* rebuilder = dynamic_cast<CRoomPolyProc*>(tool.get());
+        EXPECT_NE(rebuilder, nullptr);
+        rebuilder->SetVertices(outline);
+        CHouseEditor& history = m_plan.GetHistory();
+        EXPECT_TRUE(history.BeginStep("壁の移動"));
+        EXPECT_TRUE(rebuilder->RebuildRoom(&m_view, m_manager.get(), old));
+        old->SetErased(true);
+        history.Record(old, CObjectEntry::kErased);
+        history.EndStep();
+        return AliveRooms().empty() ? nullptr : AliveRooms().back();
+    }
+};
+
+TEST_F(RoomRebuildTest, RoomRebuiltOnANewOutlineKeepsItsTypeAndGetsWalls)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    CRoomEx* rebuilt = Rebuild({{0, 0}, {4550, 0}, {4550, 2730}, {0, 2730}});
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->GetRoomData().Name, "洋室");
+    EXPECT_EQ(rebuilt->GetOutline()->Values(),
+              (std::vector<CVector2F>{{0, 0}, {4550, 0}, {4550, 2730}, {0, 2730}}));
+    EXPECT_NE(WallBetween({4550, 0}, {4550, 2730}), nullptr);
+    ASSERT_TRUE(m_plan.GetHistory().Undo());
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(AliveRooms().front()->GetOutline()->Values().at(1), CVector2F(3640, 0));
+}
+
+TEST_F(RoomRebuildTest, RebuiltConcreteFrameGetsNoNewWalls)
+{
+    DrawRoom("ＲＣ躯体", {0, 0}, {3640, 2730});
+    size_t walls = AliveWalls().size();
+    Rebuild({{0, 0}, {4550, 0}, {4550, 2730}, {0, 2730}});
+    EXPECT_EQ(WallBetween({4550, 0}, {4550, 2730}), nullptr);
+    EXPECT_LE(AliveWalls().size(), walls);
+}
+
+} // namespace
