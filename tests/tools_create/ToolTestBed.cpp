@@ -70,7 +70,11 @@ void ToolTestBed::SetUp()
 
     m_app =
         std::make_unique<CPlotApp>(CPlotApp::Folders{m_temp.path().string() + "/", shipped.string() + "/"});
-    ASSERT_TRUE(m_app->GetEnvData().LoadRoomStartupData(*m_app));
+    // The room types straight from the shipped file: loading them through the
+    // settings holder also writes each of them to the registry, which takes long.
+    CRoomDataList& types = m_app->GetRoomInfo();
+    types.Version = 0;
+    ASSERT_TRUE(ReadRoomTypeFile(types, (shipped / "Brivolenv3.dat").string()));
     SetToolDialogs(&m_dialogs);
     IPaletteSelection::Install(&m_palette);
 

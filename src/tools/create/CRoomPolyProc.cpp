@@ -306,8 +306,10 @@ void CRoomPolyProc::Commit(IToolView* view)
         for (CVector2F& v : outline)
             v = v + m_offset;
     std::vector<CVector2F> corners = OutlineCorners(outline);
+    if (corners.size() < 3)
+        return;
     // A crossing outline has no inside; rather than lose the input silently, say why.
-    if (corners.size() < 3 || HasSelfCrossing(corners)) {
+    if (HasSelfCrossing(corners)) {
         KvMessageBox(kCrossingMessage, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
