@@ -218,6 +218,29 @@ TEST_F(RoomToolTest, VerandaWallsAreLowOpenWallsAndTheHouseWallStays)
     }
 }
 
+TEST_F(RoomToolTest, RoomTypeDecidesTheKindOfItsNewWalls)
+{
+    struct Case {
+        std::string type;
+        size_t walls;
+        int kind;
+    };
+    double x = 0;
+    for (const Case& c : {Case{"ＲＣ躯体", 4, 5}, Case{"ポーチ", 0, 0}, Case{"土地", 0, 0}}) {
+        SCOPED_TRACE(c.type);
+        size_t before = AliveWalls().size();
+        DrawRoom(c.type, {x, 0.0}, {x + 3640, 2730.0});
+        EXPECT_EQ(AliveWalls().size() - before, c.walls);
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F start, end;
+            if (wall->GetEndPoints(start, end) && start.x >= x - 1) {
+                EXPECT_EQ(wall->GetWallKind(), c.kind);
+            }
+        }
+        x += 10000;
+    }
+}
+
 TEST_F(RoomToolTest, EntranceAgainstCorridorLeavesNoWallBetween)
 {
     DrawRoom("廊下", {0, 0}, {1820, 910});
