@@ -26,8 +26,11 @@ public:
 
     // The first type of exactly that name, or null.
     CRoomData* FindByName(const std::string& name) const;
-    // The type "洋室", looked up once found; null while the list has none.
+    // The current type: the one last chosen (SetDefault), else "洋室"; null
+    // while neither exists.
     CRoomData* GetDefault();
+    // Makes a type of this list the current one; null goes back to "洋室".
+    void SetDefault(CRoomData* type) { m_default = type; }
 
     int Version = kInitialVersion;
 

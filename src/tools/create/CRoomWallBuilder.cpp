@@ -1,0 +1,361 @@
+#include "CRoomWallBuilder.h"
+
+#include "CArchiSet.h"
+#include "CHouse.h"
+#include "CHouseEditor.h"
+#include "CRoomData.h"
+#include "CRoomEx.h"
+#include "CRoomFinish.h"
+#include "CStoryData.h"
+#include "CWallEx.h"
+#include "CreateToolSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr int kOrdinaryKind = 0;
+constexpr int kOpenKind = 2;
+constexpr int kConcreteKind = 5;
+constexpr double kParameterSlack = 0.001;
+
+bool isConcrete(CArchiBase* room)
+{
+    return IsRoomNamedAnyOf(room, {"ＲＣ躯体"});
+}
+
+bool isBalcony(CArchiBase* room)
+{
+    return IsRoomNamedAnyOf(room, {"ベランダ", "バルコニー"});
+}
+
+// Rooms that face the outside: their walls keep an exterior side.
+bool isOutdoor(CArchiBase* room)
+{
+    return IsRoomNamedAnyOf(room, {"ポーチ", "ベランダ", "土地", "バルコニー"});
+}
+
+bool insideParameterRange(double t)
+{
+    return t > -kParameterSlack && t < 1.0 + kParameterSlack;
+}
+
+const std::map<std::string, std::set<std::string>>& openConnections()
+{
+    static const std::map<std::string, std::set<std::string>> table = {
+        {"玄関", {"廊下"}},
+        {"廊下", {"廊下", "玄関", "階段"}},
+        {"階段", {"廊下"}},
+        {"出窓",
+         {"洋室", "和室", "台所", "玄関", "収納", "浴室", "ＵＢ", "洗面所", "トイレ", "階段", "ベランダ",
+          "廊下", "その他"}},
+    };
+    return table;
+}
+
+} // namespace
+
+CRoomWallBuilder::CRoomWallBuilder(CHouse& house, CHouseEditor& history, CStoryData& story)
+    : m_house(house), m_history(history), m_story(story)
+{
+}
+
+void CRoomWallBuilder::GenerateWalls(CRoomEx& room)
+{
+    if (m_story.m_nNumber == 0)
+        return;
+    std::vector<CVector2F> points = room.GetOutline()->Values();
+    m_newWalls.clear();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CVector2F& p = points[i];
+        const CVector2F& q = points[(i + 1) % points.size()];
+        if (p == q)
+            continue;
+        // From p along the edge's left normal, as far as the edge is long:
+        // inside a counter-clockwise room.
+        CVector2F probe = p + CVector2F(p.y - q.y, q.x - p.x);
+        if (CWallEx* found = findWallOnEdge(p, q))
+            refitWall(*found, room, probe);
+        else
+            buildWall(room, p, q);
+    }
+    finishNewWalls();
+}
+
+CWallEx* CRoomWallBuilder::findWallOnEdge(const CVector2F& p, const CVector2F& q)
+{
+    CArchiSet set;
+    set.SetHouse(&m_house);
+    set.SetPickLine(p, q);
+    set.CollectInPickArea(&m_story, CArchiSet::kOn, 0);
+    for (auto position = set.GetHeadPosition(); position;)
+        if (auto* wall = dynamic_cast<CWallEx*>(set.GetNext(position)))
+            return wall;
+    return nullptr;
+}
+
+CWallEx* CRoomWallBuilder::addToHouse(std::unique_ptr<CWallEx> wall)
+{
+    return static_cast<CWallEx*>(m_house.AddChild(std::move(wall)));
+}
+
+void CRoomWallBuilder::refitWall(CWallEx& found, CRoomEx& room, const CVector2F& probe)
+{
+    std::unique_ptr<CWallEx> refit = CloneAs(found);
+    if (!refit)
+        return;
+    CWallEx& wall = *addToHouse(std::move(refit));
+    wall.SetStory(&m_story);
+    CArchiBase* room1 = wall.GetRoom1();
+    CArchiBase* room2 = wall.GetRoom2();
+    int kind = kOrdinaryKind;
+    if (isConcrete(room1)) {
+        wall.SetWallKind(kConcreteKind);
+        kind = kConcreteKind;
+    }
+    if (!room2) {
+        wall.GetFinish2()->SetExterior(1);
+        wall.SetExterior(true);
+    } else if (isConcrete(room2)) {
+        wall.SetWallKind(kConcreteKind);
+        kind = kConcreteKind;
+    } else if (isOutdoor(room2)) {
+        wall.GetFinish2()->SetExterior(1);
+    } else {
+        wall.GetFinish2()->SetExterior(0);
+        wall.SetExterior(false);
+    }
+
+    CRoomFinish* facing = wall.GetFinishFacing(probe);
+    facing->Copy(room.GetRoomData());
+    if (!isOutdoor(&room)) {
+        if (!wall.GetFinish1()->IsExterior() && !wall.GetFinish2()->IsExterior()) {
+            wall.SetHeight(m_story.m_nHeight);
+        } else if (room1) {
+            wall.SetHeight(m_story.m_nHeight);
+            if (room2 || !isBalcony(room1))
+                wall.SetWallKind(kind);
+        }
+    } else {
+        MakeExteriorSide(*facing, m_story);
+        if (isBalcony(room1) && !room2) {
+            wall.SetHeight(kOpenAirWallHeight);
+            wall.SetWallKind(kOpenKind);
+        }
+    }
+    m_history.Record(&wall, CObjectEntry::kCreated);
+    m_history.Record(&found, CObjectEntry::kErased);
+    found.SetErased(true);
+    wall.AfterUpdate();
+    wall.BuildShape();
+}
+
+void CRoomWallBuilder::buildWall(CRoomEx& room, const CVector2F& p, const CVector2F& q)
+{
+    if (IsRoomNamedAnyOf(&room, {"ポーチ", "土地"}))
+        return;
+    auto created = std::make_unique<CWallEx>();
+    created->AddPoint(std::make_unique<CVector2F>(p));
+    created->AddPoint(std::make_unique<CVector2F>(q));
+    // In the house from the start so that its rooms can be found; the
+    // neighbour searches leave it out.
+    CWallEx& wall = *addToHouse(std::move(created));
+    wall.SetStory(&m_story);
+    wall.GetFinish1()->Copy(room.GetRoomData());
+    MakeExteriorSide(*wall.GetFinish2(), m_story);
+    if (!isBalcony(&room)) {
+        wall.SetHeight(m_story.m_nHeight);
+        if (isConcrete(&room))
+            wall.SetWallKind(kConcreteKind);
+    } else {
+        wall.SetHeight(kOpenAirWallHeight);
+        if (isBalcony(wall.GetRoom1()) && !wall.GetRoom2())
+            wall.SetWallKind(kOpenKind);
+        MakeExteriorSide(*wall.GetFinish1(), m_story);
+    }
+
+    auto* atStart =
+        dynamic_cast<CWallEx*>(m_history.FindNear(p, kJoinDistance, kTypeWall, m_story.m_nNumber, &wall));
+    auto* atEnd =
+        dynamic_cast<CWallEx*>(m_history.FindNear(q, kJoinDistance, kTypeWall, m_story.m_nNumber, &wall));
+    if (!atStart && !atEnd) {
+        wall.m_nStartExtension = 0;
+        wall.m_nEndExtension = 0;
+    }
+    m_newWalls.push_back(&wall);
+    CWallEx* startReplacement = joinEnd(wall, atStart, p, true);
+    // One wall may touch both ends; the second join works on its replacement.
+    if (atEnd && atEnd == atStart)
+        atEnd = startReplacement;
+    joinEnd(wall, atEnd, q, false);
+
+    wall.BuildShape();
+    wall.SetExterior(true);
+    m_history.Record(&wall, CObjectEntry::kCreated);
+    wall.AfterUpdate();
+}
+
+CWallEx* CRoomWallBuilder::joinEnd(CWallEx& wall, CWallEx* neighbour, const CVector2F& end, bool atStart)
+{
+    if (!neighbour || neighbour->GetWallKind() != wall.GetWallKind())
+        return neighbour;
+    if (atStart)
+        wall.m_nStartExtension = neighbour->GetThickness1();
+    else
+        wall.m_nEndExtension = neighbour->GetThickness2();
+
+    std::unique_ptr<CWallEx> owned = CloneAs(*neighbour);
+    if (!owned)
+        return neighbour;
+    CWallEx* copy = owned.get();
+    CVector2F start, finish;
+    if (copy->GetEndPoints(start, finish)) {
+        if (start == end)
+            copy->m_nStartExtension = wall.GetThickness1();
+        if (finish == end)
+            copy->m_nEndExtension = wall.GetThickness2();
+    }
+    neighbour->SetHighlight(0);
+    neighbour->SetErased(true);
+    m_history.Record(neighbour, CObjectEntry::kErased);
+    CWallEx* joined = addToHouse(std::move(owned));
+    joined->BuildShape();
+    joined->AfterUpdate();
+    m_history.Record(joined, CObjectEntry::kCreated);
+    replaceRemembered(neighbour, joined);
+    return joined;
+}
+
+void CRoomWallBuilder::replaceRemembered(CWallEx* old, CWallEx* replacement)
+{
+    std::replace(m_newWalls.begin(), m_newWalls.end(), old, replacement);
+}
+
+void CRoomWallBuilder::finishNewWalls()
+{
+    for (CWallEx* wall : m_newWalls) {
+        if (!wall->IsAlive())
+            continue;
+        CArchiBase* other = wall->GetRoom2();
+        auto* room = dynamic_cast<CRoomEx*>(other);
+        if (!room || isOutdoor(room))
+            continue;
+        wall->GetFinish2()->Copy(room->GetRoomData());
+        wall->SetExterior(false);
+        wall->GetFinish2()->SetExterior(0);
+        wall->SetHeight(m_story.m_nHeight);
+        wall->AfterUpdate();
+    }
+    m_newWalls.clear();
+}
+
+void CRoomWallBuilder::RemoveOpenWalls(CRoomEx& room)
+{
+    const std::string name = room.GetRoomData().Name;
+    if (!openConnections().count(name))
+        return;
+    std::vector<CArchiBase*> rooms;
+    for (auto& child : *m_house.GetChildList())
+        if (IsElementOnStory(child.get(), kTypeRoom))
+            rooms.push_back(child.get());
+    for (CArchiBase* other : rooms) {
+        if (!OpensOnto(name, RoomTypeNameOf(other)))
+            continue;
+        std::vector<CWallEx*> walls;
+        CollectWallsBetween(&room, other, walls);
+        for (CWallEx* wall : walls) {
+            if (!wall->IsAlive())
+                continue;
+            wall->SetErased(true);
+            m_history.Record(wall, CObjectEntry::kErased);
+        }
+    }
+}
+
+bool CRoomWallBuilder::OpensOnto(const std::string& newRoom, const std::string& other)
+{
+    auto row = openConnections().find(newRoom);
+    return row != openConnections().end() && row->second.count(other) > 0;
+}
+
+bool CRoomWallBuilder::IsElementOnStory(CArchiBase* element, int type) const
+{
+    return element && !element->IsErased() && element->GetType() == type && element->GetStory() &&
+           element->GetStory()->m_nNumber == m_story.m_nNumber;
+}
+
+void CRoomWallBuilder::CollectWallsBetween(CArchiBase* room, CArchiBase* other,
+                                           std::vector<CWallEx*>& walls) const
+{
+    for (auto& child : *m_house.GetChildList()) {
+        if (!IsElementOnStory(child.get(), kTypeWall))
+            continue;
+        CArchiBase* first = nullptr;
+        CArchiBase* second = nullptr;
+        if (FindRoomsBesideWall(*child, first, second) != 2)
+            continue;
+        if ((first == room && second == other) || (first == other && second == room))
+            walls.push_back(static_cast<CWallEx*>(child.get()));
+    }
+}
+
+int CRoomWallBuilder::FindRoomsBesideWall(CArchiBase& wall, CArchiBase*& first, CArchiBase*& second) const
+{
+    CVector2F a, b;
+    if (!GetFirstSegment(wall, a, b))
+        return 0;
+    int found = 0;
+    for (auto& child : *m_house.GetChildList()) {
+        if (!IsElementOnStory(child.get(), kTypeRoom) || !OutlineHasEdgeCovering(*child, a, b))
+            continue;
+        (found == 0 ? first : second) = child.get();
+        if (++found == 2)
+            break;
+    }
+    return found;
+}
+
+bool CRoomWallBuilder::GetFirstSegment(CArchiBase& element, CVector2F& a, CVector2F& b)
+{
+    std::vector<CVector2F> points = element.GetOutline()->Values();
+    if (points.size() < 2)
+        return false;
+    a = points[0];
+    b = points[1];
+    return true;
+}
+
+bool CRoomWallBuilder::OutlineHasEdgeCovering(CArchiBase& element, const CVector2F& a, const CVector2F& b)
+{
+    std::vector<CVector2F> points = element.GetOutline()->Values();
+    for (size_t i = 0; i < points.size(); ++i)
+        if (IsSegmentOnEdge(points[i], points[(i + 1) % points.size()], a, b))
+            return true;
+    return false;
+}
+
+bool CRoomWallBuilder::IsSegmentOnEdge(const CVector2F& p, const CVector2F& q, const CVector2F& a,
+                                       const CVector2F& b)
+{
+    double dx = q.x - p.x;
+    double dy = q.y - p.y;
+    bool alongX = std::fabs(dx) >= 1.0;
+    bool alongY = std::fabs(dy) >= 1.0;
+    if (alongX && alongY) {
+        double ta = (a.x - p.x) / dx, ua = (a.y - p.y) / dy;
+        double tb = (b.x - p.x) / dx, ub = (b.y - p.y) / dy;
+        return std::fabs(ta - ua) < kParameterSlack && std::fabs(tb - ub) < kParameterSlack &&
+               insideParameterRange(ta) && insideParameterRange(tb);
+    }
+    if (alongX)
+        return std::fabs(a.y - p.y) < 1.0 && std::fabs(b.y - q.y) < 1.0 &&
+               insideParameterRange((a.x - p.x) / dx) && insideParameterRange((b.x - p.x) / dx);
+    if (alongY)
+        return std::fabs(a.x - p.x) < 1.0 && std::fabs(b.x - q.x) < 1.0 &&
+               insideParameterRange((a.y - p.y) / dy) && insideParameterRange((b.y - p.y) / dy);
+    return false;
+}

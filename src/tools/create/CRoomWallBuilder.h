@@ -1,0 +1,63 @@
+#pragma once
+
+#include "CVector2F.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CArchiBase;
+class CHouse;
+class CHouseEditor;
+class CRoomEx;
+class CStoryData;
+class CWallEx;
+
+// The walls of a room drawn with the room tools: every edge of its outline
+// refits the wall lying on it or gets a new one, with side finishes, heights
+// and kinds decided by the rooms on both sides; afterwards the walls between
+// rooms that open onto each other go. Works inside the caller's undo step and
+// records every wall it touches.
+class CRoomWallBuilder {
+public:
+    // The height of the low walls round a veranda or balcony (mm).
+    static constexpr int kOpenAirWallHeight = 900;
+    // How near an existing wall a new wall's end must lie to join it (mm).
+    static constexpr double kJoinDistance = 10.0;
+
+    CRoomWallBuilder(CHouse& house, CHouseEditor& history, CStoryData& story);
+
+    void GenerateWalls(CRoomEx& room);
+    void RemoveOpenWalls(CRoomEx& room);
+
+    // Whether the element is alive, of the type and on the builder's story.
+    bool IsElementOnStory(CArchiBase* element, int type) const;
+    // The walls of the story whose two side rooms are exactly the two rooms.
+    void CollectWallsBetween(CArchiBase* room, CArchiBase* other, std::vector<CWallEx*>& walls) const;
+    // The rooms of the story with an edge covering the wall's first segment; at most two.
+    int FindRoomsBesideWall(CArchiBase& wall, CArchiBase*& first, CArchiBase*& second) const;
+
+    static bool GetFirstSegment(CArchiBase& element, CVector2F& a, CVector2F& b);
+    static bool OutlineHasEdgeCovering(CArchiBase& element, const CVector2F& a, const CVector2F& b);
+    static bool IsSegmentOnEdge(const CVector2F& p, const CVector2F& q, const CVector2F& a,
+                                const CVector2F& b);
+    // Whether the new room's walls towards the other room are left out.
+    static bool OpensOnto(const std::string& newRoom, const std::string& other);
+
+private:
+    CWallEx* findWallOnEdge(const CVector2F& p, const CVector2F& q);
+    void refitWall(CWallEx& found, CRoomEx& room, const CVector2F& probe);
+    void buildWall(CRoomEx& room, const CVector2F& p, const CVector2F& q);
+    // Extends the new wall into a joining wall of its kind at one end and
+    // lengthens that wall's touching end by the new wall's half thickness;
+    // answers the wall now standing in the neighbour's place.
+    CWallEx* joinEnd(CWallEx& wall, CWallEx* neighbour, const CVector2F& end, bool atStart);
+    void finishNewWalls();
+    void replaceRemembered(CWallEx* old, CWallEx* replacement);
+    CWallEx* addToHouse(std::unique_ptr<CWallEx> wall);
+
+    CHouse& m_house;
+    CHouseEditor& m_history;
+    CStoryData& m_story;
+    std::vector<CWallEx*> m_newWalls;
+};

@@ -1,0 +1,72 @@
+#include "CreateToolSupport.h"
+
+#include "CActProc.h"
+#include "CActProcManager.h"
+#include "CHouse.h"
+#include "CPlan.h"
+#include "CRoomData.h"
+#include "CRoomEx.h"
+#include "CRoomFinish.h"
+#include "CStoryData.h"
+#include "CStoryEx.h"
+#include "CViewTransform.h"
+#include "IToolView.h"
+
+#include <algorithm>
+
+namespace {
+// The code pair of a finish that holds the wall surface.
+constexpr int kWallSurfacePair = 6;
+} // namespace
+
+CPlan* ToolPlan(IToolView* view)
+{
+    return view ? view->GetPlan() : nullptr;
+}
+
+CHouseEditor* ToolHistory(const CActProc& tool, IToolView* view)
+{
+    if (CActProcManager* manager = tool.GetManager())
+        if (CHouseEditor* editor = manager->GetHouseEditor())
+            return editor;
+    CPlan* plan = ToolPlan(view);
+    return plan ? &plan->GetHistory() : nullptr;
+}
+
+CStoryData* ToolStory(IToolView* view)
+{
+    CPlan* plan = ToolPlan(view);
+    if (!plan)
+        return nullptr;
+    const CStoryData* shown = view->GetTransform().Story;
+    CStoryEx* stories = plan->GetHouse().GetStoryList();
+    if (!shown || !stories)
+        return nullptr;
+    return stories->FindByNumber(shown->m_nNumber);
+}
+
+void MakeExteriorSide(CRoomFinish& side, const CStoryData& story)
+{
+    side.SetCode(kWallSurfacePair, 0, story.m_nMaterialOgl);
+    side.SetCode(kWallSurfacePair, 1, story.m_nMaterialRen);
+    side.SetExterior(1);
+}
+
+std::string RoomTypeNameOf(CArchiBase* element)
+{
+    auto* room = dynamic_cast<CRoomEx*>(element);
+    return room ? room->GetRoomData().Name : std::string();
+}
+
+bool IsRoomNamedAnyOf(CArchiBase* element, std::initializer_list<const char*> names)
+{
+    if (!element)
+        return false;
+    const std::string name = RoomTypeNameOf(element);
+    return std::any_of(names.begin(), names.end(), [&](const char* candidate) { return name == candidate; });
+}
+
+bool IsOpenAirRoom(CArchiBase* element)
+{
+    return IsRoomNamedAnyOf(element, {"ポーチ", "ベランダ", "バルコニー"});
+}

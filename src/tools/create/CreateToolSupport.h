@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CArchiBase.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+class CActProc;
+class CHouse;
+class CHouseEditor;
+class CPlan;
+class CRoomFinish;
+class CStoryData;
+class IToolView;
+
+// Virtual keys the creation tools react to.
+namespace ToolKey {
+constexpr unsigned Backspace = 8;
+constexpr unsigned Enter = 13;
+constexpr unsigned Escape = 27;
+constexpr unsigned Space = 32;
+} // namespace ToolKey
+
+// Commands the creation tools send to their view.
+namespace ToolCommand {
+constexpr int StepBack = 32811;
+constexpr int PolygonRoomStyle = 32865;
+} // namespace ToolCommand
+
+// The plan the view shows; null without one.
+CPlan* ToolPlan(IToolView* view);
+// The edit history the tool records into: its manager's, else the plan's.
+CHouseEditor* ToolHistory(const CActProc& tool, IToolView* view);
+// The story of the house that the view shows (looked up by number, so the
+// tools place into the house's own record); null when the house has none.
+CStoryData* ToolStory(IToolView* view);
+
+// The exterior side of a wall: the story's two wall-surface codes and the exterior mark.
+void MakeExteriorSide(CRoomFinish& side, const CStoryData& story);
+// The name of the room type of a room; empty for anything that is no room.
+std::string RoomTypeNameOf(CArchiBase* element);
+bool IsRoomNamedAnyOf(CArchiBase* element, std::initializer_list<const char*> names);
+// Porches, verandas and balconies: the rooms whose walls face the outside.
+bool IsOpenAirRoom(CArchiBase* element);
+
+// A clone of the element with its own type; null when the clone is of another class.
+template <class Element> std::unique_ptr<Element> CloneAs(Element& element)
+{
+    std::unique_ptr<CArchiBase> copy = element.Clone();
+    auto* typed = dynamic_cast<Element*>(copy.get());
+    if (!typed)
+        return nullptr;
+    copy.release();
+    return std::unique_ptr<Element>(typed);
+}

@@ -1,0 +1,228 @@
+#include "CActProcManager.h"
+#include "CHouseEditor.h"
+#include "CRoomData.h"
+#include "CRoomDataList.h"
+#include "CRoomEx.h"
+#include "CRoomPolyProc.h"
+#include "CWallEx.h"
+#include "PolygonInput.h"
+#include "ToolMessages.h"
+#include "ToolTestBed.h"
+
+namespace {
+
+const std::vector<CVector2F> kLShape{{0, 0}, {3640, 0}, {3640, 1820}, {1820, 1820}, {1820, 3640}, {0, 3640}};
+
+class PolygonRoomToolTest : public ToolTestBed {
+protected:
+    CRoomPolyProc& Tool() { return dynamic_cast<CRoomPolyProc&>(*m_manager->GetCurrentProc()); }
+
+    void StartFree(const std::string& type)
+    {
+        SelectRoomType(type);
+        m_palette.Press(3, 0, 0, type);
+        Start(32868);
+    }
+
+    void ClickAll(const std::vector<CVector2F>& points)
+    {
+        for (const CVector2F& p : points)
+            Click(p.x, p.y);
+    }
+};
+
+TEST_F(PolygonRoomToolTest, LShapeClosedOnTheFirstVertexGivesOneRoomWithSixWalls)
+{
+    StartFree("洋室");
+    ClickAll(kLShape);
+    Click(0, 0);
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(AliveRooms().front()->GetOutline()->Values(), kLShape);
+    EXPECT_EQ(AliveWalls().size(), 6u);
+    for (CWallEx* wall : AliveWalls())
+        EXPECT_EQ(wall->GetRoom1(), AliveRooms().front());
+    EXPECT_EQ(m_dialogs.calls, 1);
+    EXPECT_EQ(m_dialogs.lastInputMode, 3);
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(m_view.overlays % 2, 0);
+
+    ASSERT_TRUE(m_plan.GetHistory().Undo());
+    EXPECT_TRUE(AliveRooms().empty());
+    EXPECT_TRUE(AliveWalls().empty());
+}
+
+TEST_F(PolygonRoomToolTest, ClockwiseInputStillPutsTheRoomOnTheWallsFirstSide)
+{
+    StartFree("洋室");
+    ClickAll({{0, 0}, {0, 2730}, {3640, 2730}, {3640, 0}});
+    Click(0, 0);
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    ASSERT_EQ(AliveWalls().size(), 4u);
+    for (CWallEx* wall : AliveWalls())
+        EXPECT_EQ(wall->GetRoom1(), AliveRooms().front());
+}
+
+TEST_F(PolygonRoomToolTest, ClosingWithEnterSkipsTheNameDialog)
+{
+    StartFree("洋室");
+    ClickAll({{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
+    Move(0, 0);
+    Key(13);
+    EXPECT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(m_dialogs.calls, 0);
+}
+
+TEST_F(PolygonRoomToolTest, EnterAddsVerticesSquareToTheLastEdge)
+{
+    StartFree("洋室");
+    Move(0, 0);
+    Key(13);
+    Move(3000, 200); // nearer horizontal: along x
+    Key(13);
+    Move(2800, 2000); // after a horizontal edge: vertical
+    Key(13);
+    EXPECT_EQ(Tool().GetVertices(), (std::vector<CVector2F>{{0, 0}, {3000, 0}, {3000, 2000}}));
+}
+
+TEST_F(PolygonRoomToolTest, CrossingOutlineIsRefusedWithAMessage)
+{
+    StartFree("洋室");
+    ClickAll({{0, 0}, {3640, 2730}, {3640, 0}, {0, 2730}});
+    Click(0, 0);
+
+    EXPECT_TRUE(AliveRooms().empty());
+    EXPECT_EQ(UndoSteps(), 0);
+    ASSERT_EQ(m_messages.Boxes().size(), 1u);
+    EXPECT_EQ(m_messages.Boxes().front().text, CRoomPolyProc::kCrossingMessage);
+}
+
+TEST_F(PolygonRoomToolTest, RepeatedVerticesAreIgnoredAndStepBackDropsTheLast)
+{
+    StartFree("洋室");
+    ClickAll({{0.0, 0.0}, {3640.0, 0.0}, {3640.0, 0.05}, {0.0, 0.0}, {3640.0, 2730.0}});
+    EXPECT_EQ(Tool().GetVertices(), (std::vector<CVector2F>{{0, 0}, {3640, 0}, {3640, 2730}}));
+    Dispatch(WM_PLOT_STEPBACK);
+    EXPECT_EQ(Tool().GetVertices(), (std::vector<CVector2F>{{0, 0}, {3640, 0}}));
+    Dispatch(WM_PLOT_STEPBACK);
+    Dispatch(WM_PLOT_STEPBACK);
+    EXPECT_TRUE(Tool().GetVertices().empty());
+    EXPECT_EQ(Tool().GetStep(), 0);
+    EXPECT_EQ(m_view.overlays % 2, 0);
+}
+
+TEST_F(PolygonRoomToolTest, FinishRightAfterTheFirstVertexMakesNothing)
+{
+    StartFree("洋室");
+    Click(0, 0);
+    Dispatch(WM_PLOT_FINISHINPUT);
+    EXPECT_TRUE(AliveRooms().empty());
+    EXPECT_EQ(UndoSteps(), 0);
+}
+
+TEST_F(PolygonRoomToolTest, FixedLShapeTurnsOnSpaceAndIsPlacedAtTheClick)
+{
+    SelectRoomType("廊下");
+    m_palette.Press(1, 3, 3, "廊下", 2730, 3640);
+    Start(32868);
+    EXPECT_EQ(Tool().GetStep(), 2);
+    EXPECT_EQ(Tool().GetVertices(),
+              (std::vector<CVector2F>{
+                  {0, 0}, {2730, 0}, {2730, 1820}, {1820, 1820}, {1820, 3640}, {0, 3640}, {0, 0}}));
+    Key(32);
+    EXPECT_EQ(Tool().GetVertices(),
+              (std::vector<CVector2F>{
+                  {3640, 0}, {3640, 2730}, {1820, 2730}, {1820, 1820}, {0, 1820}, {0, 0}, {3640, 0}}));
+    Move(1000, 1000);
+    Click(1000, 1000);
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    CRoomEx& room = *AliveRooms().front();
+    EXPECT_EQ(room.GetOutline()->GetCount(), 6);
+    EXPECT_EQ(room.GetAngle(), 90);
+    std::vector<CVector2F> corners = room.GetOutline()->Values();
+    EXPECT_NE(std::find(corners.begin(), corners.end(), CVector2F(4640, 1000)), corners.end());
+    EXPECT_NE(std::find(corners.begin(), corners.end(), CVector2F(2820, 2820)), corners.end());
+    EXPECT_EQ(m_view.overlays % 2, 0);
+}
+
+TEST_F(PolygonRoomToolTest, PolygonKitchenGetsNoFlooring)
+{
+    m_app->GetRoomInfo().FindByName("台所")->Pattern.Shown = 1;
+    StartFree("台所");
+    ClickAll({{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
+    Click(0, 0);
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(AliveRooms().front()->GetRoomData().Pattern.Shown, 0);
+}
+
+TEST_F(PolygonRoomToolTest, PolygonLoftIsARoomWithWalls)
+{
+    StartFree("ロフト");
+    ClickAll({{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
+    Click(0, 0);
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(AliveWalls().size(), 4u);
+}
+
+TEST(PolygonInputTest, CrossingAndCornerCleaning)
+{
+    EXPECT_TRUE(HasSelfCrossing({{0, 0}, {10, 10}, {10, 0}, {0, 10}}));
+    EXPECT_FALSE(HasSelfCrossing(kLShape));
+    // An edge running back over another touches it.
+    EXPECT_TRUE(HasSelfCrossing({{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 0}, {0, 5}}));
+    EXPECT_EQ(OutlineCorners(
+                  {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}, {10.0, 0.05}, {10.0, 10.0}, {0.0, 10.0}, {0.0, 0.0}}),
+              (std::vector<CVector2F>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+}
+
+} // namespace
+
+namespace {
+
+class RoomRebuildTest : public ToolTestBed {
+protected:
+    // Rebuilds the one room on a new outline, inside a step as the wall move opens it.
+    CRoomEx* Rebuild(const std::vector<CVector2F>& outline)
+    {
+        CRoomEx* old = AliveRooms().front();
+        std::unique_ptr<CActProc> tool = m_manager->CreateProc(32868);
+        auto* rebuilder = dynamic_cast<CRoomPolyProc*>(tool.get());
+        EXPECT_NE(rebuilder, nullptr);
+        rebuilder->SetVertices(outline);
+        CHouseEditor& history = m_plan.GetHistory();
+        EXPECT_TRUE(history.BeginStep("壁の移動"));
+        EXPECT_TRUE(rebuilder->RebuildRoom(&m_view, m_manager.get(), old));
+        old->SetErased(true);
+        history.Record(old, CObjectEntry::kErased);
+        history.EndStep();
+        return AliveRooms().empty() ? nullptr : AliveRooms().back();
+    }
+};
+
+TEST_F(RoomRebuildTest, RoomRebuiltOnANewOutlineKeepsItsTypeAndGetsWalls)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    CRoomEx* rebuilt = Rebuild({{0, 0}, {4550, 0}, {4550, 2730}, {0, 2730}});
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->GetRoomData().Name, "洋室");
+    EXPECT_EQ(rebuilt->GetOutline()->Values(),
+              (std::vector<CVector2F>{{0, 0}, {4550, 0}, {4550, 2730}, {0, 2730}}));
+    EXPECT_NE(WallBetween({4550, 0}, {4550, 2730}), nullptr);
+    ASSERT_TRUE(m_plan.GetHistory().Undo());
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(AliveRooms().front()->GetOutline()->Values().at(1), CVector2F(3640, 0));
+}
+
+TEST_F(RoomRebuildTest, RebuiltConcreteFrameGetsNoNewWalls)
+{
+    DrawRoom("ＲＣ躯体", {0, 0}, {3640, 2730});
+    size_t walls = AliveWalls().size();
+    Rebuild({{0, 0}, {4550, 0}, {4550, 2730}, {0, 2730}});
+    EXPECT_EQ(WallBetween({4550, 0}, {4550, 2730}), nullptr);
+    EXPECT_LE(AliveWalls().size(), walls);
+}
+
+} // namespace

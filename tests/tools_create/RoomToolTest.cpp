@@ -1,0 +1,375 @@
+#include "CActProcManager.h"
+#include "CCeiling.h"
+#include "CDrawLine.h"
+#include "CFloor.h"
+#include "CHouseEditor.h"
+#include "CRoomData.h"
+#include "CRoomDataList.h"
+#include "CRoomEx.h"
+#include "CRoomFinish.h"
+#include "CRoomProc.h"
+#include "CWallEx.h"
+#include "ToolMessages.h"
+#include "ToolTestBed.h"
+
+#include <algorithm>
+
+namespace {
+
+class RoomToolTest : public ToolTestBed {
+protected:
+    CRoomProc& Tool() { return dynamic_cast<CRoomProc&>(*m_manager->GetCurrentProc()); }
+
+    static std::vector<CVector2F> Corners(CArchiBase& element) { return element.GetOutline()->Values(); }
+
+    void StartFixed(const std::string& type, int category, int button, double width, double depth)
+    {
+        SelectRoomType(type);
+        m_palette.Press(1, category, button, type, width, depth);
+        Start(32774);
+    }
+};
+
+TEST_F(RoomToolTest, RectangleRoomGetsFourExteriorWallsInOneStep)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    CRoomEx& room = *AliveRooms().front();
+    EXPECT_EQ(room.GetRoomData().Name, "洋室");
+    EXPECT_EQ(room.GetStory(), Story(1));
+    EXPECT_EQ(Corners(room), (std::vector<CVector2F>{{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}}));
+    ASSERT_EQ(AliveWalls().size(), 4u);
+    for (CWallEx* wall : AliveWalls()) {
+        EXPECT_EQ(wall->GetRoom1(), &room);
+        EXPECT_EQ(wall->GetRoom2(), nullptr);
+        EXPECT_TRUE(wall->IsExterior());
+        EXPECT_TRUE(wall->GetFinish2()->IsExterior());
+        EXPECT_EQ(wall->GetFinish2()->GetCode(6, 0), kExteriorOgl);
+        EXPECT_EQ(wall->GetHeightAt(0), kStoryHeight);
+    }
+    EXPECT_EQ(UndoSteps(), 1);
+    std::string caption;
+    ASSERT_TRUE(m_plan.GetHistory().GetUndoName(caption));
+    EXPECT_EQ(caption, "部屋の作成");
+    EXPECT_EQ(m_dialogs.calls, 1);
+    EXPECT_EQ(m_dialogs.lastInputMode, 2);
+    EXPECT_EQ(m_view.overlays % 2, 0);
+}
+
+TEST_F(RoomToolTest, NewRoomCarriesFloorAndCeilingOfItsType)
+{
+    CRoomData& type = *m_app->GetRoomInfo().FindByName("洋室");
+    type.SetCode(7, 0, 7001);
+    type.SetCode(7, 1, 7002);
+    type.SetCode(8, 0, 8001);
+    type.SetCode(8, 1, 8002);
+    type.SetFloorLevel(150);
+    type.SetHeight(2450);
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    CRoomEx& room = *AliveRooms().front();
+    CFloor* floor = nullptr;
+    CCeiling* ceiling = nullptr;
+    for (auto& child : *room.GetChildList()) {
+        floor = floor ? floor : dynamic_cast<CFloor*>(child.get());
+        ceiling = ceiling ? ceiling : dynamic_cast<CCeiling*>(child.get());
+    }
+    ASSERT_NE(floor, nullptr);
+    ASSERT_NE(ceiling, nullptr);
+    EXPECT_EQ(floor->GetMaterial(0), 7001);
+    EXPECT_EQ(floor->GetMaterial(1), 7002);
+    EXPECT_EQ(floor->GetFloorValue(), 150.0);
+    EXPECT_EQ(ceiling->GetMaterial(0), 8001);
+    EXPECT_EQ(ceiling->GetMaterial(1), 8002);
+    EXPECT_EQ(ceiling->GetCeilingHeight(), 2450.0);
+    EXPECT_EQ(floor->GetOutline()->GetCount(), 4);
+}
+
+TEST_F(RoomToolTest, UndoRemovesTheRoomWithItsWallsAndRedoBringsThemBack)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+
+    ASSERT_TRUE(m_plan.GetHistory().Undo());
+    EXPECT_TRUE(AliveRooms().empty());
+    EXPECT_TRUE(AliveWalls().empty());
+
+    ASSERT_TRUE(m_plan.GetHistory().Redo());
+    EXPECT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(AliveWalls().size(), 4u);
+}
+
+TEST_F(RoomToolTest, FixedRoomTurnsAQuarterOnSpaceAndHangsFromTheCursor)
+{
+    StartFixed("洋室", 0, 4, 2730, 3640);
+    EXPECT_EQ(Tool().GetStep(), 2);
+    Key(32);
+    EXPECT_EQ(Tool().GetRotation(), 90);
+    EXPECT_EQ(Tool().GetSecondCorner(), CVector2F(3640, 2730));
+    Dispatch(WM_PLOT_ROTATE90);
+    Dispatch(WM_PLOT_ROTATE90);
+    Key(32);
+    EXPECT_EQ(Tool().GetRotation(), 0);
+    EXPECT_EQ(Tool().GetSecondCorner(), CVector2F(2730, 3640));
+
+    Key(32);
+    Move(500, 500);
+    Click(1000, 1000);
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    CRoomEx& room = *AliveRooms().front();
+    EXPECT_EQ(Corners(room),
+              (std::vector<CVector2F>{{1000, 1000}, {4640, 1000}, {4640, 3730}, {1000, 3730}}));
+    EXPECT_EQ(room.GetAngle(), 90);
+    EXPECT_EQ(m_view.overlays % 2, 0);
+}
+
+TEST_F(RoomToolTest, SpaceDoesNothingInRectangleInput)
+{
+    SelectRoomType("洋室");
+    m_palette.Press(2, 0, 0, "洋室");
+    Start(32774);
+    Click(0, 0);
+    Move(910, 910);
+    Key(32);
+    EXPECT_EQ(Tool().GetRotation(), 0);
+    EXPECT_EQ(Tool().GetSecondCorner(), CVector2F(910, 910));
+}
+
+TEST_F(RoomToolTest, TatamiPresetSnapsTheDragToTheNearerOrientation)
+{
+    m_manager->SetTatamiPreset(32899); // 3 x 4
+    SelectRoomType("和室");
+    m_palette.Press(2, 1, 0, "和室");
+    Start(32774);
+    Click(0, 0);
+    Move(-2000, 3000);
+    EXPECT_EQ(Tool().GetSecondCorner(), CVector2F(-2730, 3640));
+    Move(-3000, 2000);
+    EXPECT_EQ(Tool().GetSecondCorner(), CVector2F(-3640, 2730));
+    Click(-3000, 2000);
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(Corners(*AliveRooms().front()),
+              (std::vector<CVector2F>{{-3640, 0}, {0, 0}, {0, 2730}, {-3640, 2730}}));
+    EXPECT_EQ(m_manager->GetTatamiPreset().width, 0);
+}
+
+TEST_F(RoomToolTest, LoftBecomesThreeDottedLinesAndNoRoom)
+{
+    DrawRoom("ロフト", {0, 0}, {3640, 2730});
+
+    EXPECT_TRUE(AliveRooms().empty());
+    EXPECT_TRUE(AliveWalls().empty());
+    std::vector<CArchiBase*> lines = AliveOfType(kTypeLine);
+    ASSERT_EQ(lines.size(), 1u);
+    auto* outline = dynamic_cast<CDrawLine*>(lines.front());
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->GetOutline()->GetCount(), 5);
+    std::vector<CDrawLine*> all{outline};
+    for (auto& child : *outline->GetChildList())
+        if (auto* line = dynamic_cast<CDrawLine*>(child.get()))
+            all.push_back(line);
+    ASSERT_EQ(all.size(), 3u);
+    for (CDrawLine* line : all) {
+        EXPECT_EQ(line->Attributes().lineType, 2);
+        EXPECT_EQ(line->Attributes().colour, 0x020202u);
+        EXPECT_EQ(line->GetName(), "ロフト");
+        EXPECT_EQ(line->GetStory(), Story(1));
+    }
+    EXPECT_EQ(UndoSteps(), 1);
+}
+
+TEST_F(RoomToolTest, WesternRoomBesideAnotherSharesOneInteriorWall)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    DrawRoom("洋室", {3640, 0}, {7280, 2730});
+
+    EXPECT_EQ(AliveRooms().size(), 2u);
+    EXPECT_EQ(AliveWalls().size(), 7u);
+    CWallEx* shared = WallBetween({3640, 0}, {3640, 2730});
+    ASSERT_NE(shared, nullptr);
+    EXPECT_NE(shared->GetRoom1(), nullptr);
+    EXPECT_NE(shared->GetRoom2(), nullptr);
+    EXPECT_FALSE(shared->IsExterior());
+    EXPECT_FALSE(shared->GetFinish1()->IsExterior());
+    EXPECT_FALSE(shared->GetFinish2()->IsExterior());
+    EXPECT_EQ(shared->GetHeightAt(0), kStoryHeight);
+}
+
+TEST_F(RoomToolTest, VerandaWallsAreLowOpenWallsAndTheHouseWallStays)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    DrawRoom("ベランダ", {0, 2730}, {3640, 3640});
+
+    CWallEx* house = WallBetween({0, 2730}, {3640, 2730});
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->GetHeightAt(0), kStoryHeight);
+    EXPECT_EQ(house->GetWallKind(), 0);
+    for (auto [a, b] : {std::pair{CVector2F(3640, 2730), CVector2F(3640, 3640)},
+                        std::pair{CVector2F(3640, 3640), CVector2F(0, 3640)},
+                        std::pair{CVector2F(0, 3640), CVector2F(0, 2730)}}) {
+        CWallEx* wall = WallBetween(a, b);
+        ASSERT_NE(wall, nullptr);
+        EXPECT_EQ(wall->GetHeightAt(0), 900);
+        EXPECT_EQ(wall->GetWallKind(), 2);
+        EXPECT_TRUE(wall->GetFinish1()->IsExterior());
+        EXPECT_TRUE(wall->GetFinish2()->IsExterior());
+    }
+}
+
+TEST_F(RoomToolTest, RoomTypeDecidesTheKindOfItsNewWalls)
+{
+    struct Case {
+        std::string type;
+        size_t walls;
+        int kind;
+    };
+    double x = 0;
+    for (const Case& c : {Case{"ＲＣ躯体", 4, 5}, Case{"ポーチ", 0, 0}, Case{"土地", 0, 0}}) {
+        SCOPED_TRACE(c.type);
+        size_t before = AliveWalls().size();
+        DrawRoom(c.type, {x, 0.0}, {x + 3640, 2730.0});
+        EXPECT_EQ(AliveWalls().size() - before, c.walls);
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F start, end;
+            if (wall->GetEndPoints(start, end) && start.x >= x - 1) {
+                EXPECT_EQ(wall->GetWallKind(), c.kind);
+            }
+        }
+        x += 10000;
+    }
+}
+
+TEST_F(RoomToolTest, EntranceAgainstCorridorLeavesNoWallBetween)
+{
+    DrawRoom("廊下", {0, 0}, {1820, 910});
+    DrawRoom("玄関", {0, 910}, {1820, 2730});
+
+    EXPECT_EQ(AliveRooms().size(), 2u);
+    EXPECT_EQ(WallBetween({0, 910}, {1820, 910}), nullptr);
+    EXPECT_EQ(AliveWalls().size(), 6u);
+}
+
+TEST_F(RoomToolTest, AnIdenticalSecondRoomLeavesThePlanAsItWas)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    std::vector<CRoomEx*> rooms = AliveRooms();
+    std::vector<CWallEx*> walls = AliveWalls();
+
+    DrawRoom("洋室", {3640, 2730}, {0, 0});
+
+    EXPECT_EQ(AliveRooms(), rooms);
+    EXPECT_EQ(AliveWalls(), walls);
+    EXPECT_EQ(UndoSteps(), 1);
+}
+
+TEST_F(RoomToolTest, ThinRectangleMakesNothing)
+{
+    DrawRoom("洋室", {0.0, 0.0}, {3640.0, 0.05});
+    EXPECT_TRUE(AliveRooms().empty());
+    EXPECT_EQ(UndoSteps(), 0);
+}
+
+TEST_F(RoomToolTest, EscapeEndsBackspaceStepsBackOrEnds)
+{
+    SelectRoomType("洋室");
+    m_palette.Press(2, 0, 0, "洋室");
+    Start(32774);
+    Click(0, 0);
+    Move(910, 910);
+    Key(8);
+    EXPECT_EQ(Tool().GetStep(), 0);
+    EXPECT_EQ(m_view.overlays % 2, 0);
+    Click(0, 0);
+    size_t commands = m_view.commands.size();
+    Key(27);
+    EXPECT_EQ(m_view.commands.size(), commands + 1);
+    EXPECT_EQ(m_view.commands.back(), 32805);
+
+    StartFixed("洋室", 0, 4, 2730, 3640);
+    Move(0, 0);
+    Key(8);
+    EXPECT_EQ(m_view.commands.back(), 32805);
+    EXPECT_EQ(m_view.overlays % 2, 0);
+    EXPECT_TRUE(AliveRooms().empty());
+}
+
+TEST_F(RoomToolTest, NoRoomButtonEndsTheToolAtOnce)
+{
+    m_palette.Press(0, 0, 0, "");
+    Start(32774);
+    EXPECT_EQ(m_view.commands.back(), 32805);
+}
+
+TEST_F(RoomToolTest, CancelledNameDialogMakesNoRoom)
+{
+    m_dialogs.answers.push_back({-1, ""});
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    EXPECT_TRUE(AliveRooms().empty());
+    EXPECT_EQ(UndoSteps(), 0);
+    EXPECT_EQ(m_view.commands.back(), 32805);
+}
+
+TEST_F(RoomToolTest, NameChosenInTheDialogBecomesTheRoomType)
+{
+    m_dialogs.answers.push_back({1, "台所"});
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(AliveRooms().front()->GetRoomData().Name, "台所");
+    EXPECT_EQ(m_app->GetRoomInfo().GetDefault()->Name, "台所");
+}
+
+TEST_F(RoomToolTest, EventsWhileTheNameDialogIsUpLeaveTheToolAlone)
+{
+    m_dialogs.whileOpen = [this] {
+        EXPECT_TRUE(Tool().IsDialogOpen());
+        Move(5000, 5000);
+        Key(27);
+        Dispatch(WM_PLOT_STEPBACK);
+    };
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(Corners(*AliveRooms().front()),
+              (std::vector<CVector2F>{{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}}));
+}
+
+TEST_F(RoomToolTest, KitchenRectangleGetsFlooringWhenAskedFor)
+{
+    SelectRoomType("台所");
+    m_app->GetRoomInfo().FindByName("台所")->Pattern.Shown = 1;
+    DrawRoom("台所", {0, 0}, {3640, 2730});
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(AliveRooms().front()->GetRoomData().Pattern.Shown, 1);
+}
+
+TEST_F(RoomToolTest, RoomOnTheSiteStoryBecomesTheSiteWithoutWalls)
+{
+    auto site = std::make_unique<CRoomData>(*m_app->GetRoomInfo().FindByName("土地"));
+    site->Name = "敷地";
+    m_app->GetRoomInfo().Add(std::move(site));
+    ShowStory(0);
+    DrawRoom("洋室", {0, 0}, {10000, 10000});
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(AliveRooms().front()->GetRoomData().Name, "敷地");
+    EXPECT_EQ(AliveRooms().front()->GetName(), "敷地");
+    EXPECT_TRUE(AliveWalls().empty());
+}
+
+TEST_F(RoomToolTest, WallDrawnBetweenTwoRoomsIsInteriorOnBothSides)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    DrawRoom("洋室", {3640, 0}, {7280, 2730});
+    size_t before = AliveWalls().size();
+    DrawWall({3640, 0}, {3640, 2730});
+
+    EXPECT_EQ(AliveWalls().size(), before);
+    CWallEx* wall = WallBetween({3640, 0}, {3640, 2730});
+    ASSERT_NE(wall, nullptr);
+    EXPECT_FALSE(wall->IsExterior());
+    EXPECT_FALSE(wall->GetFinish1()->IsExterior());
+    EXPECT_FALSE(wall->GetFinish2()->IsExterior());
+}
+
+} // namespace

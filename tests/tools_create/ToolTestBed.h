@@ -1,0 +1,189 @@
+#pragma once
+
+#include "CActProcManager.h"
+#include "CHeadlessMessages.h"
+#include "CLibrarySet.h"
+#include "CPlan.h"
+#include "CPlotApp.h"
+#include "CStoryData.h"
+#include "CViewTransform.h"
+#include "IModelServices.h"
+#include "IToolDialogs.h"
+#include "IToolDocument.h"
+#include "IToolView.h"
+#include "PaletteSelection.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CArchiBase;
+class CFixtureEx;
+class CRoomEx;
+class CWallEx;
+
+// A view of 100 pixels to the millimetre with the model origin at the device
+// origin (device y = -100 y) and snapping off; it routes its commands as the real view does: the
+// step-back command comes back to the tool as its message, other commands
+// start their tool.
+class ToolTestView : public IToolView {
+public:
+    CViewTransform& GetTransform() override { return transform; }
+    CPlan* GetPlan() override { return plan; }
+    void SendCommand(int commandId) override;
+    bool DeactivateInPlaceItems() override { return false; }
+    void Invalidate() override { ++invalidations; }
+    void DrawOverlay(CCellCompo&) override { ++overlays; }
+    bool NearestGridPoint(const CVector2F&, CVector2F&) override { return false; }
+    bool IsSnapToGrid() override { return false; }
+    bool SnapToAssistLines(CVector2F&, const CVector2F*) override { return false; }
+    double SumRoomAreas() override { return 0.0; }
+
+    CActProcManager* manager = nullptr;
+    CPlan* plan = nullptr;
+    CViewTransform transform;
+    std::vector<int> commands;
+    int invalidations = 0;
+    // Every XOR drawing of a rubber band; an even count leaves the screen clean.
+    int overlays = 0;
+};
+
+class ToolTestDocument : public IToolDocument {
+public:
+    IToolView* GetFirstView() override { return view; }
+    void SetToolPanes(const CStatusPaneList*) override {}
+    void SetPaneText(int pane, const std::string& text) override { panes[pane] = text; }
+    void ResetPalette() override {}
+    void ClearPaletteSelection() override {}
+    bool IsContinuousPlacement() override { return false; }
+    int GetDefaultFlooring() override { return 0; }
+    bool HasClipboardEntries() override { return false; }
+    int GetViewOption() override { return 0; }
+    bool AreAssistLinesShown() override { return false; }
+
+    IToolView* view = nullptr;
+    std::map<int, std::string> panes;
+};
+
+// The room-name dialog answers from a script; without one it answers 0 (no
+// dialog needed).
+class ScriptedDialogs : public IToolDialogs {
+public:
+    struct Answer {
+        int result;
+        std::string name;
+    };
+    int RunRoomNameDialog(int category, int sizeButton, int inputMode, std::string& name) override;
+
+    std::deque<Answer> answers;
+    // Runs while the dialog is up, as the events a modal loop lets through.
+    std::function<void()> whileOpen;
+    int calls = 0;
+    int lastInputMode = 0;
+};
+
+// The palette with one pressed room button.
+class ScriptedPalette : public IPaletteSelection {
+public:
+    int GetSelectedPart(int& category, int& buttonNumber, std::string& name, double& width,
+                        double& depth) override
+    {
+        if (mode == 0)
+            return 0;
+        category = choice.category;
+        buttonNumber = choice.button;
+        name = choice.name;
+        width = choice.width;
+        depth = choice.depth;
+        return mode;
+    }
+    int GetSelectedFitting(std::uint32_t*) override { return 0; }
+    int GetSelectedFixture(std::uint32_t*) override { return 0; }
+    int GetPartFlag() override { return 0; }
+
+    void Press(int inputMode, int category, int button, const std::string& name, double width = 0,
+               double depth = 0)
+    {
+        mode = inputMode;
+        choice = {category, button, name, width, depth};
+    }
+
+    struct Choice {
+        int category = 0;
+        int button = 0;
+        std::string name;
+        double width = 0.0;
+        double depth = 0.0;
+    };
+    int mode = 0;
+    Choice choice;
+};
+
+// The story records of the settings and the shipped parts library.
+class ToolTestServices : public IModelServices {
+public:
+    ToolTestServices();
+    const CStoryData* GetDefaultStory(int index) const override;
+    std::unique_ptr<CPropertyDlg> CreateNoPropertyDlg() override { return nullptr; }
+    const CLibrarySet* GetLibrarySet() const override { return library; }
+
+    std::array<CStoryData, kDefaultStoryCount> stories;
+    const CLibrarySet* library = nullptr;
+};
+
+// A new drawing in a document with its tool manager and one view on the
+// first story, an application over a temporary registry with the shipped room
+// types, and the shipped catalogue as the parts library.
+class ToolTestBed : public testing::Test {
+protected:
+    static constexpr int kStoryHeight = 2700;
+    static constexpr int kExteriorOgl = 111;
+    static constexpr int kExteriorRen = 222;
+    // Fine enough for the 0.1 mm tolerances of the tools.
+    static constexpr double kPixelsPerMillimetre = 100.0;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Events at model points; the view turns them into device pixels.
+    void Start(int commandId);
+    bool Dispatch(unsigned message, unsigned flags = 0, CVector2F at = CVector2F(0, 0));
+    void Click(double x, double y);
+    void Move(double x, double y);
+    void Key(unsigned key);
+    // A wall or a rectangle room of the current room type, drawn with the tools.
+    void DrawWall(CVector2F a, CVector2F b, int command = 32775);
+    void DrawRoom(const std::string& type, CVector2F a, CVector2F b);
+    void SelectRoomType(const std::string& type);
+
+    CStoryData* Story(int number);
+    void ShowStory(int number);
+    std::vector<CWallEx*> AliveWalls();
+    std::vector<CRoomEx*> AliveRooms();
+    std::vector<CFixtureEx*> AliveFixtures();
+    std::vector<CArchiBase*> AliveOfType(int type);
+    // The alive wall with these ends, in either direction; null when none.
+    CWallEx* WallBetween(CVector2F a, CVector2F b);
+    int UndoSteps();
+    std::string CurrentToolClass();
+
+    TempDir m_temp;
+    CHeadlessMessages m_messages;
+    ToolTestServices m_services;
+    CLibrarySet m_library;
+    std::unique_ptr<CPlotApp> m_app;
+    CPlan m_plan;
+    ToolTestDocument m_document;
+    std::unique_ptr<CActProcManager> m_manager;
+    ToolTestView m_view;
+    ScriptedDialogs m_dialogs;
+    ScriptedPalette m_palette;
+};
