@@ -37,6 +37,9 @@ EditBench::EditBench()
     plan.m_GridData.Step = CVector2F(910.0, 910.0);
     plan.m_SnapData.Step = CVector2F(455.0, 455.0);
     plan.BuildNewPlan();
+    // A new drawing shows every kind of element.
+    CDispData& shown = plan.m_DispData;
+    shown.DisplayRoom = shown.DisplayWall = shown.DisplayPost = shown.DisplayFixture = shown.DisplayOpening = 1;
     view.plan = &plan;
     view.manager = &manager;
     view.transform.Story = Story();
