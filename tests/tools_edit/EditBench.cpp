@@ -7,6 +7,7 @@
 #include "CRoomEx.h"
 #include "CStoryEx.h"
 #include "CWallEx.h"
+#include "EditToolRegistry.h"
 #include "ModelServices.h"
 
 EditModelServices::EditModelServices()
@@ -31,7 +32,7 @@ const CStoryData* EditModelServices::GetDefaultStory(int index) const
 EditBench::EditBench()
     : registry(temp.file("registry.txt")),
       app(CPlotApp::Folders{temp.path().string() + "/", temp.path().string() + "/"}, &registry),
-      manager(&document)
+      manager((RegisterEditTools(), &document))
 {
     plan.m_SiteSize = CVector2F(15000.0, 12000.0);
     plan.m_GridData.Step = CVector2F(910.0, 910.0);
