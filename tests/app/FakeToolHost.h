@@ -66,8 +66,9 @@ public:
     void FitExtent(const CVector2F& modelPoint) override
     {
         fittedPoints.push_back(modelPoint);
-        scrollExtent = {std::max(static_cast<int>(transform.Extent.x), static_cast<int>(canvas.x * transform.Scale)),
-                        std::max(static_cast<int>(transform.Extent.y), static_cast<int>(canvas.y * transform.Scale))};
+        scrollExtent = {
+            std::max(static_cast<int>(transform.Extent.x), static_cast<int>(canvas.x * transform.Scale)),
+            std::max(static_cast<int>(transform.Extent.y), static_cast<int>(canvas.y * transform.Scale))};
     }
     void ZoomAt(const CVector2F& a, const CVector2F& b, double factor) override
     {

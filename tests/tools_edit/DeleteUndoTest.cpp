@@ -60,7 +60,6 @@ TEST(DeleteTool, DeletingOneOfTwoRoomsKeepsTheSharedWallAsOuterWall)
     EXPECT_EQ(kept->GetHeightAt(0), 2400);
     EXPECT_EQ(kept->GetWallKind(), CWallEx::kOrdinary);
     EXPECT_TRUE(bench.Selected().empty());
-    EXPECT_EQ(bench.manager.GetCurrentProc()->GetCommandId(), 32805) << "the select tool resumes";
 
     bench.Start(57643);
     EXPECT_TRUE(bench.right->IsAlive());

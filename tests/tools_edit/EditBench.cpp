@@ -40,7 +40,8 @@ EditBench::EditBench()
     plan.BuildNewPlan();
     // A new drawing shows every kind of element.
     CDispData& shown = plan.m_DispData;
-    shown.DisplayRoom = shown.DisplayWall = shown.DisplayPost = shown.DisplayFixture = shown.DisplayOpening = 1;
+    shown.DisplayRoom = shown.DisplayWall = shown.DisplayPost = shown.DisplayFixture = shown.DisplayOpening =
+        1;
     view.plan = &plan;
     view.manager = &manager;
     view.transform.Story = Story();
@@ -63,8 +64,8 @@ CStoryData* EditBench::Story()
 
 namespace {
 
-template <class Element> Element* place(CPlan& plan, CStoryData* story, std::unique_ptr<Element> element,
-                                        const char* caption)
+template <class Element>
+Element* place(CPlan& plan, CStoryData* story, std::unique_ptr<Element> element, const char* caption)
 {
     CHouseEditor& history = plan.GetHistory();
     history.BeginStep(caption);

@@ -29,7 +29,8 @@ struct TwoRooms : EditBench {
     {
         for (CArchiBase* element : Alive(kTypeWall)) {
             std::vector<CVector2F> points = PointsOf(*element);
-            if (points.size() == 2 && ((points[0] == a && points[1] == b) || (points[0] == b && points[1] == a)))
+            if (points.size() == 2 &&
+                ((points[0] == a && points[1] == b) || (points[0] == b && points[1] == a)))
                 return static_cast<CWallEx*>(element);
         }
         return nullptr;

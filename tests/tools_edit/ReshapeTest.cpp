@@ -43,7 +43,7 @@ TEST(Reshape, BoxHasItsEightHandles)
     ASSERT_EQ(bench.Tool()->GetStep(), 1);
     const auto& handles = bench.Tool()->GetHandles();
     EXPECT_EQ(handles[0], CVector2F(1820, 2730)); // middle of the top edge
-    EXPECT_EQ(handles[1], CVector2F(0, 2730)); // corner 0, the top-left one
+    EXPECT_EQ(handles[1], CVector2F(0, 2730));    // corner 0, the top-left one
     EXPECT_EQ(handles[3], CVector2F(3640, 2730));
     EXPECT_EQ(handles[2], CVector2F(3640, 1365));
     EXPECT_EQ(handles[7], CVector2F(0, 0));

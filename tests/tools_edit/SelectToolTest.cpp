@@ -81,9 +81,9 @@ TEST(SelectTool, BandOfFourPixelsCountsAsClick)
         int clickPick;
         bool roomSelected;
     } cases[] = {
-        {{1820, -1820, 1824, -1824}, 1, true},   // 4 × 4: a click in the floor
-        {{1820, -1820, 1825, -1820}, 0, false},  // 5 wide: a band that holds nothing whole
-        {{-100, -2830, 3740, 100}, 0, true},     // around the whole room
+        {{1820, -1820, 1824, -1824}, 1, true},  // 4 × 4: a click in the floor
+        {{1820, -1820, 1825, -1820}, 0, false}, // 5 wide: a band that holds nothing whole
+        {{-100, -2830, 3740, 100}, 0, true},    // around the whole room
     };
     for (const Case& c : cases) {
         RoomWithDoor bench;
@@ -117,8 +117,8 @@ TEST(SelectTool, ContextMenuForOneRoom)
     std::vector<std::string> texts;
     for (const ToolMenuItem& item : bench.view.menus[0])
         texts.push_back(item.IsSeparator() ? "-" : item.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"ﾌﾟﾛﾊﾟﾃｨ", "-", "削除", "移動", "コピー", "貼り付け", "-", "表示", "-",
-                                               "部屋名移動"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"ﾌﾟﾛﾊﾟﾃｨ", "-", "削除", "移動", "コピー", "貼り付け", "-",
+                                               "表示", "-", "部屋名移動"}));
     EXPECT_EQ(bench.view.menuPoints[0], CVector2F(1000, -1000));
 }
 

@@ -1,5 +1,5 @@
-#include "CArchiSet.h"
 #include "SelectionMenu.h"
+#include "CArchiSet.h"
 
 #include <gtest/gtest.h>
 

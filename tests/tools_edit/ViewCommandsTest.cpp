@@ -1,7 +1,7 @@
 #include "CDrawText.h"
 #include "CHouse.h"
-#include "CStoryEx.h"
 #include "CRoomEx.h"
+#include "CStoryEx.h"
 #include "CWallEx.h"
 #include "DrawingExtents.h"
 #include "EditBench.h"
@@ -18,6 +18,7 @@ struct ZoomBench : EditBench {
         view.transform.Scale = 0.05;
         view.transform.Origin = CVector2F(0, 12000);
         view.scrollExtent = {800, 600};
+        view.transform.SnapSwitch = 0;
     }
     void SendDevice(unsigned message, int x, int y) { manager.Dispatch(&view, message, 0, CPoint{x, y}); }
 };
@@ -35,7 +36,8 @@ TEST(ViewCommands, ZoomInAndOutAboutAPoint)
         bench.view.scrollExtent = {4000, 4000}; // the canvas stays larger than the window
         bench.Start(c.command);
         bench.SendDevice(ToolEvent::LeftDown, 400, 300);
-        bench.SendDevice(ToolEvent::LeftUp, 400, 300);
+        if (c.command == 32788)
+            bench.SendDevice(ToolEvent::LeftUp, 400, 300);
         EXPECT_NEAR(bench.view.transform.Scale, 0.05 * c.factor, 1e-9) << c.command;
         EXPECT_EQ(bench.manager.GetCurrentProc(), nullptr);
         ASSERT_FALSE(bench.view.fittedPoints.empty());
@@ -47,9 +49,9 @@ TEST(ViewCommands, ZoomInOnALongEnoughDragFitsTheRectangle)
 {
     ZoomBench bench;
     bench.Start(32788);
-    bench.SendDevice(ToolEvent::LeftDown, 100, 100);             // (2000, 10000)
+    bench.SendDevice(ToolEvent::LeftDown, 100, 100); // (2000, 10000)
     bench.SendDevice(ToolEvent::MouseMove, 300, 200);
-    bench.SendDevice(ToolEvent::LeftUp, 300, 200);               // (6000, 8000)
+    bench.SendDevice(ToolEvent::LeftUp, 300, 200); // (6000, 8000)
     // 4000 mm wide in an 800 px window; the height follows the window's proportions.
     EXPECT_NEAR(bench.view.transform.Scale, 0.2, 1e-9);
 }
@@ -93,10 +95,15 @@ TEST(ViewCommands, WholeDrawingFitsTheExtentsAndLeavesAnEmptyPlanAlone)
     EXPECT_EQ(bench.view.layouts, 1);
 }
 
-TEST(ViewCommands, StandardSizeShowsEighteenMetres)
+TEST(ViewCommands, StandardSizeLooksAtTheStandardWindowAboveTheCanvas)
 {
     ZoomBench bench;
     bench.Start(33001);
-    // The canvas is wider than deep: 15000 / 18000 of it fills the width.
-    EXPECT_NEAR(800 / bench.view.transform.Scale, 18000.0, 1e-6);
+    // The canvas fitted (0.05 px/mm), then zoomed by 15000 / 18000 for a canvas wider than deep.
+    EXPECT_NEAR(bench.view.transform.Scale, 0.05 * 15000.0 / 18000.0, 1e-12);
+    CVector2F centre;
+    bench.view.transform.DeviceToWorld(CVector2F(400, 300), centre);
+    EXPECT_NEAR(centre.x, 9000.0, 1e-6);
+    EXPECT_NEAR(centre.y, 12000.0 + 7000.0, 1e-6);
+    EXPECT_EQ(bench.view.transform.GetScrollPosition(), (CPoint{0, 0}));
 }

@@ -62,8 +62,8 @@ std::vector<CArchiBase*> selectedElements(CArchiSet& selection)
 
 bool classifiesAsWallsWithoutRooms(int code)
 {
-    return code == CArchiSet::kOneWall || code == CArchiSet::kWalls || code == CArchiSet::kWallsWithFittings ||
-           code == CArchiSet::kWallsWithText;
+    return code == CArchiSet::kOneWall || code == CArchiSet::kWalls ||
+           code == CArchiSet::kWallsWithFittings || code == CArchiSet::kWallsWithText;
 }
 
 // A fresh, alive copy of an element, placed on the story.
@@ -354,8 +354,9 @@ void CMoveProc::AddSelectedDrawings(bool skipWalls, COLORREF pen, COLORREF brush
         } else if (isDrawnFigure(type)) {
             copy->SetPenColor(pen, false);
         }
-        if (recolourAll ? (type == kTypeLine || type == kTypeDimension || type == kTypeMark || type == kTypeArc)
-                        : isDrawnFigure(type))
+        if (recolourAll
+                ? (type == kTypeLine || type == kTypeDimension || type == kTypeMark || type == kTypeArc)
+                : isDrawnFigure(type))
             AddToFeedback(element);
         copy->SetRotation(copy->GetRotation() + normalizedDegrees(m_turnAngle));
         band->AddChild(std::move(copy));
@@ -374,7 +375,8 @@ void CMoveProc::MakeFeedback()
     CVector2F minimum, maximum;
     if (CArchiSet* selection = Selection(); selection && selection->GetExtents(minimum, maximum))
         centre = (minimum + maximum) / 2.0;
-    CVector2F turnedCentre = CVector2F(0.0, 0.0).RotatePointAbout(centre, radians(normalizedDegrees(m_turnAngle)));
+    CVector2F turnedCentre =
+        CVector2F(0.0, 0.0).RotatePointAbout(centre, radians(normalizedDegrees(m_turnAngle)));
     band->SetOrigin(m_targetPoint - m_basePoint + centre - turnedCentre);
     band->SetRop(kXorPen);
 }

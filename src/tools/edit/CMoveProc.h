@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CActProc.h"
-#include "Colorref.h"
 #include "CVector2F.h"
+#include "Colorref.h"
 
 class CArchiSet;
 class CHouseEditor;

@@ -8,4 +8,3 @@ bool CRedoProc::ApplyStep(CHouseEditor& history)
 {
     return history.Redo();
 }
-

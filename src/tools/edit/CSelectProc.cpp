@@ -42,7 +42,14 @@ constexpr COLORREF kSelectionPen = 0x00FF00;
 constexpr COLORREF kSelectionBrush = 0x0000FF;
 constexpr int kXorPen = 7;
 
-enum Companion { kRoomAndWall, kRoomAndFixture, kRoomAndFitting, kRoomAndPost, kWallAndFitting, kWallAndPost };
+enum Companion {
+    kRoomAndWall,
+    kRoomAndFixture,
+    kRoomAndFitting,
+    kRoomAndPost,
+    kWallAndFitting,
+    kWallAndPost
+};
 
 // Corner table of a corner drag: moved corner, opposite corner, run first, run last.
 constexpr int kCornerTable[4][4] = {{0, 2, 3, 1}, {1, 3, 2, 0}, {2, 0, 1, 3}, {3, 1, 0, 2}};
@@ -314,7 +321,8 @@ void CSelectProc::pickElements(IToolView* view, const CVector2F& point)
     CPoint scroll = transform.GetScrollPosition();
     CVector2F clientStart = EditTools::ClientPointOf(view, point);
     CRect band;
-    bool tracked = view->TrackRubberBand(CPoint{static_cast<int>(clientStart.x), static_cast<int>(clientStart.y)}, band);
+    bool tracked =
+        view->TrackRubberBand(CPoint{static_cast<int>(clientStart.x), static_cast<int>(clientStart.y)}, band);
     bool isBand = tracked && (std::abs(band.Width()) > kBandPixels || std::abs(band.Height()) > kBandPixels);
 
     CVector2F a, b;
@@ -389,7 +397,8 @@ void CSelectProc::addCompanions(CStoryData* story, const CDispData& display)
     CArchiSet* selection = Selection();
     std::vector<CArchiBase*> selected = elementsOf(*selection);
     auto anyOf = [&selected](int type) {
-        return std::any_of(selected.begin(), selected.end(), [type](CArchiBase* e) { return e->GetType() == type; });
+        return std::any_of(selected.begin(), selected.end(),
+                           [type](CArchiBase* e) { return e->GetType() == type; });
     };
     if (anyOf(kTypeFitting) && display.IsTypeShown(kTypeFitting)) {
         selection->FilterByType(kTypeFitting);
@@ -414,9 +423,9 @@ void CSelectProc::addCompanions(CStoryData* story, const CDispData& display)
         for (CArchiBase* found : elementsOf(related)) {
             int foundType = found->GetType();
             bool joins = room ? roomsShown && ((foundType == kTypeWall && m_companions[kRoomAndWall]) ||
-                                              (foundType == kTypeFixture && m_companions[kRoomAndFixture]) ||
-                                              (foundType == kTypeFitting && m_companions[kRoomAndFitting]) ||
-                                              (foundType == kTypePost && m_companions[kRoomAndPost]))
+                                               (foundType == kTypeFixture && m_companions[kRoomAndFixture]) ||
+                                               (foundType == kTypeFitting && m_companions[kRoomAndFitting]) ||
+                                               (foundType == kTypePost && m_companions[kRoomAndPost]))
                               : wallsShown && ((foundType == kTypeFitting && m_companions[kWallAndFitting]) ||
                                                (foundType == kTypePost && m_companions[kWallAndPost]));
             if (joins)
@@ -461,7 +470,8 @@ int CSelectProc::HitTest(const CVector2F& point)
         return -1;
     if (selection->Classify() != CArchiSet::kOneFitting) {
         for (int i = 0; i < 8; ++i) {
-            if (std::fabs(point.x - m_handles[i].x) > kHandleReach || std::fabs(point.y - m_handles[i].y) > kHandleReach)
+            if (std::fabs(point.x - m_handles[i].x) > kHandleReach ||
+                std::fabs(point.y - m_handles[i].y) > kHandleReach)
                 continue;
             if (m_degenerate && i % 2 == 1)
                 return -1;
@@ -731,7 +741,8 @@ bool CSelectProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
 {
     CArchiSet* selection = Selection();
     int code = selection ? selection->Classify() : 0;
-    EditTools::TrackMenu(view, SelectionMenu::Build(code, HasSelectedType(kTypeWall), GetStep() == 3), clientPoint);
+    EditTools::TrackMenu(view, SelectionMenu::Build(code, HasSelectedType(kTypeWall), GetStep() == 3),
+                         clientPoint);
     return true;
 }
 

@@ -59,7 +59,8 @@ int walkRun(const std::vector<CVector2F>& points, int origin, int from, int (*st
         int candidate = step(last, count);
         if (candidate == origin || samePoint(points[origin], points[candidate]))
             break;
-        if (directionDifference(GetDirectionAngle(points[origin], points[candidate]), reference) > kSameDirection)
+        if (directionDifference(GetDirectionAngle(points[origin], points[candidate]), reference) >
+            kSameDirection)
             break;
         last = candidate;
     }

@@ -39,13 +39,10 @@ ToolMenu Build(int code, bool hasWall, bool resizing)
     if (resizing)
         return {{kStepBack, "ｵﾍﾟﾚｰｼｮﾝﾊﾞｯｸ", {}}, ToolMenuSeparator(), EditTools::ViewSubMenu()};
 
-    ToolMenu menu = {{kDelete, "削除", {}},
-                     {kMove, "移動", {}},
-                     {kCopy, "コピー", {}},
-                     {kPaste, "貼り付け", {}},
-                     ToolMenuSeparator(),
-                     EditTools::ViewSubMenu()};
-    auto move = std::find_if(menu.begin(), menu.end(), [](const ToolMenuItem& item) { return item.commandId == kMove; });
+    ToolMenu menu = {{kDelete, "削除", {}},    {kMove, "移動", {}}, {kCopy, "コピー", {}},
+                     {kPaste, "貼り付け", {}}, ToolMenuSeparator(), EditTools::ViewSubMenu()};
+    auto move = std::find_if(menu.begin(), menu.end(),
+                             [](const ToolMenuItem& item) { return item.commandId == kMove; });
     if (code == CArchiSet::kMixed)
         menu.erase(move);
     else if (code == CArchiSet::kFixtures)

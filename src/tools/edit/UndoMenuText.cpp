@@ -6,7 +6,8 @@ namespace UndoMenuText {
 
 namespace {
 
-bool build(bool hasStep, const std::string& caption, const char* verb, const char* accelerator, std::string& text)
+bool build(bool hasStep, const std::string& caption, const char* verb, const char* accelerator,
+           std::string& text)
 {
     text = verb;
     if (hasStep)

@@ -51,7 +51,8 @@ void zoomKeepingCentre(IToolView* view, double factor)
     view->FitExtent(middle);
     CPoint fitted = transform.GetScrollPosition();
     CPoint now = deviceOf(transform, centre);
-    CPoint scroll{oldScroll.x + now.x - (client.cx / 2 + oldScroll.x), oldScroll.y + now.y - (client.cy / 2 + oldScroll.y)};
+    CPoint scroll{oldScroll.x + now.x - (client.cx / 2 + oldScroll.x),
+                  oldScroll.y + now.y - (client.cy / 2 + oldScroll.y)};
     if (factor < 1.0) {
         scroll.x = fitted.x <= 0 ? 0 : std::min(scroll.x, fitted.x);
         scroll.y = fitted.y <= 0 ? 0 : std::min(scroll.y, fitted.y);
