@@ -1,3 +1,4 @@
+#include "CFittingEx.h"
 #include "CRedoProc.h"
 #include "CRoomData.h"
 #include "CRoomEx.h"
@@ -117,4 +118,16 @@ TEST(UndoRedo, MenuTextsAndEnableStatesFollowTheHistory)
     bench.Start(57643);
     bench.AddRoom("和室", 0, 0, 910, 910);
     EXPECT_FALSE(UndoMenuText::ForRedo(bench.plan.GetHistory(), text)) << "a new step discards redo";
+}
+
+TEST(DeleteTool, OneWallTakesTheFittingsInItsPickAreaAlong)
+{
+    EditBench bench;
+    CWallEx* wall = bench.AddWall({0, 0}, {3640, 0});
+    CFittingEx* door = bench.AddFitting({1820, 0}, 910, 0);
+    bench.Selection().Add(wall, 0);
+    bench.Selection().SetPickRect(CVector2F(-100, -500), CVector2F(3740, 500));
+    bench.Start(32809);
+    EXPECT_TRUE(wall->IsErased());
+    EXPECT_TRUE(door->IsErased());
 }

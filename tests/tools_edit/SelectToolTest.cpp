@@ -148,3 +148,50 @@ TEST(SelectTool, DraggingTheSelectionMovesItInOneStep)
     EXPECT_EQ(maximum, CVector2F(4550, 2730));
     EXPECT_TRUE(bench.Selected().empty());
 }
+
+TEST(SelectTool, StartResetsTheWorkingStateButKeepsTheSelection)
+{
+    RoomWithDoor bench;
+    bench.Selection().Add(bench.room, 0);
+    bench.app.SetContinuousPlacement(true);
+    bench.manager.SetRoomInputStyle(1);
+    int resets = bench.document.paletteResets;
+    bench.Start(32805);
+    EXPECT_FALSE(bench.app.IsContinuousPlacement());
+    EXPECT_EQ(bench.manager.GetRoomInputStyle(), 0);
+    EXPECT_GT(bench.document.paletteResets, resets);
+    EXPECT_EQ(bench.Selected(), std::vector<CArchiBase*>{bench.room});
+    EXPECT_EQ(bench.document.Pane(1), "部材を選択して下さい。");
+}
+
+TEST(SelectTool, CompanionFlagsComeFromTheSettings)
+{
+    RoomWithDoor bench;
+    bench.app.GetEnvData().SelectionPairing[0] = 0; // RoomAndWall
+    bench.Start(32805);
+    bench.Click(1820, 1820);
+    std::vector<CArchiBase*> selected = bench.Selected();
+    EXPECT_TRUE(holds(selected, bench.room));
+    EXPECT_TRUE(holds(selected, bench.door));
+    for (CWallEx* wall : bench.walls)
+        EXPECT_FALSE(holds(selected, wall));
+}
+
+TEST(SelectTool, AnyEventWithoutToolStartsTheSelectTool)
+{
+    RoomWithDoor bench;
+    bench.manager.ClearProcs();
+    bench.Send(ToolEvent::MouseMove, 0, 0);
+    ASSERT_NE(bench.Tool(), nullptr);
+    EXPECT_EQ(bench.Tool()->GetCommandId(), 32805);
+}
+
+TEST(SelectTool, ClickOnEmptyPaperClearsTheSelection)
+{
+    RoomWithDoor bench;
+    bench.Click(1820, 1820);
+    bench.Start(32805);
+    bench.Click(9100, 9100);
+    EXPECT_TRUE(bench.Selected().empty());
+    EXPECT_EQ(bench.Tool()->GetStep(), 0);
+}
