@@ -91,8 +91,10 @@ TEST(MoveTool, SpaceTwiceTurnsTheResultByHalfATurn)
     bench.Start(32832);
     bench.Click(0, 0);
     bench.Send(ToolEvent::MouseMove, 910, 0);
+    int overlays = bench.view.overlays;
     bench.Key(' ');
     bench.Key(' ');
+    EXPECT_EQ(bench.view.overlays, overlays + 4) << "each turn erases the ghost and draws it again";
     auto* tool = dynamic_cast<CMoveProc*>(bench.manager.GetCurrentProc());
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(tool->GetTurnAngle(), 180.0);

@@ -195,3 +195,26 @@ TEST(SelectTool, ClickOnEmptyPaperClearsTheSelection)
     EXPECT_TRUE(bench.Selected().empty());
     EXPECT_EQ(bench.Tool()->GetStep(), 0);
 }
+
+TEST(SelectTool, CursorFollowsWhatIsUnderThePointer)
+{
+    RoomWithDoor bench;
+    EXPECT_EQ(bench.Tool()->GetCursorId(), 262) << "nothing selected";
+    bench.Click(1820, 1820);
+    struct Case {
+        CVector2F at;
+        int cursor;
+    } cases[] = {
+        {{1820, 2780}, 1920}, // middle of the top edge (the box takes in the wall thickness)
+        {{-50, 2780}, 1922},  // top-left corner
+        {{3690, 2780}, 1923}, // top-right corner
+        {{3690, 1365}, 1921}, // middle of the right edge
+        {{-50, -50}, 1923},   // bottom-left corner
+        {{1820, 1820}, 265},  // on the room
+        {{9000, 9000}, 262},
+    };
+    for (const Case& c : cases) {
+        bench.Tool()->SetCurrentPoint(c.at);
+        EXPECT_EQ(bench.Tool()->GetCursorId(), c.cursor) << c.at.x << "," << c.at.y;
+    }
+}
