@@ -1,6 +1,14 @@
 #pragma once
 
+#include "CProgressSink.h"
+
+#include <memory>
 #include <string>
+
+class CActProc;
+class CArchiBase;
+class CPropertyDlg;
+class IToolView;
 
 // The modal dialogs the tools open. The dialog layer sits above the tools, so
 // it installs its implementation at start-up (SetToolDialogs); tests install a
@@ -14,6 +22,19 @@ public:
     // 3 polygon. Answers 0 when no dialog was needed (name emptied), 1 with the
     // chosen name, -1 when the user cancelled.
     virtual int RunRoomNameDialog(int category, int sizeButton, int inputMode, std::string& name) = 0;
+    // Opens the progress window of a long operation with its message; it is
+    // the application's progress until the answer is destroyed. Null where
+    // there are no windows.
+    virtual std::unique_ptr<CProgressSink> OpenProgress(const std::string& /*text*/) { return nullptr; }
+    // Runs an element's property dialog for the view and the tool (either may
+    // be null): 1 OK, 2 cancelled, -1 when the dialog cannot be shown.
+    virtual int RunPropertyDialog(CPropertyDlg& /*dialog*/, IToolView* /*view*/, CActProc* /*proc*/)
+    {
+        return 2;
+    }
+    // After the dialog's values were applied to the element and it went into
+    // the model, while the undo step is still open.
+    virtual void OnElementApplied(CPropertyDlg& /*dialog*/, IToolView* /*view*/, CArchiBase* /*element*/) {}
 };
 
 // The installed dialogs; null when none is installed.

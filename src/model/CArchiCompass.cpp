@@ -7,7 +7,9 @@
 #include "CCellPrim.h"
 #include "CPointPtrArray.h"
 #include "GeometryFunctions.h"
+#include "ICompassDlg.h"
 #include "LOGBRUSH.h"
+#include "ModelServices.h"
 #include "RecordFields.h"
 
 #include <algorithm>
@@ -217,4 +219,29 @@ void CArchiCompass::RotatePoints(const CVector2F& centre, double degrees)
         if (point)
             *point = point->RotateAbout(centre, radians);
     m_pOutline->RecomputeCorners();
+}
+
+std::unique_ptr<CPropertyDlg> CArchiCompass::CreatePropertyDlg()
+{
+    std::unique_ptr<ICompassDlg> dialog = ModelServices::Get().CreateCompassDlg();
+    if (dialog)
+        dialog->LoadFromCompass(this);
+    return dialog;
+}
+
+bool CArchiCompass::ApplyPropertyDlg(CPropertyDlg* dialog)
+{
+    auto* compassDialog = dynamic_cast<ICompassDlg*>(dialog);
+    if (!compassDialog)
+        return false;
+    compassDialog->ApplyToCompass(this);
+    return true;
+}
+
+int CArchiCompass::WholeDegrees(double radians)
+{
+    // A typed whole degree turned into radians and back can land just below it.
+    constexpr double kTolerance = 1e-9;
+    const double degrees = radians / std::numbers::pi * 180.0;
+    return static_cast<int>(std::trunc(degrees + (degrees < 0 ? -kTolerance : kTolerance)));
 }

@@ -30,6 +30,10 @@ public:
     void GetExtents(CVector2F& minimum, CVector2F& maximum) override;
     // Moves the box with its first corner and turns the north direction along.
     void Rotate(const CVector2F& centre, double angle) override;
+    // The compass settings dialog loaded from the compass.
+    std::unique_ptr<CPropertyDlg> CreatePropertyDlg() override;
+    // The dialog writes its values back; the caller rebuilds the shape.
+    bool ApplyPropertyDlg(CPropertyDlg* dialog) override;
 
     virtual int GetDesign() { return m_nDesign; }
     virtual void SetDesign(int design) { m_nDesign = design; }
@@ -50,6 +54,10 @@ public:
     virtual void SetReserved(int value) { m_nReserved = value; }
     // Turns both outline points about the centre; the angle stays.
     virtual void RotatePoints(const CVector2F& centre, double degrees);
+
+    // A north angle in radians as the whole degrees a compass holds, truncated
+    // toward zero; a value a rounding step below a whole degree counts as it.
+    static int WholeDegrees(double radians);
 
     // The counter-clockwise rotation the symbol is drawn with: (360 - angle) in [0, 360).
     int DrawnRotation() const;

@@ -5,6 +5,7 @@
 #include "CCellArc.h"
 #include "CCellCompo.h"
 #include "CCellPolySelect.h"
+#include "CPropertyDlg.h"
 #include "GeometryFunctions.h"
 #include "RecordFields.h"
 
@@ -242,4 +243,15 @@ void CDrawArc::MirrorVertical(const CVector2F& point)
     NormalizeDegree(endAngle);
     for (auto position = GetHeadChildPosition(); position;)
         GetNextChild(position)->MirrorVertical(point);
+}
+
+// An arc shows the caption of a straight line.
+std::unique_ptr<CPropertyDlg> CDrawArc::CreatePropertyDlg()
+{
+    return createLineDialog(0);
+}
+
+bool CDrawArc::ApplyPropertyDlg(CPropertyDlg* dialog)
+{
+    return applyLineDialog(dialog);
 }

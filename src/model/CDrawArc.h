@@ -31,6 +31,8 @@ public:
     // Turns the centre; the radii and the angles stay.
     void Rotate(const CVector2F& centre, double angle) override;
     int GetArchiveSize() override;
+    std::unique_ptr<CPropertyDlg> CreatePropertyDlg() override;
+    bool ApplyPropertyDlg(CPropertyDlg* dialog) override;
     void MirrorHorizontal(const CVector2F& point) override;
     void MirrorVertical(const CVector2F& point) override;
 

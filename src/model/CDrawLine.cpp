@@ -6,6 +6,7 @@
 #include "CCellPolySelect.h"
 #include "CDrawMark.h"
 #include "CPointPtrArray.h"
+#include "CPropertyDlg.h"
 #include "GeometryFunctions.h"
 #include "RecordFields.h"
 
@@ -170,4 +171,15 @@ bool MakeRadiusPoint(const CVector2F& centre, CVector2F& point, double delta)
     const double radius = (point - centre).Length() + delta;
     point = CVector2F(centre.x + radius, centre.y + radius);
     return radius > 1.0;
+}
+
+// The dialog's sixth value is the line's mark size, which the tools leave 0.
+std::unique_ptr<CPropertyDlg> CDrawLine::CreatePropertyDlg()
+{
+    return createLineDialog(m_attributes.markSize);
+}
+
+bool CDrawLine::ApplyPropertyDlg(CPropertyDlg* dialog)
+{
+    return applyLineDialog(dialog);
 }

@@ -25,6 +25,8 @@ public:
     // The outline's box widened by the marks.
     void GetExtents(CVector2F& minimum, CVector2F& maximum) override;
     int GetArchiveSize() override;
+    std::unique_ptr<CPropertyDlg> CreatePropertyDlg() override;
+    bool ApplyPropertyDlg(CPropertyDlg* dialog) override;
 
     // Turns every mark by the degrees, and every child line's marks.
     virtual void RotateMarks(double degrees);

@@ -4,6 +4,10 @@
 #include "CArchive.h"
 #include "CCellCompo.h"
 #include "CCellPolySelect.h"
+#include "CDrawLine.h"
+#include "CDrawText.h"
+#include "IDrawMeasureDlg.h"
+#include "ModelServices.h"
 #include "RecordFields.h"
 
 KV_IMPLEMENT_SERIAL(CDrawMeasure, CDrawnFigure, 3)
@@ -11,6 +15,8 @@ KV_IMPLEMENT_SERIAL(CDrawMeasure, CDrawnFigure, 3)
 namespace {
 
 constexpr int kWallFirstFormat = 353;
+constexpr const char* kLineName = "直線";
+constexpr const char* kTextNamePrefix = "文字：";
 
 } // namespace
 
@@ -112,4 +118,111 @@ std::unique_ptr<CArchiBase> CDrawMeasure::Clone()
     auto copy = std::make_unique<CDrawMeasure>(*this);
     addChildClonesTo(*copy);
     return copy;
+}
+
+std::unique_ptr<CPropertyDlg> CDrawMeasure::CreatePropertyDlg()
+{
+    std::unique_ptr<IDrawMeasureDlg> dialog = ModelServices::Get().CreateDrawMeasureDlg();
+    if (!dialog)
+        return nullptr;
+    dialog->SetValues(orientation, headLength, footLength, overallOffset, overallFlag);
+    loadLineStyle(*dialog, m_attributes.markSize);
+    dialog->SetFont(m_font);
+    for (auto position = GetHeadChildPosition(); position;) {
+        CArchiBase* child = GetNextChild(position);
+        if (child->GetType() == kTypeText)
+            dialog->AddText(static_cast<CDrawText*>(child)->GetText());
+    }
+    return dialog;
+}
+
+bool CDrawMeasure::ApplyPropertyDlg(CPropertyDlg* dialog)
+{
+    auto* measureDialog = dynamic_cast<IDrawMeasureDlg*>(dialog);
+    if (!measureDialog)
+        return false;
+    takeLineStyle(*measureDialog);
+    measureDialog->GetValues(headLength, footLength, overallOffset, overallFlag);
+    m_font = measureDialog->GetFont();
+    RebuildChildren(*measureDialog);
+    return true;
+}
+
+CVector2F CDrawMeasure::offsetPoint(const CVector2F& point, double d) const
+{
+    const double signedDistance = side == 0 ? d : -d;
+    if (orientation == 0)
+        return CVector2F(point.x, point.y + signedDistance);
+    return CVector2F(point.x + signedDistance, point.y);
+}
+
+void CDrawMeasure::addLine(const CVector2F& from, const CVector2F& to, bool withMarks)
+{
+    auto line = std::make_unique<CDrawLine>();
+    line->AddPoint(std::make_unique<CVector2F>(from));
+    line->AddPoint(std::make_unique<CVector2F>(to));
+    line->SetName(kLineName);
+    line->SetStory(GetStory());
+    line->Visibility() = m_visibility;
+    LineAttributes& attributes = line->Attributes();
+    attributes = m_attributes;
+    attributes.wallFirst = 0;
+    if (!withMarks)
+        attributes.startKind = attributes.endKind = 0;
+    line->AddStartArrow();
+    line->AddEndArrow();
+    AddChild(std::move(line));
+}
+
+void CDrawMeasure::addTexts(const IDrawMeasureDlg& dialog, const std::vector<CVector2F>& points)
+{
+    const int count = static_cast<int>(points.size());
+    const double halfHeight = m_font.TextHeight / 2.0;
+    for (int index = 0; index < count; ++index) {
+        const std::string text = dialog.GetText(index);
+        if (text.empty())
+            break;
+        const bool overall = index == count - 1;
+        const CVector2F& a = overall ? points.front() : points[static_cast<size_t>(index)];
+        const CVector2F& b = overall ? points.back() : points[static_cast<size_t>(index) + 1];
+        CVector2F position((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
+        if (orientation == 0)
+            position.y += halfHeight;
+        else
+            position.x -= halfHeight;
+        if (overall)
+            position = offsetPoint(position, overallOffset);
+
+        auto child = std::make_unique<CDrawText>();
+        child->SetSinglePoint(&position);
+        child->SetText(text);
+        child->Font() = m_font;
+        if (orientation == 1)
+            child->Font().Rotate += 90.0;
+        child->Visibility() = m_visibility;
+        child->SetName(kTextNamePrefix + text);
+        child->SetStory(GetStory());
+        if (overall && !overallFlag)
+            child->SetErasedRaw(true);
+        AddChild(std::move(child));
+    }
+}
+
+void CDrawMeasure::RebuildChildren(const IDrawMeasureDlg& dialog)
+{
+    DeleteAllChildren();
+    const std::vector<CVector2F> points = m_pOutline->Values();
+    const size_t count = points.size();
+    if (count < 2)
+        return;
+    for (size_t i = 0; i + 1 < count; ++i)
+        addLine(points[i], points[i + 1], true);
+    if (overallFlag)
+        addLine(offsetPoint(points.front(), overallOffset), offsetPoint(points.back(), overallOffset), true);
+    for (size_t i = 0; i < count; ++i) {
+        const bool end = i == 0 || i + 1 == count;
+        const double reach = headLength + (overallFlag && end ? overallOffset : 0.0);
+        addLine(offsetPoint(points[i], reach), offsetPoint(points[i], -footLength), false);
+    }
+    addTexts(dialog, points);
 }

@@ -7,6 +7,8 @@
 #include "CCellText.h"
 #include "CDrawContext.h"
 #include "Cp932.h"
+#include "IDrawTextDlg.h"
+#include "ModelServices.h"
 #include "RecordFields.h"
 
 #include <cmath>
@@ -156,4 +158,28 @@ void CDrawText::GetTextExtents(CViewTransform& view, CVector2F& minimum, CVector
     minimum = CVector2F(10000000.0, 10000000.0);
     maximum = CVector2F(-10000000.0, -10000000.0);
     GetShapeExtents(minimum, maximum, &view, CVector2F(), 0);
+}
+
+std::unique_ptr<CPropertyDlg> CDrawText::CreatePropertyDlg()
+{
+    std::unique_ptr<IDrawTextDlg> dialog = ModelServices::Get().CreateDrawTextDlg();
+    if (!dialog)
+        return nullptr;
+    dialog->SetText(m_strText, m_font);
+    dialog->SetMode(m_visibility.storyDisplay, m_visibility.planDisplay);
+    dialog->m_nInputMode = 1;
+    dialog->m_nCaptionMode = IDrawTextDlg::kPropertyCaption;
+    dialog->m_nVertical = m_nVertical;
+    return dialog;
+}
+
+bool CDrawText::ApplyPropertyDlg(CPropertyDlg* dialog)
+{
+    auto* textDialog = dynamic_cast<IDrawTextDlg*>(dialog);
+    if (!textDialog)
+        return false;
+    textDialog->GetText(m_strText, m_font);
+    textDialog->GetMode(m_visibility.storyDisplay, m_visibility.planDisplay);
+    m_nVertical = textDialog->m_nVertical;
+    return true;
 }

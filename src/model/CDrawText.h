@@ -24,6 +24,10 @@ public:
     std::unique_ptr<CArchiBase> Clone() override;
     int GetArchiveSize() override;
     int GetSavePass() override;
+    // The text settings dialog in its property form, loaded from the text.
+    std::unique_ptr<CPropertyDlg> CreatePropertyDlg() override;
+    // Takes the text, font, display flags and vertical choice back; the caller rebuilds the shape.
+    bool ApplyPropertyDlg(CPropertyDlg* dialog) override;
 
     virtual void SetText(const std::string& text);
     virtual std::string GetText();

@@ -1,8 +1,10 @@
 #include "CDrawnFigure.h"
 
 #include "CCellCompo.h"
-#include "RecordFields.h"
 #include "CDrawMark.h"
+#include "IDrawLineDlg.h"
+#include "ModelServices.h"
+#include "RecordFields.h"
 
 KV_IMPLEMENT_DYNAMIC(CDrawnFigure, CArchiBaseEx)
 
@@ -84,4 +86,43 @@ void CDrawnFigure::serializeLineAttributes(CArchive& archive)
     SerializeLongField(archive, m_attributes.startKind);
     SerializeLongField(archive, m_attributes.endKind);
     SerializeLongField(archive, m_attributes.colour);
+}
+
+void CDrawnFigure::loadLineStyle(ILineStyleDlg& dialog, int lineKind) const
+{
+    dialog.SetMode(ILineStyleDlg::kPropertyMode);
+    dialog.SetLineStyle(m_attributes.lineType, m_attributes.widthCode, m_attributes.startKind,
+                        m_attributes.endKind, m_attributes.colour, lineKind, m_attributes.wallFirst);
+    dialog.SetFlags(m_visibility.storyDisplay, m_visibility.planDisplay);
+}
+
+void CDrawnFigure::takeLineStyle(const ILineStyleDlg& dialog)
+{
+    dialog.GetLineStyle(m_attributes.lineType, m_attributes.widthCode, m_attributes.startKind,
+                        m_attributes.endKind, m_attributes.colour, m_attributes.wallFirst);
+    dialog.GetFlags(m_visibility.storyDisplay, m_visibility.planDisplay);
+}
+
+std::unique_ptr<CPropertyDlg> CDrawnFigure::createLineDialog(int lineKind)
+{
+    std::unique_ptr<IDrawLineDlg> dialog = ModelServices::Get().CreateDrawLineDlg();
+    if (dialog)
+        loadLineStyle(*dialog, lineKind);
+    return dialog;
+}
+
+bool CDrawnFigure::applyLineDialog(CPropertyDlg* dialog)
+{
+    auto* style = dynamic_cast<IDrawLineDlg*>(dialog);
+    if (!style)
+        return false;
+    takeLineStyle(*style);
+    const int ownType = GetType();
+    for (auto position = GetHeadChildPosition(); position;) {
+        CArchiBase* child = GetNextChild(position);
+        if (child->GetType() == ownType)
+            child->ApplyPropertyDlg(dialog);
+    }
+    SyncMarks();
+    return true;
 }

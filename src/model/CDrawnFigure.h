@@ -6,6 +6,7 @@
 
 class CCell;
 class CDrawMark;
+class ILineStyleDlg;
 
 // The pen and end marks of a drawn line, arc or dimension.
 struct LineAttributes {
@@ -53,6 +54,16 @@ protected:
     // The pen and end-mark fields every drawn figure's record carries, in
     // record order: line type, width code, start and end mark kinds, colour.
     void serializeLineAttributes(CArchive& archive);
+    // Hands the pen, marks and display flags to a settings dialog, the
+    // lineKind as its sixth value.
+    void loadLineStyle(ILineStyleDlg& dialog, int lineKind) const;
+    // Takes the pen, marks and display flags back; the mark size stays.
+    void takeLineStyle(const ILineStyleDlg& dialog);
+    // The line settings dialog of a line or an arc, in its property form.
+    std::unique_ptr<CPropertyDlg> createLineDialog(int lineKind);
+    // A line or an arc takes the dialog's style, gives it to every child of
+    // its own type and brings its marks in step.
+    bool applyLineDialog(CPropertyDlg* dialog);
 
     LineAttributes m_attributes;
     AnnotationVisibility m_visibility;

@@ -3,6 +3,10 @@
 #include "CAccessoryPropertyDlg.h"
 #include "CPropertyDlg.h"
 #include "CVector2F.h"
+#include "ICompassDlg.h"
+#include "IDrawLineDlg.h"
+#include "IDrawMeasureDlg.h"
+#include "IDrawTextDlg.h"
 #include "IStairSetupDlg.h"
 
 #include <memory>
@@ -41,6 +45,12 @@ public:
     virtual std::unique_ptr<CPropertyDlg> CreateRoomSetupDlg(CRoomEx& /*room*/) { return nullptr; }
     // A new room properties dialog for the room, in element mode.
     virtual std::unique_ptr<CPropertyDlg> CreateRoomPropertyDlg(CRoomEx& /*room*/) { return nullptr; }
+    // New settings dialogs of the annotations, without a tool; null where
+    // there are no dialogs.
+    virtual std::unique_ptr<ICompassDlg> CreateCompassDlg() { return nullptr; }
+    virtual std::unique_ptr<IDrawLineDlg> CreateDrawLineDlg() { return nullptr; }
+    virtual std::unique_ptr<IDrawTextDlg> CreateDrawTextDlg() { return nullptr; }
+    virtual std::unique_ptr<IDrawMeasureDlg> CreateDrawMeasureDlg() { return nullptr; }
     // The settings' arrowhead size of drawn lines: x the length along the
     // line, y half the width across it, in millimetres.
     virtual CVector2F GetArrowSize() const { return CVector2F(300.0, 100.0); }

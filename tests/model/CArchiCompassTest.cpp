@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <numbers>
 
 namespace {
@@ -167,4 +166,13 @@ TEST(CArchiCompass, RecordRoundTripsAndOldFormatsMirrorTheAngle)
     std::string bytes = first;
     bytes.replace(bytes.find(Text("END")), 7, Text("ENX"));
     EXPECT_EQ(LoadFailure(broken, bytes).m_cause, CArchiveException::badIndex);
+}
+
+TEST(CArchiCompass, WholeDegreesSurviveTheTurnIntoRadians)
+{
+    // Many whole degrees come back a rounding step below themselves.
+    for (int degrees = -720; degrees <= 720; ++degrees)
+        ASSERT_EQ(CArchiCompass::WholeDegrees(degrees * 3.141592653589793 * 0.005555555555555556), degrees);
+    EXPECT_EQ(CArchiCompass::WholeDegrees(0.5 * std::numbers::pi / 180), 0);
+    EXPECT_EQ(CArchiCompass::WholeDegrees(-1.5 * std::numbers::pi / 180), -1);
 }

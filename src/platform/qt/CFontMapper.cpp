@@ -80,6 +80,14 @@ QString CFontMapper::FamilyFor(const std::string& faceName)
     return QString::fromUtf8(kDefaultFamily);
 }
 
+QStringList CFontMapper::MappedFaces()
+{
+    QStringList faces;
+    for (const FaceMapping& mapping : kFaceTable)
+        faces << QString::fromUtf8(mapping.windowsFace);
+    return faces;
+}
+
 void CFontMapper::InstallSubstitutions()
 {
     static const bool installed = [] {

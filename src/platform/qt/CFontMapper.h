@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // A device font made from a font record: the face, its pixel size and the
 // horizontal stretch that gives the record's character width.
@@ -23,6 +24,8 @@ class CFontMapper {
 public:
     // The installed family that draws a stored face name ("@" stripped).
     static QString FamilyFor(const std::string& faceName);
+    // The Windows face names of the table, in its order.
+    static QStringList MappedFaces();
     // Registers the table with Qt's font substitutions; safe to call repeatedly.
     static void InstallSubstitutions();
     // The device font for a record; sizes are device pixels.

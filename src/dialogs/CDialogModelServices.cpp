@@ -1,0 +1,43 @@
+#include "CDialogModelServices.h"
+
+#include "CCompassDlg.h"
+#include "CDrawLineDlg.h"
+#include "CDrawMeasureDlg.h"
+#include "CDrawTextDlg.h"
+#include "CNoPropertyDlg.h"
+#include "CPlotApp.h"
+
+const CStoryData* CDialogModelServices::GetDefaultStory(int index) const
+{
+    if (index < 0 || index >= kDefaultStoryCount)
+        return nullptr;
+    const auto slot = static_cast<size_t>(index);
+    if (CPlotApp* app = GetPlotApp())
+        return &app->GetEnvData().StoryDefaults[slot];
+    return &m_fallbackStories[slot];
+}
+
+std::unique_ptr<CPropertyDlg> CDialogModelServices::CreateNoPropertyDlg()
+{
+    return std::make_unique<CNoPropertyDlg>();
+}
+
+std::unique_ptr<ICompassDlg> CDialogModelServices::CreateCompassDlg()
+{
+    return std::make_unique<CCompassDlg>();
+}
+
+std::unique_ptr<IDrawLineDlg> CDialogModelServices::CreateDrawLineDlg()
+{
+    return std::make_unique<CDrawLineDlg>();
+}
+
+std::unique_ptr<IDrawTextDlg> CDialogModelServices::CreateDrawTextDlg()
+{
+    return std::make_unique<CDrawTextDlg>();
+}
+
+std::unique_ptr<IDrawMeasureDlg> CDialogModelServices::CreateDrawMeasureDlg()
+{
+    return std::make_unique<CDrawMeasureDlg>();
+}

@@ -1,0 +1,370 @@
+#include "CTextPropPage.h"
+
+#include "CColorButton.h"
+#include "CColorSample.h"
+#include "CEnvData.h"
+#include "CPlotApp.h"
+#include "CPlotColorDialog.h"
+#include "MessageBox.h"
+#include "TextFaceNames.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+// The size edit counts points: one point is 25 mm of character width, 50 of height.
+constexpr double kWidthPerPoint = 25.0;
+constexpr double kHeightPerPoint = 50.0;
+constexpr double kPointsPerWidth = 0.04;
+constexpr double kVerticalTurn = 90.0;
+
+template <class Control> Control* withId(Control* control, int controlId)
+{
+    CActDialog::SetControlId(control, controlId);
+    return control;
+}
+
+// Writes a control without calling the handlers meant for the user's edits.
+void setQuietly(QLineEdit* edit, const QString& text)
+{
+    QSignalBlocker blocker(edit);
+    edit->setText(text);
+}
+
+void checkQuietly(QCheckBox* box, bool checked)
+{
+    QSignalBlocker blocker(box);
+    box->setChecked(checked);
+}
+
+QWidget* labelled(const QString& label, QWidget* control, const QString& unit = QString())
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(label));
+    layout->addWidget(control);
+    if (!unit.isEmpty())
+        layout->addWidget(new QLabel(unit));
+    return row;
+}
+
+} // namespace
+
+CTextPropPage::CTextPropPage(QWidget* parent) : CActDialog(kTemplateId, parent)
+{
+    buildControls();
+    connectControls();
+    m_picker = [this](COLORREF& colour) {
+        CPlotColorDialog dialog(colour, this);
+        dialog.m_strCaption = QStringLiteral("文字色選択");
+        return dialog.Run(colour);
+    };
+}
+
+void CTextPropPage::buildControls()
+{
+    m_pTemplateCombo = withId(new QComboBox, kTemplateComboId);
+    m_pTemplateCombo->setEditable(true);
+    m_pFaceList = withId(new QComboBox, kFaceListId);
+    m_pSizeEdit = withId(new QLineEdit, kSizeEditId);
+    m_pWidthEdit = withId(new QLineEdit, kWidthEditId);
+    m_pHeightEdit = withId(new QLineEdit, kHeightEditId);
+    m_pWidthEdit->setReadOnly(true);
+    m_pHeightEdit->setReadOnly(true);
+    m_pVertical = withId(new QCheckBox(QStringLiteral("縦書き")), kVerticalId);
+    m_pBold = withId(new QCheckBox(QStringLiteral("ﾎﾞｰﾙﾄﾞ")), kBoldId);
+    m_pItalic = withId(new QCheckBox(QStringLiteral("ｲﾀﾘｯｸ")), kItalicId);
+    m_pCanvasBox = withId(new QCheckBox(QStringLiteral("ｷｬﾝﾊﾟｽ色箱枠(&B)")), kCanvasBoxId);
+    m_pWhiteLetters = withId(new QCheckBox(QStringLiteral("白抜き文字(&R)")), kWhiteLettersId);
+    m_pTextColor = withId(new CColorButton, kTextColorId);
+    m_pTextColor->setToolTip(QStringLiteral("文字(&T)"));
+    m_pFrameColor = withId(new CColorButton, kFrameColorId);
+    m_pFrameColor->setToolTip(QStringLiteral("文字枠色"));
+    m_pFrameColor->hide();
+    m_pAngleEdit = withId(new QLineEdit, kAngleEditId);
+    m_pSample = withId(new CColorSample, kSampleId);
+
+    auto* font = new QGroupBox(QStringLiteral("フォント"));
+    auto* fontLayout = new QGridLayout(font);
+    fontLayout->addWidget(m_pFaceList, 0, 0, 1, 3);
+    fontLayout->addWidget(labelled(QStringLiteral("サイズ"), m_pSizeEdit, QStringLiteral("Pt")), 1, 0);
+    fontLayout->addWidget(labelled(QStringLiteral("幅"), m_pWidthEdit, QStringLiteral("mm")), 1, 1);
+    fontLayout->addWidget(labelled(QStringLiteral("高さ"), m_pHeightEdit, QStringLiteral("mm")), 1, 2);
+    fontLayout->addWidget(m_pVertical, 2, 0);
+    fontLayout->addWidget(m_pBold, 2, 1);
+    fontLayout->addWidget(m_pItalic, 2, 2);
+
+    auto* frame = new QGroupBox(QStringLiteral("文字枠"));
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(m_pCanvasBox);
+    frameLayout->addWidget(m_pWhiteLetters);
+
+    auto* colours = new QGroupBox(QStringLiteral("色設定"));
+    auto* colourLayout = new QHBoxLayout(colours);
+    colourLayout->addWidget(labelled(QStringLiteral("文字(&T)"), m_pTextColor));
+    colourLayout->addWidget(m_pFrameColor);
+
+    auto* angle = new QGroupBox(QStringLiteral("文字角度"));
+    auto* angleLayout = new QHBoxLayout(angle);
+    angleLayout->addWidget(m_pAngleEdit);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_pTemplateCombo, 0, 0, 1, 2);
+    layout->addWidget(font, 1, 0, 1, 2);
+    layout->addWidget(frame, 2, 0);
+    layout->addWidget(colours, 2, 1);
+    layout->addWidget(angle, 3, 0);
+    layout->addWidget(m_pSample, 3, 1);
+}
+
+void CTextPropPage::connectControls()
+{
+    connect(m_pSizeEdit, &QLineEdit::textChanged, this, &CTextPropPage::onSizeEdited);
+    connect(m_pFaceList, &QComboBox::textActivated, this, &CTextPropPage::onFaceChosen);
+    connect(m_pVertical, &QCheckBox::clicked, this, &CTextPropPage::onVerticalClicked);
+    connect(m_pBold, &QCheckBox::clicked, this, [this](bool on) {
+        m_font.Bold = on ? 1 : 0;
+        Refresh();
+    });
+    connect(m_pItalic, &QCheckBox::clicked, this, [this](bool on) {
+        m_font.Italic = on ? 1 : 0;
+        Refresh();
+    });
+    connect(m_pCanvasBox, &QCheckBox::clicked, this, [this] {
+        m_font.BoxFrame = m_font.BoxFrame ? 0 : 1;
+        Refresh();
+    });
+    connect(m_pWhiteLetters, &QCheckBox::clicked, this, [this] {
+        m_font.Reverse = m_font.Reverse ? 0 : 1;
+        Refresh();
+    });
+    connect(m_pTextColor, &QAbstractButton::clicked, this, &CTextPropPage::pickTextColor);
+    connect(m_pAngleEdit, &QLineEdit::textChanged, this, &CTextPropPage::onAngleEdited);
+}
+
+void CTextPropPage::CreatePage(QWidget* parent)
+{
+    setParent(parent, Qt::Widget);
+}
+
+void CTextPropPage::CreateEmbedded(QWidget* parent)
+{
+    m_bEmbedded = true;
+    CreatePage(parent);
+}
+
+void CTextPropPage::SetViewTransform(CViewTransform* transform)
+{
+    m_pTransform = transform;
+    m_pSample->SetViewTransform(transform);
+}
+
+void CTextPropPage::SetText(const std::string& text, const CFontData& font)
+{
+    m_strText = text;
+    m_font = font;
+}
+
+void CTextPropPage::GetText(std::string& text, CFontData& font) const
+{
+    text = m_strText;
+    font = m_font;
+}
+
+void CTextPropPage::SetFlags(int flag1, int flag2)
+{
+    m_nFlag1 = flag1;
+    m_nFlag2 = flag2;
+}
+
+void CTextPropPage::GetFlags(int& flag1, int& flag2) const
+{
+    flag1 = m_nFlag1;
+    flag2 = m_nFlag2;
+}
+
+void CTextPropPage::TakeSettingsFont(const CEnvData& settings)
+{
+    m_font = settings.TextFont;
+    m_nVertical = settings.TextVertical;
+    Refresh();
+}
+
+void CTextPropPage::LoadFromSettings(const CEnvData& settings, CViewTransform* transform)
+{
+    m_nVertical = settings.TextVertical;
+    m_font = settings.TextFont;
+    SetViewTransform(transform);
+    m_strText.clear();
+    m_templates = Templates{};
+    m_nFlag1 = m_nFlag2 = 0;
+}
+
+void CTextPropPage::OnInitDialog()
+{
+    fillFaceList();
+    setQuietly(m_pSizeEdit, QString::asprintf("%.0f", m_font.TextWidth * kPointsPerWidth));
+    writeNumbers();
+    writeChecks();
+    m_pSample->SetFont(m_font);
+    if (m_nPageMode == 1 || m_nPageMode == 2) {
+        m_pTemplateCombo->show();
+        fillTemplates();
+    } else {
+        m_pTemplateCombo->setEnabled(false);
+    }
+    Refresh();
+}
+
+void CTextPropPage::fillTemplates()
+{
+    if (CPlotApp* app = GetPlotApp())
+        m_templates = app->GetEnvData().StoredTexts;
+    m_pTemplateCombo->clear();
+    for (const std::string& stored : m_templates)
+        if (!stored.empty())
+            m_pTemplateCombo->addItem(QString::fromStdString(stored));
+    const QString text = QString::fromStdString(m_strText);
+    if (!text.isEmpty() && m_pTemplateCombo->findText(text, Qt::MatchExactly) < 0) {
+        if (m_pTemplateCombo->count() > kTemplateCount - 1)
+            m_pTemplateCombo->removeItem(m_pTemplateCombo->count() - 1);
+        m_templates[static_cast<size_t>(m_pTemplateCombo->count())] = m_strText;
+        m_pTemplateCombo->addItem(text);
+    }
+    if (text.isEmpty())
+        m_pTemplateCombo->setCurrentIndex(m_pTemplateCombo->count() > 0 ? 0 : -1);
+    else
+        m_pTemplateCombo->setCurrentIndex(m_pTemplateCombo->findText(text, Qt::MatchExactly));
+}
+
+void CTextPropPage::Refresh()
+{
+    m_font.FaceName =
+        TextFaceNames::ForDirection(m_font.FaceName, m_nVertical != 0, TextFaceNames::Faces(true));
+    fillFaceList();
+    writeNumbers();
+    writeChecks();
+    m_pTextColor->SetColor(m_font.TextColor);
+    m_pFrameColor->SetColor(m_font.TextFrmColor);
+    m_pSample->SetFont(m_font);
+}
+
+void CTextPropPage::fillFaceList()
+{
+    QSignalBlocker blocker(m_pFaceList);
+    m_pFaceList->clear();
+    m_pFaceList->addItems(TextFaceNames::Faces(m_nVertical != 0));
+    m_pFaceList->setCurrentIndex(
+        m_pFaceList->findText(QString::fromStdString(m_font.FaceName), Qt::MatchExactly));
+}
+
+void CTextPropPage::writeNumbers()
+{
+    setQuietly(m_pWidthEdit, QString::asprintf("%.0f", m_font.TextWidth));
+    setQuietly(m_pHeightEdit, QString::asprintf("%.0f", m_font.TextHeight));
+    setQuietly(m_pAngleEdit, QString::asprintf("%.1f", m_nVertical * kVerticalTurn + m_font.Rotate));
+}
+
+void CTextPropPage::writeChecks()
+{
+    checkQuietly(m_pVertical, m_nVertical != 0);
+    checkQuietly(m_pBold, m_font.Bold != 0);
+    checkQuietly(m_pItalic, m_font.Italic != 0);
+    checkQuietly(m_pCanvasBox, m_font.BoxFrame != 0);
+    checkQuietly(m_pWhiteLetters, m_font.Reverse != 0);
+}
+
+void CTextPropPage::onSizeEdited()
+{
+    const double points = m_pSizeEdit->text().toDouble();
+    m_font.TextWidth = points * kWidthPerPoint;
+    m_font.TextHeight = points * kHeightPerPoint;
+    Refresh();
+}
+
+void CTextPropPage::onFaceChosen(const QString& face)
+{
+    m_font.FaceName = face.toStdString();
+    Refresh();
+}
+
+// The angle edit keeps showing the same number: the turn moves between the
+// writing direction and the font's angle.
+void CTextPropPage::onVerticalClicked()
+{
+    if (m_nVertical) {
+        m_nVertical = 0;
+        m_font.Rotate += kVerticalTurn;
+    } else {
+        m_nVertical = 1;
+        m_font.Rotate -= kVerticalTurn;
+    }
+    Refresh();
+}
+
+void CTextPropPage::onAngleEdited()
+{
+    m_font.Rotate = m_pAngleEdit->text().toDouble() - (m_nVertical ? kVerticalTurn : 0.0);
+    m_pSample->SetFont(m_font);
+}
+
+void CTextPropPage::pickTextColor()
+{
+    COLORREF colour = m_font.TextColor;
+    if (!m_picker || !m_picker(colour))
+        return;
+    m_font.TextColor = colour;
+    Refresh();
+}
+
+void CTextPropPage::Collect()
+{
+    if (m_nPageMode == 0)
+        return;
+    const QString typed = m_pTemplateCombo->currentText();
+    Templates collected = m_templates;
+    collected[0] = typed.toStdString();
+    size_t next = 1;
+    for (int i = 0; i < m_pTemplateCombo->count() && next < collected.size(); ++i) {
+        const QString entry = m_pTemplateCombo->itemText(i);
+        if (entry != typed)
+            collected[next++] = entry.toStdString();
+    }
+    m_templates = collected;
+    m_strText = typed.toStdString();
+    if (CPlotApp* app = GetPlotApp())
+        app->GetEnvData().StoredTexts = m_templates;
+}
+
+void CTextPropPage::keyPressEvent(QKeyEvent* event)
+{
+    auto* host = qobject_cast<CActDialog*>(parentWidget() ? window() : nullptr);
+    if (!host || host == this) {
+        CActDialog::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        Collect();
+        if (auto* ok = host->Item<QPushButton>(IDOK))
+            ok->click();
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        if (auto* cancel = host->Item<QPushButton>(IDCANCEL))
+            cancel->click();
+        return;
+    }
+    CActDialog::keyPressEvent(event);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "CActDialog.h"
+#include "CFontData.h"
+
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class CColorButton;
+class CColorSample;
+class CEnvData;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+// The page that edits a text and its font: the text with the recently used
+// texts, the face, the size, vertical writing, bold, italic, the canvas-colour
+// box, white letters, the text colour and the angle. The text dialog shows it;
+// the initial-settings sheet embeds it.
+class CTextPropPage : public CActDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kTemplateId = 360;
+    static constexpr int kEmbeddedTemplateId = 819;
+    static constexpr int kTemplateComboId = 1886;
+    static constexpr int kFaceListId = 1490;
+    static constexpr int kSizeEditId = 1527;
+    static constexpr int kWidthEditId = 1315;
+    static constexpr int kHeightEditId = 1316;
+    static constexpr int kVerticalId = 1814;
+    static constexpr int kBoldId = 1491;
+    static constexpr int kItalicId = 1492;
+    static constexpr int kSampleId = 1318;
+    static constexpr int kCanvasBoxId = 1319;
+    static constexpr int kWhiteLettersId = 1320;
+    static constexpr int kTextColorId = 1322;
+    static constexpr int kFrameColorId = 1901;
+    static constexpr int kAngleEditId = 1703;
+    static constexpr int kTemplateCount = 12;
+
+    using Templates = std::array<std::string, kTemplateCount>;
+    // Picks a colour starting from the given one; false when cancelled.
+    using ColorPicker = std::function<bool(COLORREF&)>;
+
+    CTextPropPage(QWidget* parent = nullptr);
+
+    // Creates the page as a child of the host.
+    virtual void CreatePage(QWidget* parent);
+    // Inside the initial-settings sheet.
+    virtual void CreateEmbedded(QWidget* parent);
+    void SetViewTransform(CViewTransform* transform) override;
+
+    void SetText(const std::string& text, const CFontData& font);
+    void GetText(std::string& text, CFontData& font) const;
+    void SetTemplates(const Templates& templates) { m_templates = templates; }
+    const Templates& GetTemplates() const { return m_templates; }
+    void SetFlags(int flag1, int flag2);
+    void GetFlags(int& flag1, int& flag2) const;
+    void SetVertical(int vertical) { m_nVertical = vertical; }
+    int GetVertical() const { return m_nVertical; }
+    // 0 inside the initial-settings sheet; inside the text dialog its caption mode.
+    void SetPageMode(int mode) { m_nPageMode = mode; }
+    bool IsEmbedded() const { return m_bEmbedded; }
+    void SetColorPicker(ColorPicker picker) { m_picker = std::move(picker); }
+
+    // Takes the font and vertical writing of a settings holder and shows them.
+    void TakeSettingsFont(const CEnvData& settings);
+    // A settings holder's font and vertical writing, an empty text, empty templates, both flags 0.
+    void LoadFromSettings(const CEnvData& settings, CViewTransform* transform);
+    // Stores the typed text first among the templates, the list's other
+    // entries after it, and hands the templates to the current settings.
+    void Collect();
+    // Shows the values again: face for the direction, face list, sizes, angle, boxes, colours, sample.
+    void Refresh();
+
+protected:
+    void OnInitDialog() override;
+    // Enter collects and presses the host's OK; Esc presses its Cancel. A page never closes itself.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+    void connectControls();
+    void fillFaceList();
+    void fillTemplates();
+    void writeNumbers();
+    void writeChecks();
+    void onSizeEdited();
+    void onFaceChosen(const QString& face);
+    void onVerticalClicked();
+    void onAngleEdited();
+    void pickTextColor();
+
+    std::string m_strText;
+    CFontData m_font;
+    int m_nVertical = 0;
+    int m_nFlag1 = 0;
+    int m_nFlag2 = 0;
+    Templates m_templates;
+    int m_nPageMode = 0;
+    bool m_bEmbedded = false;
+    CViewTransform* m_pTransform = nullptr;
+    ColorPicker m_picker;
+
+    QComboBox* m_pTemplateCombo = nullptr;
+    QComboBox* m_pFaceList = nullptr;
+    QLineEdit* m_pSizeEdit = nullptr;
+    QLineEdit* m_pWidthEdit = nullptr;
+    QLineEdit* m_pHeightEdit = nullptr;
+    QCheckBox* m_pVertical = nullptr;
+    QCheckBox* m_pBold = nullptr;
+    QCheckBox* m_pItalic = nullptr;
+    QCheckBox* m_pCanvasBox = nullptr;
+    QCheckBox* m_pWhiteLetters = nullptr;
+    CColorButton* m_pTextColor = nullptr;
+    CColorButton* m_pFrameColor = nullptr;
+    QLineEdit* m_pAngleEdit = nullptr;
+    CColorSample* m_pSample = nullptr;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "IToolDialogs.h"
+
+// The dialogs the tools open, as the program installs them (SetToolDialogs).
+class CToolDialogs : public IToolDialogs {
+public:
+    int RunRoomNameDialog(int category, int sizeButton, int inputMode, std::string& name) override;
+    std::unique_ptr<CProgressSink> OpenProgress(const std::string& text) override;
+    // Hands the dialog the view's transform, the tool and the view, in that order, and runs it.
+    int RunPropertyDialog(CPropertyDlg& dialog, IToolView* view, CActProc* proc) override;
+    void OnElementApplied(CPropertyDlg& dialog, IToolView* view, CArchiBase* element) override;
+};

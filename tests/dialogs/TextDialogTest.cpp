@@ -1,0 +1,177 @@
+#include "CDrawText.h"
+#include "CDrawTextDlg.h"
+#include "CEnvData.h"
+#include "DialogTestSupport.h"
+#include "MessageBox.h"
+#include "TextFaceNames.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QLineEdit& Edit(CTextPropPage& page, int controlId)
+{
+    return *page.Item<QLineEdit>(controlId);
+}
+
+QComboBox& Combo(CTextPropPage& page, int controlId)
+{
+    return *page.Item<QComboBox>(controlId);
+}
+
+CFontData MinchoFont()
+{
+    CFontData font;
+    font.FaceName = "ＭＳ 明朝";
+    font.TextWidth = 200;
+    font.TextHeight = 400;
+    return font;
+}
+
+} // namespace
+
+TEST(TextDialog, EditsATextAndRemembersItAmongTheStoredTexts)
+{
+    TestPlotApp plot;
+    InstalledServices services;
+    plot.App().GetEnvData().StoredTexts = {"洋室", "和室"};
+    CDrawText text;
+    text.AddPoint(std::make_unique<CVector2F>(1000, 1000));
+    text.SetText("玄関");
+    text.Font() = MinchoFont();
+    text.Visibility() = {1, 0, 3};
+
+    std::unique_ptr<CPropertyDlg> property = text.CreatePropertyDlg();
+    auto* dialog = dynamic_cast<CDrawTextDlg*>(property.get());
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    CTextPropPage& page = dialog->Page();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("文字プロパティ"));
+    EXPECT_EQ(Edit(page, CTextPropPage::kSizeEditId).text(), QStringLiteral("8"));
+    EXPECT_EQ(Edit(page, CTextPropPage::kWidthEditId).text(), QStringLiteral("200"));
+    EXPECT_EQ(Edit(page, CTextPropPage::kHeightEditId).text(), QStringLiteral("400"));
+    EXPECT_EQ(Edit(page, CTextPropPage::kAngleEditId).text(), QStringLiteral("0.0"));
+    EXPECT_EQ(Combo(page, CTextPropPage::kFaceListId).currentText(), QStringLiteral("ＭＳ 明朝"));
+    QComboBox& templates = Combo(page, CTextPropPage::kTemplateComboId);
+    ASSERT_EQ(templates.count(), 3);
+    EXPECT_EQ(templates.currentText(), QStringLiteral("玄関"));
+
+    Edit(page, CTextPropPage::kSizeEditId).setText(QStringLiteral("10"));
+    EXPECT_EQ(Edit(page, CTextPropPage::kWidthEditId).text(), QStringLiteral("250"));
+    EXPECT_EQ(Edit(page, CTextPropPage::kHeightEditId).text(), QStringLiteral("500"));
+    page.Item<QCheckBox>(CTextPropPage::kBoldId)->click();
+    templates.setEditText(QStringLiteral("ホール"));
+    dialog->Item<QPushButton>(IDOK)->click();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+
+    auto copy = text.Clone();
+    ASSERT_TRUE(copy->ApplyPropertyDlg(property.get()));
+    auto& edited = static_cast<CDrawText&>(*copy);
+    EXPECT_EQ(edited.GetText(), "ホール");
+    EXPECT_DOUBLE_EQ(edited.Font().TextWidth, 250);
+    EXPECT_DOUBLE_EQ(edited.Font().TextHeight, 500);
+    EXPECT_EQ(edited.Font().Bold, 1);
+    EXPECT_EQ(edited.Visibility().planDisplay, 1);
+    EXPECT_EQ(edited.Visibility().storyDisplay, 0);
+    const auto& stored = plot.App().GetEnvData().StoredTexts;
+    EXPECT_EQ(std::vector<std::string>(stored.begin(), stored.begin() + 4),
+              (std::vector<std::string>{"ホール", "洋室", "和室", "玄関"}));
+}
+
+TEST(TextDialog, ThirteenthDistinctTextPushesTheOldestOut)
+{
+    TestPlotApp plot;
+    CTextPropPage::Templates full;
+    for (size_t i = 0; i < full.size(); ++i)
+        full[i] = "text" + std::to_string(i + 1);
+    plot.App().GetEnvData().StoredTexts = full;
+
+    CDrawTextDlg dialog;
+    dialog.m_nCaptionMode = IDrawTextDlg::kInputCaption;
+    dialog.SetText("new", MinchoFont());
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("文字入力"));
+    EXPECT_EQ(Combo(dialog.Page(), CTextPropPage::kTemplateComboId).count(), 12);
+    dialog.accept();
+    const auto& stored = plot.App().GetEnvData().StoredTexts;
+    EXPECT_EQ(stored[0], "new");
+    EXPECT_EQ(stored[1], "text1");
+    EXPECT_EQ(stored[11], "text11");
+    EXPECT_EQ(dialog.GetTemplates(), stored);
+}
+
+TEST(TextDialog, VerticalWritingMovesTheTurnAndTheFace)
+{
+    CDrawTextDlg dialog;
+    CFontData font = MinchoFont();
+    font.FaceName = "ＭＳ ゴシック";
+    dialog.SetText("階段", font);
+    dialog.show();
+    CTextPropPage& page = dialog.Page();
+    QCheckBox* vertical = page.Item<QCheckBox>(CTextPropPage::kVerticalId);
+
+    vertical->click();
+    std::string text;
+    page.GetText(text, font);
+    EXPECT_EQ(font.FaceName, "@ＭＳ ゴシック");
+    EXPECT_DOUBLE_EQ(font.Rotate, -90.0);
+    EXPECT_EQ(Edit(page, CTextPropPage::kAngleEditId).text(), QStringLiteral("0.0"))
+        << "the edit shows the same";
+    EXPECT_TRUE(Combo(page, CTextPropPage::kFaceListId).itemText(0).startsWith('@'));
+
+    Edit(page, CTextPropPage::kAngleEditId).setText(QStringLiteral("30"));
+    page.GetText(text, font);
+    EXPECT_DOUBLE_EQ(font.Rotate, -60.0);
+
+    vertical->click();
+    page.GetText(text, font);
+    EXPECT_EQ(font.FaceName, "ＭＳ ゴシック");
+    EXPECT_DOUBLE_EQ(font.Rotate, 30.0);
+}
+
+TEST(TextDialog, FaceForTheWritingDirection)
+{
+    const QStringList verticalFaces = TextFaceNames::Faces(true);
+    ASSERT_TRUE(verticalFaces.contains(QStringLiteral("@HG丸ｺﾞｼｯｸM-PRO")));
+    struct Case {
+        std::string face;
+        bool vertical;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"HG丸ｺﾞｼｯｸM-PRO", true, "@HG丸ｺﾞｼｯｸM-PRO"}, {"@HG丸ｺﾞｼｯｸM-PRO", true, "@HG丸ｺﾞｼｯｸM-PRO"},
+        {"No Such Face", true, "@ＭＳ 明朝"},        {"@ＭＳ 明朝", false, "ＭＳ 明朝"},
+        {"ＭＳ 明朝", false, "ＭＳ 明朝"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextFaceNames::ForDirection(c.face, c.vertical, verticalFaces), c.expected) << c.face;
+}
+
+TEST(TextDialog, InsideTheSettingsSheetTheStoredTextsStayAndEnterClosesTheHost)
+{
+    TestPlotApp plot;
+    plot.App().GetEnvData().StoredTexts = {"洋室"};
+    CTextPropPage page;
+    page.SetPageMode(0);
+    page.LoadFromSettings(plot.App().GetEnvData(), nullptr);
+    page.InitDialog();
+    EXPECT_FALSE(Combo(page, CTextPropPage::kTemplateComboId).isEnabled());
+    page.Collect();
+    EXPECT_EQ(plot.App().GetEnvData().StoredTexts[0], "洋室");
+
+    CDrawTextDlg dialog;
+    dialog.m_nCaptionMode = IDrawTextDlg::kInputCaption;
+    dialog.SetText("収納", MinchoFont());
+    dialog.show();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&dialog.Page(), &enter);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(plot.App().GetEnvData().StoredTexts[0], "収納");
+}
