@@ -1,10 +1,14 @@
 #pragma once
 
+#include "CPoint.h"
+#include "CRect.h"
+#include "CSize.h"
 #include "CVector2F.h"
+#include "CViewTransform.h"
+#include "ToolPopupMenu.h"
 
 class CCellCompo;
 class CPlan;
-class CViewTransform;
 
 // What the tool framework needs of a drawing view and of the plan it shows.
 // The view implements it; tests install a fake.
@@ -35,4 +39,26 @@ public:
 
     // The summed area in mm² of the alive rooms of the view's current story.
     virtual double SumRoomAreas() = 0;
+
+    // Shows a tool's popup menu at the client point; the chosen command then
+    // reaches the view as an ordinary command. Answers the chosen id, 0 for none.
+    virtual int TrackPopupMenu(const ToolMenu& /*menu*/, const CVector2F& /*clientPoint*/) { return 0; }
+    // Lets the user drag a rubber rectangle from the client point while the
+    // button is held. False when the track was cancelled; else the rectangle in
+    // client pixels, possibly inverted.
+    virtual bool TrackRubberBand(CPoint /*clientStart*/, CRect& /*band*/) { return false; }
+
+    // The scrollable device size of the drawing.
+    virtual CSize GetScrollExtent() { return {0, 0}; }
+    virtual void SetScrollExtent(CSize /*extent*/) {}
+    // Scrolls the view and copies the position into the transform.
+    virtual void ScrollTo(CPoint position) { GetTransform().SetScrollPosition(position); }
+    // Sets the scroll extent to the canvas at the current scale (at least the
+    // client size) and centres the model point where the canvas is larger
+    // than the client area.
+    virtual void FitExtent(const CVector2F& /*modelPoint*/) {}
+    // Divides the visible model size by the factor, centred between a and b.
+    virtual void ZoomAt(const CVector2F& /*a*/, const CVector2F& /*b*/, double /*factor*/) {}
+    // Recomputes the layout for the current client size (the size handler).
+    virtual void RecomputeLayout() {}
 };

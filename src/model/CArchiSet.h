@@ -70,6 +70,12 @@ public:
     // fittings, polygon stairs and texts; 0: any type; else that type.
     virtual bool CollectInPickArea(CStoryData* story, int mask, int typeFilter);
     virtual CEntryGroup* GetGroup() { return m_pGroup; }
+    // How the select tool made the set: 1 when the last pick was a click (0 a
+    // band); the multi flag is 1 after a band or a Shift pick that changed it.
+    int GetClickPick() const { return m_nClickPick; }
+    void SetClickPick(int click) { m_nClickPick = click; }
+    int GetMultiPick() const { return m_nMultiPick; }
+    void SetMultiPick(int multi) { m_nMultiPick = multi; }
 
     CEntryGroup::Position GetHeadPosition() { return m_pGroup->GetHeadPosition(); }
     // The element of the next entry that has one; null at the end.
@@ -149,6 +155,8 @@ private:
     static bool hasPartCode(CArchiBase* element, int code, int lastCode);
 
     std::unique_ptr<CPolylist2F> m_pPickArea;
+    int m_nClickPick = 0;
+    int m_nMultiPick = 0;
     CEntryGroup* m_pGroup = nullptr;
     CArchiBase* m_pReference = nullptr;
     std::unique_ptr<CPolylist2F> m_pPickArea2;

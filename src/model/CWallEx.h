@@ -3,6 +3,7 @@
 #include "CArchiBase.h"
 #include "IHouseDisplay.h"
 #include "IWallPlacement.h"
+#include "IWallSides.h"
 
 #include <memory>
 #include <vector>
@@ -18,7 +19,7 @@ class CRoomFinish;
 // (half 1, finish 1, room 1) lies left of the direction from start to end with
 // y up, side 2 right of it. The drawn body reaches past each end by that
 // end's extension, so that walls meeting at a corner overlap there.
-class CWallEx : public CArchiBase, public IWallPlacement, public IHouseDisplay {
+class CWallEx : public CArchiBase, public IWallPlacement, public IWallSides, public IHouseDisplay {
     KV_DECLARE_DYNCREATE(CWallEx)
 
 public:
@@ -112,6 +113,8 @@ public:
     // The alive room of the wall's story 12 mm off the middle of side 1 or 2, or null.
     virtual CArchiBase* GetRoom1();
     virtual CArchiBase* GetRoom2();
+    // IWallSides: side 0 is side 1.
+    CArchiBase* GetSideRoom(int side) override { return side == 0 ? GetRoom1() : GetRoom2(); }
 
     int GetColor() const { return m_nColor; }
     int GetKindWord() const { return m_nKindWord; }

@@ -6,6 +6,7 @@
 #include "IToolDocument.h"
 #include "IToolView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -46,6 +47,36 @@ public:
         return true;
     }
     double SumRoomAreas() override { return roomAreas; }
+    int TrackPopupMenu(const ToolMenu& menu, const CVector2F& clientPoint) override
+    {
+        menus.push_back(menu);
+        menuPoints.push_back(clientPoint);
+        return menuChoice;
+    }
+    bool TrackRubberBand(CPoint clientStart, CRect& band) override
+    {
+        bandStarts.push_back(clientStart);
+        if (!rubberBand)
+            return false;
+        band = *rubberBand;
+        return true;
+    }
+    CSize GetScrollExtent() override { return scrollExtent; }
+    void SetScrollExtent(CSize extent) override { scrollExtent = extent; }
+    void FitExtent(const CVector2F& modelPoint) override
+    {
+        fittedPoints.push_back(modelPoint);
+        scrollExtent = {
+            std::max(static_cast<int>(transform.Extent.x), static_cast<int>(canvas.x * transform.Scale)),
+            std::max(static_cast<int>(transform.Extent.y), static_cast<int>(canvas.y * transform.Scale))};
+    }
+    void ZoomAt(const CVector2F& a, const CVector2F& b, double factor) override
+    {
+        CVector2F size = transform.Extent / transform.Scale / factor;
+        CVector2F centre = (a + b) / 2.0;
+        transform.FitRect(centre - size / 2.0, centre + size / 2.0);
+    }
+    void RecomputeLayout() override { ++layouts; }
 
     CActProcManager* manager = nullptr;
     CPlan* plan = nullptr;
@@ -58,6 +89,15 @@ public:
     bool snapToGrid = true;
     std::optional<CVector2F> assistPoint;
     double roomAreas = 0.0;
+    std::vector<ToolMenu> menus;
+    std::vector<CVector2F> menuPoints;
+    int menuChoice = 0;
+    std::vector<CPoint> bandStarts;
+    std::optional<CRect> rubberBand;
+    CSize scrollExtent;
+    CVector2F canvas{15000.0, 12000.0};
+    std::vector<CVector2F> fittedPoints;
+    int layouts = 0;
 };
 
 // A document that shows the tool panes in a status bar model.

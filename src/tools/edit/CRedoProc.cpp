@@ -1,0 +1,10 @@
+#include "CRedoProc.h"
+
+#include "CHouseEditor.h"
+
+KV_IMPLEMENT_DYNCREATE(CRedoProc, CUndoProc)
+
+bool CRedoProc::ApplyStep(CHouseEditor& history)
+{
+    return history.Redo();
+}

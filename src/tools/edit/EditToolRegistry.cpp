@@ -1,0 +1,21 @@
+#include "EditToolRegistry.h"
+
+#include "CDeleteProc.h"
+#include "CMoveProcCopy.h"
+#include "CRedoProc.h"
+#include "CRedrawProc.h"
+#include "CSelectProc.h"
+#include "CViewAllProc.h"
+#include "CViewHoleProc.h"
+#include "CZoomInProc.h"
+#include "CZoomOutProc.h"
+
+void RegisterEditTools()
+{
+    [[maybe_unused]] static const CRuntimeClass* const tools[] = {
+        KV_RUNTIME_CLASS(CSelectProc),   KV_RUNTIME_CLASS(CMoveProc),    KV_RUNTIME_CLASS(CMoveProcCopy),
+        KV_RUNTIME_CLASS(CDeleteProc),   KV_RUNTIME_CLASS(CUndoProc),    KV_RUNTIME_CLASS(CRedoProc),
+        KV_RUNTIME_CLASS(CZoomInProc),   KV_RUNTIME_CLASS(CZoomOutProc), KV_RUNTIME_CLASS(CRedrawProc),
+        KV_RUNTIME_CLASS(CViewHoleProc), KV_RUNTIME_CLASS(CViewAllProc),
+    };
+}

@@ -1,0 +1,55 @@
+#include "EditToolSupport.h"
+
+#include "CHouse.h"
+#include "CPlan.h"
+#include "CStoryData.h"
+#include "CStoryEx.h"
+#include "CViewTransform.h"
+#include "IToolView.h"
+
+namespace EditTools {
+
+CStoryData* ShownStory(IToolView* view)
+{
+    CPlan* plan = view ? view->GetPlan() : nullptr;
+    if (!plan)
+        return nullptr;
+    const CStoryData* shown = view->GetTransform().Story;
+    CStoryEx* stories = plan->GetHouse().GetStoryList();
+    if (!shown || !stories)
+        return nullptr;
+    // The transform keeps a read-only pointer; edits need the house's record.
+    return stories->FindByNumber(shown->m_nNumber);
+}
+
+CVector2F GridPitch(CPlan& plan)
+{
+    return plan.m_GridData.GetSecondPoint();
+}
+
+ToolMenuItem ViewSubMenu()
+{
+    return {0,
+            "表示",
+            {{32788, "拡大", {}},
+             {32789, "縮小", {}},
+             ToolMenuSeparator(),
+             {33001, "標準サイズ表示(&A)", {}},
+             {33002, "物件全体表示(&W)", {}}}};
+}
+
+void TrackMenu(IToolView* view, const ToolMenu& menu, const CVector2F& clientPoint)
+{
+    if (view)
+        view->TrackPopupMenu(menu, clientPoint);
+}
+
+CVector2F ClientPointOf(IToolView* view, const CVector2F& modelPoint)
+{
+    CPoint device;
+    view->GetTransform().WorldToDevice(modelPoint, device);
+    CPoint scroll = view->GetTransform().GetScrollPosition();
+    return CVector2F(device.x - scroll.x, device.y - scroll.y);
+}
+
+} // namespace EditTools

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ToolPopupMenu.h"
+
+class CArchiSet;
+class CHouse;
+class CHouseEditor;
+class CPlan;
+class CStoryData;
+class CVector2F;
+class IToolView;
+
+// What the editing tools share: the plan, story and history a view works on,
+// and the "表示" sub-menu every popup menu carries.
+namespace EditTools {
+
+// The story the view shows, as the house's own record; null without one.
+CStoryData* ShownStory(IToolView* view);
+// The plan's grid pitch (910 × 910 in a new drawing).
+CVector2F GridPitch(CPlan& plan);
+// The view sub-menu "表示": zoom in, zoom out, standard size, whole drawing.
+ToolMenuItem ViewSubMenu();
+// Shows the menu at the client point through the view.
+void TrackMenu(IToolView* view, const ToolMenu& menu, const CVector2F& clientPoint);
+// The client point of a model point: device point minus the scroll position.
+CVector2F ClientPointOf(IToolView* view, const CVector2F& modelPoint);
+
+} // namespace EditTools

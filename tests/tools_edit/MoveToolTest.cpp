@@ -1,0 +1,148 @@
+#include "CFittingEx.h"
+#include "CHouseEditor.h"
+#include "CMoveProc.h"
+#include "CRoomData.h"
+#include "CRoomEx.h"
+#include "CRoomFinish.h"
+#include "CWallEx.h"
+#include "EditBench.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Two adjoining rooms, each 4 × 3 ken, with their seven walls.
+struct TwoRooms : EditBench {
+    TwoRooms()
+    {
+        left = AddRoom("洋室", 0, 0, 3640, 2730);
+        right = AddRoom("和室", 3640, 0, 7280, 2730);
+        const CVector2F corners[] = {{0, 0}, {3640, 0}, {7280, 0}, {7280, 2730}, {3640, 2730}, {0, 2730}};
+        for (int i = 0; i < 6; ++i)
+            AddWall(corners[i], corners[(i + 1) % 6]);
+        shared = AddWall({3640, 0}, {3640, 2730});
+    }
+    // The alive wall on the segment, either way round; null when none.
+    CWallEx* WallOn(CVector2F a, CVector2F b)
+    {
+        for (CArchiBase* element : Alive(kTypeWall)) {
+            std::vector<CVector2F> points = PointsOf(*element);
+            if (points.size() == 2 &&
+                ((points[0] == a && points[1] == b) || (points[0] == b && points[1] == a)))
+                return static_cast<CWallEx*>(element);
+        }
+        return nullptr;
+    }
+    void SelectRightRoomWithWalls()
+    {
+        Start(32805);
+        Click(5460, 1820);
+    }
+
+    CRoomEx* left;
+    CRoomEx* right;
+    CWallEx* shared;
+};
+
+} // namespace
+
+TEST(MoveTool, MovingOneOfTwoRoomsLeavesTheSharedWallAsOuterWall)
+{
+    TwoRooms bench;
+    bench.SelectRightRoomWithWalls();
+    ASSERT_TRUE(bench.Selection().ContainsElement(bench.shared));
+    bench.Start(32832);
+    bench.Click(3640, 0);
+    bench.Click(3640 + 2730, 0);
+    EXPECT_EQ(bench.UndoName(), "移動");
+    EXPECT_TRUE(bench.Selected().empty());
+
+    CWallEx* stays = bench.WallOn({3640, 0}, {3640, 2730});
+    ASSERT_NE(stays, nullptr) << "a copy of the shared wall stays with the left room";
+    EXPECT_NE(stays, bench.shared);
+    // Drawn upwards, the wall has the left room on side 1; side 2 is outside now.
+    EXPECT_EQ(stays->GetRoom1(), bench.left);
+    EXPECT_EQ(stays->GetRoom2(), nullptr);
+    EXPECT_TRUE(stays->GetFinish2()->IsExterior());
+    EXPECT_FALSE(stays->GetFinish1()->IsExterior());
+
+    EXPECT_NE(bench.WallOn({6370, 0}, {6370, 2730}), nullptr) << "the moved room took its walls along";
+    EXPECT_NE(bench.WallOn({10010, 0}, {10010, 2730}), nullptr);
+    ASSERT_EQ(bench.Alive(kTypeRoom).size(), 2u);
+
+    bench.plan.GetHistory().Undo();
+    EXPECT_TRUE(bench.right->IsAlive());
+    EXPECT_TRUE(bench.shared->IsAlive());
+    EXPECT_EQ(bench.WallOn({6370, 0}, {6370, 2730}), nullptr);
+}
+
+TEST(MoveTool, SpaceTwiceTurnsTheResultByHalfATurn)
+{
+    EditBench bench;
+    CRoomEx* room = bench.AddRoom("洋室", 0, 0, 3640, 2730);
+    CFittingEx* door = bench.AddFitting({910, 0}, 910, 90);
+    bench.Selection().Add(room, 0);
+    bench.Selection().Add(door, 0);
+    CVector2F low, high;
+    ASSERT_TRUE(bench.Selection().GetExtents(low, high));
+    CVector2F twiceCentre = low + high; // a half turn maps p to 2c - p
+    bench.Start(32832);
+    bench.Click(0, 0);
+    bench.Send(ToolEvent::MouseMove, 910, 0);
+    int overlays = bench.view.overlays;
+    bench.Key(' ');
+    bench.Key(' ');
+    EXPECT_EQ(bench.view.overlays, overlays + 4) << "each turn erases the ghost and draws it again";
+    auto* tool = dynamic_cast<CMoveProc*>(bench.manager.GetCurrentProc());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->GetTurnAngle(), 180.0);
+    bench.Click(0, 0);
+
+    std::vector<CArchiBase*> fittings = bench.Alive(kTypeFitting);
+    ASSERT_EQ(fittings.size(), 1u);
+    auto* turned = static_cast<CFittingEx*>(fittings[0]);
+    EXPECT_EQ(PointsOf(*turned)[0], twiceCentre - CVector2F(910, 0)); // turned about the selection's centre
+    EXPECT_NEAR(turned->m_dAngle, 270.0, 1e-9);
+    ASSERT_EQ(bench.Alive(kTypeRoom).size(), 1u);
+    CVector2F minimum, maximum;
+    bench.Alive(kTypeRoom)[0]->GetExtents(minimum, maximum);
+    EXPECT_EQ(minimum, twiceCentre - CVector2F(3640, 2730));
+    EXPECT_EQ(maximum, twiceCentre);
+}
+
+TEST(MoveTool, StepBackReturnsToTheBasePointAndEndsFromThere)
+{
+    EditBench bench;
+    CRoomEx* room = bench.AddRoom("洋室", 0, 0, 1820, 1820);
+    bench.Selection().Add(room, 0);
+    bench.Start(32832);
+    bench.Click(0, 0);
+    bench.Key(' ');
+    auto* tool = dynamic_cast<CMoveProc*>(bench.manager.GetCurrentProc());
+    bench.manager.Dispatch(&bench.view, WM_PLOT_STEPBACK, 0, CPoint{0, 0});
+    EXPECT_EQ(tool->GetStep(), 1);
+    EXPECT_EQ(tool->GetTurnAngle(), 0.0);
+    EXPECT_EQ(bench.document.Pane(1), "移動基準点を指示して下さい。");
+    bench.manager.Dispatch(&bench.view, WM_PLOT_STEPBACK, 0, CPoint{0, 0});
+    EXPECT_EQ(bench.manager.GetCurrentProc(), nullptr);
+    EXPECT_TRUE(room->IsAlive());
+}
+
+TEST(MoveTool, CopyMoveKeepsTheOriginalsAndTheFixtureAngle)
+{
+    EditBench bench;
+    CFittingEx* door = bench.AddFitting({910, 910}, 910, 90);
+    bench.Selection().Add(door, 0);
+    bench.Start(33159);
+    bench.Click(910, 910);
+    bench.Click(2730, 910);
+    EXPECT_EQ(bench.UndoName(), "複写");
+    EXPECT_TRUE(door->IsAlive());
+    std::vector<CArchiBase*> fittings = bench.Alive(kTypeFitting);
+    ASSERT_EQ(fittings.size(), 2u);
+    auto* copy = static_cast<CFittingEx*>(fittings[1]);
+    EXPECT_EQ(PointsOf(*copy)[0], CVector2F(2730, 910));
+    EXPECT_EQ(copy->m_dAngle, 90.0);
+}
