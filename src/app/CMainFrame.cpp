@@ -3,6 +3,7 @@
 #include "CActProcManager.h"
 #include "CActionCommandUi.h"
 #include "CChildFrame.h"
+#include "CPaletteBarSelection.h"
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
 #include "CPlotStatusBar.h"
@@ -17,6 +18,7 @@
 #include "IFrameView.h"
 #include "MessageBox.h"
 #include "PaletteCommandRouting.h"
+#include "PaletteSelection.h"
 #include "StringTable.h"
 #include "ToolBarIcons.h"
 #include "ToolMessages.h"
@@ -128,6 +130,8 @@ CMainFrame::~CMainFrame()
 {
     // The children go before the members they call back into.
     m_updateTimer->stop();
+    if (IPaletteSelection::Current() == m_paletteSelection.get())
+        IPaletteSelection::Install(nullptr);
     delete m_mdiArea;
     m_mdiArea = nullptr;
     if (g_mainFrame == this)
@@ -237,6 +241,8 @@ void CMainFrame::createPaletteBar()
     m_paletteBar->InitButtons();
     m_paletteBar->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     addDockWidget(Qt::LeftDockWidgetArea, m_paletteBar);
+    m_paletteSelection = std::make_unique<CPaletteBarSelection>(*m_paletteBar, *this);
+    IPaletteSelection::Install(m_paletteSelection.get());
 }
 
 // --- window placement and bar layout ---

@@ -14,6 +14,7 @@
 #include <string>
 
 class CChildFrame;
+class CPaletteBarSelection;
 class CPlotApp;
 class CPlotDoc;
 class CPlotView;
@@ -231,6 +232,8 @@ private:
     QMdiArea* m_mdiArea;                      // child of this window
     QToolBar* m_toolBar = nullptr;            // child of this window
     CPartsPaletteBar* m_paletteBar = nullptr; // child of this window
+    // Answers the tools' questions about the pressed palette button.
+    std::unique_ptr<CPaletteBarSelection> m_paletteSelection;
     CPlotStatusBarWidget* m_statusBar = nullptr;
     QTimer* m_updateTimer = nullptr;
     std::map<int, QAction*> m_actions; // children of this window

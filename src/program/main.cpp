@@ -5,11 +5,15 @@
 #include "CMessageService.h"
 #include "CPlotApp.h"
 #include "CPlotAppStartup.h"
+#include "CProgramServices.h"
 #include "CProgramShell.h"
 #include "CQtDC.h"
 #include "CQtMessageService.h"
 #include "CSplashWnd.h"
 #include "CStderrMessages.h"
+#include "CToolDialogs.h"
+#include "EditToolRegistry.h"
+#include "IToolDialogs.h"
 #include "SystemFunctions.h"
 
 #include <QApplication>
@@ -65,6 +69,9 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
     {
         CPlotApp app(programFolders());
         CPlotAppStartup startup(app, commandLine);
+        startup.SetServicesFactory([](CPlotApp& owner) { return std::make_unique<CProgramServices>(owner); });
+        CToolDialogs toolDialogs;
+        SetToolDialogs(&toolDialogs);
         CProgramShell shell(app);
         if (!startup.InitInstance(shell)) {
             result = 1;
@@ -74,6 +81,7 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
             result = application.exec();
         }
         startup.ExitInstance();
+        SetToolDialogs(nullptr);
     }
     CDrawContext::Current().m_pMeasuringDC = nullptr;
     CMessageService::Install(nullptr);
@@ -84,6 +92,7 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
 
 int main(int argc, char** argv)
 {
+    RegisterEditTools();
     CAppCommandLineInfo commandLine;
     commandLine.ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (commandLine.GetBatch() != CAppCommandLineInfo::Batch::None)
