@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CPlotDocViewAdapter.h"
+#include "CPlotDocViewLink.h"
 #include "IFrameView.h"
 
 class CPlotDoc;
@@ -27,6 +27,6 @@ public:
 
 private:
     CPlotDoc& m_document;
-    CPlotDocViewAdapter m_viewDocument;
+    CPlotDocViewLink m_viewDocument;
     CPlotView* m_view = nullptr; // the child frame's widget
 };

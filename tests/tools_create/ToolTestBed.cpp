@@ -82,7 +82,7 @@ void ToolTestBed::SetUp()
     m_plan.BuildNewPlan();
     m_manager = std::make_unique<CActProcManager>(&m_document);
     m_manager->SetHouseEditor(&m_plan.GetHistory());
-    m_document.view = &m_view;
+    m_document.firstView = &m_view;
     m_view.manager = m_manager.get();
     m_view.plan = &m_plan;
     m_view.transform.Scale = kPixelsPerMillimetre;

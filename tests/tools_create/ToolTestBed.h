@@ -7,6 +7,7 @@
 #include "CPlotApp.h"
 #include "CStoryData.h"
 #include "CViewTransform.h"
+#include "FakeToolHost.h"
 #include "IModelServices.h"
 #include "IToolDialogs.h"
 #include "IToolDocument.h"
@@ -30,47 +31,17 @@ class CFixtureEx;
 class CRoomEx;
 class CWallEx;
 
-// A view of 100 pixels to the millimetre with the model origin at the device
-// origin (device y = -100 y) and snapping off; it routes its commands as the real view does: the
-// step-back command comes back to the tool as its message, other commands
-// start their tool.
-class ToolTestView : public IToolView {
+// A view of 100 pixels to the millimetre (set by the bed) with snapping off;
+// the step-back command comes back to the tool as its message, as the real
+// view routes it.
+class ToolTestView : public FakeToolView {
 public:
-    CViewTransform& GetTransform() override { return transform; }
-    CPlan* GetPlan() override { return plan; }
+    ToolTestView()
+    {
+        gridStep = 0.0;
+        snapToGrid = false;
+    }
     void SendCommand(int commandId) override;
-    bool DeactivateInPlaceItems() override { return false; }
-    void Invalidate() override { ++invalidations; }
-    void DrawOverlay(CCellCompo&) override { ++overlays; }
-    bool NearestGridPoint(const CVector2F&, CVector2F&) override { return false; }
-    bool IsSnapToGrid() override { return false; }
-    bool SnapToAssistLines(CVector2F&, const CVector2F*) override { return false; }
-    double SumRoomAreas() override { return 0.0; }
-
-    CActProcManager* manager = nullptr;
-    CPlan* plan = nullptr;
-    CViewTransform transform;
-    std::vector<int> commands;
-    int invalidations = 0;
-    // Every XOR drawing of a rubber band; an even count leaves the screen clean.
-    int overlays = 0;
-};
-
-class ToolTestDocument : public IToolDocument {
-public:
-    IToolView* GetFirstView() override { return view; }
-    void SetToolPanes(const CStatusPaneList*) override {}
-    void SetPaneText(int pane, const std::string& text) override { panes[pane] = text; }
-    void ResetPalette() override {}
-    void ClearPaletteSelection() override {}
-    bool IsContinuousPlacement() override { return false; }
-    int GetDefaultFlooring() override { return 0; }
-    bool HasClipboardEntries() override { return false; }
-    int GetViewOption() override { return 0; }
-    bool AreAssistLinesShown() override { return false; }
-
-    IToolView* view = nullptr;
-    std::map<int, std::string> panes;
 };
 
 // The room-name dialog answers from a script; without one it answers 0 (no
@@ -181,7 +152,7 @@ protected:
     CLibrarySet m_library;
     std::unique_ptr<CPlotApp> m_app;
     CPlan m_plan;
-    ToolTestDocument m_document;
+    FakeToolDocument m_document;
     std::unique_ptr<CActProcManager> m_manager;
     ToolTestView m_view;
     ScriptedDialogs m_dialogs;

@@ -116,7 +116,7 @@ TEST_F(WallToolTest, BackspaceStepsBackThenEndsEscapeStartsAfresh)
     EXPECT_EQ(Tool().GetStep(), 0);
     EXPECT_FALSE(Tool().IsFeedbackShown());
     EXPECT_EQ(m_view.overlays % 2, 0);
-    EXPECT_EQ(m_document.panes[1], "入力する壁の端点を指定して下さい。");
+    EXPECT_EQ(m_document.Pane(1), "入力する壁の端点を指定して下さい。");
 
     Key(8);
     EXPECT_EQ(m_view.commands.back(), 32805);
