@@ -11,18 +11,6 @@ namespace PlanSnapping {
 
 namespace {
 
-constexpr int kShownOnOwnStory = 0;
-constexpr int kShownOnEveryStory = 1;
-
-bool IsLineShown(CAssist& line, const CGuideData& guides, const CStoryData* story)
-{
-    const int kind = line.GetKind();
-    if (kind < 0 || kind >= CGuideData::kKindCount)
-        return false;
-    const int state = guides.Display[static_cast<size_t>(kind)];
-    return state == kShownOnEveryStory || (state == kShownOnOwnStory && line.GetStory() == story);
-}
-
 // Copies of the lines shown on the story, from every alive line group of the house.
 void CollectShownLines(CPlan& plan, const CStoryData* story, CAssistFlock& shown)
 {
@@ -33,7 +21,7 @@ void CollectShownLines(CPlan& plan, const CStoryData* story, CAssistFlock& shown
             continue;
         for (auto lines = group->GetHeadChildPosition(); lines;) {
             auto* line = dynamic_cast<CAssist*>(group->GetNextChild(lines));
-            if (line && line->IsAlive() && IsLineShown(*line, plan.m_GuideData, story))
+            if (line && line->IsAlive() && CAssistFlock::IsLineShown(*line, plan.m_GuideData, story))
                 shown.AddChild(line->Clone());
         }
     }

@@ -121,13 +121,18 @@ void CAssistFlock::DrawWithGuide(CDC* dc, const CGuideData& planGuides, CViewTra
     if (!dc || !view)
         return;
     forEachLine([&](CAssist& line) {
-        const int kind = line.GetKind();
-        if (!line.IsAlive() || kind < 0 || kind >= CGuideData::kKindCount)
-            return;
-        const int mode = planGuides.Display[static_cast<size_t>(kind)];
-        if (mode == 1 || (mode == 0 && line.GetStory() == view->Story))
+        if (line.IsAlive() && IsLineShown(line, planGuides, view->Story))
             line.Draw(dc, view, offset);
     });
+}
+
+bool CAssistFlock::IsLineShown(CAssist& line, const CGuideData& guides, const CStoryData* story)
+{
+    const int kind = line.GetKind();
+    if (kind < 0 || kind >= CGuideData::kKindCount)
+        return false;
+    const int mode = guides.Display[static_cast<size_t>(kind)];
+    return mode == 1 || (mode == 0 && line.GetStory() == story);
 }
 
 CAssistFlock::SnapStart CAssistFlock::snapToCrossing(CVector2F& point, bool toCrossings, bool toLines,

@@ -18,6 +18,10 @@ public:
     // The snap tolerance of the drawing tools, in millimetres; they set it before each snap.
     static double SnapTolerance;
 
+    // Whether the guide settings show the line on the story: its kind shown on
+    // every story (1) or on its own story (0).
+    static bool IsLineShown(CAssist& line, const CGuideData& guides, const CStoryData* story);
+
     CAssistFlock() = default;
     CAssistFlock(const CAssistFlock& other) = default;
 
