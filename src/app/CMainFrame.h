@@ -155,6 +155,7 @@ public:
     std::vector<CPlotDoc*> GetOpenDocuments() override;
     void CloseDocumentWindow(CPlotDoc& document) override;
     void PostFrameCommand(int commandId) override { PostCommand(commandId); }
+    void PostMenuCommand(int commandId) override { PostCommand(commandId); }
     void PostCloseMainFrame() override;
     bool IsBatchConversion() override;
     // While the application runs restricted, drawings open maximised.

@@ -11,6 +11,7 @@
 #include "CPlotDocViewLink.h"
 #include "CPlotMessageEvent.h"
 #include "CQtDC.h"
+#include "CRubberBandTracker.h"
 #include "CSketchBitmap.h"
 #include "CStoryData.h"
 #include "CViewTransform.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -427,12 +429,26 @@ void CPlotView::onScrolled()
 void CPlotView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    RecomputeLayout();
+}
+
+void CPlotView::RecomputeLayout()
+{
     applyScrollRanges();
     const CSize client = GetClientSize();
     if (client.cx > 0 && client.cy > 0)
         adaptTransformToClient();
     copyScrollPositionToTransform();
     Invalidate();
+}
+
+// The tools fit a model rectangle into the client area after setting the
+// scroll extent to it; the transform then spans the client area alone.
+void CPlotView::SetScrollExtent(CSize extent)
+{
+    setScrollSizes(extent, m_pageSize, m_lineSize);
+    adaptTransformToClient();
+    copyScrollPositionToTransform();
 }
 
 void CPlotView::wheelEvent(QWheelEvent* event)
@@ -533,6 +549,63 @@ void CPlotView::drawCellOnSurface(CObject* object)
     painter.translate(-scroll.x, -scroll.y);
     CQtDC dc(&painter);
     cell->Draw(dc, *m_pTransform, CVector2F(), 0);
+}
+
+void CPlotView::invertBandOnSurface(const CRect& band)
+{
+    updateSurface();
+    QPainter painter(&m_surface);
+    CQtDC dc(&painter);
+    dc.SetROP2(R2_NOT);
+    dc.SelectPen(LOGPEN{PS_DOT, {1, 1}, 0});
+    dc.SelectStockBrush(NULL_BRUSH);
+    const CRect normal{std::min(band.left, band.right), std::min(band.top, band.bottom),
+                       std::max(band.left, band.right) + 1, std::max(band.top, band.bottom) + 1};
+    dc.Rectangle(normal);
+    viewport()->update();
+}
+
+bool CPlotView::TrackRubberBand(CPoint clientStart, CRect& band)
+{
+    CRubberBandTracker tracker(*viewport(), [this](const CRect& shown) { invertBandOnSurface(shown); });
+    return tracker.Track(clientStart, band);
+}
+
+namespace {
+
+void addToolMenuItems(QMenu& menu, const ToolMenu& items)
+{
+    for (const ToolMenuItem& item : items) {
+        if (item.IsSeparator()) {
+            menu.addSeparator();
+        } else if (item.IsSubMenu()) {
+            addToolMenuItems(*menu.addMenu(QString::fromStdString(item.text)), item.subItems);
+        } else {
+            menu.addAction(QString::fromStdString(item.text))->setData(item.commandId);
+        }
+    }
+}
+
+} // namespace
+
+int CPlotView::TrackPopupMenu(const ToolMenu& items, const CVector2F& clientPoint)
+{
+    QMenu menu(this);
+    // The click that closes the menu must not reach the tool as a point.
+    menu.setAttribute(Qt::WA_NoMouseReplay);
+    addToolMenuItems(menu, items);
+    const QPoint client(static_cast<int>(std::lround(clientPoint.x)),
+                        static_cast<int>(std::lround(clientPoint.y)));
+    const QAction* chosen = menu.exec(viewport()->mapToGlobal(client));
+    const int commandId = chosen ? chosen->data().toInt() : 0;
+    // The command runs after the tool has finished its event, as a menu command.
+    if (commandId != 0) {
+        if (m_pHost)
+            m_pHost->PostMenuCommand(commandId);
+        else
+            PostCommand(commandId);
+    }
+    return commandId;
 }
 
 void CPlotView::DrawWithDC(CObject* object)

@@ -64,10 +64,10 @@ public:
 
     // Resets the scroll sizes to the plan's extent at the current scale and
     // adapts the transform to the client size; the callers scroll afterwards.
-    void FitExtent(const CVector2F& point);
+    void FitExtent(const CVector2F& point) override;
     // Divides the visible model size by the factor and centres the view on the
     // middle of the two points.
-    void ZoomAt(const CVector2F& first, const CVector2F& second, double factor);
+    void ZoomAt(const CVector2F& first, const CVector2F& second, double factor) override;
     // Moves to the story below (-1) or above (+1); 0, or -1 when there is no such story.
     int StepStory(int direction, std::string* storyName);
 
@@ -90,7 +90,7 @@ public:
     void ScrollToPosition(CPoint position);
     CSize GetTotalSize() const { return m_totalSize; }
     CSize GetLineSize() const { return m_lineSize; }
-    CSize GetClientSize() const;
+    CSize GetClientSize() const override;
 
     // Print settings kept between print runs.
     CPlanPrinter& Printer() const { return *m_pPrinter; }
@@ -113,6 +113,12 @@ public:
     bool IsSnapToGrid() override;
     bool SnapToAssistLines(CVector2F& point, const CVector2F* gridPoint) override;
     double SumRoomAreas() override;
+    int TrackPopupMenu(const ToolMenu& menu, const CVector2F& clientPoint) override;
+    bool TrackRubberBand(CPoint clientStart, CRect& band) override;
+    CSize GetScrollExtent() override { return m_totalSize; }
+    void SetScrollExtent(CSize extent) override;
+    void ScrollTo(CPoint position) override { ScrollToPosition(position); }
+    void RecomputeLayout() override;
 
     // IPlanView
     void DrawWithDC(CObject* object) override;
@@ -147,6 +153,8 @@ private:
     void renderSurface();
     // Draws a cell tree on the surface through the transform, at the scroll offset.
     void drawCellOnSurface(CObject* object);
+    // Inverts a dotted rectangle in client pixels on the surface (twice erases).
+    void invertBandOnSurface(const CRect& band);
     void dispatch(unsigned message, unsigned flags, CPoint point);
     // The current tool's cursor over the drawing, set only when it changes.
     void showToolCursor();

@@ -33,6 +33,9 @@ public:
     virtual int RunPropertyListDialog(CPlotView& view) = 0;
     // The framework's print or print preview of the view (its print dialog first).
     virtual void RunPrint(CPlotView& view, bool preview) = 0;
+    // Runs a menu command after the current event, as the main menu would (a
+    // command chosen in a tool's popup menu).
+    virtual void PostMenuCommand(int commandId) = 0;
     // The application's view option (monochrome display of embedded items).
     virtual int GetViewOption() const = 0;
 };

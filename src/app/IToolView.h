@@ -48,6 +48,13 @@ public:
     // client pixels, possibly inverted.
     virtual bool TrackRubberBand(CPoint /*clientStart*/, CRect& /*band*/) { return false; }
 
+    // The client area in device pixels. The transform's extent can be larger
+    // (it spans the scrolled drawing), so tools ask the view.
+    virtual CSize GetClientSize() const
+    {
+        const CVector2F& extent = const_cast<IToolView*>(this)->GetTransform().Extent;
+        return {static_cast<int>(extent.x), static_cast<int>(extent.y)};
+    }
     // The scrollable device size of the drawing.
     virtual CSize GetScrollExtent() { return {0, 0}; }
     virtual void SetScrollExtent(CSize /*extent*/) {}

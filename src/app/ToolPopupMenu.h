@@ -22,3 +22,21 @@ inline ToolMenuItem ToolMenuSeparator()
 {
     return {};
 }
+
+// The items every tool menu shares.
+namespace ToolMenuItems {
+constexpr int kStepBack = 32811;
+constexpr int kSelect = 32805;
+constexpr int kRotate90 = 33146;
+constexpr int kFinishInput = 32869;
+
+// "ｵﾍﾟﾚｰｼｮﾝﾊﾞｯｸ": the step back of the current tool.
+ToolMenuItem StepBack();
+// "選択": the select tool.
+ToolMenuItem Select();
+// The sub-menu "表示": zoom in, zoom out, standard size, whole drawing.
+ToolMenuItem ViewSubMenu();
+// Step back, select and the view sub-menu, with separators between: the
+// menu of the wall, room and most drawing tools.
+ToolMenu StepBackSelectView();
+} // namespace ToolMenuItems

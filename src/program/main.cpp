@@ -5,6 +5,7 @@
 #include "CMessageService.h"
 #include "CPlotApp.h"
 #include "CPlotAppStartup.h"
+#include "CPlotView.h"
 #include "CProgramServices.h"
 #include "CProgramShell.h"
 #include "CQtDC.h"
@@ -12,6 +13,7 @@
 #include "CSplashWnd.h"
 #include "CStderrMessages.h"
 #include "CToolDialogs.h"
+#include "DrawingExtents.h"
 #include "EditToolRegistry.h"
 #include "IToolDialogs.h"
 #include "SystemFunctions.h"
@@ -93,6 +95,10 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
 int main(int argc, char** argv)
 {
     RegisterEditTools();
+    // A view opens fitted to what its story holds.
+    CPlotView::SetDrawingExtentsFunction([](IToolView& view, CVector2F& low, CVector2F& high) {
+        return GetDrawingExtents(&view, low, high, false);
+    });
     CAppCommandLineInfo commandLine;
     commandLine.ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (commandLine.GetBatch() != CAppCommandLineInfo::Batch::None)

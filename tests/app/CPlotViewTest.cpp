@@ -19,18 +19,22 @@
 #include "TempDir.h"
 #include "ToolCursors.h"
 #include "ToolMessages.h"
+#include "ToolPopupMenu.h"
 #include "WindowsInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -652,6 +656,7 @@ public:
     int RunPropertyListDialog(CPlotView&) override { return propertyChoice; }
     void RunPrint(CPlotView&, bool preview) override { prints.push_back(preview); }
     int GetViewOption() const override { return 0; }
+    void PostMenuCommand(int commandId) override { menuCommands.push_back(commandId); }
 
     int views = 0;
     CPlotView* current = nullptr;
@@ -662,6 +667,7 @@ public:
     std::vector<std::pair<unsigned, int>> forwarded;
     int propertyChoice = -1;
     std::vector<bool> prints;
+    std::vector<int> menuCommands;
 };
 
 } // namespace
@@ -723,4 +729,101 @@ TEST_F(PlotViewTest, PointFromAnotherWindowReachesTheToolAsADevicePoint)
     EXPECT_NEAR(input->point.x, expected.x, 1e-9);
     EXPECT_NEAR(input->point.y, expected.y, 1e-9);
     EXPECT_EQ(message.Result(), 0);
+}
+
+namespace {
+
+// Sends a mouse event to the widget at its client point, as the window system would.
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint client, Qt::MouseButtons buttons)
+{
+    const QPointF global = widget.mapToGlobal(QPointF(client));
+    QMouseEvent event(type, QPointF(client), global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// The popup menu on the screen, once it is shown.
+QMenu* ShownPopup()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
+            return menu;
+    return nullptr;
+}
+
+// Runs the action on the popup as soon as it is shown.
+void WhenPopupShown(std::function<void(QMenu&)> action)
+{
+    QTimer::singleShot(10, [action] {
+        if (QMenu* popup = ShownPopup())
+            action(*popup);
+        else
+            WhenPopupShown(action);
+    });
+}
+
+} // namespace
+
+TEST_F(PlotViewTest, BandTrackerFollowsTheDragAndLeavesNothingOnTheSurface)
+{
+    const QImage before = view.Surface().copy();
+    QWidget& area = *view.viewport();
+    bool bandSeen = false;
+    QTimer::singleShot(0, [&] {
+        SendMouse(area, QEvent::MouseMove, {60, 40}, Qt::LeftButton);
+        SendMouse(area, QEvent::MouseMove, {120, 90}, Qt::LeftButton);
+        bandSeen = view.Surface() != before;
+        SendMouse(area, QEvent::MouseButtonRelease, {120, 90}, Qt::NoButton);
+    });
+    CRect band;
+    ASSERT_TRUE(view.TrackRubberBand({10, 20}, band));
+    EXPECT_EQ(band, (CRect{10, 20, 120, 90}));
+    EXPECT_TRUE(bandSeen);
+    EXPECT_EQ(view.Surface(), before);
+    EXPECT_FALSE(tool->Received(ToolEvent::MouseMove) || tool->Received(ToolEvent::LeftUp))
+        << "the tool is not re-entered while the band is dragged";
+
+    QTimer::singleShot(0, [&] {
+        SendMouse(area, QEvent::MouseMove, {200, 100}, Qt::LeftButton);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&view, &escape);
+    });
+    EXPECT_FALSE(view.TrackRubberBand({10, 20}, band)) << "Escape cancels";
+    EXPECT_EQ(view.Surface(), before);
+}
+
+TEST(PlotViewMenu, ToolMenuShowsItsItemsAndPostsTheChosenCommand)
+{
+    TempDir temp;
+    CRegistryStore store{temp.file("registry.txt")};
+    CPlotApp app{{(temp.path() / "user/").string(), (temp.path() / "program/").string()}, &store};
+    FakeViewDocument document;
+    RecordingViewHost host;
+    CPlotView view(document, &host);
+    view.resize(300, 200);
+    view.show();
+    view.OnInitialUpdate();
+
+    const ToolMenu menu = ToolMenuItems::StepBackSelectView();
+    QStringList shown;
+    QStringList viewItems;
+    WhenPopupShown([&](QMenu& popup) {
+        for (QAction* action : popup.actions())
+            shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (QMenu* sub = popup.actions().back()->menu())
+            for (QAction* action : sub->actions())
+                viewItems << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        // The user picks "選択" with the keyboard.
+        popup.setActiveAction(popup.actions()[2]);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&popup, &enter);
+    });
+    EXPECT_EQ(view.TrackPopupMenu(menu, CVector2F(50, 40)), 32805);
+    EXPECT_EQ(shown, (QStringList{"ｵﾍﾟﾚｰｼｮﾝﾊﾞｯｸ", "-", "選択", "-", "表示"}));
+    EXPECT_EQ(viewItems, (QStringList{"拡大", "縮小", "-", "標準サイズ表示(&A)", "物件全体表示(&W)"}));
+    // The command runs after the tool's event, through the frame like a menu command.
+    EXPECT_EQ(host.menuCommands, (std::vector<int>{32805}));
+
+    WhenPopupShown([](QMenu& popup) { popup.close(); });
+    EXPECT_EQ(view.TrackPopupMenu(menu, CVector2F(50, 40)), 0) << "closed without a choice";
+    EXPECT_EQ(host.menuCommands.size(), 1u);
 }

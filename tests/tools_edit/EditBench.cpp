@@ -84,6 +84,12 @@ Element* place(CPlan& plan, CStoryData* story, std::unique_ptr<Element> element,
 
 CRoomEx* EditBench::AddRoom(const std::string& type, double x0, double y0, double x1, double y1)
 {
+    return AddRoomToPlan(plan, Story(), type, x0, y0, x1, y1);
+}
+
+CRoomEx* AddRoomToPlan(CPlan& plan, CStoryData* story, const std::string& type, double x0, double y0,
+                       double x1, double y1)
+{
     auto room = std::make_unique<CRoomEx>();
     room->GetRoomData().Name = type;
     room->GetRoomData().SetHeight(2400);
@@ -92,7 +98,7 @@ CRoomEx* EditBench::AddRoom(const std::string& type, double x0, double y0, doubl
     room->AddPoint(std::make_unique<CVector2F>(x1, y1));
     room->AddPoint(std::make_unique<CVector2F>(x0, y1));
     room->GetOutline()->RecomputeCorners();
-    return place(plan, Story(), std::move(room), "部屋の作成");
+    return place(plan, story, std::move(room), "部屋の作成");
 }
 
 CWallEx* EditBench::AddWall(CVector2F start, CVector2F end)

@@ -30,6 +30,10 @@ public:
     std::array<CStoryData, kDefaultStoryCount> stories;
 };
 
+// A rectangle room of the type on the story, placed as one undo step.
+CRoomEx* AddRoomToPlan(CPlan& plan, CStoryData* story, const std::string& type, double x0, double y0,
+                       double x1, double y1);
+
 // A new drawing on a 910 mm grid with its tool manager, a view of scale 1
 // (device = (x, -y)) showing the first story, and an application over a
 // temporary registry. Elements are placed through the edit history as the

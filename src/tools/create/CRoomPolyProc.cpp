@@ -272,6 +272,19 @@ void CRoomPolyProc::RotateVertices()
         v = v - CVector2F(minX, minY);
 }
 
+bool CRoomPolyProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
+{
+    if (!view)
+        return true;
+    ToolMenu menu = ToolMenuItems::StepBackSelectView();
+    if (m_nInputMode == kFixedSize)
+        menu = WithQuarterTurn(std::move(menu));
+    else
+        menu.insert(menu.end(), {ToolMenuSeparator(), {ToolMenuItems::kFinishInput, "指定終了", {}}});
+    view->TrackPopupMenu(menu, clientPoint);
+    return true;
+}
+
 void CRoomPolyProc::RotateQuarter(IToolView* view)
 {
     if (m_nInputMode != kFixedSize)

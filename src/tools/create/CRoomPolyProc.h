@@ -26,6 +26,8 @@ public:
     std::string GetPrompt(int step) override;
     void Commit(IToolView* view) override;
     void RotateQuarter(IToolView* view) override;
+    // Free input ends with "指定終了"; a fixed shape turns instead.
+    bool OnContextMenu(IToolView* view, const CVector2F& clientPoint) override;
 
     // Rebuilds an existing room on the outline of the vertex list, inside the
     // caller's open undo step; the caller records the old room as erased.

@@ -25,6 +25,7 @@
 #include "RoomChildren.h"
 #include "StringTable.h"
 #include "ToolMessages.h"
+#include "ToolPopupMenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -289,6 +290,23 @@ void CRoomProc::RotateQuarter(IToolView* view)
     // Before the first mouse move the band has no place yet.
     if (shown || GetStep() == 2)
         ShowFeedback(view);
+}
+
+ToolMenu CRoomProc::WithQuarterTurn(ToolMenu menu)
+{
+    menu.insert(menu.begin(), {{ToolMenuItems::kRotate90, "９０度回転", {}}, ToolMenuSeparator()});
+    return menu;
+}
+
+bool CRoomProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
+{
+    if (!view)
+        return true;
+    ToolMenu menu = ToolMenuItems::StepBackSelectView();
+    if (m_nInputMode == kFixedSize)
+        menu = WithQuarterTurn(std::move(menu));
+    view->TrackPopupMenu(menu, clientPoint);
+    return true;
 }
 
 void CRoomProc::ContextMenuAt(IToolView* view, const CVector2F& point)

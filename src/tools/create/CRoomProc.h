@@ -2,6 +2,7 @@
 
 #include "CActProc.h"
 #include "CVector2F.h"
+#include "ToolPopupMenu.h"
 
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ public:
     void MakeFeedback() override;
     std::unique_ptr<CArchiBase> CreatePrototype() override;
     std::string GetPrompt(int step) override;
+    // Step back, select and the view commands; a fixed-size room adds the
+    // quarter turn on top.
+    bool OnContextMenu(IToolView* view, const CVector2F& clientPoint) override;
     void OnEnd(IToolView*, unsigned, unsigned, const CVector2F&) override {}
 
     virtual void Commit(IToolView* view);
@@ -81,6 +85,8 @@ protected:
     // Space and the rotate command: a fixed-size room turns a quarter.
     virtual void RotateQuarter(IToolView* view);
     void ContextMenuAt(IToolView* view, const CVector2F& point);
+    // The menu with the quarter turn and a separator put on top.
+    static ToolMenu WithQuarterTurn(ToolMenu menu);
 
     std::unique_ptr<CVector2F> m_pFirst;
     std::unique_ptr<CVector2F> m_pSecond;

@@ -4,6 +4,7 @@
 #include "CreateToolSupport.h"
 #include "IToolView.h"
 #include "ToolMessages.h"
+#include "ToolPopupMenu.h"
 
 CTwoPointProc::CTwoPointProc()
     : m_pFirst(std::make_unique<CVector2F>(0.0, 0.0)), m_pSecond(std::make_unique<CVector2F>(0.0, 0.0))
@@ -95,6 +96,13 @@ int CTwoPointProc::onStepBack(IToolView* view)
     }
     ResetStep();
     return kEndToSelect;
+}
+
+bool CTwoPointProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
+{
+    if (view)
+        view->TrackPopupMenu(ToolMenuItems::StepBackSelectView(), clientPoint);
+    return true;
 }
 
 int CTwoPointProc::onRightButton(IToolView* view, const CVector2F& point)

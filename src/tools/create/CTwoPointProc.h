@@ -15,6 +15,8 @@ public:
     ~CTwoPointProc() override;
 
     int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override;
+    // Step back, select and the view commands.
+    bool OnContextMenu(IToolView* view, const CVector2F& clientPoint) override;
 
     const CVector2F& GetFirstPoint() const { return *m_pFirst; }
     const CVector2F& GetSecondPoint() const { return *m_pSecond; }

@@ -383,7 +383,7 @@ void CMoveProc::MakeFeedback()
 
 bool CMoveProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
 {
-    ToolMenu menu = {{kStepBackCommand, "ｵﾍﾟﾚｰｼｮﾝﾊﾞｯｸ", {}}, ToolMenuSeparator(), EditTools::ViewSubMenu()};
+    ToolMenu menu = {ToolMenuItems::StepBack(), ToolMenuSeparator(), ToolMenuItems::ViewSubMenu()};
     EditTools::TrackMenu(view, menu, clientPoint);
     return true;
 }

@@ -17,7 +17,7 @@ int CViewAllProc::Process(IToolView* view, unsigned message, unsigned, const CVe
     if (!view || !GetDrawingExtents(view, minimum, maximum, false))
         return kEnd;
     CViewTransform& transform = view->GetTransform();
-    view->SetScrollExtent({static_cast<int>(transform.Extent.x), static_cast<int>(transform.Extent.y)});
+    view->SetScrollExtent(view->GetClientSize());
     transform.FitRect(minimum, maximum);
     auto modelAtTopLeft = [&transform] {
         CPoint scroll = transform.GetScrollPosition();

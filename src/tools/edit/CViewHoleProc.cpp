@@ -18,7 +18,7 @@ int CViewHoleProc::Process(IToolView* view, unsigned message, unsigned, const CV
         return kEnd;
     CViewTransform& transform = view->GetTransform();
     const CVector2F canvas = plan->m_SiteSize;
-    view->SetScrollExtent({static_cast<int>(transform.Extent.x), static_cast<int>(transform.Extent.y)});
+    view->SetScrollExtent(view->GetClientSize());
     transform.FitRect(CVector2F(0.0, 0.0), canvas);
     transform.SetScrollPosition({0, 0});
     double factor = canvas.x / canvas.y >= 1.0 ? canvas.x / kStandardWidth : canvas.y / kStandardHeight;

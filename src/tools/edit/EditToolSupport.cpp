@@ -27,17 +27,6 @@ CVector2F GridPitch(CPlan& plan)
     return plan.m_GridData.GetSecondPoint();
 }
 
-ToolMenuItem ViewSubMenu()
-{
-    return {0,
-            "表示",
-            {{32788, "拡大", {}},
-             {32789, "縮小", {}},
-             ToolMenuSeparator(),
-             {33001, "標準サイズ表示(&A)", {}},
-             {33002, "物件全体表示(&W)", {}}}};
-}
-
 void TrackMenu(IToolView* view, const ToolMenu& menu, const CVector2F& clientPoint)
 {
     if (view)

@@ -18,8 +18,6 @@ namespace EditTools {
 CStoryData* ShownStory(IToolView* view);
 // The plan's grid pitch (910 × 910 in a new drawing).
 CVector2F GridPitch(CPlan& plan);
-// The view sub-menu "表示": zoom in, zoom out, standard size, whole drawing.
-ToolMenuItem ViewSubMenu();
 // Shows the menu at the client point through the view.
 void TrackMenu(IToolView* view, const ToolMenu& menu, const CVector2F& clientPoint);
 // The client point of a model point: device point minus the scroll position.

@@ -9,7 +9,6 @@ namespace SelectionMenu {
 
 namespace {
 
-constexpr int kStepBack = 32811;
 constexpr int kDelete = 32809;
 constexpr int kMove = 32832;
 constexpr int kCopy = 57634;
@@ -37,10 +36,10 @@ bool hasProperty(int code)
 ToolMenu Build(int code, bool hasWall, bool resizing)
 {
     if (resizing)
-        return {{kStepBack, "ｵﾍﾟﾚｰｼｮﾝﾊﾞｯｸ", {}}, ToolMenuSeparator(), EditTools::ViewSubMenu()};
+        return {ToolMenuItems::StepBack(), ToolMenuSeparator(), ToolMenuItems::ViewSubMenu()};
 
     ToolMenu menu = {{kDelete, "削除", {}},    {kMove, "移動", {}}, {kCopy, "コピー", {}},
-                     {kPaste, "貼り付け", {}}, ToolMenuSeparator(), EditTools::ViewSubMenu()};
+                     {kPaste, "貼り付け", {}}, ToolMenuSeparator(), ToolMenuItems::ViewSubMenu()};
     auto move = std::find_if(menu.begin(), menu.end(),
                              [](const ToolMenuItem& item) { return item.commandId == kMove; });
     if (code == CArchiSet::kMixed)

@@ -10,11 +10,6 @@ namespace ViewZoom {
 
 namespace {
 
-CSize clientSize(CViewTransform& transform)
-{
-    return {static_cast<int>(transform.Extent.x), static_cast<int>(transform.Extent.y)};
-}
-
 CVector2F modelAtClient(CViewTransform& transform, double x, double y)
 {
     CPoint scroll = transform.GetScrollPosition();
@@ -42,7 +37,7 @@ bool isOffCanvas(IToolView* view, const CVector2F& point)
 void zoomKeepingCentre(IToolView* view, double factor)
 {
     CViewTransform& transform = view->GetTransform();
-    CSize client = clientSize(transform);
+    CSize client = view->GetClientSize();
     CPoint oldScroll = transform.GetScrollPosition();
     CVector2F centre = modelAtClient(transform, client.cx / 2.0, client.cy / 2.0);
     transform.ZoomAbout(factor, CRect{0, 0, client.cx, client.cy});
@@ -65,7 +60,7 @@ void zoomKeepingCentre(IToolView* view, double factor)
 void FitRectangle(IToolView* view, const CVector2F& first, const CVector2F& second)
 {
     CViewTransform& transform = view->GetTransform();
-    view->SetScrollExtent(clientSize(transform));
+    view->SetScrollExtent(view->GetClientSize());
     transform.FitRect(first, second);
     CVector2F topLeft = modelAtClient(transform, 0, 0);
     view->FitExtent((first + second) / 2.0);
@@ -75,7 +70,7 @@ void FitRectangle(IToolView* view, const CVector2F& first, const CVector2F& seco
 void ZoomAboutPoint(IToolView* view, const CVector2F& point, double factor)
 {
     CViewTransform& transform = view->GetTransform();
-    CSize client = clientSize(transform);
+    CSize client = view->GetClientSize();
     CSize extent = view->GetScrollExtent();
     if (isOffCanvas(view, point) || client.cx > factor * extent.cx || client.cy > factor * extent.cy) {
         zoomKeepingCentre(view, factor);
