@@ -11,7 +11,7 @@ packages=(
     libjpeg62-turbo-dev libtiff-dev libtiff-tools
     fonts-ipafont-gothic fonts-ipafont-mincho
     python3-ezdxf python3-olefile cabextract
-    xvfb xauth imagemagick
+    xvfb xauth imagemagick xdotool
 )
 
 missing=()

@@ -1,3 +1,5 @@
+#include "CActProcManager.h"
+#include "CArchiSet.h"
 #include "CHeadlessMessages.h"
 #include "CHouse.h"
 #include "CMessageService.h"
@@ -9,6 +11,10 @@
 #include "CViewTransform.h"
 #include "DrawingExtents.h"
 #include "EditBench.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -98,5 +104,48 @@ TEST(OpenedDrawingView, ShowsEveryRoomInTheWindowAfterTheFrameFitsIt)
         }
     }
     CPlotView::SetDrawingExtentsFunction({});
+    CMessageService::Install(nullptr);
+}
+
+// A click beside a grid point, with snapping on, picks the room under the
+// cursor: the click is not mistaken for a band from the snapped point.
+TEST(OpenedDrawingView, ClickOnARoomSelectsIt)
+{
+    EditBench bench;
+    CHeadlessMessages messages;
+    CMessageService::Install(&messages);
+    CPlotDoc drawing;
+    ASSERT_TRUE(drawing.OnNewDocument());
+    CPlan& plan = *drawing.GetPlan();
+    plan.m_SiteSize = CVector2F(15000, 12000);
+    plan.m_GridData.Step = CVector2F(910, 910);
+    plan.m_SnapData.Step = CVector2F(910, 910);
+    plan.m_GuideData.SnapGrid = 1;
+    plan.m_DispData.DisplayRoom = plan.m_DispData.DisplayWall = 1;
+    CStoryData* first = plan.GetHouse().GetStoryList()->FindByNumber(1);
+    CRoomEx* room = AddRoomToPlan(plan, first, "洋室", 1820, 1820, 5460, 4550);
+    {
+        CPlotView view(drawing);
+        view.resize(640, 480);
+        view.show();
+        view.OnInitialUpdate();
+        view.GetTransform().SnapSwitch = 1;
+        ASSERT_TRUE(view.OnCommand(32805));
+        const CRect box = ClientBox(view, CVector2F(1820, 1820), CVector2F(5460, 4550));
+        const QPoint middle((box.left + box.right) / 2 + 6, (box.top + box.bottom) / 2 + 6);
+        QWidget& area = *view.viewport();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(middle), area.mapToGlobal(QPointF(middle)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QTimer::singleShot(0, [&] {
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(middle),
+                                area.mapToGlobal(QPointF(middle)), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(&area, &release);
+        });
+        QApplication::sendEvent(&area, &press);
+        CArchiSet* selection = drawing.GetToolManager()->GetSelection();
+        ASSERT_NE(selection, nullptr);
+        EXPECT_TRUE(selection->ContainsElement(room));
+    }
     CMessageService::Install(nullptr);
 }

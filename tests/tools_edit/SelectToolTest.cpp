@@ -96,6 +96,16 @@ TEST(SelectTool, BandOfFourPixelsCountsAsClick)
     }
 }
 
+TEST(SelectTool, BandStartsUnderTheCursorWhenTheClickSnaps)
+{
+    RoomWithDoor bench;
+    bench.view.transform.SnapSwitch = 1;
+    bench.view.gridStep = 910.0;
+    bench.Send(ToolEvent::LeftDown, 1900, 1750); // snaps to (1820, 1820)
+    ASSERT_FALSE(bench.view.bandStarts.empty());
+    EXPECT_EQ(bench.view.bandStarts.back(), (CPoint{1900, -1750}));
+    EXPECT_TRUE(holds(bench.Selected(), bench.room)) << "an untracked band is a click";
+}
 TEST(SelectTool, EmptyClickRetriesAtHalfTheGridPitchWhileSnapping)
 {
     for (bool snapping : {true, false}) {

@@ -319,7 +319,8 @@ void CSelectProc::pickElements(IToolView* view, const CVector2F& point)
     m_dragPoint = point;
 
     CPoint scroll = transform.GetScrollPosition();
-    CVector2F clientStart = EditTools::ClientPointOf(view, point);
+    // The band starts under the cursor, not at the grid point the click snapped to.
+    CVector2F clientStart = EditTools::ClientPointOf(view, GetCurrentPoint());
     CRect band;
     bool tracked =
         view->TrackRubberBand(CPoint{static_cast<int>(clientStart.x), static_cast<int>(clientStart.y)}, band);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Runs the program as a separate process, as a user would.
+namespace ProgramRunner {
+
+struct RunResult {
+    bool exited = false;
+    int exitCode = -1;
+    std::string errors;
+};
+
+std::string ReadFile(const std::filesystem::path& path);
+
+// The environment of this process with the given variables replaced, and
+// removed where their value is nothing.
+std::vector<std::string> EnvironmentWith(const std::map<std::string, std::optional<std::string>>& changes);
+
+// Runs the command and waits for it; its standard error goes to the file.
+RunResult RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                     const std::filesystem::path& errorFile);
+
+} // namespace ProgramRunner
+
+// A user of our own for the program: home, settings and data under a temporary folder.
+class ProgramRunTest : public testing::Test {
+protected:
+    std::map<std::string, std::optional<std::string>> userEnvironment() const
+    {
+        return {{"HOME", m_home.path().string()},
+                {"XDG_CONFIG_HOME", (m_home.path() / "config").string()},
+                {"XDG_DATA_HOME", (m_home.path() / "data").string()},
+                {"KV_REGISTRY_FILE", registryFile().string()}};
+    }
+    std::filesystem::path registryFile() const { return m_home.file("registry.txt"); }
+    std::filesystem::path userData() const { return m_home.path() / "data" / "Kalvento3"; }
+
+    TempDir m_home;
+};

@@ -1,0 +1,177 @@
+#include "CArchiBase.h"
+#include "CHeadlessMessages.h"
+#include "CHouse.h"
+#include "CMessageService.h"
+#include "CPlan.h"
+#include "CPlotApp.h"
+#include "CPlotDoc.h"
+#include "CRegistryStore.h"
+#include "CStoryData.h"
+#include "ProgramRunner.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace ProgramRunner;
+
+namespace {
+
+// Screen places in the main window as the program lays it out on a
+// 1280 x 900 screen: the palette's 6-mat room button, its wall page and wall
+// button, the whole-drawing button of the tool bar.
+constexpr const char* kRoomButton = "135 212";
+constexpr const char* kWallPage = "27 483";
+constexpr const char* kWallButton = "78 142";
+constexpr const char* kWholeDrawingButton = "511 42";
+// The fill of a Western-style room on the screen.
+const QRgb kRoomFill = qRgb(255, 255, 187);
+
+// Drives the program on a virtual X server with xdotool, as a user would, and
+// keeps the screenshots under the build folder.
+class UserScenarioTest : public ProgramRunTest {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+        fs::create_directories(Shots());
+    }
+
+    static fs::path Shots() { return fs::path(KV_BUILD_DIR) / "screenshots"; }
+    static std::string Shot(const std::string& name)
+    {
+        return "import -window root -crop 900x650+0+0 '" + (Shots() / (name + ".png")).string() + "'; ";
+    }
+    static std::string Click(const char* at)
+    {
+        return std::string("xdotool mousemove ") + at + " click 1; sleep 1; ";
+    }
+    static std::string ClickAt(int x, int y)
+    {
+        return "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+               "; sleep 0.4; xdotool click 1; sleep 1; ";
+    }
+    static std::string Key(const std::string& keys) { return "xdotool key " + keys + "; sleep 1; "; }
+    // Starts the program (with a drawing when given) and waits for its window
+    // and for the splash window (three seconds) to go.
+    static std::string Start(const std::string& drawing = {})
+    {
+        std::string command = std::string("'") + KV_PROGRAM_PATH + "'";
+        if (!drawing.empty())
+            command += " '" + drawing + "'";
+        return command + " & program=$!; xdotool search --sync --name Kalvento3 >/dev/null; sleep 5; ";
+    }
+    static std::string SaveAs(const fs::path& path)
+    {
+        return Key("ctrl+s") + "sleep 2; xdotool type --delay 40 '" + path.string() + "'; sleep 0.5; " +
+               Key("Return") + "sleep 1; ";
+    }
+    static std::string Stop() { return "kill $program; wait $program; "; }
+
+    void RunScenario(const std::string& script)
+    {
+        auto environment = userEnvironment();
+        environment["QT_QPA_PLATFORM"] = "xcb";
+        const RunResult result = RunProgram(
+            {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1280x900x24", "/bin/sh", "-c", script + "true"},
+            EnvironmentWith(environment), m_home.file("stderr.txt"));
+        ASSERT_TRUE(result.exited) << result.errors;
+    }
+
+    // Counts the pixels of the colour in a screenshot.
+    static int PixelsOf(const std::string& name, QRgb colour)
+    {
+        QImage image((Shots() / (name + ".png")).string().c_str());
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == colour ? 1 : 0;
+        return count;
+    }
+
+    // The alive elements of the type on the first story of a saved drawing.
+    std::vector<CArchiBase*> AliveOnFirstStory(CPlotDoc& drawing, int type)
+    {
+        std::vector<CArchiBase*> found;
+        for (auto& child : *drawing.GetPlan()->GetHouse().GetChildList()) {
+            CArchiBase* element = child.get();
+            if (element && element->GetType() == type && element->IsAlive() && element->GetStory() &&
+                element->GetStory()->m_nNumber == 1)
+                found.push_back(element);
+        }
+        return found;
+    }
+
+    // The saved drawing, read back by the document as the program reads it.
+    std::unique_ptr<CPlotDoc> Open(const fs::path& path)
+    {
+        auto drawing = std::make_unique<CPlotDoc>();
+        if (!drawing->OnOpenDocument(path.string()))
+            return nullptr;
+        return drawing;
+    }
+
+    TempDir m_appFolders;
+    CRegistryStore m_store{m_appFolders.file("registry.txt")};
+    CPlotApp m_app{{(m_appFolders.path() / "user/").string(), (m_appFolders.path() / "program/").string()},
+                   &m_store};
+    CHeadlessMessages m_messages;
+};
+
+} // namespace
+
+TEST_F(UserScenarioTest, TwoRoomsAndAWallAreSavedAndOpenAgainAsDrawn)
+{
+    const fs::path drawing = m_home.file("plan.ZCG");
+    RunScenario(Start() + Click(kRoomButton) + ClickAt(400, 300) + Click(kRoomButton) + ClickAt(560, 300) +
+                Click(kWallPage) + Click(kWallButton) + ClickAt(300, 450) + ClickAt(700, 450) +
+                Shot("drawn-two-rooms-and-a-wall") + SaveAs(drawing) + Stop() + Start(drawing.string()) +
+                Shot("reopened-two-rooms-and-a-wall") + Stop());
+
+    CMessageService::Install(&m_messages);
+    std::unique_ptr<CPlotDoc> saved = Open(drawing);
+    CMessageService::Install(nullptr);
+    ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
+    EXPECT_EQ(AliveOnFirstStory(*saved, kTypeRoom).size(), 2u);
+    EXPECT_EQ(AliveOnFirstStory(*saved, kTypeWall).size(), 9u) << "four around each room and the free wall";
+    // Both rooms are on the screen again, fitted to the window.
+    const int drawnFill = PixelsOf("drawn-two-rooms-and-a-wall", kRoomFill);
+    EXPECT_GT(drawnFill, 1000);
+    EXPECT_GT(PixelsOf("reopened-two-rooms-and-a-wall", kRoomFill), drawnFill / 2);
+}
+
+TEST_F(UserScenarioTest, SelectMoveUndoRedoDeleteAndWholeDrawing)
+{
+    const fs::path drawing = m_home.file("edited.ZCG");
+    // The first room spans about (400, 228) to (505, 305) on the screen.
+    RunScenario(Start() + Click(kRoomButton) + ClickAt(400, 300) + Click(kRoomButton) + ClickAt(560, 300) +
+                Shot("edit-1-two-rooms") + ClickAt(450, 260) + Shot("edit-2-selected") +
+                "xdotool mousemove 450 260 mousedown 1; sleep 0.3; xdotool mousemove 460 300; sleep 0.2; "
+                "xdotool mousemove 470 350; sleep 0.2; xdotool mousemove 480 400; sleep 0.3; "
+                "xdotool mouseup 1; sleep 1; " +
+                Shot("edit-3-moved") + Key("ctrl+z") + Shot("edit-4-undone") + Key("ctrl+r") +
+                Shot("edit-5-redone") + ClickAt(480, 410) + Key("alt+e") + Key("d") + Shot("edit-6-deleted") +
+                Click(kWholeDrawingButton) + Shot("edit-7-whole-drawing") + SaveAs(drawing) + Stop());
+
+    CMessageService::Install(&m_messages);
+    std::unique_ptr<CPlotDoc> saved = Open(drawing);
+    CMessageService::Install(nullptr);
+    ASSERT_NE(saved, nullptr);
+    const std::vector<CArchiBase*> rooms = AliveOnFirstStory(*saved, kTypeRoom);
+    ASSERT_EQ(rooms.size(), 1u) << "the moved room was deleted";
+    CVector2F low, high;
+    rooms.front()->GetExtents(low, high);
+    // The one left is the second room, where it was drawn: right of the first.
+    const int twoRooms = PixelsOf("edit-1-two-rooms", kRoomFill);
+    EXPECT_GT(twoRooms, 1000);
+    EXPECT_NEAR(PixelsOf("edit-3-moved", kRoomFill), twoRooms, twoRooms / 20) << "moving keeps both rooms";
+    EXPECT_LT(PixelsOf("edit-6-deleted", kRoomFill), twoRooms * 2 / 3);
+    EXPECT_GT(PixelsOf("edit-7-whole-drawing", kRoomFill), twoRooms / 2) << "the room left fills the window";
+}
