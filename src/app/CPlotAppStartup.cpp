@@ -233,9 +233,13 @@ bool CPlotAppStartup::processShellCommand(IStartupShell& shell)
     case CAppCommandLineInfo::FileNew:
         return shell.NewDocument();
     case CAppCommandLineInfo::FileOpen:
+        return shell.OpenDocument(m_commandLine.m_strFileName);
     case CAppCommandLineInfo::FilePrint:
     case CAppCommandLineInfo::FilePrintTo:
-        return shell.OpenDocument(m_commandLine.m_strFileName);
+        // A print from the command line shows no window: start-up ends once
+        // the drawing has been printed.
+        m_printed = shell.PrintDocument(m_commandLine.m_strFileName, m_commandLine.m_strPrinterName);
+        return false;
     case CAppCommandLineInfo::FileDDE:
     case CAppCommandLineInfo::FileNothing:
         return true;

@@ -50,6 +50,8 @@ public:
     // True when start-up ended without a window to show (embedded or
     // automation starts, which this system does not serve).
     bool IsHidden() const { return m_hidden; }
+    // True when start-up ended after printing the drawing of the command line.
+    bool HasPrinted() const { return m_printed; }
 
     static constexpr const char* kInitialFileUnreadable =
         "環境設定ファイルを読み込むことができませんでした。初期値で起動します。";
@@ -71,4 +73,5 @@ private:
     ServicesFactory m_makeServices;
     std::unique_ptr<CAppServices> m_services;
     bool m_hidden = false;
+    bool m_printed = false;
 };

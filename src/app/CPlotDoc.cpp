@@ -579,8 +579,10 @@ bool CPlotDoc::SaveModified()
         return askToSaveChanges();
     if (!m_bModified)
         return true;
+    // Without a valid link there is nowhere to hand the drawing to, but the
+    // user's changes still must not vanish unasked.
     if (!m_bLinkValid)
-        return true;
+        return askToSaveChanges();
     switch (KvMessageBox(kLinkedSaveQuestion, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDCANCEL:
         return false;

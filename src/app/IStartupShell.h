@@ -15,6 +15,13 @@ public:
     // Opens a drawing or starts a new one; false ends start-up.
     virtual bool OpenDocument(const std::string& path) = 0;
     virtual bool NewDocument() = 0;
+    // Opens the drawing, prints it without a dialog on the named printer (the
+    // default one when the name is empty) and closes it; false when it could
+    // not be opened or printed.
+    virtual bool PrintDocument(const std::string& /*path*/, const std::string& /*printerName*/)
+    {
+        return false;
+    }
     // The program runs for another program: no File New, Open or Save As.
     virtual void RestrictMenus() {}
     virtual void ShowMainWindow(bool maximised) = 0;

@@ -4,9 +4,19 @@
 #include "CMainFrame.h"
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
+#include "CPlotView.h"
 #include "CSplashWnd.h"
+#include "MessageBox.h"
+
+#include <QPrinter>
 
 #include <string>
+
+namespace {
+
+constexpr const char* kNoPrinterMessage = "印刷できるプリンタが見つかりません。";
+
+} // namespace
 
 CProgramShell::CProgramShell(CPlotApp& app) : m_app(app) {}
 
@@ -27,14 +37,20 @@ bool CProgramShell::CreateMainWindow(bool /*restricted*/)
 
 bool CProgramShell::OpenDocument(const std::string& path)
 {
+    return openDocument(path) != nullptr;
+}
+
+CPlotDoc* CProgramShell::openDocument(const std::string& path)
+{
     // The drawing joins the frame only once it has been read: a damaged file
     // leaves no empty window behind.
     auto document = std::make_unique<CPlotDoc>();
     document->SetHost(m_mainFrame.get());
     if (!document->OnOpenDocument(path))
-        return false;
-    m_mainFrame->OpenDocumentWindow(m_mainFrame->AddDocument(std::move(document)));
-    return true;
+        return nullptr;
+    CPlotDoc& added = m_mainFrame->AddDocument(std::move(document));
+    m_mainFrame->OpenDocumentWindow(added);
+    return &added;
 }
 
 bool CProgramShell::NewDocument()
@@ -47,6 +63,22 @@ bool CProgramShell::NewDocument()
         return false;
     m_mainFrame->OpenDocumentWindow(m_mainFrame->AddDocument(std::move(document)));
     return true;
+}
+
+bool CProgramShell::PrintDocument(const std::string& path, const std::string& printerName)
+{
+    CPlotDoc* document = openDocument(path);
+    if (!document)
+        return false;
+    auto* view = dynamic_cast<CPlotView*>(document->GetFirstPlotView());
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printerName.empty())
+        printer.setPrinterName(QString::fromStdString(printerName));
+    if (!view || !printer.isValid()) {
+        KvMessageBox(kNoPrinterMessage, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return view->Print(printer);
 }
 
 void CProgramShell::RestrictMenus()

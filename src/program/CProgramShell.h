@@ -7,6 +7,7 @@
 
 class CAppFileCommands;
 class CMainFrame;
+class CPlotDoc;
 class CPlotApp;
 
 // Start-up of the windowed program: the main frame and the first drawing.
@@ -18,6 +19,7 @@ public:
     bool CreateMainWindow(bool restricted) override;
     bool OpenDocument(const std::string& path) override;
     bool NewDocument() override;
+    bool PrintDocument(const std::string& path, const std::string& printerName) override;
     void RestrictMenus() override;
     void ShowMainWindow(bool maximised) override;
     void StartBatch(int message, const std::string& source, const std::string& destination) override;
@@ -25,6 +27,9 @@ public:
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
 
 private:
+    // The drawing read and shown in a new window; null when it could not be read.
+    CPlotDoc* openDocument(const std::string& path);
+
     CPlotApp& m_app;
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::unique_ptr<CAppFileCommands> m_fileCommands;

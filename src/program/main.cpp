@@ -76,7 +76,7 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
         SetToolDialogs(&toolDialogs);
         CProgramShell shell(app);
         if (!startup.InitInstance(shell)) {
-            result = 1;
+            result = startup.HasPrinted() ? 0 : 1;
         } else if (startup.IsHidden()) {
             std::cerr << "kalvento3: embedding and automation are not available on this system\n";
         } else {

@@ -50,6 +50,11 @@ public:
         Calls.push_back("new");
         return true;
     }
+    bool PrintDocument(const std::string& path, const std::string& printerName) override
+    {
+        Calls.push_back("print " + path + " on '" + printerName + "'");
+        return true;
+    }
     void RestrictMenus() override { Calls.push_back("restrict"); }
     void ShowMainWindow(bool maximised) override { Calls.push_back(maximised ? "show maximised" : "show"); }
     void StartBatch(int message, const std::string& source, const std::string& destination) override
@@ -250,6 +255,28 @@ TEST_F(PlotAppStartupTest, WindowAndFirstDrawingFollowTheCommandLine)
             EXPECT_EQ(app->State().pendingPath, missing);
         }
         EXPECT_EQ(app->State().batchRunning, shell.Calls.back().starts_with("batch")) << label;
+        startup.ExitInstance();
+    }
+}
+
+TEST_F(PlotAppStartupTest, PrintSwitchesPrintTheDrawingAndEndWithoutAWindow)
+{
+    const std::string drawing = m_temp.file("plan.ZCH").string();
+    std::ofstream(drawing) << "x";
+    struct Case {
+        std::vector<std::string> parameters;
+        std::string printCall;
+    } cases[] = {
+        {{"/p", drawing}, "print " + drawing + " on ''"},
+        {{"-pt", drawing, "Office Laser", "driver", "port"}, "print " + drawing + " on 'Office Laser'"},
+    };
+    for (const Case& c : cases) {
+        auto app = makeApp();
+        CPlotAppStartup startup(*app, commandLine(c.parameters));
+        RecordingShell shell;
+        EXPECT_FALSE(startup.InitInstance(shell)) << "start-up ends after the print";
+        EXPECT_TRUE(startup.HasPrinted());
+        EXPECT_EQ(shell.Calls, (std::vector<std::string>{"create", c.printCall}));
         startup.ExitInstance();
     }
 }

@@ -212,7 +212,9 @@ TEST_F(DocumentTest, ClosingAModifiedDrawingAsks)
         {true, true, false, IDCANCEL, true, nullptr},
         {true, true, true, IDCANCEL, false, "＠ゼフラにデータを保存しますか？"},
         {true, true, true, IDNO, true, "＠ゼフラにデータを保存しますか？"},
-        {true, false, true, IDCANCEL, true, nullptr},
+        // An invalid link still asks before the changes are dropped.
+        {true, false, true, IDCANCEL, false, "への変更を保存しますか?"},
+        {true, false, false, IDCANCEL, true, nullptr},
     };
     for (const Case& c : cases) {
         auto drawing = NewDrawing();
