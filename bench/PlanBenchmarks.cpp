@@ -74,8 +74,10 @@ void loadBenchmark(benchmark::State& state, const std::string& extension)
     const std::filesystem::path path = BenchPlans::Get().SavedFile(state.range(0), extension);
     for (auto _ : state) {
         auto document = BenchPlans::Get().Workbench().OpenDocument(path);
-        if (!document)
+        if (!document) {
             state.SkipWithError("the drawing could not be opened");
+            break;
+        }
         // Closing the drawing is not part of opening it.
         state.PauseTiming();
         document.reset();
@@ -181,10 +183,14 @@ void BM_PlaceOneRoom(benchmark::State& state)
         const int steps = plan.GetHistory().GetUndoList()->GetCount();
         generator.DrawRoom(1, "洋室", corner, far);
         state.PauseTiming();
-        if (plan.GetHistory().GetUndoList()->GetCount() != steps + 1)
-            state.SkipWithError("the room was not placed");
-        plan.GetHistory().Undo();
+        const bool placed = plan.GetHistory().GetUndoList()->GetCount() == steps + 1;
+        if (placed)
+            plan.GetHistory().Undo();
         state.ResumeTiming();
+        if (!placed) {
+            state.SkipWithError("the room was not placed");
+            break;
+        }
     }
     setRooms(state);
 }

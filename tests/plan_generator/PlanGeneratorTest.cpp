@@ -78,8 +78,10 @@ TEST_F(PlanGeneratorTest, SizeOneHasTwentyRoomsWithTheirPartsOnEachOfThreeStorie
 TEST_F(PlanGeneratorTest, SavedDrawingReadsBackAndSavesToTheSameBytes)
 {
     for (const std::string extension : {".ZCG", ".ZCH"}) {
+        // The same name in two folders: a compressed drawing holds its own name.
+        std::filesystem::create_directories(workbench->File("again"));
         const auto saved = workbench->File("plan" + extension);
-        const auto again = workbench->File("again" + extension);
+        const auto again = workbench->File("again") / ("plan" + extension);
         ASSERT_TRUE(document->OnSaveDocument(saved.string())) << extension;
         auto opened = workbench->OpenDocument(saved);
         ASSERT_NE(opened, nullptr) << extension << ": " << LastMessage();
