@@ -19,6 +19,8 @@ static void isolateUserFolders(const TempDir& home)
     setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (home.path() / "cache").c_str(), 1);
     setenv("KV_REGISTRY_FILE", (home.path() / "config" / "registry.txt").c_str(), 1);
+    // A private folder, as Qt wants its runtime folder.
+    setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
