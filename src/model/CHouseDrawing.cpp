@@ -123,9 +123,17 @@ bool CHouseDrawing::IsShownInMode(int type, int viewMode)
 
 void CHouseDrawing::forEachAlive(int type, const ElementAction& action)
 {
-    for (auto& child : *m_house.GetChildList())
-        if (child && child->IsAlive() && child->GetType() == type)
-            action(child.get());
+    if (!m_aliveSorted) {
+        for (auto& child : *m_house.GetChildList())
+            if (child && child->IsAlive())
+                m_aliveByType[child->GetType()].push_back(child.get());
+        m_aliveSorted = true;
+    }
+    auto found = m_aliveByType.find(type);
+    if (found == m_aliveByType.end())
+        return;
+    for (CArchiBase* element : found->second)
+        action(element);
 }
 
 bool CHouseDrawing::onShownStory(CArchiBase* element) const

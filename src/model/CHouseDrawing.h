@@ -3,6 +3,8 @@
 #include "CDispData.h"
 
 #include <functional>
+#include <map>
+#include <vector>
 
 class CArchiBase;
 class CDC;
@@ -55,4 +57,8 @@ private:
     CDC& m_dc;
     CViewTransform& m_view;
     CDispData m_display;
+    // The alive elements by type, in the house's order: one drawing visits the
+    // types some thirty times, and a large plan's list is long.
+    std::map<int, std::vector<CArchiBase*>> m_aliveByType;
+    bool m_aliveSorted = false;
 };
