@@ -443,6 +443,8 @@ void CPlotDoc::arrangeWindowsAfterOpen()
 
 bool CPlotDoc::OnSaveDocument(const std::string& path)
 {
+    // The file's own name decides whether its contents are compressed.
+    m_strTransferPath = path;
     try {
         CMemoryStream stream;
         CArchive archive(stream, CArchive::store, path);

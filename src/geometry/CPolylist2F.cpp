@@ -25,6 +25,26 @@ double distance(const CVector2F& p, const CVector2F& q)
     return (p - q).Length();
 }
 
+// Calls visit(a, b) for each segment between the points, in order, then for
+// the closing segment when asked and there are two points or more; answers
+// true as soon as a call does. The relation tests of large plans call this
+// for every element: it walks the points without copying them.
+template <class Visit> bool anySegment(const CPolylist2F& list, bool withClosing, Visit visit)
+{
+    const CVector2F* first = nullptr;
+    const CVector2F* previous = nullptr;
+    for (const auto& point : list) {
+        if (!point)
+            continue;
+        if (!first)
+            first = point.get();
+        else if (visit(*previous, *point))
+            return true;
+        previous = point.get();
+    }
+    return withClosing && previous != first && visit(*previous, *first);
+}
+
 } // namespace
 
 // ----- storage and corners -----
@@ -263,26 +283,31 @@ double CPolylist2F::DistanceToPoint(const CVector2F& p, bool closedOutline) cons
 
 int CPolylist2F::IsCrossedBySegment(const CVector2F& a, const CVector2F& b, double tol) const
 {
-    for (const auto& [q, s] : segmentValues(closed != 0))
-        if (GetCalc().SegmentCrossesEdge(q, s, a, b, tol, CGeomCalc::kTouchingIsApart))
-            return 1;
-    return 0;
+    const CGeomCalc& calc = GetCalc();
+    return anySegment(*this, closed != 0,
+                      [&](const CVector2F& q, const CVector2F& s) {
+                          return calc.SegmentCrossesEdge(q, s, a, b, tol, CGeomCalc::kTouchingIsApart);
+                      })
+               ? 1
+               : 0;
 }
 
 int CPolylist2F::CrossesPolyline(const CPolylist2F& other, double tol) const
 {
-    for (const auto& [a, b] : segmentValues(closed != 0))
-        if (int crossed = other.IsCrossedBySegment(a, b, tol))
-            return crossed;
-    return 0;
+    int crossed = 0;
+    anySegment(*this, closed != 0, [&](const CVector2F& a, const CVector2F& b) {
+        crossed = other.IsCrossedBySegment(a, b, tol);
+        return crossed != 0;
+    });
+    return crossed;
 }
 
 bool CPolylist2F::IsPointOnOutline(const CVector2F& p, double tol) const
 {
-    for (const auto& [a, b] : segmentValues(closed != 0))
-        if (GetCalc().IsPointOnSegment(a, b, p, tol))
-            return true;
-    return false;
+    const CGeomCalc& calc = GetCalc();
+    return anySegment(*this, closed != 0, [&](const CVector2F& a, const CVector2F& b) {
+        return calc.IsPointOnSegment(a, b, p, tol);
+    });
 }
 
 int CPolylist2F::FindSegmentCrossings(const CVector2F& a, const CVector2F& b, CVector2F& first,
@@ -371,10 +396,9 @@ bool CPolylist2F::ContainsPolyline(const CPolylist2F& other, double tol) const
     for (const CVector2F& p : other.Values())
         if (!IsPointInside(p, tol))
             return false;
-    for (const auto& [a, b] : other.segmentValues(closed != 0))
-        if (IsCrossedBySegment(a, b, tol))
-            return false;
-    return true;
+    return !anySegment(other, closed != 0, [&](const CVector2F& a, const CVector2F& b) {
+        return IsCrossedBySegment(a, b, tol) != 0;
+    });
 }
 
 int CPolylist2F::GetCutPlaneAt(CPlane3F& plane, const CVector2F& p) const

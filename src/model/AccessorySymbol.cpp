@@ -10,20 +10,74 @@
 #include "DxfSymbolCellBuilder.h"
 #include "ModelServices.h"
 
+#include <compare>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace AccessorySymbol {
 
 namespace {
 
-bool AddDxfSymbol(CCellCompo& group, const CSceneItem* item, COLORREF colour, int symbolKind, int drawStyle)
+// Finding a part's DXF file (a case-blind search of its folder) and reading it
+// is by far the dearest part of building a fitting's or fixture's cells, and
+// a plan holds the same few parts many times: each symbol is read once for
+// its part size, colour and draw style, and its groups are copied from then on.
+// Parts without a DXF file are remembered too.
+struct SymbolKey {
+    std::string srdPath;
+    double width;
+    double depth;
+    std::int32_t symbolNumber;
+    COLORREF colour;
+    int drawStyle;
+    auto operator<=>(const SymbolKey&) const = default;
+};
+
+using SymbolCache = std::map<SymbolKey, std::optional<std::vector<CDxfSymbolGroup>>>;
+
+SymbolCache& symbolCache()
+{
+    static SymbolCache cache;
+    return cache;
+}
+
+// A plan holds few distinct parts; the bound only guards against a library
+// that changes its folders again and again.
+constexpr size_t kMaximumCachedSymbols = 4096;
+
+std::optional<std::vector<CDxfSymbolGroup>> readDxfSymbol(const CSceneItem* item, COLORREF colour,
+                                                          int symbolKind, int drawStyle)
 {
     CDxfSymbolReader reader;
     reader.SetColour(colour);
     reader.SetSymbolKind(symbolKind);
     reader.SetElementFlag(drawStyle);
     if (reader.FindFile(item) != 1)
-        return false;
+        return std::nullopt;
     reader.Load(drawStyle == 0 ? 1 : 0);
-    DxfSymbolCellBuilder::CopyTo(reader, group);
+    std::vector<CDxfSymbolGroup> groups;
+    reader.CopyTo(groups);
+    return groups;
+}
+
+bool AddDxfSymbol(CCellCompo& group, const CSceneItem* item, COLORREF colour, int symbolKind, int drawStyle)
+{
+    if (!item)
+        return false;
+    SymbolKey key{item->GetSrdPath(),      item->GetWidth(), item->GetDepth(),
+                  item->GetSymbolNumber(), colour,           drawStyle};
+    SymbolCache& cache = symbolCache();
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        if (cache.size() >= kMaximumCachedSymbols)
+            cache.clear();
+        found = cache.emplace(std::move(key), readDxfSymbol(item, colour, symbolKind, drawStyle)).first;
+    }
+    if (!found->second)
+        return false;
+    DxfSymbolCellBuilder::AddGroups(*found->second, group);
     return true;
 }
 
@@ -58,6 +112,11 @@ bool AddCatalogueSymbol(CCellCompo& group, const CSceneItem* item, COLORREF colo
 {
     return AddDxfSymbol(group, item, colour, symbolKind, drawStyle) ||
            AddLibraryCells(group, SymbolNumberOf(item));
+}
+
+void ForgetReadSymbols()
+{
+    symbolCache().clear();
 }
 
 void AddHandle(CCellCompo& group, const CVector2F& point)

@@ -26,6 +26,9 @@ int SymbolNumberOf(const CSceneItem* item);
 // fills the closed shapes white.
 bool AddCatalogueSymbol(CCellCompo& group, const CSceneItem* item, COLORREF colour, int symbolKind,
                         int drawStyle);
+// The DXF symbols are read once and kept (see AccessorySymbol.cpp); after the
+// files of a library folder changed, they must be read again.
+void ForgetReadSymbols();
 // A selection handle at the point, in millimetres from the group's origin.
 void AddHandle(CCellCompo& group, const CVector2F& point);
 

@@ -3,6 +3,7 @@
 #include "ArchiveEncoding.h"
 #include "CArchive.h"
 #include "CArchiveException.h"
+#include "WallEndIndex.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ int CArchiBaseEx::childListSize()
 void CArchiBaseEx::readChildList(CArchive& archive)
 {
     ChildListDepthGuard depth;
+    // Each wall read is compared with the walls read before it through an index.
+    WallEndIndex::ReadingScope wallEnds;
     ArchiveCheckTag(archive, kChildListTag);
     int32_t count = 0;
     ArchiveReadLong(archive, &count);

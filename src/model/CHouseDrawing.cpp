@@ -121,11 +121,29 @@ bool CHouseDrawing::IsShownInMode(int type, int viewMode)
     return true;
 }
 
+void CHouseDrawing::sortAlive()
+{
+    if (m_aliveSorted)
+        return;
+    for (auto& child : *m_house.GetChildList()) {
+        if (!child || !child->IsAlive())
+            continue;
+        const int type = child->GetType();
+        m_aliveByType[type].push_back(child.get());
+        if (isAnnotationType(type))
+            m_aliveAnnotations.push_back(child.get());
+    }
+    m_aliveSorted = true;
+}
+
 void CHouseDrawing::forEachAlive(int type, const ElementAction& action)
 {
-    for (auto& child : *m_house.GetChildList())
-        if (child && child->IsAlive() && child->GetType() == type)
-            action(child.get());
+    sortAlive();
+    auto found = m_aliveByType.find(type);
+    if (found == m_aliveByType.end())
+        return;
+    for (CArchiBase* element : found->second)
+        action(element);
 }
 
 bool CHouseDrawing::onShownStory(CArchiBase* element) const
@@ -280,14 +298,15 @@ bool CHouseDrawing::isEligibleAnnotation(CArchiBase* element, const CViewTransfo
 
 void CHouseDrawing::drawAnnotations(bool beforeWalls)
 {
-    for (auto& child : *m_house.GetChildList()) {
-        if (!isEligibleAnnotation(child.get(), m_view))
+    sortAlive();
+    for (CArchiBase* element : m_aliveAnnotations) {
+        if (!isEligibleAnnotation(element, m_view))
             continue;
         // Texts always lie over the building.
         const bool drawnBeforeWalls =
-            child->GetType() != kTypeText && displayOf(child.get()).IsDrawnBeforeWalls();
+            element->GetType() != kTypeText && displayOf(element).IsDrawnBeforeWalls();
         if (drawnBeforeWalls == beforeWalls)
-            child->Draw(&m_dc, &m_view, kNoOffset);
+            element->Draw(&m_dc, &m_view, kNoOffset);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "CDispData.h"
 
 #include <functional>
+#include <map>
+#include <vector>
 
 class CArchiBase;
 class CDC;
@@ -29,6 +31,7 @@ private:
     enum class RoomKind { Plain, BayWindow, Frame };
     using ElementAction = std::function<void(CArchiBase*)>;
 
+    void sortAlive();
     void forEachAlive(int type, const ElementAction& action);
     bool onShownStory(CArchiBase* element) const;
     bool isDisplayed(CArchiBase* element) const;
@@ -55,4 +58,10 @@ private:
     CDC& m_dc;
     CViewTransform& m_view;
     CDispData m_display;
+    // The alive elements by type, in the house's order: one drawing visits the
+    // types some thirty times, and a large plan's list is long.
+    std::map<int, std::vector<CArchiBase*>> m_aliveByType;
+    // The alive texts, lines, dimensions and arcs, in the house's order.
+    std::vector<CArchiBase*> m_aliveAnnotations;
+    bool m_aliveSorted = false;
 };

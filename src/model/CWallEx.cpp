@@ -13,6 +13,7 @@
 #include "CStoryData.h"
 #include "GeometryFunctions.h"
 #include "IRoomPlacement.h"
+#include "WallEndIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ constexpr const char* kRecordTag = "CWallEx";
 // Points closer than this are the same point.
 constexpr double kSamePoint = 0.1;
 // A wall shorter than this, or with the ends of another wall within it, is invalid.
-constexpr double kValidityDistance = 10.0;
+constexpr double kValidityDistance = WallEndIndex::kSameEnd;
 // How far from the centre line the room on a side is looked for: inside the
 // body of any wall whose half on that side is thicker.
 constexpr double kRoomProbeDistance = 12.0;
@@ -514,6 +515,12 @@ bool CWallEx::hasDuplicateOnStory()
     CVector2F start, end;
     if (!house || !GetEnds(&start, &end))
         return false;
+    if (WallEndIndex* index = WallEndIndex::Active()) {
+        bool indexed = false;
+        const bool duplicate = index->HasDuplicate(*house, *this, start, end, indexed);
+        if (indexed)
+            return duplicate;
+    }
     auto near = [](const CVector2F& a, const CVector2F& b) { return (a - b).Length() < kValidityDistance; };
     for (auto& child : *house->GetChildList()) {
         auto* wall = dynamic_cast<CWallEx*>(child.get());

@@ -298,6 +298,35 @@ TEST(WallEx, LoadingKeepsExactlyOneOfTwoIdenticalWalls)
     EXPECT_EQ(loaded.CountAliveChildren(), 2);
 }
 
+// Loading finds doubled walls through an index of their ends: near ends on
+// either side of a cell border and reversed walls are doubles, ends just too
+// far apart are not.
+TEST(WallEx, LoadingErasesWallsWhoseEndsLieWithinTheToleranceOfAnEarlierWall)
+{
+    struct Case {
+        const char* name;
+        CVector2F start, end;
+        int alive;
+    };
+    const Case cases[] = {
+        {"same", {0.0, 0.0}, {1000.0, 0.0}, 1},
+        {"reversed", {1000.0, 0.0}, {0.0, 0.0}, 1},
+        {"across a cell border", {-0.5, 9.5}, {1000.5, -0.5}, 1},
+        {"just too far", {0.0, 10.0}, {1000.0, 0.0}, 2},
+        {"one end elsewhere", {0.0, 0.0}, {1000.0, 500.0}, 2},
+        {"far out", {1e13, 0.0}, {1e13 + 1000.0, 0.0}, 2},
+    };
+    for (const Case& c : cases) {
+        Plan plan;
+        plan.AddWall({0, 0}, {1000, 0});
+        plan.AddWall(c.start, c.end);
+        TestHouse loaded;
+        loaded.AddStory("1階", 1);
+        LoadRecord(loaded, StoreRecord(plan.house));
+        EXPECT_EQ(loaded.CountAliveChildren(), c.alive) << c.name;
+    }
+}
+
 TEST(WallEx, CloneStraightSplitsFromTheEnd)
 {
     auto wall = std::make_unique<CWallEx>();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "CVector2F.h"
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+class CArchiBase;
+class CStoryData;
+class CWallEx;
+
+// The alive walls of houses by their two ends, while a drawing is read: a
+// wall read is erased when it doubles an earlier one, and comparing each
+// wall with every wall read before it made reading a large drawing take
+// quadratic time. Ends count as the same within kSameEnd mm, as the plain
+// comparison has it.
+//
+// One index is active while the outermost child list is read (ReadingScope);
+// outside that the walls compare with every wall of the house.
+class WallEndIndex {
+public:
+    // Wall ends nearer than this (mm) are the same end; shorter walls are no walls.
+    static constexpr double kSameEnd = 10.0;
+
+    // Installs an index for the scope unless one is active already.
+    class ReadingScope {
+    public:
+        ReadingScope();
+        ~ReadingScope();
+        ReadingScope(const ReadingScope&) = delete;
+        ReadingScope& operator=(const ReadingScope&) = delete;
+
+    private:
+        WallEndIndex* m_installed = nullptr;
+    };
+
+    // The active index; null while no drawing is being read.
+    static WallEndIndex* Active();
+
+    // Whether another alive wall of the house on the wall's story has the same
+    // two ends (in either direction); the house's walls are indexed on its
+    // first question. An alive wall without a duplicate joins the index.
+    // Answers nothing for ends too far out to index (false in `indexed`).
+    bool HasDuplicate(CArchiBase& house, CWallEx& wall, const CVector2F& start, const CVector2F& end,
+                      bool& indexed);
+
+private:
+    struct Entry {
+        CWallEx* wall;
+        CVector2F start;
+        CVector2F end;
+    };
+    using Key = std::tuple<const CArchiBase*, const CStoryData*, std::int64_t, std::int64_t>;
+
+    static bool cellOf(const CVector2F& point, std::int64_t& x, std::int64_t& y);
+    void indexHouse(CArchiBase& house);
+    void add(const CArchiBase& house, CWallEx& wall, const CVector2F& start, const CVector2F& end);
+    static bool near(const CVector2F& a, const CVector2F& b);
+    // An entry other than the wall starting near `from` and ending near `to`.
+    bool findFromTo(const CArchiBase& house, CWallEx& wall, const CVector2F& from, const CVector2F& to) const;
+
+    std::vector<const CArchiBase*> m_indexedHouses;
+    std::map<Key, std::vector<Entry>> m_byStart;
+};
