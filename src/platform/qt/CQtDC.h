@@ -3,13 +3,16 @@
 #include "CDC.h"
 #include "CFontMapper.h"
 
+#include <QBrush>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <QTransform>
+
 #include <memory>
 #include <optional>
 
 class QPaintDevice;
-class QPainter;
-class QPen;
-class QBrush;
 
 // The drawing device over a Qt paint device: a QImage (the view's surface and
 // image export), a widget in its paint event, or a printer.
@@ -17,6 +20,11 @@ class QBrush;
 // Raster operations other than copy work on raster surfaces (QImage; use
 // Format_RGB32 so XOR never touches an alpha channel); on a printer they draw
 // as copy, as a printer cannot read back what it printed.
+//
+// Each primitive sets only the painter state that differs from what it needs
+// (no save and restore around every primitive); a borrowed painter gets its
+// state back when this object ends. While this object lives, the painter is
+// drawn on only through it.
 class CQtDC : public CDC {
 public:
     // Paints on the device with a painter of its own, ended with this object.
@@ -50,15 +58,53 @@ private:
     // false when nothing is to be drawn (R2_NOP).
     bool beginFigure(bool withBrush);
     bool isActive() const;
+    // Keeps what texts and pictures draw with when the painter is taken over.
+    void noteBaseState();
     // The device font of the selected font record, made again only when the record changes.
     const CDeviceFont& deviceFont();
-    void endFigure();
-    QPen currentPen() const;
-    QBrush brushFor(const LOGBRUSH& brush) const;
-    void beginFill(const LOGBRUSH& brush);
+    const QFontMetricsF& deviceFontMetrics();
+    // The pen and brush of the selected records under the raster operation,
+    // made again only when the records or the operation change.
+    const QPen& figurePen(int rop);
+    const QBrush& figureBrush(const LOGBRUSH& brush, int rop);
+    const QPen& textPen();
+
+    // Setters that leave the painter alone when it already holds the value.
+    void applyPen(const QPen& pen);
+    void applyBrush(const QBrush& brush);
+    void applyComposition(QPainter::CompositionMode mode);
+    void applyMixingComposition(QPainter::CompositionMode mode);
+    void applyBackground();
+    void applyHint(QPainter::RenderHint hint, bool on);
+
+    struct FontEntry {
+        LOGFONT record;
+        CDeviceFont font;
+        QFontMetricsF metrics;
+    };
+    struct PenEntry {
+        LOGPEN record;
+        int rop;
+        QPen pen;
+    };
+    struct BrushEntry {
+        LOGBRUSH record;
+        int rop;
+        QBrush brush;
+    };
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter;
     bool m_printing;
-    std::optional<std::pair<LOGFONT, CDeviceFont>> m_deviceFont;
+    // The painter's transform and antialiasing when this object took it over.
+    QTransform m_baseTransform;
+    bool m_baseAntialiasing = false;
+    Qt::BGMode m_baseBackgroundMode = Qt::TransparentMode;
+    QBrush m_baseBackground{Qt::white};
+    std::optional<FontEntry> m_deviceFont;
+    // The painter holds the device font's QFont.
+    bool m_fontApplied = false;
+    std::optional<PenEntry> m_pen;
+    std::optional<BrushEntry> m_brush;
+    std::optional<std::pair<COLORREF, QPen>> m_textPen;
 };
