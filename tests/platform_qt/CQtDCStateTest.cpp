@@ -5,12 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+
 #include <functional>
 #include <vector>
 
 namespace {
 
 using Step = std::function<void(CDC&)>;
+
+QStringList g_messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_messages.append(message);
+}
 
 QImage whiteImage()
 {
@@ -123,4 +132,21 @@ TEST(CQtDCState, BorrowedPainterGetsItsStateBack)
     EXPECT_EQ(painter.backgroundMode(), Qt::OpaqueMode);
     EXPECT_EQ(painter.compositionMode(), QPainter::CompositionMode_SourceOver);
     EXPECT_EQ(painter.font(), font);
+}
+
+// A printer's caller ends the painter while the device still stands.
+TEST(CQtDCState, PainterEndedBeforeTheDeviceLeavesNothingBehind)
+{
+    QImage image = whiteImage();
+    g_messages.clear();
+    QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    {
+        QPainter painter(&image);
+        CQtDC dc(&painter);
+        for (const Step& step : mixedSteps())
+            step(dc);
+        EXPECT_TRUE(painter.end());
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
 }

@@ -192,8 +192,6 @@ CQtDC::CQtDC(QPainter* painter) : m_painter(painter)
     QPaintDevice* device = painter->device();
     m_printing = device && device->devType() == QInternal::Printer;
     CFontMapper::InstallSubstitutions();
-    if (isActive())
-        m_painter->save();
     noteBaseState();
 }
 
@@ -201,10 +199,25 @@ void CQtDC::noteBaseState()
 {
     if (!isActive())
         return;
-    m_baseTransform = m_painter->worldTransform();
-    m_baseAntialiasing = m_painter->testRenderHint(QPainter::Antialiasing);
-    m_baseBackgroundMode = m_painter->backgroundMode();
-    m_baseBackground = m_painter->background();
+    m_base = {m_painter->worldTransform(),  m_painter->renderHints(), m_painter->backgroundMode(),
+              m_painter->background(),      m_painter->pen(),         m_painter->brush(),
+              m_painter->compositionMode(), m_painter->font()};
+    m_baseAntialiasing = m_base.hints.testFlag(QPainter::Antialiasing);
+}
+
+// Setters rather than save and restore, so that a caller who ends the painter
+// before this object goes leaves no saved state behind.
+void CQtDC::restoreBaseState()
+{
+    m_painter->setWorldTransform(m_base.transform);
+    m_painter->setRenderHints(~m_base.hints, false);
+    m_painter->setRenderHints(m_base.hints, true);
+    m_painter->setBackgroundMode(m_base.backgroundMode);
+    m_painter->setBackground(m_base.background);
+    m_painter->setPen(m_base.pen);
+    m_painter->setBrush(m_base.brush);
+    m_painter->setCompositionMode(m_base.composition);
+    m_painter->setFont(m_base.font);
 }
 
 CQtDC::~CQtDC()
@@ -213,7 +226,7 @@ CQtDC::~CQtDC()
         if (m_ownPainter->isActive())
             m_ownPainter->end();
     } else if (isActive()) {
-        m_painter->restore();
+        restoreBaseState();
     }
 }
 
@@ -415,6 +428,7 @@ void CQtDC::FillSolidRect(const CRect& rect, COLORREF colour)
     if (box.Width() <= 0 || box.Height() <= 0 || !isActive())
         return;
     applyComposition(QPainter::CompositionMode_SourceOver);
+    applyHint(QPainter::Antialiasing, m_baseAntialiasing);
     m_painter->fillRect(QRect(box.left, box.top, box.Width(), box.Height()), toQColor(colour));
 }
 
@@ -465,10 +479,10 @@ void CQtDC::TextOut(int x, int y, std::string_view text)
     applyHint(QPainter::TextAntialiasing, true);
     applyHint(QPainter::Antialiasing, m_baseAntialiasing);
     // Letters draw over the painter's own background setting; the device's is the cell's fill above.
-    if (m_painter->backgroundMode() != m_baseBackgroundMode)
-        m_painter->setBackgroundMode(m_baseBackgroundMode);
-    if (m_painter->background() != m_baseBackground)
-        m_painter->setBackground(m_baseBackground);
+    if (m_painter->backgroundMode() != m_base.backgroundMode)
+        m_painter->setBackgroundMode(m_base.backgroundMode);
+    if (m_painter->background() != m_base.background)
+        m_painter->setBackground(m_base.background);
     m_painter->translate(x, y);
     m_painter->rotate(-GetFont().lfEscapement / 10.0);
     if (opaque)
@@ -484,7 +498,7 @@ void CQtDC::TextOut(int x, int y, std::string_view text)
         drawUprightRun(*m_painter, string, QPointF(pen, baseline), metrics);
     else
         m_painter->drawText(QPointF(pen, baseline), string);
-    m_painter->setWorldTransform(m_baseTransform);
+    m_painter->setWorldTransform(m_base.transform);
 }
 
 bool CQtDC::StretchDIBits(const CRect& destination, const CRect& source, const CDibView& bitmap, unsigned rop)

@@ -58,8 +58,10 @@ private:
     // false when nothing is to be drawn (R2_NOP).
     bool beginFigure(bool withBrush);
     bool isActive() const;
-    // Keeps what texts and pictures draw with when the painter is taken over.
+    // Keeps the painter's state when it is taken over: texts and pictures draw
+    // with parts of it, and a borrowed painter gets it back at the end.
     void noteBaseState();
+    void restoreBaseState();
     // The device font of the selected font record, made again only when the record changes.
     const CDeviceFont& deviceFont();
     const QFontMetricsF& deviceFontMetrics();
@@ -96,11 +98,19 @@ private:
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter;
     bool m_printing;
-    // The painter's transform and antialiasing when this object took it over.
-    QTransform m_baseTransform;
+    struct PainterState {
+        QTransform transform;
+        QPainter::RenderHints hints;
+        Qt::BGMode backgroundMode = Qt::TransparentMode;
+        QBrush background;
+        QPen pen;
+        QBrush brush;
+        QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+        QFont font;
+    };
+    // The painter's state when this object took it over.
+    PainterState m_base;
     bool m_baseAntialiasing = false;
-    Qt::BGMode m_baseBackgroundMode = Qt::TransparentMode;
-    QBrush m_baseBackground{Qt::white};
     std::optional<FontEntry> m_deviceFont;
     // The painter holds the device font's QFont.
     bool m_fontApplied = false;
