@@ -81,6 +81,18 @@ std::vector<Step> mixedSteps()
             dc.SetTextAlign(TA_CENTER | TA_BASELINE);
             dc.TextOut(80, 110, "台所");
         },
+        // More fonts than the device keeps at hand, then the first again.
+        [](CDC& dc) {
+            dc.SetBkMode(TRANSPARENT);
+            dc.SetTextColor(RGB(90, 0, 0));
+            dc.SetTextAlign(TA_LEFT | TA_TOP);
+            for (int height = 8; height <= 20; ++height) {
+                dc.SelectFont(gothic(height));
+                dc.TextOut(2 + 6 * (height - 8), 62 + height, "No.");
+            }
+            dc.SelectFont(gothic(8));
+            dc.TextOut(120, 40, "収納");
+        },
         [](CDC& dc) {
             dc.SetROP2(R2_COPYPEN);
             dc.SetBkMode(TRANSPARENT);

@@ -325,21 +325,29 @@ bool CQtDC::isActive() const
     return m_painter && m_painter->isActive();
 }
 
-const CDeviceFont& CQtDC::deviceFont()
+// Drawings alternate between a few fonts (room names, numbers); resolving a
+// font for the device is costly, so the last few stay at hand.
+const CQtDC::FontEntry& CQtDC::currentFont()
 {
-    if (!m_deviceFont || m_deviceFont->record != GetFont()) {
-        CDeviceFont font = CFontMapper::ToDeviceFont(GetFont());
+    const LOGFONT& record = GetFont();
+    if (m_font && m_font->record == record)
+        return *m_font;
+    auto found = std::find_if(m_fonts.begin(), m_fonts.end(),
+                              [&](const FontEntry& entry) { return entry.record == record; });
+    if (found == m_fonts.end()) {
+        constexpr size_t kKeptFonts = 8;
+        if (m_fonts.size() == kKeptFonts) {
+            if (m_appliedFont == &m_fonts.front())
+                m_appliedFont = nullptr;
+            m_fonts.pop_front();
+        }
+        CDeviceFont font = CFontMapper::ToDeviceFont(record);
         QFontMetricsF metrics(font.font, m_painter->device());
-        m_deviceFont.emplace(FontEntry{GetFont(), std::move(font), metrics});
-        m_fontApplied = false;
+        m_fonts.push_back(FontEntry{record, std::move(font), metrics});
+        found = std::prev(m_fonts.end());
     }
-    return m_deviceFont->font;
-}
-
-const QFontMetricsF& CQtDC::deviceFontMetrics()
-{
-    deviceFont();
-    return m_deviceFont->metrics;
+    m_font = &*found;
+    return *m_font;
 }
 
 bool CQtDC::beginFigure(bool withBrush)
@@ -448,8 +456,9 @@ void CQtDC::FillRect(const CRect& rect, const LOGBRUSH& brush)
 
 CSize CQtDC::GetTextExtent(std::string_view text)
 {
-    const CDeviceFont& font = deviceFont();
-    const QFontMetricsF& metrics = deviceFontMetrics();
+    const FontEntry& entry = currentFont();
+    const CDeviceFont& font = entry.font;
+    const QFontMetricsF& metrics = entry.metrics;
     QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     double width = metrics.horizontalAdvance(string) * font.stretch;
     return {static_cast<int>(std::lround(width)),
@@ -460,8 +469,9 @@ void CQtDC::TextOut(int x, int y, std::string_view text)
 {
     if (!isActive())
         return;
-    const CDeviceFont& font = deviceFont();
-    const QFontMetricsF& metrics = deviceFontMetrics();
+    const FontEntry& entry = currentFont();
+    const CDeviceFont& font = entry.font;
+    const QFontMetricsF& metrics = entry.metrics;
     QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     unsigned align = GetTextAlign();
     bool opaque = GetBkMode() == OPAQUE;
@@ -487,9 +497,9 @@ void CQtDC::TextOut(int x, int y, std::string_view text)
     m_painter->rotate(-GetFont().lfEscapement / 10.0);
     if (opaque)
         m_painter->fillRect(QRectF(left, baseline - ascent, width, ascent + descent), toQColor(GetBkColor()));
-    if (!m_fontApplied) {
+    if (m_appliedFont != &entry) {
         m_painter->setFont(font.font);
-        m_fontApplied = true;
+        m_appliedFont = &entry;
     }
     applyPen(textPen());
     m_painter->scale(font.stretch, 1.0);

@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QTransform>
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -58,13 +59,17 @@ private:
     // false when nothing is to be drawn (R2_NOP).
     bool beginFigure(bool withBrush);
     bool isActive() const;
+    struct FontEntry {
+        LOGFONT record;
+        CDeviceFont font;
+        QFontMetricsF metrics;
+    };
+    // The device font and metrics of the selected font record.
+    const FontEntry& currentFont();
     // Keeps the painter's state when it is taken over: texts and pictures draw
     // with parts of it, and a borrowed painter gets it back at the end.
     void noteBaseState();
     void restoreBaseState();
-    // The device font of the selected font record, made again only when the record changes.
-    const CDeviceFont& deviceFont();
-    const QFontMetricsF& deviceFontMetrics();
     // The pen and brush of the selected records under the raster operation,
     // made again only when the records or the operation change.
     const QPen& figurePen(int rop);
@@ -79,10 +84,15 @@ private:
     void applyBackground();
     void applyHint(QPainter::RenderHint hint, bool on);
 
-    struct FontEntry {
-        LOGFONT record;
-        CDeviceFont font;
-        QFontMetricsF metrics;
+    struct PainterState {
+        QTransform transform;
+        QPainter::RenderHints hints;
+        Qt::BGMode backgroundMode = Qt::TransparentMode;
+        QBrush background;
+        QPen pen;
+        QBrush brush;
+        QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+        QFont font;
     };
     struct PenEntry {
         LOGPEN record;
@@ -98,22 +108,14 @@ private:
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter;
     bool m_printing;
-    struct PainterState {
-        QTransform transform;
-        QPainter::RenderHints hints;
-        Qt::BGMode backgroundMode = Qt::TransparentMode;
-        QBrush background;
-        QPen pen;
-        QBrush brush;
-        QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
-        QFont font;
-    };
     // The painter's state when this object took it over.
     PainterState m_base;
     bool m_baseAntialiasing = false;
-    std::optional<FontEntry> m_deviceFont;
-    // The painter holds the device font's QFont.
-    bool m_fontApplied = false;
+    // Device fonts of recent font records, oldest first.
+    std::deque<FontEntry> m_fonts;
+    // The entry of the selected record, and the one whose QFont the painter holds.
+    const FontEntry* m_font = nullptr;
+    const FontEntry* m_appliedFont = nullptr;
     std::optional<PenEntry> m_pen;
     std::optional<BrushEntry> m_brush;
     std::optional<std::pair<COLORREF, QPen>> m_textPen;
