@@ -343,7 +343,10 @@ const CQtDC::FontEntry& CQtDC::currentFont()
         }
         CDeviceFont font = CFontMapper::ToDeviceFont(record);
         QFontMetricsF metrics(font.font, m_painter->device());
-        m_fonts.push_back(FontEntry{record, std::move(font), metrics});
+        // Asked every time, the metrics look the font engine up again.
+        double ascent = metrics.ascent();
+        double descent = metrics.descent();
+        m_fonts.push_back(FontEntry{record, std::move(font), metrics, ascent, descent});
         found = std::prev(m_fonts.end());
     }
     m_font = &*found;
@@ -462,7 +465,7 @@ CSize CQtDC::GetTextExtent(std::string_view text)
     QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     double width = metrics.horizontalAdvance(string) * font.stretch;
     return {static_cast<int>(std::lround(width)),
-            static_cast<int>(std::lround(metrics.ascent() + metrics.descent()))};
+            static_cast<int>(std::lround(entry.ascent + entry.descent))};
 }
 
 void CQtDC::TextOut(int x, int y, std::string_view text)
@@ -479,8 +482,8 @@ void CQtDC::TextOut(int x, int y, std::string_view text)
     // text and an opaque cell need the width.
     double width =
         opaque || (align & (TA_CENTER | TA_RIGHT)) ? metrics.horizontalAdvance(string) * font.stretch : 0.0;
-    double ascent = metrics.ascent();
-    double descent = metrics.descent();
+    double ascent = entry.ascent;
+    double descent = entry.descent;
 
     double left = (align & TA_CENTER) == TA_CENTER ? -width / 2 : (align & TA_RIGHT) ? -width : 0.0;
     double baseline = (align & TA_BASELINE) == TA_BASELINE ? 0.0 : (align & TA_BOTTOM) ? -descent : ascent;

@@ -63,6 +63,8 @@ private:
         LOGFONT record;
         CDeviceFont font;
         QFontMetricsF metrics;
+        double ascent;
+        double descent;
     };
     // The device font and metrics of the selected font record.
     const FontEntry& currentFont();
