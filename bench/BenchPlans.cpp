@@ -88,7 +88,8 @@ CViewTransform FittedView(CPlan& plan, int size, int width, int height)
 {
     CViewTransform view;
     view.SetExtent(CVector2F(width, height));
-    view.ZoomWindow(CVector2F(0.0, 0.0), PlanGenerator::Extent(size), 1);
+    // Centred on the plan: keeping the origin would leave the plan above the image.
+    view.ZoomWindow(CVector2F(0.0, 0.0), PlanGenerator::Extent(size), 0);
     view.Story = &FirstStory(plan);
     return view;
 }

@@ -1,6 +1,7 @@
 #include "CCell.h"
 
 #include "CArchive.h"
+#include "CPointPtrArray.h"
 #include "CRecordLine.h"
 #include "CViewTransform.h"
 #include "CellRecordText.h"
@@ -48,12 +49,16 @@ double scaleFactor(double target, double current)
 
 } // namespace
 
-CVector2F RotateDegrees(const CVector2F& v, double degrees)
+CTurn::CTurn(double degrees)
 {
     double radians = degrees * std::numbers::pi / 180.0;
-    double c = std::cos(radians);
-    double s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    c = std::cos(radians);
+    s = std::sin(radians);
+}
+
+CVector2F RotateDegrees(const CVector2F& v, double degrees)
+{
+    return CTurn(degrees).Apply(v);
 }
 
 void TakeInPoint(CVector2F& min, CVector2F& max, const CVector2F& point)
@@ -226,10 +231,31 @@ void CCell::WriteDxf(CDxfWriter&, const CViewTransform&, const CVector2F&, int) 
 
 void CCell::ExtendExtents(CVector2F&, CVector2F&, const CViewTransform&, const CVector2F&, int) {}
 
+namespace {
+
+CVector2F placeUnitPoint(const CVector2F& unit, const CVector2F& offset, const CVector2F& origin,
+                         const CVector2F& size, const CTurn& turn)
+{
+    CVector2F local(origin.x + unit.x * size.x, origin.y + unit.y * size.y);
+    return offset + turn.Apply(local);
+}
+
+} // namespace
+
 CVector2F CCell::PlaceUnitPoint(const CVector2F& unit, const CVector2F& offset) const
 {
-    CVector2F local(m_origin.x + unit.x * m_size.x, m_origin.y + unit.y * m_size.y);
-    return offset + RotateDegrees(local, m_rotation);
+    return placeUnitPoint(unit, offset, m_origin, m_size, CTurn(m_rotation));
+}
+
+std::vector<CVector2F> CCell::PlaceUnitPoints(const CPointPtrArray& units, const CVector2F& offset) const
+{
+    const CTurn turn(m_rotation);
+    std::vector<CVector2F> placed;
+    placed.reserve(static_cast<size_t>(units.GetSize()));
+    for (int i = 0; i < units.GetSize(); ++i)
+        if (const CVector2F* unit = units.GetAt(i))
+            placed.push_back(placeUnitPoint(*unit, offset, m_origin, m_size, turn));
+    return placed;
 }
 
 CVector2F CCell::PlacedOrigin(const CVector2F& offset) const

@@ -6,8 +6,10 @@
 #include "LOGPEN.h"
 
 #include <memory>
+#include <vector>
 
 class CArchive;
+class CPointPtrArray;
 class CDC;
 class CDxfWriter;
 class CViewTransform;
@@ -114,6 +116,8 @@ public:
 protected:
     // The world point of a point of the unit box (see the class comment).
     CVector2F PlaceUnitPoint(const CVector2F& unit, const CVector2F& offset) const;
+    // The same for many points, the cell's turn worked out once.
+    std::vector<CVector2F> PlaceUnitPoints(const CPointPtrArray& units, const CVector2F& offset) const;
     // The world point of the origin: offset + R(rotation) * origin.
     CVector2F PlacedOrigin(const CVector2F& offset) const;
     // The width of a solid pen on a printer or an embedded drawing.
@@ -135,6 +139,15 @@ private:
     int m_ownColorFlag = 0;
     double m_rotation = 0.0;
     CCell* m_owner = nullptr;
+};
+
+// A counter-clockwise turn by an angle in degrees, its cosine and sine
+// worked out once for turning many points.
+struct CTurn {
+    explicit CTurn(double degrees);
+    CVector2F Apply(const CVector2F& v) const { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
+    double c;
+    double s;
 };
 
 // v turned counter-clockwise by the angle in degrees.

@@ -46,7 +46,9 @@ void CCellArc::SetAngles(double start, double end, CVector2F* minOut, CVector2F*
     double step = sweep / (kPointCount - 1);
 
     Points.DeleteAll();
+    Points.Reserve(kPointCount);
     std::vector<CVector2F> points;
+    points.reserve(kPointCount);
     CVector2F min(1.0, 1.0);
     CVector2F max(-1.0, -1.0);
     double angle = start;

@@ -83,10 +83,7 @@ void CCellPoly::ReadPolyRecord(CArchive& archive)
 
 std::vector<CVector2F> CCellPoly::PlacedPoints(const CVector2F& offset) const
 {
-    std::vector<CVector2F> placed;
-    for (const CVector2F& point : Points.Values())
-        placed.push_back(PlaceUnitPoint(point, offset));
-    return placed;
+    return PlaceUnitPoints(Points, offset);
 }
 
 LOGBRUSH CCellPoly::monochromeBrush(int pass) const
@@ -126,8 +123,10 @@ void CCellPoly::Draw(CDC& dc, const CViewTransform& view, const CVector2F& offse
 {
     if (!Visible)
         return;
+    const std::vector<CVector2F> placed = PlacedPoints(offset);
     std::vector<CPoint> device;
-    for (const CVector2F& point : PlacedPoints(offset)) {
+    device.reserve(placed.size());
+    for (const CVector2F& point : placed) {
         CPoint p;
         view.WorldToDevice(point, p);
         device.push_back(p);

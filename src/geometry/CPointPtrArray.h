@@ -3,6 +3,7 @@
 #include "CObject.h"
 #include "CVector2F.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     // Not owned by the caller; null for a null entry.
     CVector2F* GetAt(int index) const { return m_points.at(static_cast<size_t>(index)).get(); }
     CVector2F* operator[](int index) const { return GetAt(index); }
+    // Room for the count of entries without growing again.
+    void Reserve(int count) { m_points.reserve(static_cast<size_t>(std::max(count, 0))); }
     int Add(std::unique_ptr<CVector2F> point);
     int Add(const CVector2F& point);
     void InsertAt(int index, std::unique_ptr<CVector2F> point);

@@ -245,11 +245,12 @@ void CHouseDrawing::drawWalls(bool porchWalls)
     const int shownNumber = m_view.Story ? m_view.Story->m_nNumber : 0;
     forEachAlive(kTypeWall, [&](CArchiBase* wall) {
         CStoryData* story = wall->GetStory();
-        if (inGroup(wall) && m_view.Story && story && story->m_nNumber == shownNumber)
+        // The story test first: the group test looks up the wall's display properties.
+        if (m_view.Story && story && story->m_nNumber == shownNumber && inGroup(wall))
             wall->DrawWithMode(&m_dc, &m_view, kNoOffset, kWallFirstDrawing);
     });
     forEachAlive(kTypeWall, [&](CArchiBase* wall) {
-        if (!inGroup(wall) || !onShownStory(wall))
+        if (!onShownStory(wall) || !inGroup(wall))
             return;
         if (porchWalls) {
             if (IsShownInMode(kTypeWall, m_view.Mode))

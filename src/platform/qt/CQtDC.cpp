@@ -184,6 +184,7 @@ CQtDC::CQtDC(QPaintDevice* device)
 {
     m_printing = device->devType() == QInternal::Printer;
     CFontMapper::InstallSubstitutions();
+    noteBaseState();
 }
 
 CQtDC::CQtDC(QPainter* painter) : m_painter(painter)
@@ -191,42 +192,132 @@ CQtDC::CQtDC(QPainter* painter) : m_painter(painter)
     QPaintDevice* device = painter->device();
     m_printing = device && device->devType() == QInternal::Printer;
     CFontMapper::InstallSubstitutions();
+    noteBaseState();
+}
+
+void CQtDC::noteBaseState()
+{
+    if (!isActive())
+        return;
+    m_base = {m_painter->worldTransform(),  m_painter->renderHints(), m_painter->backgroundMode(),
+              m_painter->background(),      m_painter->pen(),         m_painter->brush(),
+              m_painter->compositionMode(), m_painter->font()};
+    m_baseAntialiasing = m_base.hints.testFlag(QPainter::Antialiasing);
+}
+
+// Setters rather than save and restore, so that a caller who ends the painter
+// before this object goes leaves no saved state behind.
+void CQtDC::restoreBaseState()
+{
+    m_painter->setWorldTransform(m_base.transform);
+    m_painter->setRenderHints(~m_base.hints, false);
+    m_painter->setRenderHints(m_base.hints, true);
+    m_painter->setBackgroundMode(m_base.backgroundMode);
+    m_painter->setBackground(m_base.background);
+    m_painter->setPen(m_base.pen);
+    m_painter->setBrush(m_base.brush);
+    m_painter->setCompositionMode(m_base.composition);
+    m_painter->setFont(m_base.font);
 }
 
 CQtDC::~CQtDC()
 {
-    if (m_ownPainter && m_ownPainter->isActive())
-        m_ownPainter->end();
+    if (m_ownPainter) {
+        if (m_ownPainter->isActive())
+            m_ownPainter->end();
+    } else if (isActive()) {
+        restoreBaseState();
+    }
 }
 
-QPen CQtDC::currentPen() const
+const QPen& CQtDC::figurePen(int rop)
 {
     const LOGPEN& logPen = GetPen();
-    if (logPen.lopnStyle == PS_NULL)
-        return QPen(Qt::NoPen);
-    int width = std::max(1, logPen.lopnWidth.x);
-    QPen pen(toQColor(logPen.lopnColor));
-    pen.setCosmetic(true);
-    pen.setWidth(width);
-    // One-pixel lines leave out their last pixel; wide ones end round.
-    pen.setCapStyle(width == 1 ? Qt::FlatCap : Qt::RoundCap);
-    pen.setJoinStyle(width == 1 ? Qt::MiterJoin : Qt::RoundJoin);
-    // Only one-pixel pens are styled; wider ones draw solid.
-    if (width == 1 && logPen.lopnStyle >= PS_DASH && logPen.lopnStyle <= PS_DASHDOTDOT)
-        pen.setDashPattern(dashPatternFor(logPen.lopnStyle));
-    return pen;
+    if (m_pen && m_pen->record == logPen && m_pen->rop == rop)
+        return m_pen->pen;
+    QPen pen(Qt::NoPen);
+    if (logPen.lopnStyle != PS_NULL) {
+        int width = std::max(1, logPen.lopnWidth.x);
+        pen = QPen(toQColor(logPen.lopnColor));
+        pen.setCosmetic(true);
+        pen.setWidth(width);
+        // One-pixel lines leave out their last pixel; wide ones end round.
+        pen.setCapStyle(width == 1 ? Qt::FlatCap : Qt::RoundCap);
+        pen.setJoinStyle(width == 1 ? Qt::MiterJoin : Qt::RoundJoin);
+        // Only one-pixel pens are styled; wider ones draw solid.
+        if (width == 1 && logPen.lopnStyle >= PS_DASH && logPen.lopnStyle <= PS_DASHDOTDOT)
+            pen.setDashPattern(dashPatternFor(logPen.lopnStyle));
+        if (rop == R2_BLACK || rop == R2_WHITE)
+            pen.setColor(rop == R2_BLACK ? Qt::black : Qt::white);
+    }
+    m_pen.emplace(PenEntry{logPen, rop, pen});
+    return m_pen->pen;
 }
 
-QBrush CQtDC::brushFor(const LOGBRUSH& brush) const
+const QBrush& CQtDC::figureBrush(const LOGBRUSH& logBrush, int rop)
 {
-    switch (brush.lbStyle) {
-    case BS_SOLID:
-        return QBrush(toQColor(brush.lbColor));
-    case BS_HATCHED:
-        return QBrush(toQColor(brush.lbColor), hatchPattern(brush.lbHatch));
-    default:
-        return QBrush(Qt::NoBrush);
-    }
+    if (m_brush && m_brush->record == logBrush && m_brush->rop == rop)
+        return m_brush->brush;
+    QBrush brush(Qt::NoBrush);
+    if (logBrush.lbStyle == BS_SOLID)
+        brush = QBrush(toQColor(logBrush.lbColor));
+    else if (logBrush.lbStyle == BS_HATCHED)
+        brush = QBrush(toQColor(logBrush.lbColor), hatchPattern(logBrush.lbHatch));
+    if (brush.style() != Qt::NoBrush && (rop == R2_BLACK || rop == R2_WHITE))
+        brush.setColor(rop == R2_BLACK ? Qt::black : Qt::white);
+    m_brush.emplace(BrushEntry{logBrush, rop, brush});
+    return m_brush->brush;
+}
+
+const QPen& CQtDC::textPen()
+{
+    COLORREF colour = GetTextColor();
+    if (!m_textPen || m_textPen->first != colour)
+        m_textPen.emplace(colour, QPen(toQColor(colour)));
+    return m_textPen->second;
+}
+
+void CQtDC::applyPen(const QPen& pen)
+{
+    if (m_painter->pen() != pen)
+        m_painter->setPen(pen);
+}
+
+void CQtDC::applyBrush(const QBrush& brush)
+{
+    if (m_painter->brush() != brush)
+        m_painter->setBrush(brush);
+}
+
+void CQtDC::applyComposition(QPainter::CompositionMode mode)
+{
+    if (m_painter->compositionMode() != mode)
+        m_painter->setCompositionMode(mode);
+}
+
+// Raster operations draw as copy where the engine cannot mix with the device.
+void CQtDC::applyMixingComposition(QPainter::CompositionMode mode)
+{
+    bool canMix =
+        m_painter->paintEngine() && m_painter->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    applyComposition(isRasterOp(mode) && !canMix ? QPainter::CompositionMode_SourceOver : mode);
+}
+
+void CQtDC::applyBackground()
+{
+    Qt::BGMode mode = GetBkMode() == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode;
+    if (m_painter->backgroundMode() != mode)
+        m_painter->setBackgroundMode(mode);
+    QColor colour = toQColor(GetBkColor());
+    const QBrush& background = m_painter->background();
+    if (background.style() != Qt::SolidPattern || background.color() != colour)
+        m_painter->setBackground(QBrush(colour));
+}
+
+void CQtDC::applyHint(QPainter::RenderHint hint, bool on)
+{
+    if (m_painter->testRenderHint(hint) != on)
+        m_painter->setRenderHint(hint, on);
 }
 
 bool CQtDC::isActive() const
@@ -234,11 +325,32 @@ bool CQtDC::isActive() const
     return m_painter && m_painter->isActive();
 }
 
-const CDeviceFont& CQtDC::deviceFont()
+// Drawings alternate between a few fonts (room names, numbers); resolving a
+// font for the device is costly, so the last few stay at hand.
+const CQtDC::FontEntry& CQtDC::currentFont()
 {
-    if (!m_deviceFont || m_deviceFont->first != GetFont())
-        m_deviceFont.emplace(GetFont(), CFontMapper::ToDeviceFont(GetFont()));
-    return m_deviceFont->second;
+    const LOGFONT& record = GetFont();
+    if (m_font && m_font->record == record)
+        return *m_font;
+    auto found = std::find_if(m_fonts.begin(), m_fonts.end(),
+                              [&](const FontEntry& entry) { return entry.record == record; });
+    if (found == m_fonts.end()) {
+        constexpr size_t kKeptFonts = 8;
+        if (m_fonts.size() == kKeptFonts) {
+            if (m_appliedFont == &m_fonts.front())
+                m_appliedFont = nullptr;
+            m_fonts.pop_front();
+        }
+        CDeviceFont font = CFontMapper::ToDeviceFont(record);
+        QFontMetricsF metrics(font.font, m_painter->device());
+        // Asked every time, the metrics look the font engine up again.
+        double ascent = metrics.ascent();
+        double descent = metrics.descent();
+        m_fonts.push_back(FontEntry{record, std::move(font), metrics, ascent, descent});
+        found = std::prev(m_fonts.end());
+    }
+    m_font = &*found;
+    return *m_font;
 }
 
 bool CQtDC::beginFigure(bool withBrush)
@@ -246,31 +358,13 @@ bool CQtDC::beginFigure(bool withBrush)
     int rop = GetROP2();
     if (rop == R2_NOP || !isActive())
         return false;
-    m_painter->save();
-    m_painter->setRenderHint(QPainter::Antialiasing, false);
-    QPen pen = currentPen();
-    QBrush brush = withBrush ? brushFor(GetBrush()) : QBrush(Qt::NoBrush);
-    if (rop == R2_BLACK || rop == R2_WHITE) {
-        QColor fixed = rop == R2_BLACK ? Qt::black : Qt::white;
-        if (pen.style() != Qt::NoPen)
-            pen.setColor(fixed);
-        if (brush.style() != Qt::NoBrush)
-            brush.setColor(fixed);
-    }
-    QPainter::CompositionMode mode = compositionFor(rop);
-    bool canMix =
-        m_painter->paintEngine() && m_painter->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
-    m_painter->setCompositionMode(isRasterOp(mode) && !canMix ? QPainter::CompositionMode_SourceOver : mode);
-    m_painter->setPen(pen);
-    m_painter->setBrush(brush);
-    m_painter->setBackgroundMode(GetBkMode() == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
-    m_painter->setBackground(QBrush(toQColor(GetBkColor())));
+    static const QBrush noBrush(Qt::NoBrush);
+    applyHint(QPainter::Antialiasing, false);
+    applyMixingComposition(compositionFor(rop));
+    applyPen(figurePen(rop));
+    applyBrush(withBrush ? figureBrush(GetBrush(), rop) : noBrush);
+    applyBackground();
     return true;
-}
-
-void CQtDC::endFigure()
-{
-    m_painter->restore();
 }
 
 void CQtDC::LineTo(int x, int y)
@@ -280,7 +374,6 @@ void CQtDC::LineTo(int x, int y)
     if (!beginFigure(false))
         return;
     m_painter->drawLine(QPoint(from.x, from.y), QPoint(x, y));
-    endFigure();
 }
 
 void CQtDC::Polyline(std::span<const CPoint> points)
@@ -288,7 +381,6 @@ void CQtDC::Polyline(std::span<const CPoint> points)
     if (points.size() < 2 || !beginFigure(false))
         return;
     m_painter->drawPolyline(toPolygon(points));
-    endFigure();
 }
 
 void CQtDC::Polygon(std::span<const CPoint> points)
@@ -296,7 +388,6 @@ void CQtDC::Polygon(std::span<const CPoint> points)
     if (points.size() < 2 || !beginFigure(true))
         return;
     m_painter->drawPolygon(toPolygon(points), Qt::OddEvenFill);
-    endFigure();
 }
 
 void CQtDC::Rectangle(const CRect& rect)
@@ -318,7 +409,6 @@ void CQtDC::Rectangle(const CRect& rect)
         m_painter->setBrush(Qt::NoBrush);
         m_painter->drawRect(outlineRect(box));
     }
-    endFigure();
 }
 
 void CQtDC::Ellipse(const CRect& rect)
@@ -327,7 +417,6 @@ void CQtDC::Ellipse(const CRect& rect)
     if (box.Width() <= 0 || box.Height() <= 0 || !beginFigure(true))
         return;
     m_painter->drawEllipse(outlineRect(box));
-    endFigure();
 }
 
 void CQtDC::Arc(const CRect& rect, CPoint start, CPoint end)
@@ -342,7 +431,6 @@ void CQtDC::Arc(const CRect& rect, CPoint start, CPoint end)
     path.arcMoveTo(ellipse, from);
     path.arcTo(ellipse, from, sweep);
     m_painter->strokePath(path, m_painter->pen());
-    endFigure();
 }
 
 void CQtDC::FillSolidRect(const CRect& rect, COLORREF colour)
@@ -350,10 +438,9 @@ void CQtDC::FillSolidRect(const CRect& rect, COLORREF colour)
     CRect box = normalized(rect);
     if (box.Width() <= 0 || box.Height() <= 0 || !isActive())
         return;
-    m_painter->save();
-    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    applyComposition(QPainter::CompositionMode_SourceOver);
+    applyHint(QPainter::Antialiasing, m_baseAntialiasing);
     m_painter->fillRect(QRect(box.left, box.top, box.Width(), box.Height()), toQColor(colour));
-    m_painter->restore();
 }
 
 void CQtDC::FillRect(const CRect& rect, const LOGBRUSH& brush)
@@ -361,58 +448,70 @@ void CQtDC::FillRect(const CRect& rect, const LOGBRUSH& brush)
     CRect box = normalized(rect);
     if (box.Width() <= 0 || box.Height() <= 0 || brush.lbStyle == BS_HOLLOW || !isActive())
         return;
-    m_painter->save();
-    m_painter->setRenderHint(QPainter::Antialiasing, false);
-    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter->setPen(Qt::NoPen);
-    m_painter->setBrush(brushFor(brush));
-    m_painter->setBackgroundMode(GetBkMode() == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
-    m_painter->setBackground(QBrush(toQColor(GetBkColor())));
+    static const QPen noPen(Qt::NoPen);
+    applyHint(QPainter::Antialiasing, false);
+    applyComposition(QPainter::CompositionMode_SourceOver);
+    applyPen(noPen);
+    applyBrush(figureBrush(brush, R2_COPYPEN));
+    applyBackground();
     m_painter->drawRect(QRect(box.left, box.top, box.Width(), box.Height()));
-    m_painter->restore();
 }
 
 CSize CQtDC::GetTextExtent(std::string_view text)
 {
-    const CDeviceFont& font = deviceFont();
-    QFontMetricsF metrics(font.font, m_painter->device());
+    const FontEntry& entry = currentFont();
+    const CDeviceFont& font = entry.font;
+    const QFontMetricsF& metrics = entry.metrics;
     QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     double width = metrics.horizontalAdvance(string) * font.stretch;
     return {static_cast<int>(std::lround(width)),
-            static_cast<int>(std::lround(metrics.ascent() + metrics.descent()))};
+            static_cast<int>(std::lround(entry.ascent + entry.descent))};
 }
 
 void CQtDC::TextOut(int x, int y, std::string_view text)
 {
     if (!isActive())
         return;
-    const CDeviceFont& font = deviceFont();
-    QFontMetricsF metrics(font.font, m_painter->device());
+    const FontEntry& entry = currentFont();
+    const CDeviceFont& font = entry.font;
+    const QFontMetricsF& metrics = entry.metrics;
     QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    double width = metrics.horizontalAdvance(string) * font.stretch;
-    double ascent = metrics.ascent();
-    double descent = metrics.descent();
-
     unsigned align = GetTextAlign();
+    bool opaque = GetBkMode() == OPAQUE;
+    // Measuring shapes the text once more: only a centred or right-aligned
+    // text and an opaque cell need the width.
+    double width =
+        opaque || (align & (TA_CENTER | TA_RIGHT)) ? metrics.horizontalAdvance(string) * font.stretch : 0.0;
+    double ascent = entry.ascent;
+    double descent = entry.descent;
+
     double left = (align & TA_CENTER) == TA_CENTER ? -width / 2 : (align & TA_RIGHT) ? -width : 0.0;
     double baseline = (align & TA_BASELINE) == TA_BASELINE ? 0.0 : (align & TA_BOTTOM) ? -descent : ascent;
 
-    m_painter->save();
-    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+    applyComposition(QPainter::CompositionMode_SourceOver);
+    applyHint(QPainter::TextAntialiasing, true);
+    applyHint(QPainter::Antialiasing, m_baseAntialiasing);
+    // Letters draw over the painter's own background setting; the device's is the cell's fill above.
+    if (m_painter->backgroundMode() != m_base.backgroundMode)
+        m_painter->setBackgroundMode(m_base.backgroundMode);
+    if (m_painter->background() != m_base.background)
+        m_painter->setBackground(m_base.background);
     m_painter->translate(x, y);
     m_painter->rotate(-GetFont().lfEscapement / 10.0);
-    if (GetBkMode() == OPAQUE)
+    if (opaque)
         m_painter->fillRect(QRectF(left, baseline - ascent, width, ascent + descent), toQColor(GetBkColor()));
-    m_painter->setFont(font.font);
-    m_painter->setPen(toQColor(GetTextColor()));
+    if (m_appliedFont != &entry) {
+        m_painter->setFont(font.font);
+        m_appliedFont = &entry;
+    }
+    applyPen(textPen());
     m_painter->scale(font.stretch, 1.0);
     double pen = left / font.stretch;
     if (font.vertical)
         drawUprightRun(*m_painter, string, QPointF(pen, baseline), metrics);
     else
         m_painter->drawText(QPointF(pen, baseline), string);
-    m_painter->restore();
+    m_painter->setWorldTransform(m_base.transform);
 }
 
 bool CQtDC::StretchDIBits(const CRect& destination, const CRect& source, const CDibView& bitmap, unsigned rop)
@@ -425,14 +524,12 @@ bool CQtDC::StretchDIBits(const CRect& destination, const CRect& source, const C
     // A negative width or height of the destination mirrors the picture.
     image = image.mirrored(destination.Width() < 0, destination.Height() < 0);
     CRect box = normalized(destination);
-    m_painter->save();
-    QPainter::CompositionMode mode = compositionForBitmap(rop);
-    bool canMix =
-        m_painter->paintEngine() && m_painter->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
-    m_painter->setCompositionMode(isRasterOp(mode) && !canMix ? QPainter::CompositionMode_SourceOver : mode);
-    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, GetStretchBltMode() == HALFTONE);
+    applyMixingComposition(compositionForBitmap(rop));
+    applyHint(QPainter::Antialiasing, m_baseAntialiasing);
+    bool smooth = m_painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    applyHint(QPainter::SmoothPixmapTransform, GetStretchBltMode() == HALFTONE);
     m_painter->drawImage(QRect(box.left, box.top, box.Width(), box.Height()), image);
-    m_painter->restore();
+    applyHint(QPainter::SmoothPixmapTransform, smooth);
     return true;
 }
 

@@ -3,13 +3,17 @@
 #include "CDC.h"
 #include "CFontMapper.h"
 
+#include <QBrush>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <QTransform>
+
+#include <deque>
 #include <memory>
 #include <optional>
 
 class QPaintDevice;
-class QPainter;
-class QPen;
-class QBrush;
 
 // The drawing device over a Qt paint device: a QImage (the view's surface and
 // image export), a widget in its paint event, or a printer.
@@ -17,6 +21,11 @@ class QBrush;
 // Raster operations other than copy work on raster surfaces (QImage; use
 // Format_RGB32 so XOR never touches an alpha channel); on a printer they draw
 // as copy, as a printer cannot read back what it printed.
+//
+// Each primitive sets only the painter state that differs from what it needs
+// (no save and restore around every primitive); a borrowed painter gets its
+// state back when this object ends. While this object lives, the painter is
+// drawn on only through it.
 class CQtDC : public CDC {
 public:
     // Paints on the device with a painter of its own, ended with this object.
@@ -50,15 +59,66 @@ private:
     // false when nothing is to be drawn (R2_NOP).
     bool beginFigure(bool withBrush);
     bool isActive() const;
-    // The device font of the selected font record, made again only when the record changes.
-    const CDeviceFont& deviceFont();
-    void endFigure();
-    QPen currentPen() const;
-    QBrush brushFor(const LOGBRUSH& brush) const;
-    void beginFill(const LOGBRUSH& brush);
+    struct FontEntry {
+        LOGFONT record;
+        CDeviceFont font;
+        QFontMetricsF metrics;
+        double ascent;
+        double descent;
+    };
+    // The device font and metrics of the selected font record.
+    const FontEntry& currentFont();
+    // Keeps the painter's state when it is taken over: texts and pictures draw
+    // with parts of it, and a borrowed painter gets it back at the end.
+    void noteBaseState();
+    void restoreBaseState();
+    // The pen and brush of the selected records under the raster operation,
+    // made again only when the records or the operation change.
+    const QPen& figurePen(int rop);
+    const QBrush& figureBrush(const LOGBRUSH& brush, int rop);
+    const QPen& textPen();
+
+    // Setters that leave the painter alone when it already holds the value.
+    void applyPen(const QPen& pen);
+    void applyBrush(const QBrush& brush);
+    void applyComposition(QPainter::CompositionMode mode);
+    void applyMixingComposition(QPainter::CompositionMode mode);
+    void applyBackground();
+    void applyHint(QPainter::RenderHint hint, bool on);
+
+    struct PainterState {
+        QTransform transform;
+        QPainter::RenderHints hints;
+        Qt::BGMode backgroundMode = Qt::TransparentMode;
+        QBrush background;
+        QPen pen;
+        QBrush brush;
+        QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+        QFont font;
+    };
+    struct PenEntry {
+        LOGPEN record;
+        int rop;
+        QPen pen;
+    };
+    struct BrushEntry {
+        LOGBRUSH record;
+        int rop;
+        QBrush brush;
+    };
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter;
     bool m_printing;
-    std::optional<std::pair<LOGFONT, CDeviceFont>> m_deviceFont;
+    // The painter's state when this object took it over.
+    PainterState m_base;
+    bool m_baseAntialiasing = false;
+    // Device fonts of recent font records, oldest first.
+    std::deque<FontEntry> m_fonts;
+    // The entry of the selected record, and the one whose QFont the painter holds.
+    const FontEntry* m_font = nullptr;
+    const FontEntry* m_appliedFont = nullptr;
+    std::optional<PenEntry> m_pen;
+    std::optional<BrushEntry> m_brush;
+    std::optional<std::pair<COLORREF, QPen>> m_textPen;
 };
