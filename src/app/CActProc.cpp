@@ -94,6 +94,12 @@ bool CActProc::OnContextMenu(IToolView*, const CVector2F&)
     return false;
 }
 
+void CActProc::ContextMenuAt(IToolView* view, const CVector2F& modelPoint)
+{
+    if (view)
+        OnContextMenu(view, view->ClientPointOf(modelPoint));
+}
+
 std::unique_ptr<CArchiBase> CActProc::CreatePrototype()
 {
     return nullptr;

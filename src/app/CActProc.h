@@ -87,6 +87,8 @@ public:
     void SetFeedbackShown(bool shown) { m_bFeedbackShown = shown; }
 
 protected:
+    // The right button at a model point: the tool's menu at its client point.
+    void ContextMenuAt(IToolView* view, const CVector2F& modelPoint);
     void writePane(int pane, const std::string& text);
     void writeCaption() { writePane(GetCaptionPane(), m_strCaption); }
     void writePrompt() { writePane(GetPromptPane(), GetPrompt(m_nStep)); }

@@ -55,6 +55,14 @@ public:
         const CVector2F& extent = const_cast<IToolView*>(this)->GetTransform().Extent;
         return {static_cast<int>(extent.x), static_cast<int>(extent.y)};
     }
+    // The client point of a model point: its device point less the scroll position.
+    CVector2F ClientPointOf(const CVector2F& modelPoint)
+    {
+        CPoint device;
+        GetTransform().WorldToDevice(modelPoint, device);
+        const CPoint scroll = GetTransform().GetScrollPosition();
+        return CVector2F(device.x - scroll.x, device.y - scroll.y);
+    }
     // The scrollable device size of the drawing.
     virtual CSize GetScrollExtent() { return {0, 0}; }
     virtual void SetScrollExtent(CSize /*extent*/) {}

@@ -8,36 +8,23 @@ CDrawMeasureDlg::CDrawMeasureDlg(CActProc* proc) : CActDialog(IDrawMeasureDlg::k
 void CDrawMeasureDlg::SetLineStyle(int lineType, int widthCode, int startKind, int endKind, COLORREF colour,
                                    int lineKind, int wallFirst)
 {
-    m_style.lineType = lineType;
-    m_style.widthCode = widthCode;
-    m_style.startKind = startKind;
-    m_style.endKind = endKind;
-    m_style.colour = colour;
-    m_style.lineKind = lineKind;
-    m_style.wallFirst = wallFirst;
+    m_style.Set(lineType, widthCode, startKind, endKind, colour, lineKind, wallFirst);
 }
 
 void CDrawMeasureDlg::GetLineStyle(int& lineType, int& widthCode, int& startKind, int& endKind,
                                    COLORREF& colour, int& wallFirst) const
 {
-    lineType = m_style.lineType;
-    widthCode = m_style.widthCode;
-    startKind = m_style.startKind;
-    endKind = m_style.endKind;
-    colour = m_style.colour;
-    wallFirst = m_style.wallFirst;
+    m_style.Get(lineType, widthCode, startKind, endKind, colour, wallFirst);
 }
 
 void CDrawMeasureDlg::SetFlags(int flag1, int flag2)
 {
-    m_style.flag1 = flag1;
-    m_style.flag2 = flag2;
+    m_style.SetFlags(flag1, flag2);
 }
 
 void CDrawMeasureDlg::GetFlags(int& flag1, int& flag2) const
 {
-    flag1 = m_style.flag1;
-    flag2 = m_style.flag2;
+    m_style.GetFlags(flag1, flag2);
 }
 
 void CDrawMeasureDlg::SetValues(int orientation, double headLength, double footLength, double overallOffset,

@@ -16,4 +16,35 @@ struct LineStyleValues {
     // The two display flags, handed back as they came.
     int flag1 = 0;
     int flag2 = 0;
+
+    // The dialogs' setters and getters, in the order of their arguments.
+    void Set(int type, int width, int start, int end, COLORREF lineColour, int kind, int wall)
+    {
+        lineType = type;
+        widthCode = width;
+        startKind = start;
+        endKind = end;
+        colour = lineColour;
+        lineKind = kind;
+        wallFirst = wall;
+    }
+    void Get(int& type, int& width, int& start, int& end, COLORREF& lineColour, int& wall) const
+    {
+        type = lineType;
+        width = widthCode;
+        start = startKind;
+        end = endKind;
+        lineColour = colour;
+        wall = wallFirst;
+    }
+    void SetFlags(int first, int second)
+    {
+        flag1 = first;
+        flag2 = second;
+    }
+    void GetFlags(int& first, int& second) const
+    {
+        first = flag1;
+        second = flag2;
+    }
 };

@@ -1,12 +1,11 @@
 #include "CImageBitmap.h"
+#include "FileSizeLimit.h"
 #include "ImageTestSupport.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 namespace {
 
@@ -258,28 +257,6 @@ TEST(CImageBitmap, NothingToSaveIsAFailure)
     EXPECT_FALSE(std::filesystem::exists(dir.file("b.bmp")));
     EXPECT_FALSE(MakePicture(2, 2, pattern).SaveBmp(dir.file("no/such/folder/c.bmp"), 0));
 }
-
-// A file size limit stands in for a full disk: writes beyond it fail with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limited = m_previous;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-};
 
 TEST(CImageBitmap, AWriteThatFailsPartWayIsReportedAndRemoved)
 {

@@ -21,6 +21,7 @@
 #include "RoomChildren.h"
 #include "StringTable.h"
 #include "ToolMessages.h"
+#include "ToolPopupMenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -274,13 +275,10 @@ void CRoomPolyProc::RotateVertices()
 
 bool CRoomPolyProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
 {
-    if (!view)
-        return true;
+    if (!view || m_nInputMode == kFixedSize)
+        return CRoomProc::OnContextMenu(view, clientPoint);
     ToolMenu menu = ToolMenuItems::StepBackSelectView();
-    if (m_nInputMode == kFixedSize)
-        menu = WithQuarterTurn(std::move(menu));
-    else
-        menu.insert(menu.end(), {ToolMenuSeparator(), {ToolMenuItems::kFinishInput, "指定終了", {}}});
+    menu.insert(menu.end(), {ToolMenuSeparator(), {ToolMenuItems::kFinishInput, "指定終了", {}}});
     view->TrackPopupMenu(menu, clientPoint);
     return true;
 }

@@ -292,31 +292,15 @@ void CRoomProc::RotateQuarter(IToolView* view)
         ShowFeedback(view);
 }
 
-ToolMenu CRoomProc::WithQuarterTurn(ToolMenu menu)
-{
-    menu.insert(menu.begin(), {{ToolMenuItems::kRotate90, "９０度回転", {}}, ToolMenuSeparator()});
-    return menu;
-}
-
 bool CRoomProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
 {
     if (!view)
         return true;
     ToolMenu menu = ToolMenuItems::StepBackSelectView();
     if (m_nInputMode == kFixedSize)
-        menu = WithQuarterTurn(std::move(menu));
+        menu.insert(menu.begin(), {{ToolMenuItems::kRotate90, "９０度回転", {}}, ToolMenuSeparator()});
     view->TrackPopupMenu(menu, clientPoint);
     return true;
-}
-
-void CRoomProc::ContextMenuAt(IToolView* view, const CVector2F& point)
-{
-    if (!view)
-        return;
-    CPoint device;
-    view->GetTransform().WorldToDevice(point, device);
-    CPoint scroll = view->GetTransform().GetScrollPosition();
-    OnContextMenu(view, CVector2F(device.x - scroll.x, device.y - scroll.y));
 }
 
 void CRoomProc::EraseFeedback(IToolView* view)

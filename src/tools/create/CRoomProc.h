@@ -2,7 +2,6 @@
 
 #include "CActProc.h"
 #include "CVector2F.h"
-#include "ToolPopupMenu.h"
 
 #include <memory>
 #include <string>
@@ -84,9 +83,6 @@ protected:
     void ApplyFlooringRule(CRoomData& type, bool kitchenFloored);
     // Space and the rotate command: a fixed-size room turns a quarter.
     virtual void RotateQuarter(IToolView* view);
-    void ContextMenuAt(IToolView* view, const CVector2F& point);
-    // The menu with the quarter turn and a separator put on top.
-    static ToolMenu WithQuarterTurn(ToolMenu menu);
 
     std::unique_ptr<CVector2F> m_pFirst;
     std::unique_ptr<CVector2F> m_pSecond;

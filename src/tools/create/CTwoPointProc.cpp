@@ -107,11 +107,6 @@ bool CTwoPointProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
 
 int CTwoPointProc::onRightButton(IToolView* view, const CVector2F& point)
 {
-    if (!view)
-        return 0;
-    CPoint device;
-    view->GetTransform().WorldToDevice(point, device);
-    CPoint scroll = view->GetTransform().GetScrollPosition();
-    OnContextMenu(view, CVector2F(device.x - scroll.x, device.y - scroll.y));
+    ContextMenuAt(view, point);
     return 0;
 }

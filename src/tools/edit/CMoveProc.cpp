@@ -247,8 +247,7 @@ int CMoveProc::Process(IToolView* view, unsigned message, unsigned flags, const 
     case ToolEvent::LeftDown:
         return onLeftDown(view, point);
     case ToolEvent::RightDown:
-        if (view)
-            OnContextMenu(view, EditTools::ClientPointOf(view, point));
+        ContextMenuAt(view, point);
         return 0;
     case WM_PLOT_STEPBACK:
         return onStepBack(view);

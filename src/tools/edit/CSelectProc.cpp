@@ -174,8 +174,7 @@ int CSelectProc::Process(IToolView* view, unsigned message, unsigned flags, cons
     case ToolEvent::LeftUp:
         return onLeftUp(view);
     case ToolEvent::RightDown:
-        if (view)
-            OnContextMenu(view, EditTools::ClientPointOf(view, GetCurrentPoint()));
+        ContextMenuAt(view, GetCurrentPoint());
         return GetStep();
     case WM_PLOT_STEPBACK:
         return onStepBack(view);
@@ -320,7 +319,7 @@ void CSelectProc::pickElements(IToolView* view, const CVector2F& point)
 
     CPoint scroll = transform.GetScrollPosition();
     // The band starts under the cursor, not at the grid point the click snapped to.
-    CVector2F clientStart = EditTools::ClientPointOf(view, GetCurrentPoint());
+    CVector2F clientStart = view->ClientPointOf(GetCurrentPoint());
     CRect band;
     bool tracked =
         view->TrackRubberBand(CPoint{static_cast<int>(clientStart.x), static_cast<int>(clientStart.y)}, band);

@@ -33,12 +33,4 @@ void TrackMenu(IToolView* view, const ToolMenu& menu, const CVector2F& clientPoi
         view->TrackPopupMenu(menu, clientPoint);
 }
 
-CVector2F ClientPointOf(IToolView* view, const CVector2F& modelPoint)
-{
-    CPoint device;
-    view->GetTransform().WorldToDevice(modelPoint, device);
-    CPoint scroll = view->GetTransform().GetScrollPosition();
-    return CVector2F(device.x - scroll.x, device.y - scroll.y);
-}
-
 } // namespace EditTools

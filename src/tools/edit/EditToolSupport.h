@@ -20,7 +20,5 @@ CStoryData* ShownStory(IToolView* view);
 CVector2F GridPitch(CPlan& plan);
 // Shows the menu at the client point through the view.
 void TrackMenu(IToolView* view, const ToolMenu& menu, const CVector2F& clientPoint);
-// The client point of a model point: device point minus the scroll position.
-CVector2F ClientPointOf(IToolView* view, const CVector2F& modelPoint);
 
 } // namespace EditTools
