@@ -203,6 +203,7 @@ void CQtDC::noteBaseState()
               m_painter->background(),      m_painter->pen(),         m_painter->brush(),
               m_painter->compositionMode(), m_painter->font()};
     m_baseAntialiasing = m_base.hints.testFlag(QPainter::Antialiasing);
+    m_shortcuts.Setup(*m_painter);
 }
 
 // Setters rather than save and restore, so that a caller who ends the painter
@@ -373,7 +374,8 @@ void CQtDC::LineTo(int x, int y)
     setCurrentPosition({x, y});
     if (!beginFigure(false))
         return;
-    m_painter->drawLine(QPoint(from.x, from.y), QPoint(x, y));
+    if (!m_shortcuts.DrawLine(*m_painter, QPoint(from.x, from.y), QPoint(x, y)))
+        m_painter->drawLine(QPoint(from.x, from.y), QPoint(x, y));
 }
 
 void CQtDC::Polyline(std::span<const CPoint> points)
@@ -387,7 +389,8 @@ void CQtDC::Polygon(std::span<const CPoint> points)
 {
     if (points.size() < 2 || !beginFigure(true))
         return;
-    m_painter->drawPolygon(toPolygon(points), Qt::OddEvenFill);
+    if (!m_shortcuts.DrawPolygon(*m_painter, points))
+        m_painter->drawPolygon(toPolygon(points), Qt::OddEvenFill);
 }
 
 void CQtDC::Rectangle(const CRect& rect)

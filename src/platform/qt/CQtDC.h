@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 #include "CFontMapper.h"
+#include "CRasterShortcuts.h"
 
 #include <QBrush>
 #include <QFontMetricsF>
@@ -113,6 +114,7 @@ private:
     // The painter's state when this object took it over.
     PainterState m_base;
     bool m_baseAntialiasing = false;
+    CRasterShortcuts m_shortcuts;
     // Device fonts of recent font records, oldest first.
     std::deque<FontEntry> m_fonts;
     // The entry of the selected record, and the one whose QFont the painter holds.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CPoint.h"
+
+#include <QPoint>
+#include <QRect>
+
+#include <span>
+
+class QPainter;
+
+// Draws the commonest figures of a plan, axis-parallel solid one-pixel lines
+// and rectangles, by filling rectangles of pixels: Qt's line stroker and
+// polygon scan converter cost far more for the same pixels. A figure is taken
+// only where the filled pixels are exactly those the painter's own drawing
+// gives (a 32-bit image, whole-pixel translation, plain opaque copy); the
+// methods return false for everything else and the caller draws it as usual.
+class CRasterShortcuts {
+public:
+    // Notes the painter's device, transform, clip and opacity, which stay as
+    // they are while a drawing device paints with it.
+    void Setup(const QPainter& painter);
+
+    // A line from one point to the other with the painter's pen.
+    bool DrawLine(QPainter& painter, QPoint from, QPoint to) const;
+    // A polygon with the painter's pen and brush (any fill rule: a rectangle
+    // has no overlapping parts).
+    bool DrawPolygon(QPainter& painter, std::span<const CPoint> points) const;
+
+    // The pixels an aliased one-pixel line covers when it runs along an axis:
+    // from the smaller end up to, not including, the larger one; a line of no
+    // length covers its one pixel. Empty for a slanted line.
+    static QRect AxisLinePixels(QPoint from, QPoint to);
+    // The corners (left-top and right-bottom) of the rectangle a polygon runs
+    // round, as 4 points in either direction from any corner, or 5 with the
+    // first repeated; empty for any other polygon.
+    static QRect AxisRectangleCorners(std::span<const CPoint> points);
+
+private:
+    bool m_enabled = false;
+    // Outlines wholly inside stay away from the stroker's clipping, which
+    // drops or moves corner pixels; in the painter's coordinates.
+    QRect m_unclippedArea;
+};
