@@ -28,6 +28,26 @@ bool isSolidHairline(const QPen& pen)
            pen.color().alpha() == 255;
 }
 
+// A one-pixel pen dashed in whole pixels from the start of each line.
+bool isPixelDashedHairline(const QPen& pen)
+{
+    if (pen.style() != Qt::CustomDashLine || !(pen.isCosmetic() || pen.widthF() == 0.0) ||
+        pen.widthF() > 1.0 || pen.color().alpha() != 255 || pen.dashOffset() != 0.0)
+        return false;
+    const QList<qreal> pattern = pen.dashPattern();
+    return !pattern.isEmpty() && pattern.size() % 2 == 0 &&
+           std::all_of(pattern.begin(), pattern.end(), [](qreal length) {
+               return length >= 1.0 && length <= 64.0 && length == std::trunc(length);
+           });
+}
+
+// Far beyond any device, so sums of coordinates and sizes cannot overflow.
+bool isWithinReach(QPoint point)
+{
+    constexpr int kReach = 1 << 24;
+    return std::abs(point.x()) < kReach && std::abs(point.y()) < kReach;
+}
+
 bool isOpaqueCopy(const QPainter& painter)
 {
     return painter.compositionMode() == QPainter::CompositionMode_SourceOver;
@@ -38,6 +58,7 @@ bool isOpaqueCopy(const QPainter& painter)
 void CRasterShortcuts::Setup(const QPainter& painter)
 {
     m_enabled = false;
+    m_image = nullptr;
     QPaintDevice* device = painter.device();
     if (!painter.isActive() || !device || device->devType() != QInternal::Image || !painter.paintEngine() ||
         painter.paintEngine()->type() != QPaintEngine::Raster)
@@ -56,6 +77,10 @@ void CRasterShortcuts::Setup(const QPainter& painter)
     if (painter.hasClipping())
         area &= painter.clipBoundingRect().toAlignedRect();
     m_unclippedArea = area;
+    m_shift = QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+    m_deviceRect = systemClip.isEmpty() && painter.brushOrigin().isNull() ? image->rect() : QRect();
+    m_dashTile.reset();
+    m_image = systemClip.isEmpty() && !painter.hasClipping() ? image : nullptr;
     m_enabled = true;
 }
 
@@ -90,9 +115,15 @@ QRect CRasterShortcuts::AxisRectangleCorners(std::span<const CPoint> points)
                  QPoint(std::max(a.x, c.x), std::max(a.y, c.y)));
 }
 
-bool CRasterShortcuts::DrawLine(QPainter& painter, QPoint from, QPoint to) const
+bool CRasterShortcuts::DrawLine(QPainter& painter, QPoint from, QPoint to)
 {
-    if (!m_enabled || !isOpaqueCopy(painter) || !isSolidHairline(painter.pen()))
+    // Over an opaque background Qt draws lines another way (a point not at all).
+    if (!m_enabled || !isOpaqueCopy(painter) || painter.backgroundMode() != Qt::TransparentMode ||
+        !isWithinReach(from) || !isWithinReach(to))
+        return false;
+    if (isPixelDashedHairline(painter.pen()))
+        return drawDashedLine(painter, from, to);
+    if (!isSolidHairline(painter.pen()))
         return false;
     QRect pixels = AxisLinePixels(from, to);
     if (pixels.isEmpty())
@@ -113,7 +144,7 @@ bool CRasterShortcuts::DrawPolygon(QPainter& painter, std::span<const CPoint> po
         (filled && (brush.style() != Qt::SolidPattern || !brush.isOpaque())))
         return false;
     QRect corners = AxisRectangleCorners(points);
-    if (corners.isNull())
+    if (corners.isNull() || !isWithinReach(corners.topLeft()) || !isWithinReach(corners.bottomRight()))
         return false;
     // Outlines of no width or height end differently.
     if (outlined && (corners.width() < 2 || corners.height() < 2 || !m_unclippedArea.contains(corners)))
@@ -135,4 +166,84 @@ bool CRasterShortcuts::DrawPolygon(QPainter& painter, std::span<const CPoint> po
         painter.fillRect(QRect(corners.right(), corners.top() + 1, 1, corners.height() - 2), colour);
     }
     return true;
+}
+
+// The stroker counts the pattern from the line's start, or, for a line coming
+// from outside the device, from one pixel before the device's edge; a line
+// drawn towards smaller coordinates counts from the pixel next to its start.
+bool CRasterShortcuts::drawDashedLine(QPainter& painter, QPoint from, QPoint to)
+{
+    QRect pixels = AxisLinePixels(from, to);
+    if (pixels.isEmpty() || from == to || m_deviceRect.isEmpty())
+        return false;
+    bool vertical = from.x() == to.x();
+    int start = vertical ? from.y() : from.x();
+    bool reversed = (vertical ? to.y() : to.x()) < start;
+    int shift = vertical ? m_shift.y() : m_shift.x();
+    int low = (vertical ? m_deviceRect.top() : m_deviceRect.left()) - 1;
+    int high = (vertical ? m_deviceRect.bottom() : m_deviceRect.right()) + 2;
+    int origin = reversed ? std::min(start + shift, high) - shift : std::max(start + shift, low) - shift;
+    if (vertical) {
+        if (!m_image)
+            return false;
+        writeDashColumn(painter, pixels, origin, reversed);
+        return true;
+    }
+    // A row is one span for the engine: one fill with the pattern as a tile.
+    QBrush brush = dashTile(painter.pen(), reversed);
+    brush.setTransform(QTransform::fromTranslate(origin, 0));
+    painter.fillRect(pixels, brush);
+    return true;
+}
+
+// A column of one-pixel spans would make the engine share a tiled fill out
+// among threads, and a fill for each dash costs more than the stroker: with
+// nothing but the device's edges to clip, the pixels are set directly.
+void CRasterShortcuts::writeDashColumn(QPainter& painter, const QRect& column, int origin, bool reversed)
+{
+    int x = column.left() + m_shift.x();
+    int top = std::max(column.top() + m_shift.y(), 0);
+    int bottom = std::min(column.bottom() + m_shift.y(), m_image->height() - 1);
+    if (x < 0 || x >= m_image->width() || top > bottom)
+        return;
+    const QRgb penColour = painter.pen().color().rgba();
+    const QList<qreal> pattern = painter.pen().dashPattern();
+    std::vector<QRgb> period;
+    for (qsizetype i = 0; i < pattern.size(); ++i)
+        period.insert(period.end(), static_cast<size_t>(pattern[i]), i % 2 == 0 ? penColour : 0);
+    const int length = static_cast<int>(period.size());
+    // The place in the pattern of the pixel at the top, counted from the
+    // start of the dashes in the line's direction.
+    const int deviceOrigin = origin + m_shift.y();
+    int step = reversed ? deviceOrigin - 1 - top : top - deviceOrigin;
+    step = ((step % length) + length) % length;
+    const qsizetype stride = m_image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    // The engine's own buffer: no detaching while the painter draws into it.
+    QRgb* pixel = reinterpret_cast<QRgb*>(const_cast<uchar*>(m_image->constScanLine(top))) + x;
+    for (int y = top; y <= bottom; ++y, pixel += stride) {
+        QRgb colour = period[static_cast<size_t>(step)];
+        if (colour != 0)
+            *pixel = colour;
+        step = reversed ? (step == 0 ? length - 1 : step - 1) : (step + 1 == length ? 0 : step + 1);
+    }
+}
+
+const QBrush& CRasterShortcuts::dashTile(const QPen& pen, bool reversed)
+{
+    QRgb penColour = pen.color().rgba();
+    QList<qreal> pattern = pen.dashPattern();
+    if (m_dashTile && m_dashTile->pen == penColour && m_dashTile->reversed == reversed &&
+        m_dashTile->pattern == pattern)
+        return m_dashTile->brush;
+    std::vector<QRgb> pixels;
+    for (qsizetype i = 0; i < pattern.size(); ++i)
+        pixels.insert(pixels.end(), static_cast<size_t>(pattern[i]), i % 2 == 0 ? penColour : 0);
+    if (reversed)
+        std::reverse(pixels.begin(), pixels.end());
+    int length = static_cast<int>(pixels.size());
+    QImage tile(length, 1, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < length; ++i)
+        tile.setPixel(i, 0, pixels[static_cast<size_t>(i)]);
+    m_dashTile = DashTile{penColour, pattern, reversed, QBrush(tile)};
+    return m_dashTile->brush;
 }

@@ -2,11 +2,15 @@
 
 #include "CPoint.h"
 
+#include <QBrush>
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
 
+#include <optional>
 #include <span>
 
+class QImage;
 class QPainter;
 
 // Draws the commonest figures of a plan, axis-parallel solid one-pixel lines
@@ -22,7 +26,7 @@ public:
     void Setup(const QPainter& painter);
 
     // A line from one point to the other with the painter's pen.
-    bool DrawLine(QPainter& painter, QPoint from, QPoint to) const;
+    bool DrawLine(QPainter& painter, QPoint from, QPoint to);
     // A polygon with the painter's pen and brush (any fill rule: a rectangle
     // has no overlapping parts).
     bool DrawPolygon(QPainter& painter, std::span<const CPoint> points) const;
@@ -37,7 +41,28 @@ public:
     static QRect AxisRectangleCorners(std::span<const CPoint> points);
 
 private:
+    bool drawDashedLine(QPainter& painter, QPoint from, QPoint to);
+    void writeDashColumn(QPainter& painter, const QRect& column, int origin, bool reversed);
+    // The pen's pattern as a tile one pixel high, walked from its end when
+    // reversed; kept for the next line of the same look.
+    const QBrush& dashTile(const QPen& pen, bool reversed);
+
     bool m_enabled = false;
+    // The painter's whole-pixel shift from its coordinates to the device's.
+    QPoint m_shift;
+    // The device's pixels, where the stroker starts the dashes of a line
+    // coming from outside (one pixel before the edge); empty when the device
+    // is only partly painted and so the stroker's limits are not known.
+    QRect m_deviceRect;
+    struct DashTile {
+        QRgb pen;
+        QList<qreal> pattern;
+        bool reversed;
+        QBrush brush;
+    };
+    std::optional<DashTile> m_dashTile;
+    // The painted image when only its edges clip, so pixels may be set directly.
+    const QImage* m_image = nullptr;
     // Outlines wholly inside stay away from the stroker's clipping, which
     // drops or moves corner pixels; in the painter's coordinates.
     QRect m_unclippedArea;
