@@ -24,6 +24,7 @@ struct Surface {
     int dy = 0;
     std::optional<QRect> clip;
     QImage::Format format = QImage::Format_RGB32;
+    double pixelRatio = 1.0;
 };
 
 const std::vector<Surface>& surfaces()
@@ -35,6 +36,7 @@ const std::vector<Surface>& surfaces()
         {0, 0, QRect(3, 4, 25, 17)},
         {0, 0, std::nullopt, QImage::Format_ARGB32_Premultiplied},
         {2, 3, std::nullopt, QImage::Format_RGB16},
+        {1, 2, std::nullopt, QImage::Format_RGB32, 2.0},
     };
     return all;
 }
@@ -42,7 +44,8 @@ const std::vector<Surface>& surfaces()
 std::string describe(const Surface& surface)
 {
     return "shift " + std::to_string(surface.dx) + "," + std::to_string(surface.dy) +
-           (surface.clip ? " clipped" : "") + " format " + std::to_string(surface.format);
+           (surface.clip ? " clipped" : "") + " format " + std::to_string(surface.format) + " ratio " +
+           std::to_string(surface.pixelRatio);
 }
 
 // A background of many colours, so raster operations show what they mix.
@@ -58,6 +61,7 @@ QImage background(QImage::Format format)
 QImage paint(const Surface& surface, const std::function<void(QPainter&)>& draw)
 {
     QImage image = background(surface.format);
+    image.setDevicePixelRatio(surface.pixelRatio);
     QPainter painter(&image);
     painter.translate(surface.dx, surface.dy);
     if (surface.clip)

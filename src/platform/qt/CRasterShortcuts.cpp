@@ -64,15 +64,16 @@ void CRasterShortcuts::Setup(const QPainter& painter)
         painter.paintEngine()->type() != QPaintEngine::Raster)
         return;
     const auto* image = static_cast<const QImage*>(device);
-    if (!isThirtyTwoBit(image->format()) || painter.opacity() != 1.0 ||
-        !isWholePixelShift(painter.worldTransform()))
+    // Window, viewport and world transforms together, on an image of plain pixels.
+    const QTransform transform = painter.combinedTransform();
+    if (!isThirtyTwoBit(image->format()) || image->devicePixelRatio() != 1.0 || painter.opacity() != 1.0 ||
+        !isWholePixelShift(transform))
         return;
     // The area in device pixels, then in the painter's coordinates.
     QRect area = image->rect();
     const QRegion systemClip = painter.paintEngine()->systemClip();
     if (!systemClip.isEmpty())
         area &= systemClip.boundingRect();
-    const QTransform& transform = painter.worldTransform();
     area.translate(-static_cast<int>(transform.dx()), -static_cast<int>(transform.dy()));
     if (painter.hasClipping())
         area &= painter.clipBoundingRect().toAlignedRect();

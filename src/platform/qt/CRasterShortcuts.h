@@ -13,12 +13,13 @@
 class QImage;
 class QPainter;
 
-// Draws the commonest figures of a plan, axis-parallel solid one-pixel lines
-// and rectangles, by filling rectangles of pixels: Qt's line stroker and
-// polygon scan converter cost far more for the same pixels. A figure is taken
-// only where the filled pixels are exactly those the painter's own drawing
-// gives (a 32-bit image, whole-pixel translation, plain opaque copy); the
-// methods return false for everything else and the caller draws it as usual.
+// Draws the commonest figures of a plan, axis-parallel one-pixel lines (solid
+// or dashed) and rectangles, by filling rectangles of pixels: Qt's line
+// stroker and polygon scan converter cost far more for the same pixels. A
+// figure is taken only where the result is exactly the pixels the painter's
+// own drawing gives (a 32-bit image, whole-pixel translation, plain opaque
+// copy over a transparent background); the methods return false for
+// everything else and the caller draws it as usual.
 class CRasterShortcuts {
 public:
     // Notes the painter's device, transform, clip and opacity, which stay as
