@@ -56,7 +56,9 @@ CVector2F* CPointPtrArray::store(const CVector2F& point)
         m_free = m_blocks.back().get();
         m_blockEnd = m_free + size;
     }
-    *m_free = point;
+    // Only the coordinates: the point is stored as a plain CVector2F, whatever it was.
+    m_free->x = point.x;
+    m_free->y = point.y;
     return m_free++;
 }
 
