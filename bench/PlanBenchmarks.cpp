@@ -15,13 +15,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
-// Sizes 1, 4 and 16: 60, 240 and 960 rooms on three stories.
-#define KV_PLAN_SIZES Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)
+// Sizes 1, 4 and 16: 60, 240 and 960 rooms on three stories. With
+// --benchmark_repetitions, the minimum is reported too: on a shared machine it
+// is the figure least disturbed by other work.
+#define KV_PLAN_SIZES                                                                                        \
+    Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOf)
 
 namespace {
+
+double minimumOf(const std::vector<double>& values)
+{
+    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
 
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;

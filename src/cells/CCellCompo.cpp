@@ -48,7 +48,6 @@ private:
 CCellCompo::CCellCompo(const CCellCompo& other) : CCell(other), CompoType(other.CompoType)
 {
     AddCopies(other);
-    ForEachChild([this](CCell& child) { child.SetOwner(this); });
 }
 
 std::unique_ptr<CCell> CCellCompo::CreateForRecordTag(std::string_view tag)
@@ -325,5 +324,5 @@ CCell* CCellCompo::FindChild(const CCell* cell) const
 
 void CCellCompo::AddCopies(const CCellCompo& other)
 {
-    other.ForEachChild([this](CCell& child) { m_children.Add(child.Clone()); });
+    other.ForEachChild([this](CCell& child) { AddChild(child.Clone()); });
 }

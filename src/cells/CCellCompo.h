@@ -64,7 +64,7 @@ public:
     CCell* GetChild(int index) const { return m_children.GetAt(index); }
     // Deletes every child; the compound's own fields stay.
     void DeleteAllChildren() { m_children.RemoveAll(); }
-    // Appends a clone of every child of the other compound.
+    // Appends a clone of every child of the other compound, owned by this one.
     void AddCopies(const CCellCompo& other);
 
     // The cell that a child record's tag line names, or null for any other line.

@@ -19,7 +19,7 @@ int CPointArray2F::FindPointNear(CVector2F*& out, const CVector2F& p, double tol
 {
     for (const auto& point : m_points) {
         if (point && (*point - p).Length() < tol) {
-            out = point.get();
+            out = point;
             return 1;
         }
     }

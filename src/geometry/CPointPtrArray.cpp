@@ -3,38 +3,126 @@
 #include "GeometryFunctions.h"
 
 #include <cmath>
+#include <utility>
+
+namespace {
+
+// The first block of an array that was not told its size; later blocks grow
+// with the array, so that the blocks stay few.
+constexpr std::ptrdiff_t kFirstBlockSize = 4;
+
+} // namespace
+
+CPointPtrArray::CPointPtrArray(CPointPtrArray&& other) noexcept
+    : m_points(std::move(other.m_points)), m_blocks(std::move(other.m_blocks)),
+      m_free(std::exchange(other.m_free, nullptr)), m_blockEnd(std::exchange(other.m_blockEnd, nullptr)),
+      m_handedOver(std::move(other.m_handedOver))
+{
+    other.m_points.clear();
+    other.m_blocks.clear();
+    other.m_handedOver.clear();
+}
+
+CPointPtrArray& CPointPtrArray::operator=(CPointPtrArray&& other) noexcept
+{
+    if (this != &other) {
+        m_points = std::exchange(other.m_points, {});
+        m_blocks = std::exchange(other.m_blocks, {});
+        m_free = std::exchange(other.m_free, nullptr);
+        m_blockEnd = std::exchange(other.m_blockEnd, nullptr);
+        m_handedOver = std::exchange(other.m_handedOver, {});
+    }
+    return *this;
+}
+
+void CPointPtrArray::Reserve(int count)
+{
+    const std::ptrdiff_t more = static_cast<std::ptrdiff_t>(count) - GetSize();
+    if (more <= 0)
+        return;
+    m_points.reserve(static_cast<size_t>(count));
+    if (m_blockEnd - m_free < more) {
+        m_blocks.push_back(std::make_unique<CVector2F[]>(static_cast<size_t>(more)));
+        m_free = m_blocks.back().get();
+        m_blockEnd = m_free + more;
+    }
+}
+
+CVector2F* CPointPtrArray::store(const CVector2F& point)
+{
+    if (m_free == m_blockEnd) {
+        const std::ptrdiff_t size = std::max<std::ptrdiff_t>(kFirstBlockSize, GetSize());
+        m_blocks.push_back(std::make_unique<CVector2F[]>(static_cast<size_t>(size)));
+        m_free = m_blocks.back().get();
+        m_blockEnd = m_free + size;
+    }
+    // Only the coordinates: the point is stored as a plain CVector2F, whatever it was.
+    m_free->x = point.x;
+    m_free->y = point.y;
+    return m_free++;
+}
+
+void CPointPtrArray::forget(CVector2F* point)
+{
+    auto handedOver = std::find_if(m_handedOver.begin(), m_handedOver.end(),
+                                   [point](const auto& owned) { return owned.get() == point; });
+    if (handedOver != m_handedOver.end())
+        m_handedOver.erase(handedOver);
+}
 
 int CPointPtrArray::Add(std::unique_ptr<CVector2F> point)
 {
-    m_points.push_back(std::move(point));
+    m_points.push_back(point.get());
+    if (point)
+        m_handedOver.push_back(std::move(point));
     return GetSize() - 1;
 }
 
 int CPointPtrArray::Add(const CVector2F& point)
 {
-    return Add(std::make_unique<CVector2F>(point));
+    m_points.push_back(store(point));
+    return GetSize() - 1;
 }
 
 void CPointPtrArray::InsertAt(int index, std::unique_ptr<CVector2F> point)
 {
-    m_points.insert(m_points.begin() + index, std::move(point));
+    m_points.insert(m_points.begin() + index, point.get());
+    if (point)
+        m_handedOver.push_back(std::move(point));
 }
 
 void CPointPtrArray::RemoveAt(int index)
 {
+    CVector2F* point = m_points.at(static_cast<size_t>(index));
     m_points.erase(m_points.begin() + index);
+    if (point)
+        forget(point);
 }
 
 std::vector<std::unique_ptr<CVector2F>> CPointPtrArray::ReleaseAll()
 {
-    return std::exchange(m_points, {});
+    std::vector<std::unique_ptr<CVector2F>> released;
+    released.reserve(m_points.size());
+    std::sort(m_handedOver.begin(), m_handedOver.end());
+    for (CVector2F* point : m_points) {
+        auto handedOver = std::lower_bound(m_handedOver.begin(), m_handedOver.end(), point,
+                                           [](const auto& owned, CVector2F* p) { return owned.get() < p; });
+        if (!point)
+            released.push_back(nullptr);
+        else if (handedOver != m_handedOver.end() && handedOver->get() == point)
+            released.push_back(std::move(*handedOver));
+        else
+            released.push_back(std::make_unique<CVector2F>(*point));
+    }
+    DeleteAll();
+    return released;
 }
 
 std::vector<CVector2F> CPointPtrArray::Values() const
 {
     std::vector<CVector2F> values;
     values.reserve(m_points.size());
-    for (const auto& point : m_points)
+    for (const CVector2F* point : m_points)
         if (point)
             values.push_back(*point);
     return values;
@@ -43,12 +131,21 @@ std::vector<CVector2F> CPointPtrArray::Values() const
 void CPointPtrArray::DeleteAll()
 {
     m_points.clear();
+    m_blocks.clear();
+    m_free = nullptr;
+    m_blockEnd = nullptr;
+    m_handedOver.clear();
 }
 
 void CPointPtrArray::CopyTo(CPointPtrArray& other) const
 {
-    for (const auto& point : m_points)
-        other.Add(point ? std::make_unique<CVector2F>(*point) : nullptr);
+    other.Reserve(other.GetSize() + GetSize());
+    for (const CVector2F* point : m_points) {
+        if (point)
+            other.Add(*point);
+        else
+            other.Add(std::unique_ptr<CVector2F>());
+    }
 }
 
 std::unique_ptr<CPointPtrArray> CPointPtrArray::Clone() const
@@ -108,7 +205,8 @@ void CPointPtrArray::removeCollinear(const CVector2F* keepA, const CVector2F* ke
         kept.pop_back();
     }
 
-    m_points.clear();
+    DeleteAll();
+    Reserve(static_cast<int>(kept.size()));
     for (const CVector2F& v : kept)
         Add(v);
 }

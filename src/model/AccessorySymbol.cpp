@@ -12,7 +12,7 @@
 
 #include <compare>
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,9 +22,9 @@ namespace {
 
 // Finding a part's DXF file (a case-blind search of its folder) and reading it
 // is by far the dearest part of building a fitting's or fixture's cells, and
-// a plan holds the same few parts many times: each symbol is read once for
-// its part size, colour and draw style, and its groups are copied from then on.
-// Parts without a DXF file are remembered too.
+// a plan holds the same few parts many times: each symbol is read and made
+// into cells once for its part size, colour and draw style, and its cells are
+// copied from then on. Parts without a DXF file are remembered too.
 struct SymbolKey {
     std::string srdPath;
     double width;
@@ -35,7 +35,8 @@ struct SymbolKey {
     auto operator<=>(const SymbolKey&) const = default;
 };
 
-using SymbolCache = std::map<SymbolKey, std::optional<std::vector<CDxfSymbolGroup>>>;
+// The symbol's cells as the children of a group; null for a part without a DXF symbol.
+using SymbolCache = std::map<SymbolKey, std::unique_ptr<CCellCompo>>;
 
 SymbolCache& symbolCache()
 {
@@ -47,19 +48,19 @@ SymbolCache& symbolCache()
 // that changes its folders again and again.
 constexpr size_t kMaximumCachedSymbols = 4096;
 
-std::optional<std::vector<CDxfSymbolGroup>> readDxfSymbol(const CSceneItem* item, COLORREF colour,
-                                                          int symbolKind, int drawStyle)
+std::unique_ptr<CCellCompo> readDxfSymbol(const CSceneItem* item, COLORREF colour, int symbolKind,
+                                          int drawStyle)
 {
     CDxfSymbolReader reader;
     reader.SetColour(colour);
     reader.SetSymbolKind(symbolKind);
     reader.SetElementFlag(drawStyle);
     if (reader.FindFile(item) != 1)
-        return std::nullopt;
+        return nullptr;
     reader.Load(drawStyle == 0 ? 1 : 0);
-    std::vector<CDxfSymbolGroup> groups;
-    reader.CopyTo(groups);
-    return groups;
+    auto cells = std::make_unique<CCellCompo>();
+    DxfSymbolCellBuilder::CopyTo(reader, *cells);
+    return cells;
 }
 
 bool AddDxfSymbol(CCellCompo& group, const CSceneItem* item, COLORREF colour, int symbolKind, int drawStyle)
@@ -77,7 +78,7 @@ bool AddDxfSymbol(CCellCompo& group, const CSceneItem* item, COLORREF colour, in
     }
     if (!found->second)
         return false;
-    DxfSymbolCellBuilder::AddGroups(*found->second, group);
+    group.AddCopies(*found->second);
     return true;
 }
 

@@ -277,18 +277,25 @@ TEST_F(CCellCompoTest, DxfAndExtentsFollowTheStageFilterAndLevel)
 
 TEST_F(CCellCompoTest, NestedCompoundTurnsItsOriginWithItsRotation)
 {
-    CCellCompo outer;
-    auto inner = std::make_unique<CCellCompo>();
-    inner->SetOriginXY(100, 0);
-    auto* point = static_cast<CCellPoly*>(inner->AddChild(std::make_unique<CCellPoly>()));
-    point->Points.Add(CVector2F(0, 0));
-    outer.AddChild(std::move(inner));
-    outer.SetOriginXY(1000, 1000);
-    outer.SetRotation(90);
-    CVector2F min(1e9, 1e9), max(-1e9, -1e9);
-    outer.ExtendExtents(min, max, PixelView(), {0, 0}, 0);
-    EXPECT_NEAR(min.x, 1000, 1e-9);
-    EXPECT_NEAR(min.y, 1100, 1e-9);
+    // Built child by child, and as copies of a symbol's children (as parts are).
+    for (bool copied : {false, true}) {
+        CCellCompo symbol;
+        auto inner = std::make_unique<CCellCompo>();
+        inner->SetOriginXY(100, 0);
+        auto* point = static_cast<CCellPoly*>(inner->AddChild(std::make_unique<CCellPoly>()));
+        point->Points.Add(CVector2F(0, 0));
+        symbol.AddChild(std::move(inner));
+        CCellCompo copy;
+        if (copied)
+            copy.AddCopies(symbol);
+        CCellCompo& outer = copied ? copy : symbol;
+        outer.SetOriginXY(1000, 1000);
+        outer.SetRotation(90);
+        CVector2F min(1e9, 1e9), max(-1e9, -1e9);
+        outer.ExtendExtents(min, max, PixelView(), {0, 0}, 0);
+        EXPECT_NEAR(min.x, 1000, 1e-9) << copied;
+        EXPECT_NEAR(min.y, 1100, 1e-9) << copied;
+    }
 }
 
 } // namespace

@@ -76,3 +76,50 @@ TEST(CPointPtrArray, BoundingRectangle)
     EXPECT_DOUBLE_EQ(single.SquaredDiagonal(), 0.0);
     EXPECT_DOUBLE_EQ(single.left, 4.0);
 }
+
+// Callers keep the addresses of points while they add further ones.
+TEST(CPointPtrArray, PointsKeepTheirAddressesWhileTheArrayGrowsAndMoves)
+{
+    CPointPtrArray array;
+    array.Reserve(3);
+    std::vector<CVector2F*> addresses;
+    for (int i = 0; i < 100; ++i) {
+        if (i == 50)
+            array.Add(std::make_unique<CVector2F>(i, -i));
+        else
+            array.Add(CVector2F(i, -i));
+        addresses.push_back(array.GetAt(i));
+    }
+    // Adding a copy of one of its own points, as the outline operations do.
+    array.Add(*array.GetAt(0));
+
+    CPointPtrArray moved = std::move(array);
+    EXPECT_TRUE(array.IsEmpty());
+    array.Add(CVector2F(7, 7)); // the moved-from array is usable again
+    ASSERT_EQ(moved.GetSize(), 101);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(moved.GetAt(i), addresses[i]) << i;
+        EXPECT_EQ(*moved.GetAt(i), CVector2F(i, -i)) << i;
+    }
+    EXPECT_EQ(*moved.GetAt(100), CVector2F(0, 0));
+    EXPECT_EQ(*array.GetAt(0), CVector2F(7, 7));
+}
+
+TEST(CPointPtrArray, ReleaseAndRemoveKeepOrderNullEntriesAndHandedOverPoints)
+{
+    CPointPtrArray array = MakeArray({{1, 1}, {2, 2}});
+    auto handedOver = std::make_unique<CVector2F>(3, 3);
+    CVector2F* third = handedOver.get();
+    array.InsertAt(1, std::move(handedOver));
+    array.Add(std::unique_ptr<CVector2F>());
+    array.Add(CVector2F(4, 4));
+    array.RemoveAt(0);
+
+    std::vector<std::unique_ptr<CVector2F>> released = array.ReleaseAll();
+    EXPECT_TRUE(array.IsEmpty());
+    ASSERT_EQ(released.size(), 4u);
+    EXPECT_EQ(released[0].get(), third);
+    EXPECT_EQ(*released[1], CVector2F(2, 2));
+    EXPECT_EQ(released[2], nullptr);
+    EXPECT_EQ(*released[3], CVector2F(4, 4));
+}

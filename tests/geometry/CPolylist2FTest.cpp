@@ -247,12 +247,17 @@ TEST(CPolylist2F, CutPlanes)
 
 TEST(CPolylist2F, CopiesTakeOverAndTransforms)
 {
-    CPointPtrArray points = MakeArray({{1.0, 1.0}, {2.0, 1.0}});
-    CVector2F* first = points.GetAt(0);
+    // A point handed over to the array as a heap object is taken over as it is.
+    CPointPtrArray points;
+    auto handedOver = std::make_unique<CVector2F>(1.0, 1.0);
+    CVector2F* first = handedOver.get();
+    points.Add(std::move(handedOver));
+    points.Add(CVector2F(2.0, 1.0));
     CPolylist2F polyline;
     polyline.closed = 0;
     EXPECT_EQ(polyline.TakePoints(points), 1);
-    EXPECT_EQ(polyline.GetHead(), first); // the same point object
+    EXPECT_EQ(polyline.GetHead(), first);
+    EXPECT_TRUE(SamePoints(polyline.Values(), {{1.0, 1.0}, {2.0, 1.0}}));
     EXPECT_TRUE(points.IsEmpty());
 
     CPolylist2F copy;

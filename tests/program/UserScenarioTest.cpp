@@ -68,10 +68,19 @@ protected:
             command += " '" + drawing + "'";
         return command + " & program=$!; xdotool search --sync --name Kalvento3 >/dev/null; sleep 5; ";
     }
+    // Waits (up to ten seconds) for the shell condition, so that a slow machine gets its time.
+    static std::string WaitFor(const std::string& condition)
+    {
+        return "for i in $(seq 50); do " + condition + " && break; sleep 0.2; done; ";
+    }
+    // Saves through the save dialog, typing the path, and waits for the file.
     static std::string SaveAs(const fs::path& path)
     {
-        return Key("ctrl+s") + "sleep 2; xdotool type --delay 40 '" + path.string() + "'; sleep 0.5; " +
-               Key("Return") + "sleep 1; ";
+        const std::string quoted = "'" + path.string() + "'";
+        return "xdotool key ctrl+s; " +
+               WaitFor("xdotool search --onlyvisible --name 名前を付けて保存 >/dev/null") +
+               "sleep 1; xdotool type --delay 40 " + quoted + "; sleep 0.5; xdotool key Return; " +
+               WaitFor("[ -s " + quoted + " ]") + "sleep 1; ";
     }
     static std::string Stop() { return "kill $program; wait $program; "; }
 
