@@ -7,9 +7,10 @@
 
 namespace {
 
-// The first block of an array that was not told its size; later blocks grow
-// with the array, so that the blocks stay few.
-constexpr std::ptrdiff_t kFirstBlockSize = 4;
+// An array that was not told its size starts with one point (a plan holds
+// many one-point handles), then takes blocks that grow with it, so that the
+// blocks stay few.
+constexpr std::ptrdiff_t kSecondBlockSize = 4;
 
 } // namespace
 
@@ -51,7 +52,7 @@ void CPointPtrArray::Reserve(int count)
 CVector2F* CPointPtrArray::store(const CVector2F& point)
 {
     if (m_free == m_blockEnd) {
-        const std::ptrdiff_t size = std::max<std::ptrdiff_t>(kFirstBlockSize, GetSize());
+        const std::ptrdiff_t size = GetSize() == 0 ? 1 : std::max<std::ptrdiff_t>(kSecondBlockSize, GetSize());
         m_blocks.push_back(std::make_unique<CVector2F[]>(static_cast<size_t>(size)));
         m_free = m_blocks.back().get();
         m_blockEnd = m_free + size;
