@@ -15,13 +15,8 @@ constexpr std::ptrdiff_t kSecondBlockSize = 4;
 } // namespace
 
 CPointPtrArray::CPointPtrArray(CPointPtrArray&& other) noexcept
-    : m_points(std::move(other.m_points)), m_blocks(std::move(other.m_blocks)),
-      m_free(std::exchange(other.m_free, nullptr)), m_blockEnd(std::exchange(other.m_blockEnd, nullptr)),
-      m_handedOver(std::move(other.m_handedOver))
 {
-    other.m_points.clear();
-    other.m_blocks.clear();
-    other.m_handedOver.clear();
+    *this = std::move(other);
 }
 
 CPointPtrArray& CPointPtrArray::operator=(CPointPtrArray&& other) noexcept
@@ -52,7 +47,8 @@ void CPointPtrArray::Reserve(int count)
 CVector2F* CPointPtrArray::store(const CVector2F& point)
 {
     if (m_free == m_blockEnd) {
-        const std::ptrdiff_t size = GetSize() == 0 ? 1 : std::max<std::ptrdiff_t>(kSecondBlockSize, GetSize());
+        const std::ptrdiff_t size =
+            GetSize() == 0 ? 1 : std::max<std::ptrdiff_t>(kSecondBlockSize, GetSize());
         m_blocks.push_back(std::make_unique<CVector2F[]>(static_cast<size_t>(size)));
         m_free = m_blocks.back().get();
         m_blockEnd = m_free + size;

@@ -1,4 +1,5 @@
 #include "CQtDC.h"
+#include "DeviceTestImages.h"
 
 #include <QImage>
 #include <QPainter>
@@ -7,13 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage whiteImage(int width = 64, int height = 48)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
 
 QRgb rgbAt(const QImage& image, int x, int y)
 {

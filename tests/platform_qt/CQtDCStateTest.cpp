@@ -1,4 +1,5 @@
 #include "CQtDC.h"
+#include "DeviceTestImages.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,22 +20,6 @@ QStringList g_messages;
 void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
 {
     g_messages.append(message);
-}
-
-QImage whiteImage()
-{
-    QImage image(160, 120, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-LOGFONT gothic(int height, int escapement = 0)
-{
-    LOGFONT font;
-    font.lfHeight = height;
-    font.lfEscapement = escapement;
-    font.lfFaceName = "ＭＳ ゴシック";
-    return font;
 }
 
 // Each step selects everything it draws with, as the cells do, so drawing it
@@ -110,12 +95,12 @@ std::vector<Step> mixedSteps()
 
 TEST(CQtDCState, PrimitivesDrawAlikeOnAFreshAndAOneLongDevice)
 {
-    QImage fresh = whiteImage();
+    QImage fresh = whiteImage(160, 120);
     for (const Step& step : mixedSteps()) {
         CQtDC dc(&fresh);
         step(dc);
     }
-    QImage reused = whiteImage();
+    QImage reused = whiteImage(160, 120);
     {
         CQtDC dc(&reused);
         for (const Step& step : mixedSteps())
@@ -126,7 +111,7 @@ TEST(CQtDCState, PrimitivesDrawAlikeOnAFreshAndAOneLongDevice)
 
 TEST(CQtDCState, BorrowedPainterGetsItsStateBack)
 {
-    QImage image = whiteImage();
+    QImage image = whiteImage(160, 120);
     QPainter painter(&image);
     painter.translate(3, 4);
     painter.setPen(QPen(Qt::green, 2));
@@ -149,7 +134,7 @@ TEST(CQtDCState, BorrowedPainterGetsItsStateBack)
 // A printer's caller ends the painter while the device still stands.
 TEST(CQtDCState, PainterEndedBeforeTheDeviceLeavesNothingBehind)
 {
-    QImage image = whiteImage();
+    QImage image = whiteImage(160, 120);
     g_messages.clear();
     QtMessageHandler previous = qInstallMessageHandler(keepMessage);
     {

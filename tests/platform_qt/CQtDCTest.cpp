@@ -1,17 +1,11 @@
 #include "CQtDC.h"
+#include "DeviceTestImages.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage whiteImage(int width = 64, int height = 48)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
 
 bool isBlack(const QImage& image, int x, int y)
 {

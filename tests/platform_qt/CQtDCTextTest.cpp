@@ -1,4 +1,5 @@
 #include "CQtDC.h"
+#include "DeviceTestImages.h"
 
 #include <QImage>
 #include <QRect>
@@ -6,13 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage whiteImage(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
 
 // The bounding box of the pixels that are not white.
 QRect inkBox(const QImage& image)
@@ -23,15 +17,6 @@ QRect inkBox(const QImage& image)
             if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
                 box |= QRect(x, y, 1, 1);
     return box;
-}
-
-LOGFONT gothic(int height, int escapement = 0)
-{
-    LOGFONT font;
-    font.lfHeight = height;
-    font.lfEscapement = escapement;
-    font.lfFaceName = "ＭＳ ゴシック";
-    return font;
 }
 
 QImage drawText(const char* text, const LOGFONT& font, int x = 10, int y = 10, int mode = TRANSPARENT)

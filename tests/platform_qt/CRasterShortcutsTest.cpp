@@ -150,24 +150,6 @@ TEST(CRasterShortcuts, AxisLinesCoverQtsPixels)
                             }
 }
 
-namespace {
-
-QList<qreal> patternOf(int style)
-{
-    switch (style) {
-    case PS_DASH:
-        return {18, 6};
-    case PS_DOT:
-        return {3, 3};
-    case PS_DASHDOT:
-        return {9, 6, 3, 6};
-    default:
-        return {9, 3, 3, 3, 3, 3};
-    }
-}
-
-} // namespace
-
 TEST(CRasterShortcuts, DashedAxisLinesCoverQtsPixels)
 {
     for (const Surface& surface : surfaces())
@@ -187,7 +169,7 @@ TEST(CRasterShortcuts, DashedAxisLinesCoverQtsPixels)
                                 });
                                 QImage qt = paint(surface, [&](QPainter& painter) {
                                     QPen pen = onePixelPen(kPenColour);
-                                    pen.setDashPattern(patternOf(style));
+                                    pen.setDashPattern(CQtDC::DashPatternFor(style));
                                     painter.setPen(pen);
                                     setBackground(painter, mode);
                                     painter.drawLine(start, end);
@@ -222,7 +204,7 @@ TEST(CRasterShortcuts, DashedLinesInTurnMatchQt)
             for (int style : styles)
                 for (bool backwards : {false, true}) {
                     QPen pen = onePixelPen(row % 2 ? kPenColour : kBrushColour);
-                    pen.setDashPattern(patternOf(style));
+                    pen.setDashPattern(CQtDC::DashPatternFor(style));
                     painter.setPen(pen);
                     painter.drawLine(QPoint(backwards ? 37 : -4, row), QPoint(backwards ? -4 : 37, row));
                     painter.drawLine(QPoint(row, backwards ? 33 : 2), QPoint(row, backwards ? 2 : 33));
@@ -263,7 +245,7 @@ TEST(CRasterShortcuts, OtherLinesStillDrawAsQtDoes)
             QImage qt = paint(surface, [&](QPainter& painter) {
                 QPen pen = onePixelPen(kPenColour);
                 if (c.style != PS_SOLID)
-                    pen.setDashPattern(patternOf(c.style));
+                    pen.setDashPattern(CQtDC::DashPatternFor(c.style));
                 painter.setPen(pen);
                 painter.setCompositionMode(compositionOf(c.rop));
                 painter.drawLine(c.from, c.to);

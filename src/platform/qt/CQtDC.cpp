@@ -94,21 +94,6 @@ bool isRasterOp(QPainter::CompositionMode mode)
     return mode >= QPainter::RasterOp_SourceOrDestination;
 }
 
-// Dash patterns in pixels, as the classic device draws its styled one-pixel pens.
-QList<qreal> dashPatternFor(unsigned style)
-{
-    switch (style) {
-    case PS_DASH:
-        return {18, 6};
-    case PS_DOT:
-        return {3, 3};
-    case PS_DASHDOT:
-        return {9, 6, 3, 6};
-    default:
-        return {9, 3, 3, 3, 3, 3};
-    }
-}
-
 Qt::BrushStyle hatchPattern(int hatch)
 {
     switch (hatch) {
@@ -179,6 +164,20 @@ void drawUprightRun(QPainter& painter, const QString& text, QPointF start, const
 
 } // namespace
 
+QList<qreal> CQtDC::DashPatternFor(unsigned style)
+{
+    switch (style) {
+    case PS_DASH:
+        return {18, 6};
+    case PS_DOT:
+        return {3, 3};
+    case PS_DASHDOT:
+        return {9, 6, 3, 6};
+    default:
+        return {9, 3, 3, 3, 3, 3};
+    }
+}
+
 CQtDC::CQtDC(QPaintDevice* device)
     : m_ownPainter(std::make_unique<QPainter>(device)), m_painter(m_ownPainter.get())
 {
@@ -247,7 +246,7 @@ const QPen& CQtDC::figurePen(int rop)
         pen.setJoinStyle(width == 1 ? Qt::MiterJoin : Qt::RoundJoin);
         // Only one-pixel pens are styled; wider ones draw solid.
         if (width == 1 && logPen.lopnStyle >= PS_DASH && logPen.lopnStyle <= PS_DASHDOTDOT)
-            pen.setDashPattern(dashPatternFor(logPen.lopnStyle));
+            pen.setDashPattern(DashPatternFor(logPen.lopnStyle));
         if (rop == R2_BLACK || rop == R2_WHITE)
             pen.setColor(rop == R2_BLACK ? Qt::black : Qt::white);
     }

@@ -55,6 +55,9 @@ public:
     int GetDeviceCaps(int index) const override;
     bool IsPrinting() const override { return m_printing; }
 
+    // Dash patterns in pixels, as the classic device draws its styled one-pixel pens.
+    static QList<qreal> DashPatternFor(unsigned style);
+
 private:
     // Sets the painter up for lines and fills under the raster operation;
     // false when nothing is to be drawn (R2_NOP).

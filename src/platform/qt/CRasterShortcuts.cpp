@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,16 @@ bool isWithinReach(QPoint point)
 bool isOpaqueCopy(const QPainter& painter)
 {
     return painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// One period of a dash pattern, a pixel each: the pen's colour on the dashes,
+// 0 (left as it is) in the gaps.
+std::vector<QRgb> dashPixels(QRgb penColour, const QList<qreal>& pattern)
+{
+    std::vector<QRgb> pixels;
+    for (qsizetype i = 0; i < pattern.size(); ++i)
+        pixels.insert(pixels.end(), static_cast<size_t>(pattern[i]), i % 2 == 0 ? penColour : 0);
+    return pixels;
 }
 
 } // namespace
@@ -207,11 +218,7 @@ void CRasterShortcuts::writeDashColumn(QPainter& painter, const QRect& column, i
     int bottom = std::min(column.bottom() + m_shift.y(), m_image->height() - 1);
     if (x < 0 || x >= m_image->width() || top > bottom)
         return;
-    const QRgb penColour = painter.pen().color().rgba();
-    const QList<qreal> pattern = painter.pen().dashPattern();
-    std::vector<QRgb> period;
-    for (qsizetype i = 0; i < pattern.size(); ++i)
-        period.insert(period.end(), static_cast<size_t>(pattern[i]), i % 2 == 0 ? penColour : 0);
+    const std::vector<QRgb> period = dashPixels(painter.pen().color().rgba(), painter.pen().dashPattern());
     const int length = static_cast<int>(period.size());
     // The place in the pattern of the pixel at the top, counted from the
     // start of the dashes in the line's direction.
@@ -236,9 +243,7 @@ const QBrush& CRasterShortcuts::dashTile(const QPen& pen, bool reversed)
     if (m_dashTile && m_dashTile->pen == penColour && m_dashTile->reversed == reversed &&
         m_dashTile->pattern == pattern)
         return m_dashTile->brush;
-    std::vector<QRgb> pixels;
-    for (qsizetype i = 0; i < pattern.size(); ++i)
-        pixels.insert(pixels.end(), static_cast<size_t>(pattern[i]), i % 2 == 0 ? penColour : 0);
+    std::vector<QRgb> pixels = dashPixels(penColour, pattern);
     if (reversed)
         std::reverse(pixels.begin(), pixels.end());
     int length = static_cast<int>(pixels.size());
