@@ -28,15 +28,62 @@ function(kv_folder_library target)
     target_link_libraries(${target} PUBLIC kv_options ${ARG_DEPS})
 endfunction()
 
-# One test program per test folder, made of every .cpp in it.
-# kv_test_folder(<name> DEPS <targets...>)
+# One test program per test folder, made of every .cpp in it. Only test
+# folders marked QT may link Qt; they run on the offscreen platform.
+# kv_test_folder(<name> [QT] DEPS <targets...>)
 function(kv_test_folder name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     set(target test_${name})
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE kv_test_support ${ARG_DEPS})
-    gtest_discover_tests(${target}
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_TEST_DATA=${KV_TEST_DATA_DIR}")
+    set(environment "KV_TEST_DATA=${KV_TEST_DATA_DIR}")
+    if(ARG_QT)
+        list(PREPEND environment "QT_QPA_PLATFORM=offscreen")
+    else()
+        kv_require_no_qt(${target} ${ARG_DEPS})
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
+endfunction()
+
+# An interface target that links every object of the given libraries: element
+# classes and tools register their names from static initialisers that nothing
+# else references. A target may link only one such group: CMake merges the
+# repeated linker options of two.
+# kv_whole_archive(<target> <libraries...>)
+function(kv_whole_archive target)
+    set(archives "")
+    foreach(library ${ARGN})
+        list(APPEND archives "$<TARGET_FILE:${library}>")
+    endforeach()
+    add_library(${target} INTERFACE)
+    target_link_options(${target} INTERFACE "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
+    target_link_libraries(${target} INTERFACE ${ARGN})
+endfunction()
+
+# Fails the configuration when one of the targets links Qt, directly or through
+# the libraries it links: the layers below the window layer stay free of it.
+# kv_require_no_qt(<targets...>)
+function(kv_require_no_qt)
+    foreach(target ${ARGN})
+        set(pending ${target})
+        set(seen "")
+        while(pending)
+            list(POP_FRONT pending current)
+            if(current IN_LIST seen OR NOT TARGET ${current})
+                continue()
+            endif()
+            list(APPEND seen ${current})
+            if(current MATCHES "^Qt[0-9]*::")
+                message(FATAL_ERROR "${target} links ${current}: Qt belongs to src/ui, src/dialogs, "
+                                    "src/platform/qt and src/program only")
+            endif()
+            get_target_property(linked ${current} INTERFACE_LINK_LIBRARIES)
+            foreach(item IN LISTS linked)
+                # Private links of a static library show as $<LINK_ONLY:name>.
+                string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+                list(APPEND pending "${item}")
+            endforeach()
+        endwhile()
+    endforeach()
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "CToolBarPos.h"
 
+#include <cstddef>
 #include <vector>
 
 class CRegistryProfile;

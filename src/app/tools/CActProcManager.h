@@ -69,7 +69,11 @@ public:
     void ShowSelectedArea(IToolView* view);
     CVector2F SnapPoint(IToolView* view, const CVector2F& point, unsigned flags);
     // Enables and checks the tool commands; other ids are left as they are.
+    // A command whose tool class is not built into the program is disabled.
     void OnUpdateCmdUI(IToolCommandUi& command);
+    // True when the table has the command but no tool class of that name
+    // exists: such a command can start nothing.
+    bool IsCommandWithoutTool(unsigned commandId) const;
 
     CActProcTable* GetCommandTable() const { return m_pTable.get(); }
     CArchiSet* GetSelection() const { return m_pSelection.get(); }
@@ -95,6 +99,7 @@ private:
     void retire(std::unique_ptr<CActProc> tool);
     void destroyRetiredWhenIdle();
     double selectedRoomArea() const;
+    void applyCommandRule(IToolCommandUi& command);
     bool isCurrentToolOfRow(unsigned commandId) const;
     bool isCurrentToolOfClass(const char* className) const;
     bool firstSelectedIsAliveRoom() const;

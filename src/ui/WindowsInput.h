@@ -30,4 +30,7 @@ unsigned VirtualKey(const QKeyEvent& event);
 // MK_LBUTTON, MK_RBUTTON, MK_SHIFT, MK_CONTROL and MK_MBUTTON of a mouse message.
 unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
+// Lets the tools read the held modifier keys from the running application.
+void InstallKeyboardState();
+
 } // namespace WindowsInput

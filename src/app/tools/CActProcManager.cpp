@@ -439,6 +439,19 @@ bool CActProcManager::firstSelectedIsAliveRoom() const
 
 void CActProcManager::OnUpdateCmdUI(IToolCommandUi& command)
 {
+    applyCommandRule(command);
+    if (IsCommandWithoutTool(command.GetId()))
+        command.Enable(false);
+}
+
+bool CActProcManager::IsCommandWithoutTool(unsigned commandId) const
+{
+    const CActProcTableRow* row = m_pTable->Find(commandId);
+    return row && !row->GetRuntimeClass();
+}
+
+void CActProcManager::applyCommandRule(IToolCommandUi& command)
+{
     unsigned id = command.GetId();
     bool hasSelection = !m_pSelection->IsEmpty();
     switch (id) {

@@ -344,4 +344,32 @@ TEST_F(ToolManagerTest, CommandStatesFollowTheCurrentToolSelectionAndPresets)
     EXPECT_EQ(stateOf(manager, 12345).enabled, std::nullopt);
 }
 
+// Only the select, wall, zoom-in and squeeze tools exist in this program; every
+// other row of the table names a class that does not.
+TEST_F(ToolManagerTest, CommandsWhoseToolClassDoesNotExistAreDisabled)
+{
+    struct Case {
+        unsigned id;
+        bool withoutTool;
+        std::optional<bool> enabled;
+    };
+    const Case cases[] = {
+        {32775, false, true},         // wall: enabled by its rule
+        {32805, false, std::nullopt}, // select: its rule leaves the state alone
+        {32788, false, std::nullopt}, // zoom in: checked only
+        {33111, false, std::nullopt}, // squeeze
+        {32777, true, false},         // fittings: enabled by its rule, but no tool
+        {33162, true, false},         // stairs: checked only by its rule
+        {32880, true, false},         // background picture
+        {32864, true, false},         // room input mode
+        {12345, false, std::nullopt}, // not a command of the table
+        {1002, false, false},         // no row: its own rule (no wall tool current)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(manager.IsCommandWithoutTool(c.id), c.withoutTool);
+        EXPECT_EQ(stateOf(manager, c.id).enabled, c.enabled);
+    }
+}
+
 } // namespace

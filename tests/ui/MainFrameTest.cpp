@@ -174,8 +174,8 @@ TEST_F(MainFrameTest, CommandsGoToTheActiveDrawingFirstThenTheFrameThenTheApplic
 
     // The active window decides, not the one opened last.
     frame.MdiArea().setActiveSubWindow(frame.MdiArea().subWindowList().front());
-    frame.FindAction(32817)->trigger();
-    EXPECT_EQ(first.manager.GetCurrentCommand(), 32817);
+    frame.FindAction(32788)->trigger();
+    EXPECT_EQ(first.manager.GetCurrentCommand(), 32788);
 
     frame.FindAction(57600)->trigger();
     EXPECT_EQ(appCommands, std::vector<int>{57600});
@@ -196,10 +196,10 @@ TEST_F(MainFrameTest, EnableAndCheckStatesFollowTheUpdateRules)
     frame.UpdateCommandUi();
     EXPECT_TRUE(frame.FindAction(32775)->isEnabled());
     EXPECT_FALSE(frame.FindAction(33153)->isEnabled()); // mirror copy needs a selection
-    EXPECT_FALSE(frame.FindAction(32817)->isChecked());
+    EXPECT_FALSE(frame.FindAction(32788)->isChecked());
 
-    frame.FindAction(32817)->trigger();
-    EXPECT_TRUE(frame.FindAction(32817)->isChecked());
+    frame.FindAction(32788)->trigger();
+    EXPECT_TRUE(frame.FindAction(32788)->isChecked());
     view.document.assistLinesShown = true;
     frame.UpdateCommandUi();
     EXPECT_TRUE(frame.FindAction(32922)->isChecked());

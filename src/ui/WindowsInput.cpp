@@ -1,7 +1,9 @@
 #include "WindowsInput.h"
 
+#include "KeyboardState.h"
 #include "ToolMessages.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace WindowsInput {
@@ -113,6 +115,13 @@ unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::ControlModifier)
         flags |= ToolFlag::Control;
     return flags;
+}
+
+void InstallKeyboardState()
+{
+    KeyboardState::SetShiftSource([] {
+        return QGuiApplication::instance() && (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
+    });
 }
 
 } // namespace WindowsInput

@@ -132,6 +132,7 @@ CPlotView::CPlotView(IViewDocument& document, IPlotViewHost* host, QWidget* pare
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    WindowsInput::InstallKeyboardState();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_document.AddView(this);
@@ -859,6 +860,18 @@ void CPlotView::updatePictureCommand(IToolCommandUi& command)
 }
 
 bool CPlotView::OnUpdateCommandUi(IToolCommandUi& command)
+{
+    if (!updateCommandState(command))
+        return false;
+    // A command that starts nothing here is shown disabled rather than doing nothing.
+    const int id = static_cast<int>(command.GetId());
+    CActProcManager* manager = GetToolManager();
+    if (Contains(kCommandsWithoutRow, id) || (manager && manager->IsCommandWithoutTool(command.GetId())))
+        command.Enable(false);
+    return true;
+}
+
+bool CPlotView::updateCommandState(IToolCommandUi& command)
 {
     using namespace ViewCommand;
     const int id = static_cast<int>(command.GetId());

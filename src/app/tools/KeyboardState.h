@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 // The state of the modifier keys for tools that change their behaviour while
@@ -7,6 +8,8 @@
 namespace KeyboardState {
 
 bool IsShiftHeld();
+// The window layer installs the reading of the real keyboard; without one no key is held.
+void SetShiftSource(std::function<bool()> source);
 // Tests fix the answer; nullopt reads the keyboard again.
 void OverrideShiftHeld(std::optional<bool> held);
 

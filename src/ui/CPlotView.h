@@ -175,6 +175,7 @@ private:
     void sendItemChoice(int item);
     void runPropertyList();
     bool hasPrintableElements();
+    bool updateCommandState(IToolCommandUi& command);
     void updatePictureCommand(IToolCommandUi& command);
     int setStoryRecord(const struct StoryDisplayRecord& record);
     void showFirstStory();

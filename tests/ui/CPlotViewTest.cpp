@@ -379,8 +379,10 @@ TEST_F(PlotViewTest, ToolCommandsBecomeToolEventsAndItemChoicesStartTheProperty)
     EXPECT_EQ(document.selectedTools.back(), CommandId::Property);
 
     // Tool commands go to the document; ids outside the view's list are not claimed.
+    const size_t chosenBefore = document.selectedTools.size();
     EXPECT_TRUE(view.OnCommand(CommandId::Room));
-    EXPECT_EQ(document.selectedTools.back(), CommandId::Room);
+    ASSERT_GT(document.selectedTools.size(), chosenBefore);
+    EXPECT_EQ(document.selectedTools[chosenBefore], CommandId::Room);
     EXPECT_TRUE(view.OnCommand(32807));
     EXPECT_FALSE(view.OnCommand(CommandId::RoomPolygon));
     EXPECT_FALSE(view.OnCommand(57600));
@@ -516,7 +518,8 @@ TEST_F(PlotViewTest, CommandStatesFollowThePictureThePrintableElementsAndTheSwit
     // No picture: every picture command but loading is disabled.
     for (unsigned id : {32881u, 32883u, 32885u, 33108u, 33152u, 33188u})
         EXPECT_EQ(state(id).enabled, false) << id;
-    EXPECT_EQ(state(32880).enabled, true);
+    // Loading follows the rule of commands whose tool may not be built yet.
+    EXPECT_EQ(state(32880).enabled, !document.manager.IsCommandWithoutTool(32880));
     // A new drawing holds only its options holder: nothing to print.
     EXPECT_EQ(state(33155).enabled, false);
     EXPECT_EQ(state(33156).enabled, false);
@@ -530,6 +533,29 @@ TEST_F(PlotViewTest, CommandStatesFollowThePictureThePrintableElementsAndTheSwit
 
     CommandState unknown(57600);
     EXPECT_FALSE(view.OnUpdateCommandUi(unknown));
+}
+
+// A menu item whose command can start nothing is disabled; one whose tool
+// exists follows its own rule.
+TEST_F(PlotViewTest, CommandsThatStartNothingAreDisabled)
+{
+    struct Case {
+        unsigned id;
+        std::optional<bool> enabled;
+    };
+    const Case cases[] = {
+        {32775, true},                         // wall tool: enabled by its rule
+        {32805, std::nullopt},                 // select tool: its rule leaves the state alone
+        {32788, std::nullopt},                 // zoom in
+        {33004, false},                        // claimed by the view without a row: starts nothing
+        {32807, false},        {57856, false}, // a row whose tool class does not exist (OLE insertion)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CommandState command(c.id);
+        EXPECT_TRUE(view.OnUpdateCommandUi(command));
+        EXPECT_EQ(command.enabled, c.enabled);
+    }
 }
 
 TEST(PlotViewOfDocument, ShowsANewDrawingAndLeavesItsDocumentWhenClosed)
