@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CToolDialogs.h"
+#include "ToolTestBed.h"
+
+#include <string>
+#include <vector>
+
+class CDrawnFigure;
+
+// The creation tools' bed with the drafting tools registered, the program's
+// own text and compass dialogs, and helpers to read what the tools drew.
+class DraftTestBed : public ToolTestBed {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void SetWidths(int right, int left);
+    void ClickAll(const std::vector<CVector2F>& points);
+    // The alive drawn figures of the type (27 lines, 30 arcs) in the house.
+    std::vector<CDrawnFigure*> Figures(int type);
+    std::vector<CVector2F> Outline(CArchiBase* element);
+    // The element's children of the type.
+    std::vector<CArchiBase*> ChildrenOf(CArchiBase* element, int type);
+    std::string UndoCaption();
+    int Step();
+
+    // The model's services with the program's dialogs in place of none.
+    class Services : public ToolTestServices {
+    public:
+        std::unique_ptr<ICompassDlg> CreateCompassDlg() override;
+        std::unique_ptr<IDrawTextDlg> CreateDrawTextDlg() override;
+    };
+    Services m_draftServices;
+    CToolDialogs m_toolDialogs;
+};
