@@ -24,6 +24,8 @@ protected:
     std::vector<CArchiBase*> ChildrenOf(CArchiBase* element, int type);
     std::string UndoCaption();
     int Step();
+    // Whether the tool ended asking for the select tool.
+    bool SelectFollows() const { return !m_view.commands.empty() && m_view.commands.back() == 32805; }
 
     // The model's services with the program's dialogs in place of none.
     class Services : public ToolTestServices {

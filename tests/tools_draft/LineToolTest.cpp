@@ -43,7 +43,7 @@ TEST_F(LineToolTest, TwoClicksDrawOneLineWithTheDraftingSettingsAndItsMarks)
     EXPECT_EQ(ChildrenOf(drawn, kTypeMark).size(), 2u) << "a start and an end mark";
     EXPECT_EQ(UndoSteps(), 1);
     EXPECT_EQ(UndoCaption(), "作画－直線");
-    EXPECT_EQ(m_manager->GetCurrentProc(), nullptr) << "one line per activation";
+    EXPECT_TRUE(SelectFollows()) << "one line per activation";
     EXPECT_EQ(m_view.overlays % 2, 0) << "the rubber band is off the screen";
 }
 
@@ -113,6 +113,6 @@ TEST_F(LineToolTest, StepBackAsksForTheStartAgainAndThenEndsTheTool)
     Key(27);
     EXPECT_EQ(Step(), 1) << "keys are ignored";
     Dispatch(WM_PLOT_STEPBACK);
-    EXPECT_EQ(m_manager->GetCurrentProc(), nullptr);
+    EXPECT_TRUE(SelectFollows());
     EXPECT_EQ(UndoSteps(), 0);
 }

@@ -45,7 +45,7 @@ TEST_F(PolylineToolTest, ClickingTheFirstVertexClosesTheFigureAtOnceAndRepeatedV
     ClickAll({{0, 0}, {1000, 0}, {1000, 0}, {1000, 1000}, {0, 0}});
     EXPECT_EQ(Questions(), 0);
     EXPECT_EQ(OnlyOutline(), (std::vector<CVector2F>{{0, 0}, {1000, 0}, {1000, 1000}, {0, 0}}));
-    EXPECT_EQ(m_manager->GetCurrentProc(), nullptr);
+    EXPECT_TRUE(SelectFollows());
 }
 
 TEST_F(PolylineToolTest, TheCloseQuestionDecidesAndCancelKeepsTheInput)

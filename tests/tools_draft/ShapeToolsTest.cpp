@@ -111,7 +111,7 @@ TEST_F(ShapeToolsTest, ACircleTooSmallToDrawMakesNoElementAndNoUndoStep)
     Click(0.5, 0);
     EXPECT_TRUE(Figures(kTypeArc).empty());
     EXPECT_EQ(UndoSteps(), 0) << "nothing made, nothing to undo";
-    EXPECT_EQ(m_manager->GetCurrentProc(), nullptr);
+    EXPECT_TRUE(SelectFollows());
 }
 
 TEST_F(ShapeToolsTest, AnArcFromItsCentreRadiusAndTwoDirections)
@@ -197,5 +197,5 @@ TEST_F(ShapeToolsTest, StepBackInAnArcGoesBackOneInputAtATime)
     EXPECT_EQ(Step(), 1);
     EXPECT_EQ(m_view.overlays % 2, 0);
     Dispatch(WM_PLOT_STEPBACK);
-    EXPECT_EQ(m_manager->GetCurrentProc(), nullptr);
+    EXPECT_TRUE(SelectFollows());
 }

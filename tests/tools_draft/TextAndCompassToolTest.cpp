@@ -151,7 +151,7 @@ TEST_F(CompassToolTest, ConfirmingOnTheSecondStoryTurnsTheCompassesOfEveryStory)
     EXPECT_EQ(placed->GetStory(), Story(2));
     EXPECT_EQ(Outline(placed), (std::vector<CVector2F>{{0, 0}, {-500, -500}}));
     EXPECT_EQ(UndoCaption(), "方位計の作成");
-    EXPECT_EQ(m_manager->GetCurrentProc(), nullptr);
+    EXPECT_TRUE(SelectFollows());
 
     ASSERT_TRUE(m_plan.GetHistory().Undo());
     EXPECT_EQ(Compasses().size(), 2u);
