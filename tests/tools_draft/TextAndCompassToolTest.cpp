@@ -200,3 +200,17 @@ TEST(CompassSquare, LiesInTheQuadrantOfTheDragAZeroComponentTakingTheOthersSign)
     for (const Case& c : cases)
         EXPECT_EQ(CCompassProc::FarCorner({0, 0}, c.second), c.far) << c.second.x << "," << c.second.y;
 }
+
+TEST_F(CompassToolTest, ItsMenuStepsBackAndShowsTheViewCommandsWithoutTheSelectTool)
+{
+    WhenModal<CCompassDlg>([](CCompassDlg& dialog) { dialog.reject(); });
+    Start(33160);
+    Dispatch(ToolEvent::RightDown, ToolFlag::RightButton, CVector2F(100, 100));
+    ASSERT_EQ(m_view.menus.size(), 1u);
+    const ToolMenu& menu = m_view.menus.back();
+    ASSERT_EQ(menu.size(), 3u);
+    EXPECT_EQ(menu[0].text, "ｵﾍﾟﾚｰｼｮﾝﾊﾞｯｸ");
+    EXPECT_EQ(menu[2].subItems[3].text, "標準サイズ表示(&A)");
+    EXPECT_EQ(menu[2].subItems[4].text, "物件全体表示(&W)");
+    EXPECT_EQ(Step(), 0) << "the right click enters no point";
+}

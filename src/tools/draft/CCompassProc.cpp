@@ -15,11 +15,10 @@
 #include "MessageBox.h"
 #include "ModelServices.h"
 #include "ToolMessages.h"
-#include "ToolPopupMenu.h"
 
 #include <cmath>
 
-KV_IMPLEMENT_SERIAL(CCompassProc, CActProc, 0xFFFF)
+KV_IMPLEMENT_SERIAL(CCompassProc, CDraftProc, 0xFFFF)
 
 namespace {
 
@@ -54,14 +53,6 @@ std::string CCompassProc::GetPrompt(int step)
     return kPrompts[step];
 }
 
-bool CCompassProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
-{
-    if (view)
-        view->TrackPopupMenu({ToolMenuItems::StepBack(), ToolMenuSeparator(), ToolMenuItems::ViewSubMenu()},
-                             clientPoint);
-    return true;
-}
-
 CVector2F CCompassProc::FarCorner(const CVector2F& first, const CVector2F& second)
 {
     // The drag as the single-precision numbers the square was always measured in.
@@ -86,18 +77,14 @@ int CCompassProc::Process(IToolView* view, unsigned message, unsigned flags, con
         return onKey(view, flags);
     case ToolEvent::MouseMove:
         if (GetStep() == 1) {
-            eraseFeedback(view);
             *m_pSecond = point;
-            MakeFeedback();
-            SetFeedbackShown(true);
-            DrawFeedback(view);
+            RefreshFeedback(view);
         }
         return 0;
     case ToolEvent::LeftDown:
         return onLeftButton(view, point);
     case ToolEvent::RightDown:
-        ContextMenuAt(view, point);
-        return 0;
+        return OnRightButton(view, point);
     default:
         return 0;
     }
@@ -105,7 +92,7 @@ int CCompassProc::Process(IToolView* view, unsigned message, unsigned flags, con
 
 int CCompassProc::restart(IToolView* view)
 {
-    eraseFeedback(view);
+    EraseFeedback(view);
     ResetStep();
     RunDesignDialog(view);
     return 0;
@@ -118,7 +105,7 @@ int CCompassProc::onKey(IToolView* view, unsigned key)
     if (key != ToolKey::Escape)
         return 0;
     if (GetStep() == 1)
-        eraseFeedback(view);
+        EraseFeedback(view);
     return kEndToSelect;
 }
 
@@ -137,18 +124,10 @@ int CCompassProc::onLeftButton(IToolView* view, const CVector2F& point)
     *m_pSecond = point;
     if (FarCorner(*m_pFirst, *m_pSecond) == *m_pFirst)
         return 0;
-    eraseFeedback(view);
+    EraseFeedback(view);
     NextStep();
     Commit(view);
     return kEndToSelect;
-}
-
-void CCompassProc::eraseFeedback(IToolView* view)
-{
-    if (!IsFeedbackShown())
-        return;
-    DrawFeedback(view);
-    SetFeedbackShown(false);
 }
 
 void CCompassProc::MakeFeedback()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CActProc.h"
 #include "CArchiCompass.h"
+#include "CDraftProc.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@
 // takes at once (outside any undo step, as a setting of the plan); the user
 // then drags the compass's square from one corner. A square without size is
 // not placed.
-class CCompassProc : public CActProc {
+class CCompassProc : public CDraftProc {
     KV_DECLARE_DYNCREATE(CCompassProc)
 
 public:
@@ -21,7 +21,6 @@ public:
 
     int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override;
     void MakeFeedback() override;
-    bool OnContextMenu(IToolView* view, const CVector2F& clientPoint) override;
     std::unique_ptr<CArchiBase> CreatePrototype() override;
     std::string GetPrompt(int step) override;
 
@@ -37,11 +36,15 @@ public:
 
     CArchiCompass& GetPrototypeCompass() { return m_prototype; }
 
+protected:
+    // The prompts are texts of their own: GetPrompt gives them.
+    std::vector<unsigned> StepPrompts() const override { return {}; }
+    ToolMenu ContextMenu() const override { return AnnotationMenu(); }
+
 private:
     int restart(IToolView* view);
     int onKey(IToolView* view, unsigned key);
     int onLeftButton(IToolView* view, const CVector2F& point);
-    void eraseFeedback(IToolView* view);
 
     std::unique_ptr<CVector2F> m_pFirst;
     std::unique_ptr<CVector2F> m_pSecond;

@@ -18,11 +18,14 @@ public:
     const CVector2F& Point(int index) const { return m_points[static_cast<size_t>(index)]; }
 
 protected:
+    // Start and end point, unless the tool says otherwise.
+    std::vector<unsigned> StepPrompts() const override { return {10007, 10008}; }
     // How many clicks make the figure.
-    virtual int PointCount() const = 0;
+    virtual int PointCount() const { return 2; }
     // Whether the point just entered for the step completes it; a refused click
-    // leaves the tool in its step with the rubber band as it is.
-    virtual bool AcceptsPoint(int /*step*/) { return true; }
+    // leaves the tool in its step with the rubber band as it is. A second point
+    // on the first one's spot is refused.
+    virtual bool AcceptsPoint(int step) { return step != 2 || DiffersFrom(1, 0); }
     // Makes the figure of the entered points as one undo step.
     virtual void Commit(IToolView* view) = 0;
     // Whether the point of the step differs from the earlier point by 0.1 or

@@ -45,10 +45,15 @@ ToolMenu CDraftProc::DraftMenu(bool finishInput)
     return menu;
 }
 
+ToolMenu CDraftProc::AnnotationMenu()
+{
+    return {ToolMenuItems::StepBack(), ToolMenuSeparator(), ToolMenuItems::ViewSubMenu()};
+}
+
 bool CDraftProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
 {
     if (view)
-        view->TrackPopupMenu(DraftMenu(OffersFinishInput()), clientPoint);
+        view->TrackPopupMenu(ContextMenu(), clientPoint);
     return true;
 }
 

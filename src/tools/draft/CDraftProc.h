@@ -24,15 +24,15 @@ struct DraftArc {
     DraftArc Widened(double delta) const { return {centre, radius + delta, start, end}; }
 };
 
-// What the drafting tools share: the drafting settings copied at the start and
-// before each commit, the width commands, the set-up of a new annotation, the
-// commit of one figure or of a parent with its offset child as one undo step,
-// the rubber band's erase-and-redraw, and the drafting popup menu.
+// What the drafting and annotation tools share: the drafting settings copied at
+// the start and before each commit, the width commands, the set-up of a new
+// annotation, the commit of one figure or of a parent with its offset child as
+// one undo step, the rubber band's erase-and-redraw, and the popup menus.
 class CDraftProc : public CActProc {
     KV_DECLARE_DYNAMIC(CDraftProc)
 
 public:
-    // Step back, select and the view sub-menu; the polyline tools add "指定終了".
+    // The tool's menu (ContextMenu) at the client point.
     bool OnContextMenu(IToolView* view, const CVector2F& clientPoint) override;
     // Prompts 10045 (passing), then the tool's own ids from step 1.
     std::string GetPrompt(int step) override;
@@ -43,13 +43,16 @@ public:
     // The commands that draw a figure with width.
     bool IsWidthCommand() const;
 
-    // The drafting menu; finishInput adds the finish command after a separator.
+    // The drafting menu: step back, select and the view sub-menu;
+    // finishInput adds the finish command after a separator.
     static ToolMenu DraftMenu(bool finishInput);
+    // The menu of the text and compass tools: step back and the view sub-menu.
+    static ToolMenu AnnotationMenu();
 
 protected:
     // String ids of the prompts of steps 1, 2, ...
     virtual std::vector<unsigned> StepPrompts() const = 0;
-    virtual bool OffersFinishInput() const { return false; }
+    virtual ToolMenu ContextMenu() const { return DraftMenu(false); }
 
     // Erases the rubber band when it is on the screen.
     void EraseFeedback(IToolView* view);

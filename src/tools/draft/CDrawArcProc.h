@@ -17,7 +17,6 @@ public:
 protected:
     std::vector<unsigned> StepPrompts() const override { return {10007, 10008, 10159, 10160}; }
     int PointCount() const override { return 4; }
-    bool AcceptsPoint(int step) override { return step != 2 || DiffersFrom(1, 0); }
     void Commit(IToolView* view) override;
 
 private:

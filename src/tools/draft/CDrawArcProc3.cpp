@@ -31,11 +31,9 @@ std::optional<DraftArc> CDrawArcProc3::ArcThrough(const CVector2F& p1, const CVe
 
 bool CDrawArcProc3::AcceptsPoint(int step)
 {
-    if (step == 2)
-        return DiffersFrom(1, 0);
     if (step == 3)
         return ArcThrough(Point(0), Point(1), Point(2)).has_value();
-    return true;
+    return CDraftPointsProc::AcceptsPoint(step);
 }
 
 void CDrawArcProc3::MakeFeedback()

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-KV_IMPLEMENT_SERIAL(CDrawPolyLineProc, CDraftProc, 0xFFFF)
+KV_IMPLEMENT_SERIAL(CDrawPolyLineProc, CDraftVertexProc, 0xFFFF)
 
 namespace {
 constexpr int kPolylineKind = 1;
@@ -21,49 +21,9 @@ CDrawPolyLineProc::CDrawPolyLineProc()
     resetVertices();
 }
 
-std::unique_ptr<CArchiBase> CDrawPolyLineProc::CreatePrototype()
-{
-    return std::make_unique<CDrawLine>();
-}
-
 void CDrawPolyLineProc::resetVertices()
 {
     m_vertices.assign(2, CVector2F(0.0, 0.0));
-}
-
-int CDrawPolyLineProc::Process(IToolView* view, unsigned message, unsigned, const CVector2F& point)
-{
-    switch (message) {
-    case ToolEvent::Start:
-        ResetStep();
-        LoadDrawSettings();
-        NextStep();
-        return 0;
-    case ToolEvent::Repaint:
-        if (GetStep() == 2 && IsFeedbackShown())
-            DrawFeedback(view);
-        return 0;
-    case ToolEvent::MouseMove:
-        if (GetStep() == 2) {
-            m_vertices.back() = point;
-            RefreshFeedback(view);
-        }
-        return 0;
-    case ToolEvent::LeftDown:
-        return onLeftButton(view, point);
-    case ToolEvent::LeftDoubleClick:
-        return onFinish(view, point);
-    case WM_PLOT_FINISHINPUT:
-        // The command carries the view's corner, not a point of the figure:
-        // the last vertex entered stands for it.
-        return onFinish(view, m_vertices.size() >= 2 ? m_vertices[m_vertices.size() - 2] : point);
-    case ToolEvent::RightDown:
-        return OnRightButton(view, point);
-    case WM_PLOT_STEPBACK:
-        return onStepBack(view);
-    default:
-        return 0;
-    }
 }
 
 void CDrawPolyLineProc::MakeFeedback()
@@ -87,7 +47,7 @@ bool CDrawPolyLineProc::continuesLastSegment(const CVector2F& point) const
            GetDirectionAngle(m_vertices[n - 2], point);
 }
 
-int CDrawPolyLineProc::onLeftButton(IToolView* view, const CVector2F& point)
+int CDrawPolyLineProc::OnVertexClick(IToolView* view, const CVector2F& point)
 {
     if (GetStep() == 1) {
         m_vertices.assign(2, point);
@@ -113,7 +73,7 @@ int CDrawPolyLineProc::onLeftButton(IToolView* view, const CVector2F& point)
     return 0;
 }
 
-int CDrawPolyLineProc::onFinish(IToolView* view, const CVector2F& lastPoint)
+int CDrawPolyLineProc::OnFinishInput(IToolView* view, const CVector2F& lastPoint)
 {
     if (GetStep() != 2)
         return 0;
@@ -147,7 +107,7 @@ int CDrawPolyLineProc::commitAndEnd(IToolView* view)
     return kEndToSelect;
 }
 
-int CDrawPolyLineProc::onStepBack(IToolView* view)
+int CDrawPolyLineProc::OnStepBack(IToolView* view)
 {
     if (GetStep() != 2) {
         ResetStep();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CDraftProc.h"
+#include "CDraftVertexProc.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@
 // in the exact direction of the last segment moves that segment's end instead
 // of adding a vertex; clicks on entered vertices are ignored. The polygon
 // counter tool takes the same input.
-class CDrawPolyLineProc : public CDraftProc {
+class CDrawPolyLineProc : public CDraftVertexProc {
     KV_DECLARE_DYNCREATE(CDrawPolyLineProc)
 
 public:
@@ -19,24 +19,22 @@ public:
 
     CDrawPolyLineProc();
 
-    int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override;
     void MakeFeedback() override;
-    std::unique_ptr<CArchiBase> CreatePrototype() override;
 
     // The fixed vertices followed by the rubber point, which follows the cursor.
     const std::vector<CVector2F>& GetVertices() const { return m_vertices; }
 
 protected:
-    std::vector<unsigned> StepPrompts() const override { return {10005, 10006}; }
-    bool OffersFinishInput() const override { return true; }
+    void FollowCursor(const CVector2F& point) override { m_vertices.back() = point; }
+    int OnVertexClick(IToolView* view, const CVector2F& point) override;
+    int OnFinishInput(IToolView* view, const CVector2F& point) override;
+    int OnStepBack(IToolView* view) override;
+    CVector2F LastFixedVertex() const override { return m_vertices[m_vertices.size() - 2]; }
     // Makes the figure of the vertex list as one undo step.
     virtual void Commit(IToolView* view);
 
 private:
     int fixedCount() const { return static_cast<int>(m_vertices.size()) - 1; }
-    int onLeftButton(IToolView* view, const CVector2F& point);
-    int onFinish(IToolView* view, const CVector2F& lastPoint);
-    int onStepBack(IToolView* view);
     bool isFixedVertex(const CVector2F& point) const;
     bool continuesLastSegment(const CVector2F& point) const;
     int commitAndEnd(IToolView* view);

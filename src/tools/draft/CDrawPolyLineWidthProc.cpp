@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-KV_IMPLEMENT_SERIAL(CDrawPolyLineWidthProc, CDraftProc, 0xFFFF)
+KV_IMPLEMENT_SERIAL(CDrawPolyLineWidthProc, CDraftVertexProc, 0xFFFF)
 
 namespace {
 
@@ -39,49 +39,16 @@ CDrawPolyLineWidthProc::CDrawPolyLineWidthProc()
     resetLists();
 }
 
-std::unique_ptr<CArchiBase> CDrawPolyLineWidthProc::CreatePrototype()
-{
-    return std::make_unique<CDrawLine>();
-}
-
 void CDrawPolyLineWidthProc::resetLists()
 {
     for (std::vector<CVector2F>* list : {&m_vertices, &m_left, &m_right, &m_leftOffsets, &m_rightOffsets})
         list->assign(2, CVector2F(0.0, 0.0));
 }
 
-int CDrawPolyLineWidthProc::Process(IToolView* view, unsigned message, unsigned, const CVector2F& point)
+void CDrawPolyLineWidthProc::FollowCursor(const CVector2F& point)
 {
-    switch (message) {
-    case ToolEvent::Start:
-        ResetStep();
-        LoadDrawSettings();
-        NextStep();
-        m_bandColour = kJoinedBand;
-        return 0;
-    case ToolEvent::Repaint:
-        if (GetStep() == 2 && IsFeedbackShown())
-            DrawFeedback(view);
-        return 0;
-    case ToolEvent::MouseMove:
-        if (GetStep() == 2) {
-            m_vertices.back() = point;
-            m_bandColour = followRubberSegment(false) ? kJoinedBand : kRefusedBand;
-            RefreshFeedback(view);
-        }
-        return 0;
-    case ToolEvent::LeftDown:
-        return onLeftButton(view, point);
-    case ToolEvent::LeftDoubleClick:
-    case WM_PLOT_FINISHINPUT:
-        return onFinish(view);
-    case ToolEvent::RightDown:
-        return OnRightButton(view, point);
-    case WM_PLOT_STEPBACK:
-        return onStepBack(view);
-    default:
-        return 0;
-    }
+    m_vertices.back() = point;
+    m_bandColour = followRubberSegment(false) ? kJoinedBand : kRefusedBand;
 }
 
 void CDrawPolyLineWidthProc::MakeFeedback()
@@ -129,7 +96,7 @@ bool CDrawPolyLineWidthProc::followRubberSegment(bool storeOffsets)
     return leftJoined && rightJoined;
 }
 
-int CDrawPolyLineWidthProc::onLeftButton(IToolView* view, const CVector2F& point)
+int CDrawPolyLineWidthProc::OnVertexClick(IToolView* view, const CVector2F& point)
 {
     if (GetStep() == 1) {
         m_vertices.assign(2, point);
@@ -154,7 +121,7 @@ int CDrawPolyLineWidthProc::onLeftButton(IToolView* view, const CVector2F& point
     return 0;
 }
 
-int CDrawPolyLineWidthProc::onFinish(IToolView* view)
+int CDrawPolyLineWidthProc::OnFinishInput(IToolView* view, const CVector2F&)
 {
     if (GetStep() != 2)
         return 0;
@@ -192,7 +159,7 @@ void CDrawPolyLineWidthProc::closeChains()
     m_right.front() = m_right.back() = rightJoint;
 }
 
-int CDrawPolyLineWidthProc::onStepBack(IToolView* view)
+int CDrawPolyLineWidthProc::OnStepBack(IToolView* view)
 {
     if (GetStep() != 2) {
         ResetStep();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CDraftProc.h"
+#include "CDraftVertexProc.h"
 #include "Colorref.h"
 
 #include <vector>
@@ -10,7 +10,7 @@
 // whose offset lines cannot be joined (the path turns straight back, or the
 // mitre would fall behind the previous segment) is refused; the band shows it
 // in advance in cyan. The right polyline is the child of the left one.
-class CDrawPolyLineWidthProc : public CDraftProc {
+class CDrawPolyLineWidthProc : public CDraftVertexProc {
     KV_DECLARE_DYNCREATE(CDrawPolyLineWidthProc)
 
 public:
@@ -20,17 +20,19 @@ public:
 
     CDrawPolyLineWidthProc();
 
-    int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override;
     void MakeFeedback() override;
-    std::unique_ptr<CArchiBase> CreatePrototype() override;
 
     const std::vector<CVector2F>& GetLeftChain() const { return m_left; }
     const std::vector<CVector2F>& GetRightChain() const { return m_right; }
     COLORREF GetBandColour() const { return m_bandColour; }
 
 protected:
-    std::vector<unsigned> StepPrompts() const override { return {10005, 10006}; }
-    bool OffersFinishInput() const override { return true; }
+    void OnInputStart() override { m_bandColour = kJoinedBand; }
+    void FollowCursor(const CVector2F& point) override;
+    int OnVertexClick(IToolView* view, const CVector2F& point) override;
+    int OnFinishInput(IToolView* view, const CVector2F& point) override;
+    int OnStepBack(IToolView* view) override;
+    CVector2F LastFixedVertex() const override { return m_vertices[m_vertices.size() - 2]; }
 
 private:
     // One side of the figure: the chain of its polyline and the offset line
@@ -40,9 +42,6 @@ private:
         std::vector<CVector2F>* offsets;
     };
 
-    int onLeftButton(IToolView* view, const CVector2F& point);
-    int onFinish(IToolView* view);
-    int onStepBack(IToolView* view);
     // The offset lines of the rubber segment into the chains' last two
     // points, mitred to the last fixed segment; false when a side cannot be
     // joined. storeOffsets also keeps them as the rubber segment's pair.

@@ -30,9 +30,6 @@ public:
     std::unique_ptr<CDrawLine> MakeRect(const Box& box) const;
 
 protected:
-    std::vector<unsigned> StepPrompts() const override { return {10007, 10008}; }
-    int PointCount() const override { return 2; }
-    bool AcceptsPoint(int step) override { return step < 2 || DiffersFrom(1, 0); }
     void Commit(IToolView* view) override;
 
 private:

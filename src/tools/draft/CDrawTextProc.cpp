@@ -15,15 +15,11 @@
 #include "IToolView.h"
 #include "MessageBox.h"
 #include "ModelServices.h"
-#include "StringTable.h"
 #include "ToolMessages.h"
-#include "ToolPopupMenu.h"
 
-KV_IMPLEMENT_SERIAL(CDrawTextProc, CActProc, 0xFFFF)
+KV_IMPLEMENT_SERIAL(CDrawTextProc, CDraftProc, 0xFFFF)
 
 namespace {
-
-constexpr unsigned kPrompts[] = {10045, 10009};
 
 // The width the text takes in characters of the font's width: its CP932 bytes.
 size_t textCells(const std::string& text)
@@ -46,21 +42,6 @@ std::unique_ptr<CArchiBase> CDrawTextProc::CreatePrototype()
     return std::make_unique<CDrawText>();
 }
 
-std::string CDrawTextProc::GetPrompt(int step)
-{
-    if (step < 0 || step >= static_cast<int>(std::size(kPrompts)))
-        return {};
-    return StringTable::Load(kPrompts[step]);
-}
-
-bool CDrawTextProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
-{
-    if (view)
-        view->TrackPopupMenu({ToolMenuItems::StepBack(), ToolMenuSeparator(), ToolMenuItems::ViewSubMenu()},
-                             clientPoint);
-    return true;
-}
-
 int CDrawTextProc::Process(IToolView* view, unsigned message, unsigned, const CVector2F& point)
 {
     switch (message) {
@@ -69,15 +50,12 @@ int CDrawTextProc::Process(IToolView* view, unsigned message, unsigned, const CV
     case WM_PLOT_STEPBACK:
         if (GetStep() != 1)
             return GetStep();
-        eraseFeedback(view);
+        EraseFeedback(view);
         return startInput(view);
     case ToolEvent::MouseMove:
         if (GetStep() == 1) {
             *m_pPosition = point;
-            eraseFeedback(view);
-            MakeFeedback();
-            SetFeedbackShown(true);
-            DrawFeedback(view);
+            RefreshFeedback(view);
         }
         return GetStep();
     case ToolEvent::LeftDown:
@@ -85,7 +63,7 @@ int CDrawTextProc::Process(IToolView* view, unsigned message, unsigned, const CV
             return GetStep();
         *m_pPosition = point;
         Commit(view);
-        eraseFeedback(view);
+        EraseFeedback(view);
         ResetStep();
         return kEnd;
     case ToolEvent::Repaint:
@@ -93,7 +71,7 @@ int CDrawTextProc::Process(IToolView* view, unsigned message, unsigned, const CV
             DrawFeedback(view);
         return GetStep();
     case ToolEvent::RightDown:
-        ContextMenuAt(view, point);
+        OnRightButton(view, point);
         return GetStep();
     default:
         return GetStep();
@@ -106,14 +84,6 @@ int CDrawTextProc::startInput(IToolView* view)
     if (!OpenTextDialog(view) || m_text.empty())
         return kEnd;
     return NextStep();
-}
-
-void CDrawTextProc::eraseFeedback(IToolView* view)
-{
-    if (!IsFeedbackShown())
-        return;
-    DrawFeedback(view);
-    SetFeedbackShown(false);
 }
 
 void CDrawTextProc::LoadTextDefaults()

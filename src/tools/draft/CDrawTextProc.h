@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CActProc.h"
+#include "CDraftProc.h"
 #include "CFontData.h"
 
 #include <array>
@@ -14,7 +14,7 @@ class CDrawText;
 // become the settings' text defaults. Cancelling the dialog, or confirming it
 // with an empty text (which could be neither seen nor selected), ends the tool
 // without a change to the plan.
-class CDrawTextProc : public CActProc {
+class CDrawTextProc : public CDraftProc {
     KV_DECLARE_DYNCREATE(CDrawTextProc)
 
 public:
@@ -27,10 +27,7 @@ public:
     int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override;
     // The box the text will take, centred on the cursor and turned by the font's angle.
     void MakeFeedback() override;
-    // Step back and the view sub-menu.
-    bool OnContextMenu(IToolView* view, const CVector2F& clientPoint) override;
     std::unique_ptr<CArchiBase> CreatePrototype() override;
-    std::string GetPrompt(int step) override;
 
     // Runs the text dialog over the settings' defaults; true after OK, when
     // the answers have become the defaults.
@@ -43,10 +40,13 @@ public:
     const std::string& GetText() const { return m_text; }
     const CFontData& GetFont() const { return m_font; }
 
+protected:
+    std::vector<unsigned> StepPrompts() const override { return {10009}; }
+    ToolMenu ContextMenu() const override { return AnnotationMenu(); }
+
 private:
     // Opens the dialog; 1 to wait for the position, -1 to end the tool.
     int startInput(IToolView* view);
-    void eraseFeedback(IToolView* view);
 
     std::string m_text;
     std::array<std::string, 12> m_stockTexts;
