@@ -30,7 +30,7 @@ int CDraftVertexProc::Process(IToolView* view, unsigned message, unsigned, const
         }
         return 0;
     case ToolEvent::LeftDown:
-        return OnVertexClick(view, point);
+        return onLeftButton(view, point);
     case ToolEvent::LeftDoubleClick:
         return OnFinishInput(view, point);
     case WM_PLOT_FINISHINPUT:
@@ -42,4 +42,14 @@ int CDraftVertexProc::Process(IToolView* view, unsigned message, unsigned, const
     default:
         return 0;
     }
+}
+
+int CDraftVertexProc::onLeftButton(IToolView* view, const CVector2F& point)
+{
+    if (GetStep() == 1) {
+        StartVertices(point);
+        AdvanceStep(view, ToolEvent::LeftDown);
+        return 0;
+    }
+    return GetStep() == 2 ? OnVertexClick(view, point) : 0;
 }

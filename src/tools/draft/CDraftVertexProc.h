@@ -22,6 +22,8 @@ protected:
     virtual void OnInputStart() {}
     // The rubber point takes the cursor (step 2); the band is redrawn after.
     virtual void FollowCursor(const CVector2F& point) = 0;
+    // The first vertex (step 1) and each further one (step 2).
+    virtual void StartVertices(const CVector2F& point) = 0;
     virtual int OnVertexClick(IToolView* view, const CVector2F& point) = 0;
     // The point stands for where the input was finished: the double click's,
     // or for the finish command the last vertex entered.
@@ -29,4 +31,7 @@ protected:
     virtual int OnStepBack(IToolView* view) = 0;
     // The last vertex fixed; the finish command carries only the view's corner.
     virtual CVector2F LastFixedVertex() const = 0;
+
+private:
+    int onLeftButton(IToolView* view, const CVector2F& point);
 };

@@ -6,7 +6,6 @@
 #include "FeedbackCells.h"
 #include "GeometryFunctions.h"
 #include "MessageBox.h"
-#include "ToolMessages.h"
 
 #include <algorithm>
 
@@ -49,13 +48,6 @@ bool CDrawPolyLineProc::continuesLastSegment(const CVector2F& point) const
 
 int CDrawPolyLineProc::OnVertexClick(IToolView* view, const CVector2F& point)
 {
-    if (GetStep() == 1) {
-        m_vertices.assign(2, point);
-        AdvanceStep(view, ToolEvent::LeftDown);
-        return 0;
-    }
-    if (GetStep() != 2)
-        return 0;
     if (point == m_vertices.front() && fixedCount() >= 2) {
         m_vertices.back() = point;
         return commitAndEnd(view);

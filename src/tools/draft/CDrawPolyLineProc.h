@@ -26,6 +26,7 @@ public:
 
 protected:
     void FollowCursor(const CVector2F& point) override { m_vertices.back() = point; }
+    void StartVertices(const CVector2F& point) override { m_vertices.assign(2, point); }
     int OnVertexClick(IToolView* view, const CVector2F& point) override;
     int OnFinishInput(IToolView* view, const CVector2F& point) override;
     int OnStepBack(IToolView* view) override;

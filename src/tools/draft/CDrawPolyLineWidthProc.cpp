@@ -6,7 +6,6 @@
 #include "CDrawPolyLineProc.h"
 #include "FeedbackCells.h"
 #include "MessageBox.h"
-#include "ToolMessages.h"
 
 #include <cmath>
 
@@ -98,13 +97,6 @@ bool CDrawPolyLineWidthProc::followRubberSegment(bool storeOffsets)
 
 int CDrawPolyLineWidthProc::OnVertexClick(IToolView* view, const CVector2F& point)
 {
-    if (GetStep() == 1) {
-        m_vertices.assign(2, point);
-        AdvanceStep(view, ToolEvent::LeftDown);
-        return 0;
-    }
-    if (GetStep() != 2)
-        return 0;
     m_vertices.back() = point;
     // A first segment without length has no direction to offset along.
     const bool firstWithoutLength = m_vertices.size() == 2 && samePlace(m_vertices.front(), point);

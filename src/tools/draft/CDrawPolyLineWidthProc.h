@@ -29,6 +29,7 @@ public:
 protected:
     void OnInputStart() override { m_bandColour = kJoinedBand; }
     void FollowCursor(const CVector2F& point) override;
+    void StartVertices(const CVector2F& point) override { m_vertices.assign(2, point); }
     int OnVertexClick(IToolView* view, const CVector2F& point) override;
     int OnFinishInput(IToolView* view, const CVector2F& point) override;
     int OnStepBack(IToolView* view) override;
