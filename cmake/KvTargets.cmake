@@ -29,10 +29,11 @@ function(kv_folder_library target)
 endfunction()
 
 # One test program per test folder, made of every .cpp in it. Only test
-# folders marked QT may link Qt; they run on the offscreen platform.
-# kv_test_folder(<name> [QT] DEPS <targets...>)
+# folders marked QT may link Qt; they run on the offscreen platform. SERIAL
+# tests run while no other test does.
+# kv_test_folder(<name> [QT] [SERIAL] DEPS <targets...>)
 function(kv_test_folder name)
-    cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "QT;SERIAL" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     set(target test_${name})
     add_executable(${target} ${sources})
@@ -43,7 +44,11 @@ function(kv_test_folder name)
     else()
         kv_require_no_qt(${target} ${ARG_DEPS})
     endif()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
+    set(serial FALSE)
+    if(ARG_SERIAL)
+        set(serial TRUE)
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial})
 endfunction()
 
 # An interface target that links every object of the given libraries: element

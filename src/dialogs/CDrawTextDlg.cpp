@@ -65,7 +65,7 @@ void CDrawTextDlg::OnInitDialog()
     m_pPage->SetVertical(m_nVertical);
     m_pPage->SetViewTransform(m_pTransform);
     m_pPage->SetText(m_strText, m_font);
-    m_pPage->SetTemplates(m_templates);
+    m_pPage->SetTemplates(m_stockTexts);
     m_pPage->SetFlags(m_nFlag1, m_nFlag2);
     m_pPage->SetPageMode(m_nCaptionMode);
     m_pPage->InitDialog();
@@ -79,7 +79,7 @@ void CDrawTextDlg::accept()
     m_pPage->Collect();
     m_nVertical = m_pPage->GetVertical();
     m_pPage->GetText(m_strText, m_font);
-    m_templates = m_pPage->GetTemplates();
+    m_stockTexts = m_pPage->GetTemplates();
     m_pPage->GetFlags(m_nFlag1, m_nFlag2);
     CActDialog::accept();
 }

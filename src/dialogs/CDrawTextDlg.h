@@ -21,8 +21,8 @@ public:
     void GetText(std::string& text, CFontData& font) const override;
     void SetMode(int flag1, int flag2) override;
     void GetMode(int& flag1, int& flag2) const override;
-    void SetTemplates(const CTextPropPage::Templates& templates) { m_templates = templates; }
-    const CTextPropPage::Templates& GetTemplates() const { return m_templates; }
+    void SetTemplates(const CTextPropPage::Templates& templates) { m_stockTexts = templates; }
+    const CTextPropPage::Templates& GetTemplates() const { return m_stockTexts; }
 
     CTextPropPage& Page() { return *m_pPage; }
 
@@ -37,7 +37,6 @@ private:
     CFontData m_font;
     int m_nFlag1 = 0;
     int m_nFlag2 = 0;
-    CTextPropPage::Templates m_templates;
     CViewTransform* m_pTransform = nullptr;
     QTabWidget* m_pTabs;
     CTextPropPage* m_pPage;

@@ -3,6 +3,7 @@
 #include "CFontData.h"
 #include "CPropertyDlg.h"
 
+#include <array>
 #include <string>
 
 // The text settings dialog as a text sees it: the text and its font, the two
@@ -27,4 +28,7 @@ public:
     int m_nInputMode = 0;
     int m_nCaptionMode = 0;
     int m_nVertical = 0;
+    // The stock texts the text tool offers; after OK the list as the dialog
+    // left it (a new text joins it).
+    std::array<std::string, 12> m_stockTexts{};
 };

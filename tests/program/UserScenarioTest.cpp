@@ -1,4 +1,6 @@
 #include "CArchiBase.h"
+#include "CDrawArc.h"
+#include "CDrawLine.h"
 #include "CHeadlessMessages.h"
 #include "CHouse.h"
 #include "CMessageService.h"
@@ -30,6 +32,14 @@ constexpr const char* kRoomButton = "135 212";
 constexpr const char* kWallPage = "27 483";
 constexpr const char* kWallButton = "78 142";
 constexpr const char* kWholeDrawingButton = "511 42";
+// Below the palette's part area: the text and compass buttons and the end-mark choice.
+constexpr const char* kTextButton = "47 524";
+constexpr const char* kCompassButton = "138 524";
+constexpr const char* kEndMarkChoice = "137 599";
+// The palette's drafting page and its line and arc buttons.
+constexpr int kDraftingPage[] = {162, 102};
+constexpr int kLineButton[] = {79, 140};
+constexpr int kArcButton[] = {79, 272};
 // The fill of a Western-style room on the screen.
 const QRgb kRoomFill = qRgb(255, 255, 187);
 
@@ -59,6 +69,12 @@ protected:
                "; sleep 0.4; xdotool click 1; sleep 1; ";
     }
     static std::string Key(const std::string& keys) { return "xdotool key " + keys + "; sleep 1; "; }
+    // Moves over the point in two steps, so that a rubber band follows, and clicks there.
+    static std::string DragClickAt(int x, int y)
+    {
+        return "xdotool mousemove " + std::to_string(x - 20) + " " + std::to_string(y - 20) +
+               "; sleep 0.3; " + ClickAt(x, y);
+    }
     // Starts the program (with a drawing when given) and waits for its window
     // and for the splash window (three seconds) to go.
     static std::string Start(const std::string& drawing = {})
@@ -183,4 +199,50 @@ TEST_F(UserScenarioTest, SelectMoveUndoRedoDeleteAndWholeDrawing)
     EXPECT_NEAR(PixelsOf("edit-3-moved", kRoomFill), twoRooms, twoRooms / 20) << "moving keeps both rooms";
     EXPECT_LT(PixelsOf("edit-6-deleted", kRoomFill), twoRooms * 2 / 3);
     EXPECT_GT(PixelsOf("edit-7-whole-drawing", kRoomFill), twoRooms / 2) << "the room left fills the window";
+}
+
+TEST_F(UserScenarioTest, ATextALineWithAnArrowAnArcAndTheCompassAreSavedAndOpenAgain)
+{
+    const fs::path drawing = m_home.file("annotated.ZCG");
+    // The end mark: two turns of the wheel over its choice give "黒矢印".
+    const std::string blackArrowAtTheEnd =
+        std::string("xdotool mousemove ") + kEndMarkChoice +
+        "; sleep 0.5; xdotool click 5; sleep 0.3; xdotool click 5; sleep 1; ";
+    // Each character on its own: xdotool loses the second of two typed in one go.
+    const std::string text = Click(kTextButton) + "xdotool type --delay 200 '洋'; sleep 0.5; " +
+                             "xdotool type --delay 200 '室'; sleep 1; " + Key("Return") + ClickAt(300, 200);
+    const std::string line = ClickAt(kDraftingPage[0], kDraftingPage[1]) +
+                             ClickAt(kLineButton[0], kLineButton[1]) + ClickAt(300, 300) +
+                             DragClickAt(550, 300);
+    const std::string arc = ClickAt(kArcButton[0], kArcButton[1]) + ClickAt(650, 300) +
+                            DragClickAt(750, 300) + DragClickAt(650, 200) + DragClickAt(560, 300);
+    const std::string compass =
+        Click(kCompassButton) + Key("Return") + ClickAt(400, 450) + DragClickAt(470, 520);
+    RunScenario(Start() + blackArrowAtTheEnd + text + line + arc + compass + Shot("annotated-drawn") +
+                SaveAs(drawing) + Stop() + Start(drawing.string()) + Shot("annotated-reopened") + Stop());
+
+    CMessageService::Install(&m_messages);
+    std::unique_ptr<CPlotDoc> saved = Open(drawing);
+    CMessageService::Install(nullptr);
+    ASSERT_NE(saved, nullptr);
+    const std::vector<CArchiBase*> texts = AliveOnFirstStory(*saved, kTypeText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts.front()->GetName(), "文字：洋室");
+    const std::vector<CArchiBase*> lines = AliveOnFirstStory(*saved, kTypeLine);
+    ASSERT_EQ(lines.size(), 1u);
+    auto* drawnLine = dynamic_cast<CDrawLine*>(lines.front());
+    ASSERT_NE(drawnLine, nullptr);
+    EXPECT_EQ(drawnLine->Attributes().endKind, 2) << "the black arrow chosen on the palette";
+    const std::vector<CArchiBase*> arcs = AliveOnFirstStory(*saved, kTypeArc);
+    ASSERT_EQ(arcs.size(), 1u);
+    auto* drawnArc = dynamic_cast<CDrawArc*>(arcs.front());
+    ASSERT_NE(drawnArc, nullptr);
+    EXPECT_NEAR(drawnArc->startAngle, 90.0, 1.0);
+    EXPECT_NEAR(drawnArc->endAngle, 180.0, 1.0);
+    EXPECT_EQ(AliveOnFirstStory(*saved, kTypeCompass).size(), 1u);
+    // The drawing is on the screen again.
+    const QRgb ink = qRgb(0, 0, 0);
+    const int drawnInk = PixelsOf("annotated-drawn", ink);
+    EXPECT_GT(drawnInk, 300);
+    EXPECT_GT(PixelsOf("annotated-reopened", ink), drawnInk / 3);
 }

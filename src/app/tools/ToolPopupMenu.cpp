@@ -12,20 +12,21 @@ ToolMenuItem Select()
     return {kSelect, "選択", {}};
 }
 
-ToolMenuItem ViewSubMenu()
+ToolMenuItem ViewSubMenu(const std::string& standardSize, const std::string& wholeDrawing)
 {
     return {0,
             "表示",
             {{32788, "拡大", {}},
              {32789, "縮小", {}},
              ToolMenuSeparator(),
-             {33001, "標準サイズ表示(&A)", {}},
-             {33002, "物件全体表示(&W)", {}}}};
+             {33001, standardSize, {}},
+             {33002, wholeDrawing, {}}}};
 }
 
-ToolMenu StepBackSelectView()
+ToolMenu StepBackSelectView(const std::string& standardSize, const std::string& wholeDrawing)
 {
-    return {StepBack(), ToolMenuSeparator(), Select(), ToolMenuSeparator(), ViewSubMenu()};
+    return {StepBack(), ToolMenuSeparator(), Select(), ToolMenuSeparator(),
+            ViewSubMenu(standardSize, wholeDrawing)};
 }
 
 } // namespace ToolMenuItems

@@ -34,9 +34,13 @@ constexpr int kFinishInput = 32869;
 ToolMenuItem StepBack();
 // "選択": the select tool.
 ToolMenuItem Select();
-// The sub-menu "表示": zoom in, zoom out, standard size, whole drawing.
-ToolMenuItem ViewSubMenu();
+// The sub-menu "表示": zoom in, zoom out, standard size, whole drawing. The
+// last two items are captioned by the menu that holds them; the default
+// captions are those of the wall and room tools.
+ToolMenuItem ViewSubMenu(const std::string& standardSize = "標準サイズ表示(&A)",
+                         const std::string& wholeDrawing = "物件全体表示(&W)");
 // Step back, select and the view sub-menu, with separators between: the
 // menu of the wall, room and most drawing tools.
-ToolMenu StepBackSelectView();
+ToolMenu StepBackSelectView(const std::string& standardSize = "標準サイズ表示(&A)",
+                            const std::string& wholeDrawing = "物件全体表示(&W)");
 } // namespace ToolMenuItems

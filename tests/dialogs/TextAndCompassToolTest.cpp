@@ -1,0 +1,246 @@
+#include "CArchiCompass.h"
+#include "CCellCompo.h"
+#include "CCompassDlg.h"
+#include "CCompassProc.h"
+#include "CDrawText.h"
+#include "CDrawTextDlg.h"
+#include "CEnvData.h"
+#include "CHouse.h"
+#include "CHouseEditor.h"
+#include "CTextPropPage.h"
+#include "CToolDialogs.h"
+#include "DialogTestSupport.h"
+#include "DraftTestBed.h"
+#include "ModelServices.h"
+#include "ToolMessages.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <numbers>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The drafting tools' bed with the program's own text and compass dialogs.
+class DraftDialogTestBed : public DraftTestBed {
+protected:
+    void SetUp() override
+    {
+        DraftTestBed::SetUp();
+        m_dialogServices.library = m_services.library;
+        ModelServices::Install(&m_dialogServices);
+        SetToolDialogs(&m_toolDialogs);
+    }
+    void TearDown() override
+    {
+        SetToolDialogs(nullptr);
+        DraftTestBed::TearDown();
+    }
+
+    class Services : public ToolTestServices {
+    public:
+        std::unique_ptr<ICompassDlg> CreateCompassDlg() override { return std::make_unique<CCompassDlg>(); }
+        std::unique_ptr<IDrawTextDlg> CreateDrawTextDlg() override
+        {
+            return std::make_unique<CDrawTextDlg>();
+        }
+    };
+    Services m_dialogServices;
+    CToolDialogs m_toolDialogs;
+};
+
+class TextToolTest : public DraftDialogTestBed {
+protected:
+    // The user types the text and presses OK.
+    static void TypeAndConfirm(const char* text)
+    {
+        WhenModal<CDrawTextDlg>([text](CDrawTextDlg& dialog) {
+            dialog.Page()
+                .Item<QComboBox>(CTextPropPage::kTemplateComboId)
+                ->setEditText(QString::fromUtf8(text));
+            dialog.accept();
+        });
+    }
+    static void Cancel()
+    {
+        WhenModal<CDrawTextDlg>([](CDrawTextDlg& dialog) { dialog.reject(); });
+    }
+    CDrawText* OnlyText()
+    {
+        const std::vector<CArchiBase*> texts = AliveOfType(kTypeText);
+        return texts.size() == 1 ? dynamic_cast<CDrawText*>(texts.front()) : nullptr;
+    }
+};
+
+class CompassToolTest : public DraftDialogTestBed {
+protected:
+    CArchiCompass* AddCompass(int story)
+    {
+        auto compass = std::make_unique<CArchiCompass>();
+        compass->AddPoint(std::make_unique<CVector2F>(0, 0));
+        compass->AddPoint(std::make_unique<CVector2F>(1600, 1600));
+        compass->SetStory(Story(story));
+        return static_cast<CArchiCompass*>(m_plan.GetHouse().AddChild(std::move(compass)));
+    }
+    // The user turns the north to the degrees and presses OK.
+    static void ConfirmNorth(int degrees)
+    {
+        WhenModal<CCompassDlg>([degrees](CCompassDlg& dialog) {
+            dialog.Item<QLineEdit>(CCompassDlg::kAngleEditId)->setText(QString::number(degrees));
+            dialog.accept();
+        });
+    }
+    std::vector<CArchiCompass*> Compasses()
+    {
+        std::vector<CArchiCompass*> found;
+        for (CArchiBase* element : AliveOfType(kTypeCompass))
+            found.push_back(static_cast<CArchiCompass*>(element));
+        return found;
+    }
+};
+
+} // namespace
+
+TEST_F(TextToolTest, TheTypedTextIsPlacedWhereTheUserClicks)
+{
+    m_app->GetEnvData().TextFont.TextWidth = 200.0;
+    m_app->GetEnvData().TextFont.TextHeight = 400.0;
+    TypeAndConfirm("洋室");
+    Start(33122);
+    ASSERT_EQ(Step(), 1);
+    EXPECT_EQ(m_document.Pane(1), "配置する位置を指定してください。");
+    Move(1000, 2000);
+    CCellCompo* band = m_manager->GetCurrentProc()->GetFeedback();
+    EXPECT_EQ(band->GetSize(), CVector2F(800, 400)) << "four CP932 bytes of 200 mm";
+    EXPECT_EQ(band->GetOrigin(), CVector2F(1000, 2000));
+    Click(1000, 2000);
+
+    CDrawText* text = OnlyText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "洋室");
+    EXPECT_EQ(Outline(text), (std::vector<CVector2F>{{1000, 2000}}));
+    EXPECT_EQ(text->GetName(), "文字：洋室");
+    EXPECT_EQ(text->GetStory(), Story(1));
+    EXPECT_DOUBLE_EQ(text->Font().TextWidth, 200.0);
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(UndoCaption(), "文字の入力");
+    EXPECT_EQ(m_manager->GetCurrentProc(), nullptr) << "one text per activation";
+    EXPECT_EQ(m_app->GetEnvData().StoredTexts[0], "洋室") << "the text joins the stock texts";
+}
+
+TEST_F(TextToolTest, CancellingOrConfirmingNoTextEndsTheToolWithoutAChange)
+{
+    Cancel();
+    Start(33122);
+    EXPECT_EQ(m_manager->GetCurrentProc(), nullptr);
+    TypeAndConfirm("");
+    Start(33122);
+    EXPECT_EQ(m_manager->GetCurrentProc(), nullptr) << "an empty text could be neither seen nor selected";
+    EXPECT_TRUE(AliveOfType(kTypeText).empty());
+    EXPECT_EQ(UndoSteps(), 0);
+}
+
+TEST_F(TextToolTest, StepBackOpensTheDialogAgainWithTheTextEntered)
+{
+    TypeAndConfirm("洋室");
+    Start(33122);
+    Move(500, 500);
+    QString shown;
+    WhenModal<CDrawTextDlg>([&shown](CDrawTextDlg& dialog) {
+        shown = dialog.Page().Item<QComboBox>(CTextPropPage::kTemplateComboId)->currentText();
+        dialog.reject();
+    });
+    Dispatch(WM_PLOT_STEPBACK);
+    EXPECT_EQ(shown, QStringLiteral("洋室"));
+    EXPECT_EQ(m_view.overlays % 2, 0) << "the box was erased";
+    EXPECT_EQ(m_manager->GetCurrentProc(), nullptr);
+}
+
+TEST_F(CompassToolTest, ConfirmingOnTheSecondStoryTurnsTheCompassesOfEveryStory)
+{
+    CArchiCompass* first = AddCompass(1);
+    CArchiCompass* second = AddCompass(2);
+    ShowStory(2);
+    ConfirmNorth(90);
+    Start(33160);
+    EXPECT_EQ(first->GetAngle(), 90);
+    EXPECT_EQ(second->GetAngle(), 90);
+    EXPECT_NEAR(m_plan.m_GeoData.NorthAngle, kPi / 2, 1e-12);
+    EXPECT_NEAR(m_app->GetEnvData().CompassAngle, kPi / 2, 1e-12);
+    EXPECT_EQ(UndoSteps(), 0) << "the north direction is a setting of the plan";
+    EXPECT_EQ(m_document.Pane(1), "配置基準点を指定してください。");
+
+    Click(0, 0);
+    EXPECT_EQ(m_document.Pane(1), "方位計の大きさを指定してください。");
+    Click(-300, -500);
+    ASSERT_EQ(Compasses().size(), 3u);
+    CArchiCompass* placed = Compasses().back();
+    EXPECT_EQ(placed->GetAngle(), 90);
+    EXPECT_EQ(placed->GetStory(), Story(2));
+    EXPECT_EQ(Outline(placed), (std::vector<CVector2F>{{0, 0}, {-500, -500}}));
+    EXPECT_EQ(UndoCaption(), "方位計の作成");
+    EXPECT_TRUE(SelectFollows());
+
+    ASSERT_TRUE(m_plan.GetHistory().Undo());
+    EXPECT_EQ(Compasses().size(), 2u);
+    EXPECT_EQ(first->GetAngle(), 90) << "undo takes back the compass, not the direction";
+}
+
+TEST_F(CompassToolTest, ACancelledDialogStillPlacesACompassOfTheDefaults)
+{
+    m_plan.m_GeoData.NorthAngle = kPi;
+    WhenModal<CCompassDlg>([](CCompassDlg& dialog) { dialog.reject(); });
+    Start(33160);
+    Click(0, 0);
+    Click(1000, 800);
+    ASSERT_EQ(Compasses().size(), 1u);
+    CArchiCompass* placed = Compasses().front();
+    EXPECT_EQ(placed->GetDesign(), 0);
+    EXPECT_EQ(placed->GetLineColor(), 0u);
+    EXPECT_EQ(placed->GetFillColor(), 0xFFFFFFu);
+    EXPECT_EQ(placed->GetAngle(), 180);
+    EXPECT_EQ(Outline(placed), (std::vector<CVector2F>{{0, 0}, {1000, 1000}}));
+}
+
+TEST_F(CompassToolTest, TheSquareTakesTheClickNotAnEarlierMoveAndNeedsASize)
+{
+    WhenModal<CCompassDlg>([](CCompassDlg& dialog) { dialog.reject(); });
+    Start(33160);
+    Dispatch(ToolEvent::LeftDown, 0, CVector2F(0, 0));
+    Dispatch(ToolEvent::LeftDown, 0, CVector2F(0, 0));
+    EXPECT_TRUE(Compasses().empty()) << "a square without size is not placed";
+    EXPECT_EQ(Step(), 1);
+    Dispatch(ToolEvent::LeftDown, 0, CVector2F(600, 800));
+    ASSERT_EQ(Compasses().size(), 1u);
+    EXPECT_EQ(Outline(Compasses().front()), (std::vector<CVector2F>{{0, 0}, {800, 800}}));
+}
+
+TEST(CompassSquare, LiesInTheQuadrantOfTheDragAZeroComponentTakingTheOthersSign)
+{
+    struct Case {
+        CVector2F second, far;
+    } cases[] = {
+        {{-300, -500}, {-500, -500}},
+        {{400, 0}, {400, 400}},
+        {{0, -300}, {-300, -300}},
+        {{500, -200}, {500, -500}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CCompassProc::FarCorner({0, 0}, c.second), c.far) << c.second.x << "," << c.second.y;
+}
+
+TEST_F(CompassToolTest, ItsMenuStepsBackAndShowsTheViewCommandsWithoutTheSelectTool)
+{
+    WhenModal<CCompassDlg>([](CCompassDlg& dialog) { dialog.reject(); });
+    Start(33160);
+    Dispatch(ToolEvent::RightDown, ToolFlag::RightButton, CVector2F(100, 100));
+    ASSERT_EQ(m_view.menus.size(), 1u);
+    const ToolMenu& menu = m_view.menus.back();
+    ASSERT_EQ(menu.size(), 3u);
+    EXPECT_EQ(menu[0].text, "ｵﾍﾟﾚｰｼｮﾝﾊﾞｯｸ");
+    EXPECT_EQ(menu[2].subItems[3].text, "標準サイズ表示(&A)");
+    EXPECT_EQ(menu[2].subItems[4].text, "物件全体表示(&W)");
+    EXPECT_EQ(Step(), 0) << "the right click enters no point";
+}
