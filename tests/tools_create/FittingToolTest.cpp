@@ -92,3 +92,110 @@ TEST_F(FittingToolTest, CrossingWallsShortenTheOpeningAtBothEnds)
     EXPECT_EQ(Centre(window), CVector2F(1820, 0));
     EXPECT_DOUBLE_EQ(window.m_dDepth, 100.0);
 }
+
+TEST_F(FittingToolTest, TheDirectionClicksQuarterChoosesThePartsVariant)
+{
+    DrawWall({0, 0}, {3640, 0});
+    struct Case {
+        CVector2F direction;
+        int code;
+        double angle;
+    } cases[] = {
+        {{1800, 500}, kDoorRight, 0},    // left of the wall and ahead of the centre
+        {{1200, -500}, kDoorRight, 180}, // right and behind
+        {{1200, 500}, kDoorLeft, 0},     // left and behind
+        {{1800, -500}, kDoorLeft, 180},  // right and ahead
+    };
+    m_palette.PressFitting(kDoorLeft, kDoorRight, true);
+    for (const Case& c : cases) {
+        Start(32777);
+        Click(1000, 0);
+        Click(2000, 0);
+        ASSERT_NE(Tool(), nullptr);
+        ASSERT_EQ(Tool()->GetStep(), 2);
+        EXPECT_EQ(m_document.Pane(1), "配置する建具の向き指定してください。");
+        Click(c.direction.x, c.direction.y);
+        ASSERT_FALSE(Fittings().empty());
+        CFittingEx& door = *Fittings().back();
+        EXPECT_EQ(door.m_nPartCode, c.code) << c.direction.x << ", " << c.direction.y;
+        EXPECT_DOUBLE_EQ(Turn(door.m_dAngle), c.angle);
+        EXPECT_DOUBLE_EQ(door.m_dWidth, 1000.0);
+    }
+    EXPECT_EQ(Fittings().size(), 4u);
+}
+
+TEST_F(FittingToolTest, TheSameSecondPointWarnsAndAskedAgain)
+{
+    DrawWall({0, 0}, {3640, 0});
+    m_palette.PressFitting(kTwoPaneWindow, kTwoPaneWindow, false);
+    Start(32777);
+    Click(500, 0);
+    Click(500.05, 0);
+    ASSERT_EQ(m_messages.Boxes().size(), 1u);
+    EXPECT_EQ(m_messages.Boxes().front().text, "１点目と２点目が同一点です。\n２点目の入力に戻ります。");
+    EXPECT_EQ(Tool()->GetStep(), 1);
+    EXPECT_FALSE(Tool()->IsFeedbackShown());
+    EXPECT_EQ(m_view.overlays % 2, 0) << "the band went with the message";
+    Click(1500, 0);
+    EXPECT_EQ(Fittings().size(), 1u);
+}
+
+TEST_F(FittingToolTest, RefusedOpeningsLeaveTheToolAtTheSecondEnd)
+{
+    DrawWall({0, 0}, {3640, 0});
+    DrawWall({910, -910}, {910, 910});
+    m_palette.PressFitting(kTwoPaneWindow, kTwoPaneWindow, false);
+    // Both ends inside the crossing wall: nothing is left of the opening.
+    Start(32777);
+    Click(880, 10);
+    Click(940, 10);
+    EXPECT_TRUE(Fittings().empty());
+    EXPECT_EQ(Tool()->GetStep(), 1);
+
+    // The same window twice on one spot.
+    Start(32777);
+    Click(1500, 10);
+    Click(2500, 10);
+    Start(32777);
+    Click(1500, 10);
+    Click(2500, 10);
+    EXPECT_EQ(Fittings().size(), 1u);
+    EXPECT_EQ(Tool()->GetStep(), 1);
+    EXPECT_TRUE(m_messages.Boxes().empty());
+}
+
+TEST_F(FittingToolTest, StartingStepsAndPicks)
+{
+    DrawWall({0, 0}, {3640, 0});
+    m_palette.PressFitting(0, 0, false);
+    Start(32777);
+    EXPECT_EQ(m_view.commands.back(), 32805) << "nothing pressed on the palette";
+
+    m_palette.PressFitting(kDoorLeft, kDoorRight, true);
+    Start(32777);
+    Click(1000, 200);
+    EXPECT_EQ(Tool()->GetStep(), 0) << "200 mm from the wall is no wall";
+    Key(8);
+    EXPECT_NE(Tool(), nullptr) << "step back at the first end keeps the tool";
+    Click(1000, 20);
+    Click(2000, 0);
+    ASSERT_EQ(Tool()->GetStep(), 2);
+    const int drawn = m_view.overlays;
+    Key(8);
+    EXPECT_EQ(Tool()->GetStep(), 1);
+    EXPECT_TRUE(Tool()->IsFeedbackShown()) << "the line to the second end is shown again";
+    EXPECT_EQ(m_view.overlays, drawn + 2);
+
+    // A fitting picked elsewhere gives its sizes; the palette still names the code.
+    Dispatch(WM_PLOT_FITTINGPICKED, 0x9708);
+    EXPECT_DOUBLE_EQ(
+        Tool()->GetPrototype() ? dynamic_cast<CFittingEx&>(*Tool()->GetPrototype()).m_dHeight : 0, 1100.0);
+    Click(2000, 0);
+    Click(1800, 500);
+    ASSERT_EQ(Fittings().size(), 1u);
+    EXPECT_EQ(Fittings().front()->m_nPartCode, kDoorRight);
+    EXPECT_DOUBLE_EQ(Fittings().front()->m_dHeight, 1100.0);
+
+    ASSERT_TRUE(m_plan.GetHistory().Undo());
+    EXPECT_TRUE(Fittings().empty());
+}

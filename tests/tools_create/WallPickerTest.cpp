@@ -47,6 +47,12 @@ TEST_F(WallPickerTest, AClickAlongAWallHoldsTheWholeRunOrTheWallItself)
     EXPECT_TRUE(SameSegment(Segment({500, 500}), {0, 0}, {1820, 0}));
 }
 
+TEST_F(WallPickerTest, TheNearestWallIsPicked)
+{
+    ASSERT_TRUE(m_picker.PickAlignedRun(&m_view, {1790, 60}));
+    EXPECT_TRUE(SameSegment(Segment({1790, 60}), {1820, 0}, {1820, 1820}));
+}
+
 TEST_F(WallPickerTest, AClickAwayFromEveryWallPicksNothing)
 {
     EXPECT_FALSE(m_picker.PickAlignedRun(&m_view, {900.0, 100.5}));

@@ -8,6 +8,8 @@
 #include "GeometryFunctions.h"
 #include "IToolView.h"
 
+#include <algorithm>
+
 bool CWallPicker::PickAlignedRun(IToolView* view, const CVector2F& point)
 {
     return pick(view, point, true);
@@ -29,6 +31,8 @@ bool CWallPicker::pick(IToolView* view, const CVector2F& point, bool alignedRun)
     if (plan->GetHistory().CollectNear(m_found, point, kPickDistance, kTypeWall, story->m_nNumber, -1, -1) ==
         0)
         return false;
+    // The wall the user pointed at is the nearest one, wherever the house keeps it.
+    std::ranges::stable_sort(m_found, {}, [&](CArchiBase* wall) { return wall->DistanceTo(point); });
     for (CArchiBase* element : m_found) {
         auto* wall = dynamic_cast<CWallEx*>(element);
         CVector2F start, end;
