@@ -1,4 +1,6 @@
 #include "CArchiBase.h"
+#include "CFittingEx.h"
+#include "CFixtureEx.h"
 #include "CHeadlessMessages.h"
 #include "CHouse.h"
 #include "CMessageService.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -30,6 +33,18 @@ constexpr const char* kRoomButton = "135 212";
 constexpr const char* kWallPage = "27 483";
 constexpr const char* kWallButton = "78 142";
 constexpr const char* kWholeDrawingButton = "511 42";
+// The fittings page with its door button, its window group and two-pane
+// window; the fixtures page with its kitchen counter and stove buttons; in
+// the burner-count dialog the three burners and OK.
+constexpr const char* kFittingsPage = "92 102";
+constexpr const char* kDoorButton = "78 142";
+constexpr const char* kWindowGroup = "27 178";
+constexpr const char* kWindowButton = "78 160";
+constexpr const char* kFixturesPage = "128 102";
+constexpr const char* kCounterButton = "134 148";
+constexpr const char* kStoveButton = "78 285";
+constexpr const char* kThreeBurners = "560 410";
+constexpr const char* kBurnersOk = "590 474";
 // The fill of a Western-style room on the screen.
 const QRgb kRoomFill = qRgb(255, 255, 187);
 
@@ -183,4 +198,49 @@ TEST_F(UserScenarioTest, SelectMoveUndoRedoDeleteAndWholeDrawing)
     EXPECT_NEAR(PixelsOf("edit-3-moved", kRoomFill), twoRooms, twoRooms / 20) << "moving keeps both rooms";
     EXPECT_LT(PixelsOf("edit-6-deleted", kRoomFill), twoRooms * 2 / 3);
     EXPECT_GT(PixelsOf("edit-7-whole-drawing", kRoomFill), twoRooms / 2) << "the room left fills the window";
+}
+
+TEST_F(UserScenarioTest, ADoorAWindowAndAKitchenCounterWithAStoveAreSavedAndOpenAgain)
+{
+    const fs::path drawing = m_home.file("kitchen.ZCG");
+    // A 6-mat room spans (401, 228) to (503, 304) on the screen, 910 mm to
+    // every 25.6 pixels; the grid snaps the clicks onto its walls.
+    RunScenario(Start() + Click(kRoomButton) + ClickAt(400, 300) +
+                // A door in the bottom wall, opening into the room.
+                Click(kFittingsPage) + Click(kDoorButton) + ClickAt(427, 304) + ClickAt(452, 304) +
+                ClickAt(440, 290) +
+                // A two-pane window in the left wall.
+                Click(kWindowGroup) + Click(kWindowButton) + ClickAt(401, 253) + ClickAt(401, 279) +
+                // A kitchen counter against the top wall, two grid steps long.
+                Click(kFixturesPage) + Click(kCounterButton) + ClickAt(427, 228) + ClickAt(478, 228) +
+                ClickAt(452, 253) +
+                // A stove of three burners on it.
+                Click(kStoveButton) +
+                WaitFor("xdotool search --onlyvisible --name コンロ数の設定 >/dev/null") +
+                Click(kThreeBurners) + Click(kBurnersOk) + ClickAt(452, 242) + ClickAt(440, 235) +
+                ClickAt(457, 249) + ClickAt(448, 242) + Shot("drawn-door-window-kitchen") + SaveAs(drawing) +
+                Stop() + Start(drawing.string()) + Shot("reopened-door-window-kitchen") + Stop());
+
+    CMessageService::Install(&m_messages);
+    std::unique_ptr<CPlotDoc> saved = Open(drawing);
+    CMessageService::Install(nullptr);
+    ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
+    EXPECT_EQ(AliveOnFirstStory(*saved, kTypeRoom).size(), 1u);
+    std::vector<int> fittingCodes;
+    for (CArchiBase* element : AliveOnFirstStory(*saved, kTypeFitting))
+        fittingCodes.push_back(dynamic_cast<CFittingEx&>(*element).m_nPartCode);
+    std::sort(fittingCodes.begin(), fittingCodes.end());
+    ASSERT_EQ(fittingCodes.size(), 2u) << "a door and a window";
+    EXPECT_TRUE(fittingCodes[0] == 0x9500 || fittingCodes[0] == 0x9502) << fittingCodes[0];
+    EXPECT_EQ(fittingCodes[1], 0x9706);
+    const std::vector<CArchiBase*> fixtures = AliveOnFirstStory(*saved, kTypeFixture);
+    ASSERT_EQ(fixtures.size(), 1u) << "the counter, holding the stove";
+    auto& counter = dynamic_cast<CFixtureEx&>(*fixtures.front());
+    EXPECT_EQ(counter.m_nPartCode, 0x9C49);
+    ASSERT_NE(counter.FindStove(), nullptr);
+    EXPECT_EQ(counter.FindStove()->m_nPartCode, 65523);
+    // The room is on the screen again, fitted to the window.
+    const int drawnFill = PixelsOf("drawn-door-window-kitchen", kRoomFill);
+    EXPECT_GT(drawnFill, 1000);
+    EXPECT_GT(PixelsOf("reopened-door-window-kitchen", kRoomFill), drawnFill / 2);
 }
