@@ -56,19 +56,9 @@ CFixtureEx* FindCounterAt(IToolView* view, const CVector2F& point, bool catalogu
     return nullptr;
 }
 
-std::unique_ptr<CArchiBase> CCounterPartProc::CreatePrototype()
+std::span<const unsigned> CCounterPartProc::PromptIds() const
 {
-    return std::make_unique<CFixtureEx>();
-}
-
-std::string CCounterPartProc::GetPrompt(int step)
-{
-    return step >= 0 && step < 4 ? StringTable::Load(kPrompts[step]) : std::string();
-}
-
-bool CCounterPartProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
-{
-    return ShowStepBackSelectMenu(view, clientPoint);
+    return kPrompts;
 }
 
 CFixtureEx* CCounterPartProc::prototype() const
@@ -76,59 +66,10 @@ CFixtureEx* CCounterPartProc::prototype() const
     return dynamic_cast<CFixtureEx*>(GetPrototype());
 }
 
-int CCounterPartProc::Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point)
+int CCounterPartProc::OnKey(IToolView* view, unsigned key)
 {
-    // The manager adds the tool's own flags to every event; keys and part
-    // numbers are read without them.
-    const unsigned value = flags & ~GetExtraFlags();
-    switch (message) {
-    case ToolEvent::Start:
-        return onStart();
-    case ToolEvent::Repaint:
-        if (IsFeedbackShown())
-            DrawFeedback(view);
-        return 0;
-    case ToolEvent::KeyDown:
-        return onKey(view, value);
-    case ToolEvent::MouseMove:
-        return onMouseMove(view, point);
-    case ToolEvent::LeftDown:
-        return onLeftButton(view, point);
-    case ToolEvent::RightDown:
-        ContextMenuAt(view, point);
-        return 0;
-    case WM_PLOT_STEPBACK:
-        return onStepBack(view);
-    case WM_PLOT_FIXTUREPICKED:
-        if (prototype())
-            TakePartDefaults(*prototype(), static_cast<int>(value));
-        return 0;
-    default:
-        return 0;
-    }
-}
-
-int CCounterPartProc::onStart()
-{
-    ResetStep();
-    SetFeedbackShown(false);
-    if (!OnStarting()) {
-        ResetStep();
-        return kEndToSelect;
-    }
-    m_paletteCode = GetPaletteSelectedFixture(nullptr);
-    if (m_paletteCode == 0 || !prototype())
-        return kEndToSelect;
-    TakePartDefaults(*prototype(), m_paletteCode);
-    return 0;
-}
-
-int CCounterPartProc::onKey(IToolView* view, unsigned key)
-{
-    if (key != ToolKey::Space) {
-        SendStepKeyCommand(*this, view, key);
-        return 0;
-    }
+    if (key != ToolKey::Space)
+        return CAccessoryProc::OnKey(view, key);
     if (GetStep() != 3)
         return 0;
     EraseFeedback(view);
@@ -146,7 +87,7 @@ void CCounterPartProc::Turn()
     OnTurned();
 }
 
-int CCounterPartProc::onMouseMove(IToolView* view, const CVector2F& point)
+int CCounterPartProc::OnMouseMove(IToolView* view, const CVector2F& point)
 {
     if (GetStep() == 0)
         return 0;
@@ -160,7 +101,7 @@ int CCounterPartProc::onMouseMove(IToolView* view, const CVector2F& point)
     return 0;
 }
 
-int CCounterPartProc::onLeftButton(IToolView* view, const CVector2F& point)
+int CCounterPartProc::OnLeftButton(IToolView* view, const CVector2F& point)
 {
     switch (GetStep()) {
     case 0:
@@ -210,15 +151,6 @@ int CCounterPartProc::onPlacement(IToolView* view, const CVector2F& point)
     commit(view);
     ResetStep();
     return kEndToSelect;
-}
-
-int CCounterPartProc::onStepBack(IToolView* view)
-{
-    if (GetStep() == 0)
-        return 0;
-    EraseFeedback(view);
-    PrevStep();
-    return 0;
 }
 
 CVector2F CCounterPartProc::ClampToCounter(const CVector2F& point)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "CActProc.h"
+#include "CAccessoryProc.h"
 #include "CVector2F.h"
+#include "ToolMessages.h"
 
 #include <memory>
 
@@ -16,17 +17,13 @@ CFixtureEx* FindCounterAt(IToolView* view, const CVector2F& point, bool catalogu
 // spans the part's box with two clicks and places it inside the counter,
 // turning it a quarter with each Space. The counter is then replaced by a
 // copy that holds the new part, in one undo step "備品の作成".
-class CCounterPartProc : public CActProc {
+class CCounterPartProc : public CAccessoryProc {
 public:
     static constexpr const char* kStepCaption = "備品の作成";
     // Boxes narrower than this give no part (the sink is 2 mm narrower than its box).
     static constexpr double kSmallestSide = 2.0;
 
     int GetCursorId() override { return GetStep() == 0 ? 262 : 261; }
-    int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override;
-    bool OnContextMenu(IToolView* view, const CVector2F& clientPoint) override;
-    std::unique_ptr<CArchiBase> CreatePrototype() override;
-    std::string GetPrompt(int step) override;
 
     // From step 3 on, the point held inside the picked counter's extents.
     CVector2F ClampToCounter(const CVector2F& point);
@@ -38,8 +35,12 @@ public:
     CFixtureEx* GetCounter() const { return m_pCounter; }
 
 protected:
-    // Before the palette is read; false ends the tool.
-    virtual bool OnStarting() { return true; }
+    bool UsesFittingsPage() const override { return false; }
+    std::span<const unsigned> PromptIds() const override;
+    // Space turns the part at its placement; the other keys as in every tool.
+    int OnKey(IToolView* view, unsigned key) override;
+    int OnMouseMove(IToolView* view, const CVector2F& point) override;
+    int OnLeftButton(IToolView* view, const CVector2F& point) override;
     virtual bool AcceptsCatalogueCounters() const = 0;
     // The part of its kind the counter already holds; null when none.
     virtual CFixtureEx* PartOn(CFixtureEx& counter) const = 0;
@@ -60,18 +61,11 @@ protected:
 
     CVector2F m_first;  // Pa
     CVector2F m_second; // Pb
-    // The part pressed on the palette when the tool started.
-    int m_paletteCode = 0;
 
 private:
-    int onStart();
-    int onKey(IToolView* view, unsigned key);
-    int onMouseMove(IToolView* view, const CVector2F& point);
-    int onLeftButton(IToolView* view, const CVector2F& point);
     int onCounterClick(IToolView* view, const CVector2F& point);
     int onSecondCorner(IToolView* view, const CVector2F& point);
     int onPlacement(IToolView* view, const CVector2F& point);
-    int onStepBack(IToolView* view);
     void commit(IToolView* view);
     void buildFeedback();
 

@@ -23,14 +23,9 @@ namespace {
 constexpr unsigned kPrompts[] = {10126, 10137, 10138};
 } // namespace
 
-std::unique_ptr<CArchiBase> CFittingProc::CreatePrototype()
+std::span<const unsigned> CFittingProc::PromptIds() const
 {
-    return std::make_unique<CFittingEx>();
-}
-
-std::string CFittingProc::GetPrompt(int step)
-{
-    return step >= 0 && step < 3 ? StringTable::Load(kPrompts[step]) : std::string();
+    return kPrompts;
 }
 
 CFittingEx* CFittingProc::prototype() const
@@ -38,53 +33,7 @@ CFittingEx* CFittingProc::prototype() const
     return dynamic_cast<CFittingEx*>(GetPrototype());
 }
 
-int CFittingProc::Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point)
-{
-    switch (message) {
-    case ToolEvent::Start:
-        return onStart();
-    case ToolEvent::Repaint:
-        if (IsFeedbackShown())
-            DrawFeedback(view);
-        return 0;
-    case ToolEvent::KeyDown:
-        SendStepKeyCommand(*this, view, flags);
-        return 0;
-    case ToolEvent::MouseMove:
-        return onMouseMove(view, point);
-    case ToolEvent::LeftDown:
-        return onLeftButton(view, point);
-    case ToolEvent::RightDown:
-        ContextMenuAt(view, point);
-        return 0;
-    case WM_PLOT_STEPBACK:
-        return onStepBack(view);
-    case WM_PLOT_FITTINGPICKED:
-        if (prototype())
-            TakePartDefaults(*prototype(), static_cast<int>(flags));
-        return 0;
-    default:
-        return 0;
-    }
-}
-
-int CFittingProc::onStart()
-{
-    ResetStep();
-    const int code = GetPaletteSelectedFitting(nullptr);
-    if (code == 0)
-        return kEndToSelect;
-    if (prototype())
-        TakePartDefaults(*prototype(), code);
-    return 0;
-}
-
-bool CFittingProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
-{
-    return ShowStepBackSelectMenu(view, clientPoint);
-}
-
-int CFittingProc::onMouseMove(IToolView* view, const CVector2F& point)
+int CFittingProc::OnMouseMove(IToolView* view, const CVector2F& point)
 {
     if (GetStep() == 0)
         return 0;
@@ -95,7 +44,7 @@ int CFittingProc::onMouseMove(IToolView* view, const CVector2F& point)
     return 0;
 }
 
-int CFittingProc::onLeftButton(IToolView* view, const CVector2F& point)
+int CFittingProc::OnLeftButton(IToolView* view, const CVector2F& point)
 {
     EraseFeedback(view);
     switch (GetStep()) {
@@ -151,7 +100,7 @@ int CFittingProc::commitOrRefuse(IToolView* view)
     return kEndToSelect;
 }
 
-int CFittingProc::onStepBack(IToolView* view)
+int CFittingProc::OnStepBack(IToolView* view)
 {
     if (GetStep() == 0)
         return 0;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "CActProc.h"
+#include "CAccessoryProc.h"
 #include "CVector2F.h"
 #include "CWallPicker.h"
+#include "ToolMessages.h"
 
 #include <memory>
 
@@ -14,17 +15,12 @@ class CFittingEx;
 // third click the side the part faces. The opening is shortened where
 // crossing walls cover its ends and takes the thickness of the wall it sits
 // in; one undo step "建具の作成", then the select tool.
-class CFittingProc : public CActProc {
+class CFittingProc : public CAccessoryProc {
     KV_DECLARE_DYNCREATE(CFittingProc)
 
 public:
     static constexpr const char* kStepCaption = "建具の作成";
     static constexpr const char* kSamePointMessage = "１点目と２点目が同一点です。\n２点目の入力に戻ります。";
-
-    int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override;
-    bool OnContextMenu(IToolView* view, const CVector2F& clientPoint) override;
-    std::unique_ptr<CArchiBase> CreatePrototype() override;
-    std::string GetPrompt(int step) override;
 
     // The fitting's angle in degrees: the wall direction when the direction
     // point lies left of the wall segment, 180° less when right of it. With
@@ -38,12 +34,16 @@ public:
     const CVector2F& GetWallStart() const { return m_wallStart; }
     const CVector2F& GetWallEnd() const { return m_wallEnd; }
 
+protected:
+    bool UsesFittingsPage() const override { return true; }
+    std::span<const unsigned> PromptIds() const override;
+    int OnMouseMove(IToolView* view, const CVector2F& point) override;
+    int OnLeftButton(IToolView* view, const CVector2F& point) override;
+    // Back from the direction the line to the second end shows again.
+    int OnStepBack(IToolView* view) override;
+
 private:
-    int onStart();
-    int onMouseMove(IToolView* view, const CVector2F& point);
-    int onLeftButton(IToolView* view, const CVector2F& point);
     int onSecondEnd(IToolView* view, const CVector2F& point);
-    int onStepBack(IToolView* view);
     // Places the fitting, or, for an opening without width or one already
     // there, goes back to the second end.
     int commitOrRefuse(IToolView* view);

@@ -22,19 +22,9 @@ namespace {
 constexpr unsigned kPrompts[] = {10147, 10148, 10149};
 } // namespace
 
-std::unique_ptr<CArchiBase> CFixtureProc::CreatePrototype()
+std::span<const unsigned> CFixtureProc::PromptIds() const
 {
-    return std::make_unique<CFixtureEx>();
-}
-
-std::string CFixtureProc::GetPrompt(int step)
-{
-    return step >= 0 && step < 3 ? StringTable::Load(kPrompts[step]) : std::string();
-}
-
-bool CFixtureProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
-{
-    return ShowStepBackSelectMenu(view, clientPoint);
+    return kPrompts;
 }
 
 CFixtureEx* CFixtureProc::prototype() const
@@ -42,48 +32,7 @@ CFixtureEx* CFixtureProc::prototype() const
     return dynamic_cast<CFixtureEx*>(GetPrototype());
 }
 
-int CFixtureProc::Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point)
-{
-    switch (message) {
-    case ToolEvent::Start:
-        return onStart();
-    case ToolEvent::Repaint:
-        if (IsFeedbackShown())
-            DrawFeedback(view);
-        return 0;
-    case ToolEvent::KeyDown:
-        SendStepKeyCommand(*this, view, flags);
-        return 0;
-    case ToolEvent::MouseMove:
-        return onMouseMove(view, point);
-    case ToolEvent::LeftDown:
-        return onLeftButton(view, point);
-    case ToolEvent::RightDown:
-        ContextMenuAt(view, point);
-        return 0;
-    case WM_PLOT_STEPBACK:
-        return onStepBack(view);
-    case WM_PLOT_FIXTUREPICKED:
-        if (prototype())
-            TakePartDefaults(*prototype(), static_cast<int>(flags));
-        return 0;
-    default:
-        return 0;
-    }
-}
-
-int CFixtureProc::onStart()
-{
-    ResetStep();
-    SetFeedbackShown(false);
-    const int code = GetPaletteSelectedFixture(nullptr);
-    if (code == 0 || !prototype())
-        return kEndToSelect;
-    TakePartDefaults(*prototype(), code);
-    return 0;
-}
-
-int CFixtureProc::onMouseMove(IToolView* view, const CVector2F& point)
+int CFixtureProc::OnMouseMove(IToolView* view, const CVector2F& point)
 {
     if (GetStep() == 0)
         return 0;
@@ -97,7 +46,7 @@ int CFixtureProc::onMouseMove(IToolView* view, const CVector2F& point)
     return 0;
 }
 
-int CFixtureProc::onLeftButton(IToolView* view, const CVector2F& point)
+int CFixtureProc::OnLeftButton(IToolView* view, const CVector2F& point)
 {
     switch (GetStep()) {
     case 0:
@@ -149,15 +98,6 @@ int CFixtureProc::onThirdPoint(IToolView* view, const CVector2F& point)
     AddAsOneStep(*this, view, std::move(fixture), kStepCaption);
     ResetStep();
     return kEndToSelect;
-}
-
-int CFixtureProc::onStepBack(IToolView* view)
-{
-    if (GetStep() == 0)
-        return 0;
-    EraseFeedback(view);
-    PrevStep();
-    return 0;
 }
 
 void CFixtureProc::takeThirdPoint(const CVector2F& point)

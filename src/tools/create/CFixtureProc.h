@@ -1,7 +1,8 @@
 #pragma once
 
-#include "CActProc.h"
+#include "CAccessoryProc.h"
 #include "CVector2F.h"
+#include "ToolMessages.h"
 
 #include <memory>
 
@@ -12,18 +13,13 @@ class CFixtureEx;
 // the catalogue proportions until the third click sets the depth; a back
 // edge drawn inside a wall moves out to the face on that side, and crossing
 // walls shorten it. One undo step "備品の作成", then the select tool.
-class CFixtureProc : public CActProc {
+class CFixtureProc : public CAccessoryProc {
     KV_DECLARE_DYNCREATE(CFixtureProc)
 
 public:
     static constexpr const char* kStepCaption = "備品の作成";
     static constexpr const char* kMissingPartMessage =
         "選択された備品情報が見つかりませんでした。\n処理を中止します。";
-
-    int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override;
-    bool OnContextMenu(IToolView* view, const CVector2F& clientPoint) override;
-    std::unique_ptr<CArchiBase> CreatePrototype() override;
-    std::string GetPrompt(int step) override;
 
     // The fixture's angle in degrees: the direction of the back edge's normal
     // toward the third point, plus a quarter turn. With `along`, also the
@@ -35,13 +31,15 @@ public:
     // The fixture the clicks describe, not yet in the house.
     std::unique_ptr<CFixtureEx> CreateFixture(IToolView* view);
 
+protected:
+    bool UsesFittingsPage() const override { return false; }
+    std::span<const unsigned> PromptIds() const override;
+    int OnMouseMove(IToolView* view, const CVector2F& point) override;
+    int OnLeftButton(IToolView* view, const CVector2F& point) override;
+
 private:
-    int onStart();
-    int onMouseMove(IToolView* view, const CVector2F& point);
-    int onLeftButton(IToolView* view, const CVector2F& point);
     int onBackEdgeEnd(IToolView* view, const CVector2F& point);
     int onThirdPoint(IToolView* view, const CVector2F& point);
-    int onStepBack(IToolView* view);
     // The third point and the depth it gives.
     void takeThirdPoint(const CVector2F& point);
     void buildFeedback(IToolView* view);
