@@ -4,12 +4,18 @@
 #include "CProgressSession.h"
 #include "CPropertyDlg.h"
 #include "CRoomNameDlg.h"
+#include "CStoveCountDlg.h"
 #include "IToolView.h"
 #include "MessageBox.h"
 
 int CToolDialogs::RunRoomNameDialog(int category, int sizeButton, int inputMode, std::string& name)
 {
     return CRoomNameDlg::RunNameDialog(category, sizeButton, inputMode, name);
+}
+
+bool CToolDialogs::RunStoveCountDialog(int& burnerIndex)
+{
+    return CStoveCountDlg::RunCountDialog(burnerIndex);
 }
 
 std::unique_ptr<CProgressSink> CToolDialogs::OpenProgress(const std::string& text)

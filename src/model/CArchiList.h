@@ -33,6 +33,14 @@ public:
     CArchiBase* AddHead(std::unique_ptr<CArchiBase> element);
     // Deletes every element.
     void RemoveAll();
+    // Deletes the elements the predicate picks; answers how many went.
+    template <class Predicate> int RemoveIf(Predicate picks)
+    {
+        const size_t before = m_elements.size();
+        m_elements.remove_if(
+            [&](const std::unique_ptr<CArchiBase>& element) { return picks(element.get()); });
+        return static_cast<int>(before - m_elements.size());
+    }
 
     List::iterator begin() { return m_elements.begin(); }
     List::iterator end() { return m_elements.end(); }

@@ -161,6 +161,44 @@ int CFixtureEx::CountAliveChildren()
     return count;
 }
 
+CFixtureEx* CFixtureEx::FindStove()
+{
+    for (auto& child : *m_pChildren)
+        if (auto* fixture = dynamic_cast<CFixtureEx*>(child.get());
+            fixture && IsStoveCode(fixture->m_nPartCode))
+            return fixture;
+    return nullptr;
+}
+
+CFixtureEx* CFixtureEx::FindSink()
+{
+    for (auto& child : *m_pChildren)
+        if (auto* fixture = dynamic_cast<CFixtureEx*>(child.get());
+            fixture && !IsStoveCode(fixture->m_nPartCode))
+            return fixture;
+    return nullptr;
+}
+
+CFixtureEx* CFixtureEx::replaceChild(CFixtureEx* old, std::unique_ptr<CFixtureEx> part, int flag)
+{
+    if (!part)
+        return nullptr;
+    if (old)
+        m_pChildren->RemoveIf([old](CArchiBase* child) { return child == old; });
+    m_nLegacyFlags |= flag;
+    return static_cast<CFixtureEx*>(AddChild(std::move(part)));
+}
+
+CFixtureEx* CFixtureEx::ReplaceStove(std::unique_ptr<CFixtureEx> stove)
+{
+    return replaceChild(FindStove(), std::move(stove), kHoldsStove);
+}
+
+CFixtureEx* CFixtureEx::ReplaceSink(std::unique_ptr<CFixtureEx> sink)
+{
+    return replaceChild(FindSink(), std::move(sink), kHoldsSink);
+}
+
 std::unique_ptr<CArchiBase> CFixtureEx::Clone()
 {
     auto copy = std::make_unique<CFixtureEx>(*this);

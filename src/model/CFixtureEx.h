@@ -36,6 +36,9 @@ public:
     // Legacy flag bits: nested child records follow the flags.
     static constexpr int kLegacyFirstChild = 0x1;
     static constexpr int kLegacySecondChild = 0x2;
+    // What the legacy flags record of a counter's placements.
+    static constexpr int kHoldsSink = 0x1;
+    static constexpr int kHoldsStove = 0x2;
     // Fixtures nested deeper than this in a file are taken as damage.
     static constexpr int kMaxNestingDepth = 32;
 
@@ -83,6 +86,14 @@ public:
     virtual CArchiBase* GetRoom();
 
     int CountAliveChildren();
+    // The stove on a counter: its child with a stove code; null when none.
+    CFixtureEx* FindStove();
+    // The sink on a counter: its first child that is no stove; null when none.
+    CFixtureEx* FindSink();
+    // Puts the stove (sink) on the counter in place of the one it holds and
+    // marks the counter as holding one; answers the new child.
+    CFixtureEx* ReplaceStove(std::unique_ptr<CFixtureEx> stove);
+    CFixtureEx* ReplaceSink(std::unique_ptr<CFixtureEx> sink);
     // The tatami mats that a Japanese-style room restyles.
     static bool IsRoomDependentCode(int partCode);
     static bool IsStoveCode(int partCode);
@@ -99,6 +110,7 @@ private:
     void readNestedChildren(CArchive& archive);
     void readNestedChild(CArchive& archive);
     template <class Action> void forEachChild(Action action);
+    CFixtureEx* replaceChild(CFixtureEx* old, std::unique_ptr<CFixtureEx> part, int flag);
     void addPolygonCell(CCellCompo& group);
     bool addBurnerCells(CCellCompo& group);
     void addDefaultSymbol(CCellCompo& group, const CSceneItem* item);

@@ -401,11 +401,11 @@ void CWallEx::GetExtents(CVector2F& minimum, CVector2F& maximum)
     }
 }
 
-bool CWallEx::IntersectOutline(const CVector2F& p, CVector2F& q, double angle)
+bool CWallEx::IntersectOutline(const CVector2F& p, CVector2F& q, double angle, int mode)
 {
     q = CVector2F(0.0, 0.0);
     CPointPtrArray ring;
-    MakeOutline(ring, 0);
+    MakeOutline(ring, mode);
     if (ring.GetSize() < 5)
         return false;
     CVector2F probeEnd = p + unitAt(angle) * GetThickness();

@@ -128,8 +128,9 @@ public:
     bool IsParallelTo(CVector2F a, CVector2F b);
     bool IsPerpendicularTo(CVector2F a, CVector2F b);
     // Whether a probe from p, one wall thickness long at the angle, crosses
-    // the body outline inside an edge; q is the crossing on the last such edge.
-    bool IntersectOutline(const CVector2F& p, CVector2F& q, double angle);
+    // the body outline (MakeOutline's mode) inside an edge; q is the crossing
+    // on the last such edge.
+    bool IntersectOutline(const CVector2F& p, CVector2F& q, double angle, int mode = 0);
     // The far ends of the axis-parallel run of walls joined end to end with this one.
     void CollectAligned(CVector2F& start, CVector2F& end);
     bool HasSameRoomBothSides();

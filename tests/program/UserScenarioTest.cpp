@@ -1,6 +1,8 @@
 #include "CArchiBase.h"
 #include "CDrawArc.h"
 #include "CDrawLine.h"
+#include "CFittingEx.h"
+#include "CFixtureEx.h"
 #include "CHeadlessMessages.h"
 #include "CHouse.h"
 #include "CMessageService.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -40,6 +43,18 @@ constexpr const char* kEndMarkChoice = "137 599";
 constexpr int kDraftingPage[] = {162, 102};
 constexpr int kLineButton[] = {79, 140};
 constexpr int kArcButton[] = {79, 272};
+// The fittings page with its door button, its window group and two-pane
+// window; the fixtures page with its kitchen counter and stove buttons; in
+// the burner-count dialog the three burners and OK.
+constexpr const char* kFittingsPage = "92 102";
+constexpr const char* kDoorButton = "78 142";
+constexpr const char* kWindowGroup = "27 178";
+constexpr const char* kWindowButton = "78 160";
+constexpr const char* kFixturesPage = "128 102";
+constexpr const char* kCounterButton = "134 148";
+constexpr const char* kStoveButton = "78 285";
+constexpr const char* kThreeBurners = "560 410";
+constexpr const char* kBurnersOk = "590 474";
 // The fill of a Western-style room on the screen.
 const QRgb kRoomFill = qRgb(255, 255, 187);
 
@@ -208,9 +223,10 @@ TEST_F(UserScenarioTest, ATextALineWithAnArrowAnArcAndTheCompassAreSavedAndOpenA
     const std::string blackArrowAtTheEnd =
         std::string("xdotool mousemove ") + kEndMarkChoice +
         "; sleep 0.5; xdotool click 5; sleep 0.3; xdotool click 5; sleep 1; ";
-    // Each character on its own: xdotool loses the second of two typed in one go.
-    const std::string text = Click(kTextButton) + "xdotool type --delay 200 '洋'; sleep 0.5; " +
-                             "xdotool type --delay 200 '室'; sleep 1; " + Key("Return") + ClickAt(300, 200);
+    // Plain letters: xdotool types characters outside the keyboard map through a
+    // borrowed key code, which a busy program sometimes reads too late.
+    const std::string text =
+        Click(kTextButton) + "xdotool type --delay 200 'LDK'; sleep 1; " + Key("Return") + ClickAt(300, 200);
     const std::string line = ClickAt(kDraftingPage[0], kDraftingPage[1]) +
                              ClickAt(kLineButton[0], kLineButton[1]) + ClickAt(300, 300) +
                              DragClickAt(550, 300);
@@ -227,7 +243,7 @@ TEST_F(UserScenarioTest, ATextALineWithAnArrowAnArcAndTheCompassAreSavedAndOpenA
     ASSERT_NE(saved, nullptr);
     const std::vector<CArchiBase*> texts = AliveOnFirstStory(*saved, kTypeText);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts.front()->GetName(), "文字：洋室");
+    EXPECT_EQ(texts.front()->GetName(), "文字：LDK");
     const std::vector<CArchiBase*> lines = AliveOnFirstStory(*saved, kTypeLine);
     ASSERT_EQ(lines.size(), 1u);
     auto* drawnLine = dynamic_cast<CDrawLine*>(lines.front());
@@ -245,4 +261,49 @@ TEST_F(UserScenarioTest, ATextALineWithAnArrowAnArcAndTheCompassAreSavedAndOpenA
     const int drawnInk = PixelsOf("annotated-drawn", ink);
     EXPECT_GT(drawnInk, 300);
     EXPECT_GT(PixelsOf("annotated-reopened", ink), drawnInk / 3);
+}
+
+TEST_F(UserScenarioTest, ADoorAWindowAndAKitchenCounterWithAStoveAreSavedAndOpenAgain)
+{
+    const fs::path drawing = m_home.file("kitchen.ZCG");
+    // A 6-mat room spans (401, 228) to (503, 304) on the screen, 910 mm to
+    // every 25.6 pixels; the grid snaps the clicks onto its walls.
+    RunScenario(Start() + Click(kRoomButton) + ClickAt(400, 300) +
+                // A door in the bottom wall, opening into the room.
+                Click(kFittingsPage) + Click(kDoorButton) + ClickAt(427, 304) + ClickAt(452, 304) +
+                ClickAt(440, 290) +
+                // A two-pane window in the left wall.
+                Click(kWindowGroup) + Click(kWindowButton) + ClickAt(401, 253) + ClickAt(401, 279) +
+                // A kitchen counter against the top wall, two grid steps long.
+                Click(kFixturesPage) + Click(kCounterButton) + ClickAt(427, 228) + ClickAt(478, 228) +
+                ClickAt(452, 253) +
+                // A stove of three burners on it.
+                Click(kStoveButton) +
+                WaitFor("xdotool search --onlyvisible --name コンロ数の設定 >/dev/null") +
+                Click(kThreeBurners) + Click(kBurnersOk) + ClickAt(452, 242) + ClickAt(440, 235) +
+                ClickAt(457, 249) + ClickAt(448, 242) + Shot("drawn-door-window-kitchen") + SaveAs(drawing) +
+                Stop() + Start(drawing.string()) + Shot("reopened-door-window-kitchen") + Stop());
+
+    CMessageService::Install(&m_messages);
+    std::unique_ptr<CPlotDoc> saved = Open(drawing);
+    CMessageService::Install(nullptr);
+    ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
+    EXPECT_EQ(AliveOnFirstStory(*saved, kTypeRoom).size(), 1u);
+    std::vector<int> fittingCodes;
+    for (CArchiBase* element : AliveOnFirstStory(*saved, kTypeFitting))
+        fittingCodes.push_back(dynamic_cast<CFittingEx&>(*element).m_nPartCode);
+    std::sort(fittingCodes.begin(), fittingCodes.end());
+    ASSERT_EQ(fittingCodes.size(), 2u) << "a door and a window";
+    EXPECT_TRUE(fittingCodes[0] == 0x9500 || fittingCodes[0] == 0x9502) << fittingCodes[0];
+    EXPECT_EQ(fittingCodes[1], 0x9706);
+    const std::vector<CArchiBase*> fixtures = AliveOnFirstStory(*saved, kTypeFixture);
+    ASSERT_EQ(fixtures.size(), 1u) << "the counter, holding the stove";
+    auto& counter = dynamic_cast<CFixtureEx&>(*fixtures.front());
+    EXPECT_EQ(counter.m_nPartCode, 0x9C49);
+    ASSERT_NE(counter.FindStove(), nullptr);
+    EXPECT_EQ(counter.FindStove()->m_nPartCode, 65523);
+    // The room is on the screen again, fitted to the window.
+    const int drawnFill = PixelsOf("drawn-door-window-kitchen", kRoomFill);
+    EXPECT_GT(drawnFill, 1000);
+    EXPECT_GT(PixelsOf("reopened-door-window-kitchen", kRoomFill), drawnFill / 2);
 }

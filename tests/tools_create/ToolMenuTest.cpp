@@ -71,3 +71,29 @@ TEST_F(ToolMenuTest, RightClickShowsTheToolsMenuAndEntersNoPoint)
         m_manager->ClearProcs();
     }
 }
+
+TEST_F(ToolMenuTest, ThePartToolsShowStepBackSelectAndView)
+{
+    const std::vector<std::string> common = {"ｵﾍﾟﾚｰｼｮﾝﾊﾞｯｸ", "-", "選択", "-", "表示"};
+    struct Case {
+        int command;
+        bool fitting;
+        int code;
+    } cases[] = {
+        {32777, true, 0x9706}, {32778, false, 0x9830}, {33184, false, 0x9D47}, {33185, false, 0x9C51}};
+    for (const Case& c : cases) {
+        if (c.fitting)
+            m_palette.PressFitting(c.code, c.code, false);
+        else
+            m_palette.PressFixture(c.code);
+        Start(c.command);
+        CActProc* tool = m_manager->GetCurrentProc();
+        ASSERT_NE(tool, nullptr) << c.command;
+        const size_t before = m_view.menus.size();
+        Dispatch(ToolEvent::RightDown, ToolFlag::RightButton, CVector2F(1000, 1000));
+        ASSERT_EQ(m_view.menus.size(), before + 1) << c.command;
+        EXPECT_EQ(LastMenuTexts(), common) << c.command;
+        EXPECT_EQ(tool->GetStep(), 0) << c.command;
+        m_manager->ClearProcs();
+    }
+}

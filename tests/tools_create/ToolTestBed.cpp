@@ -45,6 +45,15 @@ int ScriptedDialogs::RunRoomNameDialog(int, int, int inputMode, std::string& nam
     return answer.result;
 }
 
+bool ScriptedDialogs::RunStoveCountDialog(int& index)
+{
+    ++stoveDialogCalls;
+    if (!burnerIndex)
+        return false;
+    index = *burnerIndex;
+    return true;
+}
+
 ToolTestServices::ToolTestServices()
 {
     for (int index = 0; index < kDefaultStoryCount; ++index) {

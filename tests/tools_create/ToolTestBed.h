@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,12 @@ public:
         std::string name;
     };
     int RunRoomNameDialog(int category, int sizeButton, int inputMode, std::string& name) override;
+    // The burner count dialog answers with the index, or cancels without one.
+    bool RunStoveCountDialog(int& burnerIndex) override;
 
     std::deque<Answer> answers;
+    std::optional<int> burnerIndex = 0;
+    int stoveDialogCalls = 0;
     // Runs while the dialog is up, as the events a modal loop lets through.
     std::function<void()> whileOpen;
     int calls = 0;
@@ -76,9 +81,29 @@ public:
         depth = choice.depth;
         return mode;
     }
-    int GetSelectedFitting(std::uint32_t*) override { return 0; }
-    int GetSelectedFixture(std::uint32_t*) override { return 0; }
-    int GetPartFlag() override { return 0; }
+    int GetSelectedFitting(std::uint32_t* secondCode) override { return pressedPart(fitting, secondCode); }
+    int GetSelectedFixture(std::uint32_t* secondCode) override { return pressedPart(fixture, secondCode); }
+    int GetPartFlag() override { return fitting.flag; }
+
+    // A part of the fittings or fixtures page: its two codes and, for a
+    // fitting, whether its side is chosen by a third click.
+    struct Part {
+        int code = 0;
+        int second = 0;
+        int flag = 0;
+    };
+    void PressFitting(int code, int second, bool facingClick)
+    {
+        fitting = {code, second, facingClick ? 0x40000000 : 0};
+        fixture = {};
+    }
+    void PressFixture(int code, int second = 0)
+    {
+        fixture = {code, second == 0 ? code : second, 0};
+        fitting = {};
+    }
+    Part fitting;
+    Part fixture;
 
     void Press(int inputMode, int category, int button, const std::string& name, double width = 0,
                double depth = 0)
@@ -96,6 +121,14 @@ public:
     };
     int mode = 0;
     Choice choice;
+
+private:
+    static int pressedPart(const Part& part, std::uint32_t* secondCode)
+    {
+        if (secondCode)
+            *secondCode = static_cast<std::uint32_t>(part.second);
+        return part.code;
+    }
 };
 
 // The story records of the settings and the shipped parts library.

@@ -156,6 +156,20 @@ void CActProc::DrawFeedback(IToolView* view)
         view->DrawOverlay(*m_pFeedback);
 }
 
+void CActProc::EraseFeedback(IToolView* view)
+{
+    if (!m_bFeedbackShown)
+        return;
+    DrawFeedback(view);
+    m_bFeedbackShown = false;
+}
+
+void CActProc::ShowBuiltFeedback(IToolView* view)
+{
+    DrawFeedback(view);
+    m_bFeedbackShown = true;
+}
+
 void CActProc::writePane(int pane, const std::string& text)
 {
     if (m_pManager)

@@ -87,6 +87,10 @@ public:
     void SetFeedbackShown(bool shown) { m_bFeedbackShown = shown; }
 
 protected:
+    // Draws the band again to take it off the screen when it is shown.
+    void EraseFeedback(IToolView* view);
+    // Draws the band as it is built and marks it shown.
+    void ShowBuiltFeedback(IToolView* view);
     // The right button at a model point: the tool's menu at its client point.
     void ContextMenuAt(IToolView* view, const CVector2F& modelPoint);
     void writePane(int pane, const std::string& text);

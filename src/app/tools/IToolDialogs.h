@@ -22,6 +22,9 @@ public:
     // 3 polygon. Answers 0 when no dialog was needed (name emptied), 1 with the
     // chosen name, -1 when the user cancelled.
     virtual int RunRoomNameDialog(int category, int sizeButton, int inputMode, std::string& name) = 0;
+    // Asks how many burners a stove has ("コンロ数の設定"): true on OK with the
+    // index of the chosen count (0 one burner ... 3 four burners).
+    virtual bool RunStoveCountDialog(int& /*burnerIndex*/) { return false; }
     // Opens the progress window of a long operation with its message; it is
     // the application's progress until the answer is destroyed. Null where
     // there are no windows.

@@ -3,11 +3,7 @@
 #include "CCell.h"
 #include "CCellCompo.h"
 #include "CFixtureEx.h"
-
-namespace {
-constexpr COLORREF kMarkPen = 0x0000FF00; // green
-constexpr COLORREF kMarkBrush = 0x000000FF;
-} // namespace
+#include "FeedbackCells.h"
 
 CMarkSymbolCache::CMarkSymbolCache() = default;
 CMarkSymbolCache::~CMarkSymbolCache() = default;
@@ -42,15 +38,9 @@ std::unique_ptr<CCellCompo> CMarkSymbolCache::MakeMark(const CRoomFixturePlacer:
     const CCellCompo* symbol = symbolOf(mark);
     if (!symbol)
         return nullptr;
-    std::unique_ptr<CCell> copy = symbol->Clone();
-    auto* group = dynamic_cast<CCellCompo*>(copy.get());
-    if (!group)
+    std::unique_ptr<CCellCompo> placed = MakeXorCopy(*symbol);
+    if (!placed)
         return nullptr;
-    copy.release();
-    std::unique_ptr<CCellCompo> placed(group);
-    placed->SetPenColor(kMarkPen, false);
-    placed->SetBrushColor(kMarkBrush, false);
-    placed->SetOwnColorFlag(1);
     placed->SetRotation(mark.angle);
     // Inside the band the group's origin turns with the group.
     placed->SetOrigin(RotateDegrees(mark.position, -mark.angle));

@@ -303,19 +303,10 @@ bool CRoomProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
     return true;
 }
 
-void CRoomProc::EraseFeedback(IToolView* view)
-{
-    if (!IsFeedbackShown())
-        return;
-    DrawFeedback(view);
-    SetFeedbackShown(false);
-}
-
 void CRoomProc::ShowFeedback(IToolView* view)
 {
     MakeFeedback();
-    DrawFeedback(view);
-    SetFeedbackShown(true);
+    ShowBuiltFeedback(view);
 }
 
 void CRoomProc::MakeFeedback()

@@ -75,7 +75,6 @@ protected:
     bool PlaceRoom(IToolView* view, std::unique_ptr<CRoomEx> created, bool withFixtures);
     // Whether an alive room of the same type and outline is on the story.
     bool IsAlreadyThere(IToolView* view, CRoomEx& room);
-    void EraseFeedback(IToolView* view);
     void ShowFeedback(IToolView* view);
     CRoomEx* GetPrototypeRoom();
     // Copies the room type's flooring rule: shown when the manager asks for

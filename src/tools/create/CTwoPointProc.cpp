@@ -24,7 +24,8 @@ int CTwoPointProc::Process(IToolView* view, unsigned message, unsigned flags, co
             DrawFeedback(view);
         return 0;
     case ToolEvent::KeyDown:
-        return onKey(view, flags);
+        SendStepKeyCommand(*this, view, flags);
+        return 0;
     case ToolEvent::MouseMove:
         return onMouseMove(view, point);
     case ToolEvent::LeftDown:
@@ -36,25 +37,6 @@ int CTwoPointProc::Process(IToolView* view, unsigned message, unsigned flags, co
     default:
         return 0;
     }
-}
-
-void CTwoPointProc::EraseFeedback(IToolView* view)
-{
-    if (!IsFeedbackShown())
-        return;
-    DrawFeedback(view);
-    SetFeedbackShown(false);
-}
-
-int CTwoPointProc::onKey(IToolView* view, unsigned key)
-{
-    if (!view)
-        return 0;
-    if (key == ToolKey::Backspace)
-        view->SendCommand(ToolCommand::StepBack);
-    else if (key == ToolKey::Escape)
-        view->SendCommand(GetCommandId());
-    return 0;
 }
 
 int CTwoPointProc::onMouseMove(IToolView* view, const CVector2F& point)
@@ -100,9 +82,7 @@ int CTwoPointProc::onStepBack(IToolView* view)
 
 bool CTwoPointProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
 {
-    if (view)
-        view->TrackPopupMenu(ToolMenuItems::StepBackSelectView(), clientPoint);
-    return true;
+    return ShowStepBackSelectMenu(view, clientPoint);
 }
 
 int CTwoPointProc::onRightButton(IToolView* view, const CVector2F& point)

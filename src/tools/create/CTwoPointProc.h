@@ -27,11 +27,8 @@ protected:
     virtual bool AcceptsSecondPoint() { return true; }
     // Makes the element between the two points, as one undo step.
     virtual void Commit(IToolView* view) = 0;
-    // Erases the rubber band when it is on the screen.
-    void EraseFeedback(IToolView* view);
 
 private:
-    int onKey(IToolView* view, unsigned key);
     int onMouseMove(IToolView* view, const CVector2F& point);
     int onLeftButton(IToolView* view, const CVector2F& point);
     int onStepBack(IToolView* view);

@@ -3,6 +3,7 @@
 #include "CActProc.h"
 #include "CActProcManager.h"
 #include "CHouse.h"
+#include "CHouseEditor.h"
 #include "CPlan.h"
 #include "CRoomData.h"
 #include "CRoomEx.h"
@@ -11,6 +12,7 @@
 #include "CStoryEx.h"
 #include "CViewTransform.h"
 #include "IToolView.h"
+#include "ToolPopupMenu.h"
 
 #include <algorithm>
 
@@ -18,6 +20,39 @@ namespace {
 // The code pair of a finish that holds the wall surface.
 constexpr int kWallSurfacePair = 6;
 } // namespace
+
+void SendStepKeyCommand(const CActProc& tool, IToolView* view, unsigned key)
+{
+    if (!view)
+        return;
+    if (key == ToolKey::Backspace)
+        view->SendCommand(ToolCommand::StepBack);
+    else if (key == ToolKey::Escape)
+        view->SendCommand(tool.GetCommandId());
+}
+
+bool ShowStepBackSelectMenu(IToolView* view, const CVector2F& clientPoint)
+{
+    if (view)
+        view->TrackPopupMenu(ToolMenuItems::StepBackSelectView(), clientPoint);
+    return true;
+}
+
+CArchiBase* AddAsOneStep(const CActProc& tool, IToolView* view, std::unique_ptr<CArchiBase> element,
+                         const char* caption)
+{
+    CPlan* plan = ToolPlan(view);
+    CHouseEditor* history = ToolHistory(tool, view);
+    CStoryData* story = ToolStory(view);
+    if (!plan || !history || !story || !history->BeginStep(caption))
+        return nullptr;
+    CArchiBase* placed = plan->GetHouse().AddChild(std::move(element));
+    placed->SetStory(story);
+    history->Record(placed, CObjectEntry::kCreated);
+    history->EndStep();
+    view->Invalidate();
+    return placed;
+}
 
 CPlan* ToolPlan(IToolView* view)
 {

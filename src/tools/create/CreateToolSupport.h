@@ -28,6 +28,15 @@ constexpr int StepBack = 32811;
 constexpr int PolygonRoomStyle = 32865;
 } // namespace ToolCommand
 
+// Backspace steps back, Escape starts the tool afresh; other keys do nothing.
+void SendStepKeyCommand(const CActProc& tool, IToolView* view, unsigned key);
+// The menu of most creation tools: step back, select and the view commands.
+bool ShowStepBackSelectMenu(IToolView* view, const CVector2F& clientPoint);
+// Adds the element to the house on the view's story as one undo step with
+// the caption and repaints; the element placed, null when nothing could be.
+CArchiBase* AddAsOneStep(const CActProc& tool, IToolView* view, std::unique_ptr<CArchiBase> element,
+                         const char* caption);
+
 // The plan the view shows; null without one.
 CPlan* ToolPlan(IToolView* view);
 // The edit history the tool records into: its manager's, else the plan's.
