@@ -1,8 +1,9 @@
-// Writes the seed drawings of the drawing and plan-record fuzz targets into the
-// seeds folder given as the argument: small drawings made the way a user makes
-// them (rooms drawn with the room tool, which builds the walls), one holding an
-// element of every class a drawing may name, and a generated house of 60 rooms
-// with doors, windows, fixtures, stairs, texts and lines, each as .ZCG and .ZCH.
+// Writes the seeds our own code makes into the seeds folder given as the
+// argument: small drawings made the way a user makes them (rooms drawn with the
+// room tool, which builds the walls), one holding an element of every class a
+// drawing may name, each as .ZCG, .ZCH and plan records; a generated house of
+// 60 rooms with doors, windows, fixtures, stairs, texts and lines, as .ZCH only
+// (its plain form is too large to fuzz well); and a dump of two solid prisms.
 #include "CArchiBase.h"
 #include "CCompoundFile.h"
 #include "CHouse.h"
@@ -11,6 +12,8 @@
 #include "CPlotDoc.h"
 #include "CRuntimeClass.h"
 #include "CStoryEx.h"
+#include "Field3F.h"
+#include "Body3F.h"
 #include "FuzzEnvironment.h"
 #include "FuzzGui.h"
 #include "LoadableElements.h"
@@ -59,9 +62,10 @@ void addEveryElementClass(CPlan& plan)
     }
 }
 
-void save(PlanWorkbench& workbench, CPlotDoc& document, const fs::path& seeds, const std::string& name)
+void saveAs(PlanWorkbench& workbench, CPlotDoc& document, const fs::path& seeds, const std::string& name,
+            std::initializer_list<const char*> extensions)
 {
-    for (const char* extension : {".ZCG", ".ZCH"}) {
+    for (const char* extension : extensions) {
         const fs::path folder = seeds / (std::string("drawing_") + (extension[3] == 'G' ? "zcg" : "zch"));
         fs::create_directories(folder);
         const fs::path file = folder / (name + extension);
@@ -70,11 +74,33 @@ void save(PlanWorkbench& workbench, CPlotDoc& document, const fs::path& seeds, c
         if (!workbench.OpenDocument(file))
             throw std::runtime_error("cannot open again " + file.string());
     }
+}
+
+void save(PlanWorkbench& workbench, CPlotDoc& document, const fs::path& seeds, const std::string& name)
+{
+    saveAs(workbench, document, seeds, name, {".ZCG", ".ZCH"});
     // The plan records are the ".ZCG" file's "Contents" stream.
     const fs::path records = seeds / "plan_records";
     fs::create_directories(records);
     const CCompoundFile file = CCompoundFile::ReadFile((seeds / "drawing_zcg" / (name + ".ZCG")).string());
     std::ofstream(records / (name + ".contents"), std::ios::binary) << *file.FindStream("Contents");
+}
+
+void writeShapeDump(const fs::path& seeds)
+{
+    Field3F field;
+    for (double x : {0.0, 500.0}) {
+        std::vector<Face3F*> faces;
+        std::vector<Edge3F*> edges;
+        if (!field.CreateBody()->CreateOpper({{x, 0.0}, {x + 100.0, 0.0}, {x + 100.0, 100.0}}, 50.0, faces,
+                                             edges))
+            throw std::runtime_error("cannot make a prism");
+    }
+    fs::create_directories(seeds / "shape_dump");
+    std::FILE* file = std::fopen((seeds / "shape_dump" / "two_prisms.txt").c_str(), "w");
+    if (!file || !field.Dump(file))
+        throw std::runtime_error("cannot write the shape dump");
+    std::fclose(file);
 }
 
 } // namespace
@@ -103,8 +129,9 @@ int main(int argc, char** argv)
         {
             auto house = workbench.NewDocument();
             PlanGenerator(*house->GetPlan()).Generate(1);
-            save(workbench, *house, seeds, "house");
+            saveAs(workbench, *house, seeds, "house", {".ZCH"});
         }
+        writeShapeDump(seeds);
     } catch (const std::exception& error) {
         std::cerr << "make_drawing_seeds: " << error.what() << "\n";
         return 1;
