@@ -30,9 +30,10 @@ done
 
 "$repo_root/scripts/setup-deps.sh"
 build="$repo_root/build-fuzz"
-# -O1 keeps the targets fast while the stacks of findings stay readable.
+# -O1 keeps the targets fast; line tables keep the stacks of findings readable
+# and cost far less to build than full debug information.
 CC=clang CXX=clang++ cmake -S "$repo_root" -B "$build" -G Ninja -DKV_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" >/dev/null
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" >/dev/null
 cmake --build "$build" -j "$jobs" --target kv_fuzz
 
 if [ ${#selected[@]} -eq 0 ]; then

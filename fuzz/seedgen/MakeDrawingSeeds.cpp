@@ -4,6 +4,7 @@
 // drawing may name, each as .ZCG, .ZCH and plan records; a generated house of
 // 60 rooms with doors, windows, fixtures, stairs, texts and lines, as .ZCH only
 // (its plain form is too large to fuzz well); and a dump of two solid prisms.
+#include "Body3F.h"
 #include "CArchiBase.h"
 #include "CCompoundFile.h"
 #include "CHouse.h"
@@ -13,7 +14,6 @@
 #include "CRuntimeClass.h"
 #include "CStoryEx.h"
 #include "Field3F.h"
-#include "Body3F.h"
 #include "FuzzEnvironment.h"
 #include "FuzzGui.h"
 #include "LoadableElements.h"

@@ -38,7 +38,7 @@ std::filesystem::path FuzzEnvironment::WriteInput(const std::filesystem::path& n
     m_messages.Clear();
     const std::filesystem::path file = m_scratch / name;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return file;
 }

@@ -1,7 +1,7 @@
 // The solid shapes' text dump read into a field; a field read whole is dumped
 // again, as the shape library writes it back.
-#include "FuzzEnvironment.h"
 #include "Field3F.h"
+#include "FuzzEnvironment.h"
 #include "ShapeTolerance.h"
 
 #include <cstdio>

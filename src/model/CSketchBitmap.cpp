@@ -101,7 +101,7 @@ bool CSketchBitmap::LoadTif(const std::string& path)
             return false;
     }
     auto bitmap = std::make_unique<CImageBitmap>();
-    return bitmap->LoadBmpFromMemory(bmp.data(), bmp.size()) && takePicture(path, std::move(bitmap));
+    return bitmap->LoadBmpFromMemory(std::move(bmp)) && takePicture(path, std::move(bitmap));
 }
 
 bool CSketchBitmap::takePicture(const std::string& path, std::unique_ptr<CImageBitmap> bitmap)
