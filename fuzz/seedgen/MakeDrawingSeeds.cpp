@@ -4,15 +4,19 @@
 // drawing may name, each as .ZCG, .ZCH and plan records; a generated house of
 // 60 rooms with doors, windows, fixtures, stairs, texts and lines, as .ZCH only
 // (its plain form is too large to fuzz well); and a dump of two solid prisms.
+// With a second argument, the regressions folder, it writes there the drawing
+// of a wall and a line reaching far beyond any device (drawing_zcg/far_figures.ZCG).
 #include "Body3F.h"
 #include "CArchiBase.h"
 #include "CCompoundFile.h"
+#include "CDrawLine.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CPlan.h"
 #include "CPlotDoc.h"
 #include "CRuntimeClass.h"
 #include "CStoryEx.h"
+#include "CWallEx.h"
 #include "Field3F.h"
 #include "FuzzEnvironment.h"
 #include "FuzzGui.h"
@@ -62,6 +66,28 @@ void addEveryElementClass(CPlan& plan)
     }
 }
 
+// A wall and a line from the plan's origin to 10^13 mm to the left: drawn,
+// both reach the end of the device's integer range.
+void addFarFigures(CPlan& plan)
+{
+    CStoryData* story = plan.GetHouse().FindStoryByNumber(1);
+    const CVector2F far(-1e13, 0.0), near(3640.0, 0.0);
+    auto wall = std::make_unique<CWallEx>();
+    wall->AddPoint(std::make_unique<CVector2F>(far));
+    wall->AddPoint(std::make_unique<CVector2F>(near));
+    wall->SetThicknesses(60, 60);
+    auto line = std::make_unique<CDrawLine>();
+    line->AddPoint(std::make_unique<CVector2F>(far + CVector2F(0.0, 910.0)));
+    line->AddPoint(std::make_unique<CVector2F>(near + CVector2F(0.0, 910.0)));
+    std::unique_ptr<CArchiBase> elements[] = {std::move(wall), std::move(line)};
+    for (std::unique_ptr<CArchiBase>& element : elements) {
+        element->SetStory(story);
+        CArchiBase* added = plan.GetHouse().AddChild(std::move(element));
+        added->BuildShape();
+        added->AfterUpdate();
+    }
+}
+
 void saveAs(PlanWorkbench& workbench, CPlotDoc& document, const fs::path& seeds, const std::string& name,
             std::initializer_list<const char*> extensions)
 {
@@ -107,8 +133,8 @@ void writeShapeDump(const fs::path& seeds)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: make_drawing_seeds <seeds folder>\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: make_drawing_seeds <seeds folder> [regressions folder]\n";
         return 2;
     }
     const fs::path seeds = fs::absolute(argv[1]);
@@ -132,6 +158,11 @@ int main(int argc, char** argv)
             saveAs(workbench, *house, seeds, "house", {".ZCH"});
         }
         writeShapeDump(seeds);
+        if (argc == 3) {
+            auto far = workbench.NewDocument();
+            addFarFigures(*far->GetPlan());
+            saveAs(workbench, *far, fs::absolute(argv[2]), "far_figures", {".ZCG"});
+        }
     } catch (const std::exception& error) {
         std::cerr << "make_drawing_seeds: " << error.what() << "\n";
         return 1;
