@@ -42,7 +42,6 @@ fi
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:allocator_may_return_null=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$repo_root/fuzz/lsan-suppressions.txt:print_suppressions=0"
 logs="$build/fuzz-logs"
 mkdir -p "$logs"
 

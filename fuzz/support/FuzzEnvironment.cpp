@@ -42,3 +42,13 @@ std::filesystem::path FuzzEnvironment::WriteInput(const std::filesystem::path& n
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return file;
 }
+
+// LeakSanitizer asks for this list at start: leaks inside outside libraries
+// that no use of them avoids. Kept here, beside the targets, so that a target
+// run by hand reports what a fuzz run reports.
+extern "C" const char* __lsan_default_suppressions()
+{
+    // fontconfig loses a few hundred bytes of its configuration once per
+    // process, the first time Qt asks it for a font to draw a text.
+    return "leak:libfontconfig.so\n";
+}
