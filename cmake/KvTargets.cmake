@@ -17,6 +17,13 @@ if(KV_SANITIZE)
                                                 -fno-sanitize-recover=undefined)
     target_link_options(kv_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(KV_FUZZ)
+    # Every library gets the fuzzer's coverage counters; only the fuzz targets
+    # link the fuzzer's main (see fuzz/).
+    target_compile_options(kv_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(kv_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # One static library per source folder, made of every .cpp in it.
 # kv_folder_library(<target> [DEPS <targets...>])

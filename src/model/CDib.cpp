@@ -320,7 +320,8 @@ bool CDib::ReadBmp(const uint8_t* bytes, size_t size)
         return false;
     const uint32_t rows = height < 0 ? static_cast<uint32_t>(-static_cast<int64_t>(height)) : height;
     const auto pixelBytes = CappedImageBytes(width, rows, DibRowLength(width, bitsPerPixel));
-    if (!pixelBytes || (!runLength && *pixelBytes > size - pixelOffset))
+    if (!pixelBytes || !WithinPicturePixelLimit(width, rows) ||
+        (!runLength && *pixelBytes > size - pixelOffset))
         return false;
 
     const size_t fullTable = colourTableEntries(bitsPerPixel);
@@ -517,6 +518,10 @@ bool CDib::ToImageBitmap(CImageBitmap& picture, bool keepMonoColours) const
     for (int y = 0; y < height; ++y) {
         const uint8_t* from = GetPixelRow(y);
         uint8_t* to = rows.data() + y * stride;
+        if (m_bitsPerPixel == 24) {
+            std::memcpy(to, from, static_cast<size_t>(width) * 3);
+            continue;
+        }
         for (int x = 0; x < width; ++x, to += 3) {
             int index = 0;
             uint32_t value = 0;
@@ -533,9 +538,6 @@ bool CDib::ToImageBitmap(CImageBitmap& picture, bool keepMonoColours) const
             case 16:
                 value = GetLe16(from + 2 * x);
                 break;
-            case 24:
-                std::memcpy(to, from + 3 * x, 3);
-                continue;
             default:
                 value = GetLe32(from + 4 * x);
                 break;

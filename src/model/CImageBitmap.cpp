@@ -37,23 +37,6 @@ std::vector<uint8_t> packedTopDownRgb(const std::vector<uint8_t>& rows, int widt
     return rgb;
 }
 
-// The inverse: packed red-green-blue rows, top row first, to DIB rows.
-std::vector<uint8_t> dibRowsFromPackedRgb(const std::vector<uint8_t>& rgb, int width, int height)
-{
-    const size_t stride = CImageBitmap::Stride(width);
-    std::vector<uint8_t> rows(stride * height, 0);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* from = rgb.data() + static_cast<size_t>(height - 1 - y) * width * 3;
-        uint8_t* to = rows.data() + y * stride;
-        for (int x = 0; x < width; ++x) {
-            to[3 * x] = from[3 * x + 2];
-            to[3 * x + 1] = from[3 * x + 1];
-            to[3 * x + 2] = from[3 * x];
-        }
-    }
-    return rows;
-}
-
 // The overlap of the unit cell starting at `edge` with [start, end).
 double overlap(int edge, double start, double end)
 {
@@ -78,14 +61,27 @@ bool CImageBitmap::LoadBmp(const std::string& path)
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, kMaxBmpFileBytes, bytes))
         return false;
-    return LoadBmpFromMemory(bytes.data(), bytes.size());
+    return LoadBmpFromMemory(std::move(bytes));
 }
 
 bool CImageBitmap::LoadBmpFromMemory(const uint8_t* bytes, size_t size)
 {
     CDib dib;
-    if (!dib.ReadBmp(bytes, size))
-        return false;
+    return dib.ReadBmp(bytes, size) && takePicture(dib);
+}
+
+bool CImageBitmap::LoadBmpFromMemory(std::vector<uint8_t>&& bytes)
+{
+    CDib dib;
+    const bool read = dib.ReadBmp(bytes.data(), bytes.size());
+    // The file image goes before the 24-bit rows are made: a compressed file
+    // may expand to a bitmap far larger than itself.
+    std::vector<uint8_t>().swap(bytes);
+    return read && takePicture(dib);
+}
+
+bool CImageBitmap::takePicture(const CDib& dib)
+{
     CImageBitmap loaded;
     if (!dib.ToImageBitmap(loaded, false))
         return false;
@@ -95,15 +91,9 @@ bool CImageBitmap::LoadBmpFromMemory(const uint8_t* bytes, size_t size)
 
 bool CImageBitmap::LoadJpeg(const std::string& path)
 {
-    std::vector<uint8_t> rgb;
+    std::vector<uint8_t> rows;
     int width = 0, height = 0;
-    if (!ReadJpegFile(path, rgb, width, height))
-        return false;
-    try {
-        return Attach(width, height, dibRowsFromPackedRgb(rgb, width, height));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return ReadJpegFile(path, rows, width, height) && Attach(width, height, std::move(rows));
 }
 
 bool CImageBitmap::Attach(int width, int height, std::vector<uint8_t> rows)

@@ -11,6 +11,7 @@
 // written to 24-bit BMP or JPEG files, optionally reduced by area averaging to
 // a target size first. Upper layers turn the rows into their own image type.
 class CDC;
+class CDib;
 
 class CImageBitmap {
 public:
@@ -20,6 +21,8 @@ public:
     // picture stays.
     bool LoadBmp(const std::string& path);
     bool LoadBmpFromMemory(const uint8_t* bytes, size_t size);
+    // The same, freeing the file image as soon as it is read.
+    bool LoadBmpFromMemory(std::vector<uint8_t>&& bytes);
     bool LoadJpeg(const std::string& path);
 
     // Writes a 24-bit BMP with the resolution given in pixels per metre. A write
@@ -60,6 +63,8 @@ public:
     void SetTargetSize(int width, int height);
 
 private:
+    // The picture the bitmap shows, replacing this one; false (unchanged) on failure.
+    bool takePicture(const CDib& dib);
     // The rows to write and their size: the picture's own, or reduced to the
     // target size when reduce is set. False when there is nothing to write.
     bool outputRows(std::vector<uint8_t>& rows, int& width, int& height) const;

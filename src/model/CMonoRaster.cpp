@@ -1,6 +1,7 @@
 #include "CMonoRaster.h"
 
 #include "BmpHeader.h"
+#include "CImageBitmap.h"
 #include "ImageLimits.h"
 
 #include <algorithm>
@@ -173,7 +174,8 @@ bool CMonoRaster::LoadTiff(const std::string& path)
     TIFFGetField(file.get(), TIFFTAG_IMAGELENGTH, &height);
     const uint64_t stride = (static_cast<uint64_t>(width) + 7) / 8;
     const auto size = CappedImageBytes(width, height, stride);
-    if (!size || !Create(static_cast<int>(width), static_cast<int>(height), *size, static_cast<int>(stride)))
+    if (!size || !WithinPicturePixelLimit(width, height) ||
+        !Create(static_cast<int>(width), static_cast<int>(height), *size, static_cast<int>(stride)))
         return false;
 
     if (bitsPerSample == 1 && samplesPerPixel == 1) {
@@ -269,4 +271,28 @@ bool CMonoRaster::WriteBmp8(std::vector<uint8_t>& bytes) const
             to[x] = GetPixel(x, y) ? 15 : 0;
     }
     return true;
+}
+
+bool CMonoRaster::ToPicture(CImageBitmap& picture) const
+{
+    if (!m_bits)
+        return false;
+    const size_t stride = CImageBitmap::Stride(m_width);
+    const auto bytes = CappedImageBytes(m_width, m_height, stride);
+    if (!bytes)
+        return false;
+    std::vector<uint8_t> rows;
+    try {
+        rows.resize(*bytes);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (int y = 0; y < m_height; ++y) {
+        // Raster row 0 is the top of the picture: the last DIB row.
+        const uint8_t* from = m_bits.get() + static_cast<size_t>(y) * m_stride;
+        uint8_t* to = rows.data() + static_cast<size_t>(m_height - 1 - y) * stride;
+        for (int x = 0; x < m_width; ++x)
+            std::memset(to + 3 * x, (from[x >> 3] >> (7 - (x & 7))) & 1 ? 0xFF : 0x00, 3);
+    }
+    return picture.Attach(m_width, m_height, std::move(rows));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CImageBitmap;
 struct tiff;
 
 // A black-and-white picture of one bit per pixel, read from a TIFF file.
@@ -36,6 +37,10 @@ public:
     // raster is empty or too large.
     bool WriteBmp8(std::vector<uint8_t>& bytes) const;
 
+    // The raster as a black-and-white 24-bit picture, the same the 8-bit BMP
+    // becomes, built straight into the picture's rows so that reading a large
+    // TIFF holds one full-size buffer. False when the raster is empty or too large.
+    bool ToPicture(CImageBitmap& picture) const;
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
     int GetStride() const { return m_stride; }

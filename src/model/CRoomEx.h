@@ -77,6 +77,7 @@ public:
     // A wall whose midpoint the room holds.
     bool IsBoundedByWall(CArchiBase* element);
     // The extents of the drawn room, label included.
+    using CArchiBase::GetShapeExtents;
     void GetShapeExtents(CViewTransform* view, CVector2F& minimum, CVector2F& maximum);
     // The room's size in tatami mats read from the usual room sizes; 0.5 and 0
     // stand for sizes the table does not hold.

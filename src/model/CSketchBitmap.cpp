@@ -92,16 +92,15 @@ bool CSketchBitmap::LoadImage(const std::string& path)
 
 bool CSketchBitmap::LoadTif(const std::string& path)
 {
-    // The raster becomes the 8-bit palette BMP it always became, built in memory
-    // instead of a temporary file beside the program.
-    std::vector<uint8_t> bmp;
+    // The raster becomes the black-and-white picture the 8-bit palette BMP of
+    // old became, built in memory instead of a temporary file beside the program.
+    auto bitmap = std::make_unique<CImageBitmap>();
     {
         CMonoRaster raster;
-        if (!raster.LoadTiff(path) || !raster.WriteBmp8(bmp))
+        if (!raster.LoadTiff(path) || !raster.ToPicture(*bitmap))
             return false;
     }
-    auto bitmap = std::make_unique<CImageBitmap>();
-    return bitmap->LoadBmpFromMemory(bmp.data(), bmp.size()) && takePicture(path, std::move(bitmap));
+    return takePicture(path, std::move(bitmap));
 }
 
 bool CSketchBitmap::takePicture(const std::string& path, std::unique_ptr<CImageBitmap> bitmap)

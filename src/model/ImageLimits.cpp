@@ -7,6 +7,12 @@ uint64_t DibRowLength(uint64_t width, unsigned bitsPerPixel)
     return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
+bool WithinPicturePixelLimit(uint64_t width, uint64_t height)
+{
+    // Each side is checked first so that the product cannot overflow.
+    return width <= kMaxImageSide && height <= kMaxImageSide && width * height <= kMaxPicturePixels;
+}
+
 std::optional<size_t> CappedImageBytes(uint64_t width, uint64_t height, uint64_t rowLength)
 {
     if (width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide)

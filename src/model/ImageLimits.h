@@ -14,6 +14,18 @@ constexpr uint64_t kMaxImageBytes = uint64_t(1) << 30;
 // The longest side of a picture in pixels; keeps every pixel index within int.
 constexpr uint64_t kMaxImageSide = uint64_t(1) << 24;
 
+// The most pixels a picture read from a file may have. A background picture is
+// a scanned plan to trace over: an A3 sheet at 300 dpi (4961 × 3508, 17.4 Mpx)
+// or an A4 sheet at 400 dpi (15.5 Mpx) is all the detail tracing needs. 18 Mpx
+// make a 24-bit picture of 54 MB, read in a fraction of a second; a file's
+// header may claim far more in a few bytes (a truncated JPEG or a run-length
+// BMP decodes to full size), so larger pictures are refused before anything
+// is decoded.
+constexpr uint64_t kMaxPicturePixels = 18'000'000;
+
+// Whether a picture of that size may be read from a file.
+bool WithinPicturePixelLimit(uint64_t width, uint64_t height);
+
 // Bytes in one row of a device-independent bitmap: whole 4-byte words.
 uint64_t DibRowLength(uint64_t width, unsigned bitsPerPixel);
 

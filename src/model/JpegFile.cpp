@@ -58,23 +58,29 @@ void installErrorExit(JpegErrorManager& errors)
 struct DecodeState {
     jpeg_decompress_struct decoder;
     JpegErrorManager errors;
-    unsigned char* rgb; // malloc'd; freed by the caller
     JDIMENSION width;
     JDIMENSION height;
 };
 
-// Copies one decoded scanline into packed red, green, blue.
+// One decoded scanline as a DIB row: blue, green, red; grey repeated thrice.
 void copyScanline(const JSAMPLE* from, unsigned char* to, JDIMENSION width, int components)
 {
-    if (components == 3) {
-        std::memcpy(to, from, static_cast<size_t>(width) * 3);
-        return;
+    for (JDIMENSION x = 0; x < width; ++x, to += 3) {
+        if (components == 3) {
+            to[0] = from[3 * x + 2];
+            to[1] = from[3 * x + 1];
+            to[2] = from[3 * x];
+        } else {
+            to[0] = to[1] = to[2] = from[x];
+        }
     }
-    for (JDIMENSION x = 0; x < width; ++x)
-        to[3 * x] = to[3 * x + 1] = to[3 * x + 2] = from[x];
 }
 
-bool decodeJpeg(DecodeState* s, FILE* file)
+// Reads the header and leaves the decoder open for decodeJpegRows when the
+// picture can be decoded: one or three components, within the pixel limit.
+// The caller allocates the rows in between, outside the frames libjpeg may
+// jump across.
+bool readJpegHeader(DecodeState* s, FILE* file)
 {
     installErrorExit(s->errors);
     s->decoder.err = &s->errors.library;
@@ -89,27 +95,30 @@ bool decodeJpeg(DecodeState* s, FILE* file)
     jpeg_read_header(&s->decoder, TRUE);
     jpeg_calc_output_dimensions(&s->decoder);
     const int components = s->decoder.output_components;
-    if (components != 1 && components != 3) {
+    s->width = s->decoder.output_width;
+    s->height = s->decoder.output_height;
+    if ((components != 1 && components != 3) || !WithinPicturePixelLimit(s->width, s->height)) {
         jpeg_destroy_decompress(&s->decoder);
         return false;
     }
-    s->width = s->decoder.output_width;
-    s->height = s->decoder.output_height;
-    // The picture becomes DIB rows later, whose fill bytes must fit the cap too.
-    const bool withinCap = CappedImageBytes(s->width, s->height, DibRowLength(s->width, 24)).has_value();
-    const uint64_t rowBytes = static_cast<uint64_t>(s->width) * 3;
-    s->rgb = withinCap ? static_cast<unsigned char*>(std::malloc(rowBytes * s->height)) : nullptr;
-    if (!s->rgb) {
-        showMessage(kOutOfMemory, MB_OK | MB_ICONSTOP, nullptr);
+    return true;
+}
+
+// Decodes straight into the DIB rows (bottom row first), so that the picture
+// is held once; closes the decoder.
+bool decodeJpegRows(DecodeState* s, unsigned char* rows, size_t stride)
+{
+    if (setjmp(s->errors.recovery)) {
         jpeg_destroy_decompress(&s->decoder);
         return false;
     }
     jpeg_start_decompress(&s->decoder);
+    const int components = s->decoder.output_components;
     JSAMPARRAY line =
         (*s->decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s->decoder), JPOOL_IMAGE,
                                         s->width * static_cast<JDIMENSION>(components), 1);
     while (s->decoder.output_scanline < s->decoder.output_height) {
-        unsigned char* row = s->rgb + s->decoder.output_scanline * rowBytes;
+        unsigned char* row = rows + (s->height - 1 - s->decoder.output_scanline) * stride;
         jpeg_read_scanlines(&s->decoder, line, 1);
         copyScanline(line[0], row, s->width, components);
     }
@@ -211,26 +220,39 @@ bool WriteJpegFile(const std::string& path, const uint8_t* rgb, int width, int h
     return written;
 }
 
-bool ReadJpegFile(const std::string& path, std::vector<uint8_t>& rgb, int& width, int& height)
+bool ReadJpegFile(const std::string& path, std::vector<uint8_t>& rows, int& width, int& height)
 {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return false;
     DecodeState state;
-    state.rgb = nullptr;
-    const bool decoded = decodeJpeg(&state, file);
-    std::fclose(file);
-    if (decoded) {
-        width = static_cast<int>(state.width);
-        height = static_cast<int>(state.height);
+    if (!readJpegHeader(&state, file)) {
+        std::fclose(file);
+        return false;
+    }
+    const uint64_t stride = DibRowLength(state.width, 24);
+    const auto bytes = CappedImageBytes(state.width, state.height, stride);
+    bool allocated = bytes.has_value();
+    if (allocated) {
         try {
-            rgb.assign(state.rgb, state.rgb + static_cast<size_t>(state.width) * state.height * 3);
+            rows.assign(*bytes, 0);
         } catch (const std::bad_alloc&) {
-            showMessage(kOutOfMemory, MB_OK | MB_ICONSTOP, nullptr);
-            std::free(state.rgb);
-            return false;
+            allocated = false;
         }
     }
-    std::free(state.rgb);
-    return decoded;
+    if (!allocated) {
+        showMessage(kOutOfMemory, MB_OK | MB_ICONSTOP, nullptr);
+        jpeg_destroy_decompress(&state.decoder);
+        std::fclose(file);
+        return false;
+    }
+    const bool decoded = decodeJpegRows(&state, rows.data(), static_cast<size_t>(stride));
+    std::fclose(file);
+    if (!decoded) {
+        rows.clear();
+        return false;
+    }
+    width = static_cast<int>(state.width);
+    height = static_cast<int>(state.height);
+    return true;
 }

@@ -17,8 +17,9 @@
 bool WriteJpegFile(const std::string& path, const uint8_t* rgb, int width, int height, int colour,
                    int quality, int dpi);
 
-// Decodes a JPEG file into packed rows of red, green and blue, top row first;
-// a grey file comes back with its three channels equal. False, without a
-// message, when the file cannot be opened or decodes to neither one nor three
-// components.
-bool ReadJpegFile(const std::string& path, std::vector<uint8_t>& rgb, int& width, int& height);
+// Decodes a JPEG file into the rows of a 24-bit DIB (blue, green, red per
+// pixel, bottom row first, each row filled to a multiple of 4 bytes); a grey
+// file comes back with its three channels equal. False, without a message,
+// when the file cannot be opened, decodes to neither one nor three components
+// or has more pixels than a picture may have (kMaxPicturePixels).
+bool ReadJpegFile(const std::string& path, std::vector<uint8_t>& rows, int& width, int& height);

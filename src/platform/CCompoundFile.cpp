@@ -6,6 +6,7 @@
 
 #include <gsf/gsf.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -29,10 +30,18 @@ struct GErrorFree {
     void operator()(GError* error) const { g_error_free(error); }
 };
 
+// libgsf reports the damage it meets (and its own failed checks) as GLib
+// warnings and criticals on the terminal; the reader reports damage with its
+// own exception, so the user's terminal stays quiet.
+void dropLibraryLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
 void initialiseOnce()
 {
     static const bool initialised = [] {
         gsf_init();
+        const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_RECURSION);
+        for (const char* domain : {"libgsf", "libgsf:msole"})
+            g_log_set_handler(domain, levels, dropLibraryLog, nullptr);
         return true;
     }();
     (void)initialised;
@@ -46,6 +55,38 @@ void initialiseOnce()
 bool hasSignature(std::string_view bytes)
 {
     return bytes.size() >= sizeof kSignature && std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
+}
+
+uint32_t littleEndianAt(std::string_view bytes, size_t offset)
+{
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[offset + i]);
+    return value;
+}
+
+// The root entry is the first entry of the directory and never has siblings.
+// libgsf reads the siblings of a root that claims some without any parent to
+// hold them and never frees them; such a file is damaged, and refused before
+// libgsf sees it. A directory the header cannot place is left to libgsf,
+// which refuses it before reading any entry.
+bool rootEntryHasSiblings(std::string_view bytes)
+{
+    constexpr size_t kHeaderSize = 512;
+    constexpr size_t kSectorShiftAt = 0x1E, kFirstDirectorySectorAt = 0x30;
+    constexpr size_t kLeftSiblingAt = 0x44, kRightSiblingAt = 0x48, kEntrySize = 128;
+    constexpr uint32_t kNoStream = 0xFFFFFFFF;
+    if (bytes.size() < kHeaderSize)
+        return false;
+    const unsigned shift = littleEndianAt(bytes, kSectorShiftAt) & 0xFFFF;
+    if (shift < 6 || shift > 30)
+        return false;
+    const uint64_t sector = littleEndianAt(bytes, kFirstDirectorySectorAt);
+    const uint64_t root = std::max<uint64_t>(kHeaderSize, uint64_t(1) << shift) + (sector << shift);
+    if (root + kEntrySize > bytes.size())
+        return false;
+    return littleEndianAt(bytes, root + kLeftSiblingAt) != kNoStream ||
+           littleEndianAt(bytes, root + kRightSiblingAt) != kNoStream;
 }
 
 // --- reading --------------------------------------------------------------
@@ -154,6 +195,8 @@ CCompoundFile CCompoundFile::FromBytes(std::string_view bytes, const std::string
         file.SetStream(kContentsStream, std::string(bytes));
         return file;
     }
+    if (rootEntryHasSiblings(bytes))
+        throwDamaged(nameForErrors, "the root entry has siblings");
     initialiseOnce();
     GPtr<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
                                               static_cast<gsf_off_t>(bytes.size()), FALSE));

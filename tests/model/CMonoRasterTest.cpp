@@ -302,4 +302,10 @@ TEST(CMonoRaster, BecomesAnEightBitBmpOfPaletteIndices)
     ASSERT_TRUE(picture.LoadBmpFromMemory(bmp.data(), bmp.size()));
     EXPECT_EQ(PixelAt(picture, 0, 0), (Rgb{0, 0, 0}));
     EXPECT_EQ(PixelAt(picture, 8, 1), (Rgb{255, 255, 255}));
+    // The picture made straight from the raster is the same, fill bytes included.
+    CImageBitmap direct;
+    ASSERT_TRUE(raster.ToPicture(direct));
+    EXPECT_EQ(direct.GetWidth(), 9);
+    EXPECT_EQ(direct.GetHeight(), 2);
+    EXPECT_EQ(direct.GetRows(), picture.GetRows());
 }

@@ -147,10 +147,8 @@ TEST(JpegFile, FailuresAndTheirMessages)
          [&] { return target.LoadJpeg(corrupt); },
          {"Not a JPEG file: starts with 0x6e 0x6f"},
          "JPEG Fatal Error"},
-        {"oversized header",
-         [&] { return target.LoadJpeg(oversized); },
-         {"JpegFile :\nOut of memory"},
-         "Kalvento3"},
+        // Beyond the picture limit: the caller's message says the picture could not be read.
+        {"oversized header", [&] { return target.LoadJpeg(oversized); }, {}, nullptr},
         {"no pixels", [&] { return WriteJpegFile(dir.file("a.jpg"), nullptr, 4, 4, 1, 75, 0); }, {}, nullptr},
         {"zero width",
          [&] { return WriteJpegFile(dir.file("a.jpg"), rgb.data(), 0, 4, 1, 75, 0); },

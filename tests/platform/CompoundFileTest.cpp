@@ -116,6 +116,28 @@ TEST(CompoundFile, DamagedFilesAreRefusedWithAFileError)
     EXPECT_THROW(CCompoundFile::FromBytes(scrambled), CFileException);
 }
 
+// A root entry with a sibling is damage that the compound-file library would
+// read into entries nothing frees (the sanitizer build reports the leak); it
+// is refused first. The library's own complaints about damage never reach the
+// terminal: the exception reports it.
+TEST(CompoundFile, RootWithSiblingsIsRefusedAndTheLibraryStaysQuiet)
+{
+    const std::string good = FileWithEmbeddedStorage().ToBytes();
+    const uint32_t directorySector = static_cast<uint8_t>(good[0x30]) | static_cast<uint8_t>(good[0x31]) << 8;
+    const size_t root = 512 + directorySector * 512;
+    for (size_t sibling : {root + 0x44, root + 0x48}) {
+        std::string damaged = good;
+        damaged[sibling] = 1;
+        damaged.replace(sibling + 1, 3, 3, '\0');
+        EXPECT_THROW(CCompoundFile::FromBytes(damaged, "sibling"), CFileException);
+    }
+    std::string badTable = good;
+    badTable.replace(0x4C, 4, "\x10\x27\0\0", 4); // the first allocation sector lies beyond the file
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(CCompoundFile::FromBytes(badTable, "table"), CFileException);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(CompoundFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile)
 {
     TempDir temp;

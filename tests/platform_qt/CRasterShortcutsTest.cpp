@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -394,6 +395,32 @@ TEST(CRasterShortcuts, AxisRectanglesCoverQtsPixels)
                      rectangleWalks(box.left(), box.top(), box.right(), box.bottom()))
                     for (int mode : {TRANSPARENT, OPAQUE})
                         expectPolygonAsQt(surface, look, R2_COPYPEN, walk, mode);
+}
+
+// A damaged drawing can put a figure at the ends of the device's range; the
+// shortcuts leave it to Qt without any arithmetic that could overflow on the way.
+TEST(CRasterShortcuts, FiguresAtTheEndsOfTheIntegerRangeAreLeftToQt)
+{
+    const Surface& surface = surfaces().front();
+    for (const QRect& box :
+         {QRect(QPoint(INT_MIN, 2), QPoint(9, 11)), QRect(QPoint(4, 3), QPoint(INT_MAX, INT_MAX)),
+          QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MIN + 4, INT_MIN + 4))})
+        for (const std::vector<CPoint>& walk :
+             rectangleWalks(box.left(), box.top(), box.right(), box.bottom()))
+            expectPolygonAsQt(surface, paints().front(), R2_COPYPEN, walk);
+    for (const auto& [from, to] :
+         {std::pair{QPoint(INT_MIN, 5), QPoint(12, 5)}, {QPoint(7, 2), QPoint(7, INT_MIN)}}) {
+        auto line = [&](CDC& dc) {
+            dc.SelectPen(MakePen(PS_SOLID, 0, kPenColour));
+            dc.MoveTo(from.x(), from.y());
+            dc.LineTo(to.x(), to.y());
+        };
+        QImage qt = paint(surface, [&](QPainter& painter) {
+            painter.setPen(onePixelPen(kPenColour));
+            painter.drawLine(from, to);
+        });
+        EXPECT_EQ(throughDevice(surface, line), qt) << from.x() << "," << from.y();
+    }
 }
 
 TEST(CRasterShortcuts, OtherPolygonsStillDrawAsQtDoes)

@@ -339,7 +339,10 @@ bool CPlotDoc::OnOpenDocument(const std::string& path)
     m_oleItems.clear();
     m_pPlan->SetDocument(this);
     std::unique_ptr<CCompoundFile> file;
+    // Reading takes a while for a large plan or background picture.
+    setWaitCursor(true);
     std::string failure = readDrawingFile(path, file);
+    setWaitCursor(false);
     m_nFileVersion = CArchive::kCurrentFileVersion;
     if (!failure.empty()) {
         m_pPlan = std::move(previousPlan);

@@ -82,7 +82,7 @@ public:
     virtual bool OnSaveDocument(const std::string& path);
     virtual void OnCloseDocument();
     // Writes or reads the "Contents" archive in the form the transfer path chooses.
-    virtual void Serialize(CArchive& archive);
+    void Serialize(CArchive& archive) override;
     // Asks before changes are lost; false keeps the document open.
     virtual bool SaveModified();
     // path empty: the name is chosen (link, Save As dialog). replace: the

@@ -43,10 +43,23 @@ bool isPixelDashedHairline(const QPen& pen)
 }
 
 // Far beyond any device, so sums of coordinates and sizes cannot overflow.
-bool isWithinReach(QPoint point)
+// Device coordinates far outside any image (a damaged drawing can put a
+// figure at INT_MIN) are left to the painter: they are checked before any
+// arithmetic on them, which could overflow.
+bool isWithinReach(int x, int y)
 {
     constexpr int kReach = 1 << 24;
-    return std::abs(point.x()) < kReach && std::abs(point.y()) < kReach;
+    return x > -kReach && x < kReach && y > -kReach && y < kReach;
+}
+
+bool isWithinReach(QPoint point)
+{
+    return isWithinReach(point.x(), point.y());
+}
+
+bool allWithinReach(std::span<const CPoint> points)
+{
+    return std::all_of(points.begin(), points.end(), [](const CPoint& p) { return isWithinReach(p.x, p.y); });
 }
 
 bool isOpaqueCopy(const QPainter& painter)
@@ -155,8 +168,10 @@ bool CRasterShortcuts::DrawPolygon(QPainter& painter, std::span<const CPoint> po
     if ((outlined && !isSolidHairline(pen)) ||
         (filled && (brush.style() != Qt::SolidPattern || !brush.isOpaque())))
         return false;
+    if (!allWithinReach(points))
+        return false;
     QRect corners = AxisRectangleCorners(points);
-    if (corners.isNull() || !isWithinReach(corners.topLeft()) || !isWithinReach(corners.bottomRight()))
+    if (corners.isNull())
         return false;
     // Outlines of no width or height end differently.
     if (outlined && (corners.width() < 2 || corners.height() < 2 || !m_unclippedArea.contains(corners)))

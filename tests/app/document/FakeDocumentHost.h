@@ -4,6 +4,7 @@
 #include "IDocumentHost.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The frame and application around a document, recording what the document

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (fuzz/) with clang, libFuzzer and the sanitizers in
+# build-fuzz/, runs each target over its seeds and regression inputs, then
+# fuzzes each for a while. Any finding (crash, sanitizer report, leak, timeout,
+# memory limit) fails the run; its input is kept under build-fuzz/fuzz-findings/.
+#
+#   scripts/fuzz.sh                       every target, 20 seconds each
+#   scripts/fuzz.sh --seconds 60 [name…]  that long each
+#   scripts/fuzz.sh --minutes 30 [name…]  a long campaign
+#   scripts/fuzz.sh --jobs 2              targets fuzzed at once (default: cores)
+#
+# The corpus each target grows is kept in build-fuzz/fuzz-corpus/<name>, so a
+# later run goes on from where the last one stopped.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/build-env.sh"
+
+seconds=20
+parallel="$jobs"
+selected=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --seconds) seconds="$2"; shift 2 ;;
+    --minutes) seconds=$(($2 * 60)); shift 2 ;;
+    --jobs) parallel="$2"; shift 2 ;;
+    -h | --help) sed -n '2,14p' "${BASH_SOURCE[0]}"; exit 0 ;;
+    -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
+    *) selected+=("$1"); shift ;;
+    esac
+done
+
+"$repo_root/scripts/setup-deps.sh"
+build="$repo_root/build-fuzz"
+# -O1 keeps the targets fast; line tables keep the stacks of findings readable
+# and cost far less to build than full debug information.
+CC=clang CXX=clang++ cmake -S "$repo_root" -B "$build" -G Ninja -DKV_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" >/dev/null
+cmake --build "$build" -j "$jobs" --target kv_fuzz
+
+if [ ${#selected[@]} -eq 0 ]; then
+    mapfile -t selected <"$build/fuzz/targets.txt"
+fi
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:allocator_may_return_null=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+logs="$build/fuzz-logs"
+mkdir -p "$logs"
+
+# The limits of every run: a finding is an input that crashes, leaks, takes
+# more than 10 seconds or more than 2 GB.
+limits=(-rss_limit_mb=2048 -timeout=10)
+
+# A background picture of any size must never be one allocation of more than
+# 200 MB: the pixel limit keeps every buffer of an accepted picture below it.
+extra_limits() {
+    case "$1" in
+    picture_*) echo "-malloc_limit_mb=200" ;;
+    esac
+}
+
+inputs_of() {
+    local name="$1"
+    for folder in "$repo_root/fuzz/seeds/$name" "$repo_root/fuzz/regressions/$name"; do
+        [ -d "$folder" ] && find "$folder" -type f | sort
+    done
+}
+
+# Every seed and regression input once; a finding fails at once.
+replay() {
+    local name="$1"
+    local program="$build/fuzz/fuzz_$name"
+    mapfile -t files < <(inputs_of "$name")
+    [ ${#files[@]} -eq 0 ] && return 0
+    # shellcheck disable=SC2046
+    "$program" "${limits[@]}" $(extra_limits "$name") "${files[@]}" >"$logs/$name.replay.log" 2>&1
+}
+
+fuzz_one() {
+    local name="$1"
+    local program="$build/fuzz/fuzz_$name"
+    local corpus="$build/fuzz-corpus/$name"
+    local findings="$build/fuzz-findings/$name"
+    mkdir -p "$corpus" "$findings"
+    local folders=("$corpus")
+    for folder in "$repo_root/fuzz/seeds/$name" "$repo_root/fuzz/regressions/$name"; do
+        [ -d "$folder" ] && folders+=("$folder")
+    done
+    # shellcheck disable=SC2046
+    "$program" "${limits[@]}" $(extra_limits "$name") -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$findings/" "${folders[@]}" >"$logs/$name.log" 2>&1
+}
+
+# "<name>: <executions> runs, cov <edges>, ft <features>, corpus <inputs>" from a log.
+summary() {
+    local name="$1" log="$logs/$1.log"
+    local runs cov ft units
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2)
+    ft=$(grep -oE 'ft: [0-9]+' "$log" | tail -1 | cut -d' ' -f2)
+    units=$(find "$build/fuzz-corpus/$name" -type f | wc -l)
+    printf '%-15s %10s runs  cov %6s  ft %6s  corpus %5s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$units"
+}
+
+run_target() {
+    local name="$1"
+    if ! replay "$name"; then
+        echo "FINDING in $name on a seed or regression input; see $logs/$name.replay.log" >&2
+        tail -40 "$logs/$name.replay.log" >&2
+        return 1
+    fi
+    if ! fuzz_one "$name"; then
+        echo "FINDING in $name; input kept in build-fuzz/fuzz-findings/$name/, log $logs/$name.log" >&2
+        grep -E "^==[0-9]+==|SUMMARY|runtime error|Test unit written" "$logs/$name.log" | head -20 >&2
+        return 1
+    fi
+    summary "$name"
+}
+
+echo "Fuzzing ${#selected[@]} targets for ${seconds} s each, ${parallel} at once"
+failed=0
+running=0
+for name in "${selected[@]}"; do
+    if [ ! -x "$build/fuzz/fuzz_$name" ]; then
+        echo "fuzz.sh: no target $name (see $build/fuzz/targets.txt)" >&2
+        exit 2
+    fi
+    run_target "$name" &
+    running=$((running + 1))
+    if [ "$running" -ge "$parallel" ]; then
+        wait -n || failed=1
+        running=$((running - 1))
+    fi
+done
+while [ "$running" -gt 0 ]; do
+    wait -n || failed=1
+    running=$((running - 1))
+done
+
+if [ "$failed" -ne 0 ]; then
+    echo "fuzz.sh: a target found a fault" >&2
+    exit 1
+fi
+echo "fuzz.sh: no finding"
