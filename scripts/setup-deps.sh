@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config ccache
     clang libclang-rt-14-dev
     libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libgcab-dev gcab libgsf-1-dev
     libjpeg62-turbo-dev libtiff-dev libtiff-tools
     fonts-ipafont-gothic fonts-ipafont-mincho

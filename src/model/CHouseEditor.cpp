@@ -64,9 +64,14 @@ bool CHouseEditor::EndStep()
     if (!m_pOpenStep)
         return false;
     m_pGroups->AddTail(std::move(m_pOpenStep));
+    markHouseModified();
+    return true;
+}
+
+void CHouseEditor::markHouseModified()
+{
     if (auto* house = dynamic_cast<IEditedHouse*>(m_pHouse))
         house->SetPlanModified(true);
-    return true;
 }
 
 bool CHouseEditor::Undo()
@@ -76,6 +81,8 @@ bool CHouseEditor::Undo()
         return false;
     step->Undo();
     m_pRedo->AddTail(std::move(step));
+    // Taking a step back changes the drawing as much as the step did.
+    markHouseModified();
     return true;
 }
 
@@ -86,6 +93,7 @@ bool CHouseEditor::Redo()
         return false;
     step->Redo();
     m_pGroups->AddTail(std::move(step));
+    markHouseModified();
     return true;
 }
 

@@ -68,6 +68,8 @@ public:
     CEntryGroup* GetOpenStep() const { return m_pOpenStep.get(); }
 
 private:
+    // The drawing has changed: its document must ask before it is closed.
+    void markHouseModified();
     void mergeErased(CArchiBase* reference, CArchiBase* element);
     void mergeRelated(CArchiBase* reference, CArchiBase* element, int flag);
     void addRoomPieces(CArchiBase* cut, CArchiBase* original);

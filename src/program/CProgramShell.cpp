@@ -32,6 +32,7 @@ bool CProgramShell::CreateMainWindow(bool /*restricted*/)
     m_mainFrame->SetAppCommandHandler(
         [this](int commandId) { return m_fileCommands->OnCommand(commandId, m_mainFrame.get()); },
         [this](IToolCommandUi& command) { return m_fileCommands->OnUpdateCommand(command); });
+    m_mainFrame->SetRecentFileOpener([this](const std::string& path) { return OpenDocument(path); });
     return true;
 }
 
@@ -70,15 +71,22 @@ bool CProgramShell::PrintDocument(const std::string& path, const std::string& pr
     CPlotDoc* document = openDocument(path);
     if (!document)
         return false;
-    auto* view = dynamic_cast<CPlotView*>(document->GetFirstPlotView());
     QPrinter printer(QPrinter::HighResolution);
     if (!printerName.empty())
         printer.setPrinterName(QString::fromStdString(printerName));
-    if (!view || !printer.isValid()) {
+    return PrintOn(*document, printer);
+}
+
+bool CProgramShell::PrintOn(CPlotDoc& document, QPrinter& printer)
+{
+    auto* view = dynamic_cast<CPlotView*>(document.GetFirstPlotView());
+    // A printer that cannot start a page is as good as none: say so, and the
+    // exit status reports the failure.
+    if (!view || !printer.isValid() || !view->Print(printer)) {
         KvMessageBox(kNoPrinterMessage, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    return view->Print(printer);
+    return true;
 }
 
 void CProgramShell::RestrictMenus()

@@ -9,6 +9,7 @@ class CAppFileCommands;
 class CMainFrame;
 class CPlotDoc;
 class CPlotApp;
+class QPrinter;
 
 // Start-up of the windowed program: the main frame and the first drawing.
 class CProgramShell : public IStartupShell {
@@ -25,6 +26,8 @@ public:
     void StartBatch(int message, const std::string& source, const std::string& destination) override;
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+    // Prints the open drawing on the printer; a failure is told to the user.
+    static bool PrintOn(CPlotDoc& document, QPrinter& printer);
 
 private:
     // The drawing read and shown in a new window; null when it could not be read.

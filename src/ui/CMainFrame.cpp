@@ -155,7 +155,7 @@ void CMainFrame::createActions()
             m_actions[id] = createAction(id);
     for (const FrameResources::Accelerator& accelerator : FrameResources::Accelerators())
         if (QAction* action = FindAction(accelerator.id))
-            action->setShortcut(QKeySequence(QString::fromLatin1(accelerator.keys)));
+            action->setShortcuts(action->shortcuts() << QKeySequence(QString::fromLatin1(accelerator.keys)));
 }
 
 QAction* CMainFrame::createAction(int commandId)
@@ -384,8 +384,24 @@ void CMainFrame::destroyClosedChildren()
         if (document && frameCountOf(*document) == 0)
             closeDocument(*document);
     }
-    if (childFrames().empty())
+    const std::vector<CChildFrame*> remaining = childFrames();
+    if (remaining.empty()) {
         buildMenuBar(false);
+        return;
+    }
+    // A drawing left open becomes the active one: its tools, menus and totals.
+    CChildFrame* next = ActiveChildFrame() ? ActiveChildFrame() : remaining.back();
+    m_mdiArea->setActiveSubWindow(next);
+    onSubWindowActivated(next);
+    if (IFrameView* view = next->GetFrameView())
+        view->FocusView();
+}
+
+void CMainFrame::activatePlotViewOf(IFrameView* frameView)
+{
+    for (const auto& [view, link] : m_viewLinks)
+        if (link == frameView)
+            view->OnActivateView(true);
 }
 
 void CMainFrame::closeDocument(CPlotDoc& document)
@@ -421,8 +437,10 @@ void CMainFrame::ForgetView(IFrameView* view)
 
 void CMainFrame::onSubWindowActivated(QMdiSubWindow* window)
 {
-    if (auto* child = qobject_cast<CChildFrame*>(window))
+    if (auto* child = qobject_cast<CChildFrame*>(window)) {
         SetCurrentView(child->GetFrameView());
+        activatePlotViewOf(child->GetFrameView());
+    }
     // The drawing menu stays while any drawing window is open.
     const bool anyDrawing = window != nullptr || !childFrames().empty();
     buildMenuBar(anyDrawing);
@@ -492,7 +510,8 @@ bool CMainFrame::onFrameCommand(int commandId)
     if (IsRecentFileCommand(commandId)) {
         const size_t index = static_cast<size_t>(commandId - FileMru1);
         if (index < m_recentFiles.size() && m_openRecent)
-            m_openRecent(m_recentFiles[index]);
+            // Opening adds the path to this list again: the opener gets a copy.
+            m_openRecent(std::string(m_recentFiles[index]));
         return true;
     }
     switch (commandId) {
@@ -821,14 +840,29 @@ void CMainFrame::SetWaitCursor(bool on)
         QApplication::restoreOverrideCursor();
 }
 
-void CMainFrame::AddToRecentFiles(const std::string& path)
+void CMainFrame::AddToRecentFiles(const std::string& recentPath)
 {
+    // The path may be one of the list's own entries (a drawing opened from the
+    // list): a copy outlives the entry's removal.
+    const std::string path = recentPath;
     std::erase(m_recentFiles, path);
     m_recentFiles.insert(m_recentFiles.begin(), path);
     if (m_recentFiles.size() > static_cast<size_t>(kRecentFileCount))
         m_recentFiles.resize(kRecentFileCount);
     saveRecentFiles();
     updateRecentFileItems();
+}
+
+void CMainFrame::OnDocumentTitleChanged(CPlotDoc& document)
+{
+    std::vector<CChildFrame*> windows;
+    for (CChildFrame* child : childFrames())
+        if (child->GetDocument() == &document)
+            windows.push_back(child);
+    const QString title = QString::fromStdString(document.GetTitle());
+    // Several windows of one drawing are told apart by their number.
+    for (size_t i = 0; i < windows.size(); ++i)
+        windows[i]->setWindowTitle(windows.size() == 1 ? title : title + QStringLiteral(":%1").arg(i + 1));
 }
 
 void CMainFrame::loadRecentFiles()
@@ -974,7 +1008,13 @@ std::intptr_t CMainFrame::SendFrameMessage(unsigned message, std::intptr_t wPara
 
 bool CMainFrame::SelectRoomType(const std::string& name)
 {
-    return m_app.GetRoomInfo().FindByName(name) != nullptr;
+    CRoomDataList& types = m_app.GetRoomInfo();
+    CRoomData* type = types.FindByName(name);
+    if (!type)
+        return false;
+    // The room tools give every new room the current type.
+    types.SetDefault(type);
+    return true;
 }
 
 void CMainFrame::ForwardToTools(unsigned event, int commandId)

@@ -152,6 +152,7 @@ public:
     bool AskSavePath(const SaveAsRequest& request, std::string& chosenPath) override;
     void SetWaitCursor(bool on) override;
     void AddToRecentFiles(const std::string& path) override;
+    void OnDocumentTitleChanged(CPlotDoc& document) override;
     std::vector<CPlotDoc*> GetOpenDocuments() override;
     void CloseDocumentWindow(CPlotDoc& document) override;
     void PostFrameCommand(int commandId) override { PostCommand(commandId); }
@@ -218,6 +219,8 @@ private:
     bool onFrameCommand(int commandId);
     bool onUpdateFrameCommand(int commandId, IToolCommandUi& ui);
     void onSubWindowActivated(QMdiSubWindow* window);
+    // The drawing view behind a window's frame view shows its story's totals.
+    void activatePlotViewOf(IFrameView* frameView);
     void refreshStatusBar();
     void loadRecentFiles();
     void saveRecentFiles() const;

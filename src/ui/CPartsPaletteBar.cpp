@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,7 @@ constexpr const char* kColourDialogTitle = "作画色設定";
 constexpr int kEntriesPerRow = 2;
 constexpr int kSizeInputUpper = 10000;
 constexpr int kSizeInputStep = 10;
+constexpr int kMinimumWallThickness = 2;
 constexpr int kBayWindowGroup = 5;
 constexpr int kUnitBathGroup = 6;
 constexpr int kWallsGroup = 8;
@@ -123,6 +125,9 @@ void CPartsPaletteBar::ConnectControls()
     connect(p.endArrow, &QComboBox::currentIndexChanged, this, &CPartsPaletteBar::OnEndArrowChanged);
     connect(p.lineColour, &QAbstractButton::clicked, this, &CPartsPaletteBar::OnLineColor);
     connect(p.wallThickness, &QLineEdit::textChanged, this, &CPartsPaletteBar::OnWallThicknessChanged);
+    // Only digits can be typed; a value out of range goes back to the one held.
+    p.wallThickness->setValidator(new QIntValidator(0, kSizeInputUpper, p.wallThickness));
+    connect(p.wallThickness, &QLineEdit::editingFinished, this, &CPartsPaletteBar::OnWallThicknessEdited);
     connect(p.lowerWidth, &QLineEdit::textChanged, this, &CPartsPaletteBar::OnShapeWidth1Changed);
     connect(p.upperWidth, &QLineEdit::textChanged, this, &CPartsPaletteBar::OnShapeWidth2Changed);
     connect(p.partScroll, &QScrollBar::actionTriggered, this, [this](int action) {
@@ -652,8 +657,21 @@ void CPartsPaletteBar::OnLineColor()
 
 void CPartsPaletteBar::OnWallThicknessChanged()
 {
-    if (m_ready)
-        m_owner.SetValue(PaletteValue::AppWallThickness, DecimalValue(m_panel->wallThickness->text()));
+    if (!m_ready)
+        return;
+    bool isNumber = false;
+    const int thickness = m_panel->wallThickness->text().toInt(&isNumber);
+    // A wall needs some thickness and one over ten metres is a slip of the
+    // keys: neither replaces the last good value.
+    if (isNumber && thickness >= kMinimumWallThickness && thickness <= kSizeInputUpper)
+        m_owner.SetValue(PaletteValue::AppWallThickness, thickness);
+}
+
+void CPartsPaletteBar::OnWallThicknessEdited()
+{
+    const QString held = QString::number(m_owner.GetValue(PaletteValue::AppWallThickness));
+    if (m_panel->wallThickness->text() != held)
+        m_panel->wallThickness->setText(held);
 }
 
 void CPartsPaletteBar::OnShapeWidth1Changed()

@@ -82,6 +82,8 @@ public:
     void OnEndArrowChanged();
     void OnLineColor();
     void OnWallThicknessChanged();
+    // Leaving the field puts back the thickness in use when the text is not one.
+    void OnWallThicknessEdited();
     void OnShapeWidth1Changed();
     void OnShapeWidth2Changed();
 

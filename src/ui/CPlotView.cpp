@@ -82,8 +82,8 @@ constexpr std::array kCommandsWithoutRow = {
     32862, 32875, 32878, 32887, 32888, 32889, 32917, 32923, 32956, 32957, 32958, 32992, 32993,
     33004, 33005, 33006, 33007, 33102, 33107, 33109, 33120, 33140, 33141, 33187, 57635};
 
-// Reached only through the room-command and move mappings of the document.
-constexpr std::array kMappedOnlyCommands = {CommandId::RoomPolygon, CommandId::WallMove};
+// Reached only through the move mapping of the document.
+constexpr std::array kMappedOnlyCommands = {CommandId::WallMove};
 
 template <class Range> bool Contains(const Range& range, int value)
 {

@@ -92,11 +92,11 @@ MenuItem DocumentViewPopup()
                                  ToolBarsPopup(),
                                  Item(Id::ViewStatusBar, "ステータス バー(&S)"),
                                  Separator(),
-                                 Item(32788, "拡大(&I)"),
-                                 Item(32789, "縮小(&O)"),
-                                 Item(Id::ViewStandardSize, "標準サイズ表示(&A)"),
+                                 Item(32788, "拡大(&I)\tPageUp"),
+                                 Item(32789, "縮小(&O)\tPageDown"),
+                                 Item(Id::ViewStandardSize, "標準サイズ表示(&A)\tHome"),
                                  Item(Id::ViewWhole, "物件全体表示(&W)"),
-                                 Item(33104, "再描画(&R)"),
+                                 Item(33104, "再描画(&R)\tEnd"),
                                  Separator(),
                                  Item(33193, "カラー表示(&C)"),
                                  Item(33195, "ｸﾞﾘｯﾄﾞ表示順位(&G)"),
@@ -270,8 +270,11 @@ std::vector<int> MainToolBar(bool restricted)
 std::vector<Accelerator> Accelerators()
 {
     return {
-        {Id::FileNew, "Ctrl+N"}, {Id::FileOpen, "Ctrl+O"}, {Id::FileSave, "Ctrl+S"}, {33155, "Ctrl+P"},
-        {33186, "Ctrl+A"},       {57643, "Ctrl+Z"},        {57644, "Ctrl+R"},
+        {Id::FileNew, "Ctrl+N"},  {Id::FileOpen, "Ctrl+O"}, {Id::FileSave, "Ctrl+S"},
+        {33155, "Ctrl+P"},        {33186, "Ctrl+A"},        {57643, "Ctrl+Z"},
+        {57643, "Alt+Backspace"}, {57644, "Ctrl+R"},        {32809, "Del"},
+        {32788, "PgUp"},          {32789, "PgDown"},        {Id::ViewStandardSize, "Home"},
+        {33104, "End"},
     };
 }
 

@@ -48,6 +48,7 @@ std::vector<MenuItem> DocumentMenu(bool restricted = false);
 // (embedded or named-drawing start) has no file buttons.
 std::vector<int> MainToolBar(bool restricted);
 
+// A command may have several keys: one entry for each.
 struct Accelerator {
     int id;
     const char* keys; // in the portable text form of key sequences

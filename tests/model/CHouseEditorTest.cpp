@@ -143,6 +143,20 @@ TEST(CHouseEditor, EndStepWithoutRecordsStillMarksTheDrawingModified)
     EXPECT_TRUE(plan.editor.ClearAll());
 }
 
+TEST(CHouseEditor, UndoAndRedoMarkASavedDrawingModified)
+{
+    EditedHouse plan;
+    TestElement* a = plan.house.Add(std::make_unique<TestElement>());
+    plan.editor.BeginStep("壁の作成");
+    plan.editor.Record(a, CObjectEntry::kCreated);
+    plan.editor.EndStep();
+    for (bool (CHouseEditor::*apply)() : {&CHouseEditor::Undo, &CHouseEditor::Redo}) {
+        plan.house.modified = false; // as after a save
+        EXPECT_TRUE((plan.editor.*apply)());
+        EXPECT_TRUE(plan.house.modified);
+    }
+}
+
 TEST(CHouseEditor, SearchesByDistanceStoryAndType)
 {
     EditedHouse plan;

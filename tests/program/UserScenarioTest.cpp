@@ -10,6 +10,8 @@
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
 #include "CRegistryStore.h"
+#include "CRoomData.h"
+#include "CRoomEx.h"
 #include "CStoryData.h"
 #include "ProgramRunner.h"
 
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,14 @@ constexpr const char* kCounterButton = "134 148";
 constexpr const char* kStoveButton = "78 285";
 constexpr const char* kThreeBurners = "560 410";
 constexpr const char* kBurnersOk = "590 474";
+// The palette's group buttons and the second column of its part buttons.
+constexpr const char* kWesternGroup = "27 136";
+constexpr const char* kJapaneseGroup = "27 179";
+constexpr const char* kKitchenGroup = "27 222";
+constexpr const char* kBathGroup = "27 352";
+constexpr const char* kPolygonButton = "135 142";
+constexpr const char* kSecondRowRight = "135 281"; // 8帖 of the kitchen group
+constexpr const char* kFourthRowRight = "135 350"; // WC1帖 of the wet-room group
 // The fill of a Western-style room on the screen.
 const QRgb kRoomFill = qRgb(255, 255, 187);
 
@@ -306,4 +317,44 @@ TEST_F(UserScenarioTest, ADoorAWindowAndAKitchenCounterWithAStoveAreSavedAndOpen
     const int drawnFill = PixelsOf("drawn-door-window-kitchen", kRoomFill);
     EXPECT_GT(drawnFill, 1000);
     EXPECT_GT(PixelsOf("reopened-door-window-kitchen", kRoomFill), drawnFill / 2);
+}
+
+TEST_F(UserScenarioTest, AThreeLdkFromThePaletteIsEditedSavedUndoneAndReopenedFromTheRecentFiles)
+{
+    const fs::path drawing = m_home.file("3ldk.ZCG");
+    RunScenario(Start() + Click(kJapaneseGroup) + Click(kRoomButton) + ClickAt(250, 300) + Key("Return") +
+                Click(kWesternGroup) + Click(kRoomButton) + ClickAt(380, 300) + Click(kRoomButton) +
+                ClickAt(510, 300) + Click(kKitchenGroup) + Click(kSecondRowRight) + ClickAt(250, 460) +
+                Key("Return") + Click(kBathGroup) + Click(kRoomButton) + ClickAt(380, 430) + Key("Return") +
+                Click(kFourthRowRight) + ClickAt(450, 430) + Key("Return") + Click(kWesternGroup) +
+                Click(kPolygonButton) + ClickAt(560, 360) + ClickAt(700, 360) + ClickAt(700, 460) +
+                ClickAt(630, 460) + ClickAt(630, 420) + ClickAt(560, 420) +
+                "xdotool mousemove 560 360; sleep 0.5; " + Key("Return") + Shot("3ldk-1-drawn") +
+                ClickAt(430, 260) + Key("Delete") + Shot("3ldk-2-deleted") + Key("alt+BackSpace") +
+                Shot("3ldk-3-restored") + Key("Prior") + ClickAt(450, 350) + Shot("3ldk-4-zoomed-in") +
+                Key("Next") + ClickAt(450, 350) + Shot("3ldk-5-zoomed-out") + "xdotool key ctrl+s; " +
+                WaitFor("xdotool search --onlyvisible --name 名前を付けて保存 >/dev/null") + "sleep 1; " +
+                Shot("3ldk-6-save-dialog") + "xdotool type --delay 40 '" + drawing.string() +
+                "'; sleep 0.5; xdotool key Return; " + WaitFor("[ -s '" + drawing.string() + "' ]") +
+                "sleep 1; " + Key("ctrl+z") + Shot("3ldk-7-undone") + Key("alt+f") + Key("x") +
+                Shot("3ldk-8-save-question") + Stop() + Start() + Key("alt+f") + Shot("3ldk-9-recent-files") +
+                Key("1") + "sleep 2; " + Shot("3ldk-10-reopened") + Stop());
+
+    CMessageService::Install(&m_messages);
+    std::unique_ptr<CPlotDoc> saved = Open(drawing);
+    CMessageService::Install(nullptr);
+    ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
+    std::multiset<std::string> names;
+    for (CArchiBase* room : AliveOnFirstStory(*saved, kTypeRoom))
+        names.insert(dynamic_cast<CRoomEx*>(room)->GetRoomData().Name);
+    EXPECT_EQ(names.size(), 7u) << "three rooms, the kitchen, bath, toilet and the polygon room";
+    EXPECT_EQ(names.count("和室"), 1u);
+    EXPECT_GE(names.count("洋室"), 3u) << "two from the fixed size buttons and the polygon room";
+    EXPECT_EQ(names.count("浴室"), 1u);
+    const int drawnFill = PixelsOf("3ldk-1-drawn", kRoomFill);
+    EXPECT_LT(PixelsOf("3ldk-2-deleted", kRoomFill), drawnFill) << "Delete removed the selected room";
+    EXPECT_NEAR(PixelsOf("3ldk-3-restored", kRoomFill), drawnFill, drawnFill / 20)
+        << "Alt+Backspace undid it";
+    EXPECT_GT(PixelsOf("3ldk-4-zoomed-in", kRoomFill), drawnFill) << "PageUp zoomed in";
+    EXPECT_GT(PixelsOf("3ldk-10-reopened", kRoomFill), 1000) << "the recent file opened again";
 }

@@ -5,6 +5,7 @@
 #include "CRoomEx.h"
 #include "CRoomPolyProc.h"
 #include "CWallEx.h"
+#include "EditToolRegistry.h"
 #include "PolygonInput.h"
 #include "ToolMessages.h"
 #include "ToolTestBed.h"
@@ -226,3 +227,22 @@ TEST_F(RoomRebuildTest, RebuiltConcreteFrameGetsNoNewWalls)
 }
 
 } // namespace
+
+TEST_F(PolygonRoomToolTest, ThePalettesPolygonButtonStartsThePolygonToolForItsRoomType)
+{
+    RegisterEditTools();
+    SelectRoomType("和室");
+    m_palette.Press(3, 1, 1, "和室");
+    Start(32774);
+    ASSERT_NE(dynamic_cast<CRoomPolyProc*>(m_manager->GetCurrentProc()), nullptr);
+    EXPECT_EQ(m_manager->GetCurrentCommand(), 32868);
+
+    // Two clicks do not finish a polygon; closing it on the first vertex does.
+    Click(0, 0);
+    Click(3640, 0);
+    EXPECT_TRUE(AliveRooms().empty());
+    ClickAll({{3640, 2730}, {0, 2730}});
+    Click(0, 0);
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(AliveRooms().front()->GetRoomData().Name, "和室");
+}

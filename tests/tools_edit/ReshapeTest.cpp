@@ -147,3 +147,12 @@ TEST(OutlineHandles, CollinearRunsAndChecks)
     EXPECT_TRUE(HasMatchingEdge({{0, 0}, {10, 0}, {0, 0}, {10, 0}}, 0, 1));
     EXPECT_FALSE(HasMatchingEdge(box, 1, 2));
 }
+
+TEST(Reshape, TheTotalAreaPaneFollowsTheReshapedRooms)
+{
+    SelectedRoom bench;
+    bench.view.roomAreas = 12.5e6; // square millimetres
+    bench.DragRightSideTo(4550);
+    ASSERT_EQ(bench.UndoName(), "変形");
+    EXPECT_NE(bench.document.Pane(4).find("総面積: 12.50"), std::string::npos) << bench.document.Pane(4);
+}

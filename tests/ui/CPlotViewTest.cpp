@@ -384,7 +384,9 @@ TEST_F(PlotViewTest, ToolCommandsBecomeToolEventsAndItemChoicesStartTheProperty)
     ASSERT_GT(document.selectedTools.size(), chosenBefore);
     EXPECT_EQ(document.selectedTools[chosenBefore], CommandId::Room);
     EXPECT_TRUE(view.OnCommand(32807));
-    EXPECT_FALSE(view.OnCommand(CommandId::RoomPolygon));
+    // The menu starts the polygon room tool itself.
+    EXPECT_TRUE(view.OnCommand(CommandId::RoomPolygon));
+    EXPECT_EQ(document.selectedTools.back(), CommandId::RoomPolygon);
     EXPECT_FALSE(view.OnCommand(57600));
 }
 

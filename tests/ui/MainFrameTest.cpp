@@ -5,6 +5,8 @@
 #include "CPlotDoc.h"
 #include "CPlotStatusBar.h"
 #include "CRegistryStore.h"
+#include "CRoomData.h"
+#include "CRoomDataList.h"
 #include "FakeFrameView.h"
 #include "MessageBox.h"
 #include "TempDir.h"
@@ -387,4 +389,75 @@ TEST_F(MainFrameTest, RecentDrawingsAreKeptFourDeepAndOpenFromTheFileMenu)
     EXPECT_TRUE(frame.FindAction(57617)->isEnabled());
     frame.FindAction(57617)->trigger();
     EXPECT_EQ(opened, std::vector<std::string>{"/d/d.ZCH"});
+}
+
+TEST_F(MainFrameTest, ARoomTypeChosenOnThePaletteBecomesTheCurrentType)
+{
+    for (const char* name : {"洋室", "和室", "浴室"}) {
+        auto type = std::make_unique<CRoomData>();
+        type->Name = name;
+        app.GetRoomInfo().Add(std::move(type));
+    }
+    CMainFrame frame(app);
+    EXPECT_EQ(app.GetRoomInfo().GetDefault()->Name, "洋室");
+    EXPECT_TRUE(frame.SelectRoomType("和室"));
+    EXPECT_EQ(app.GetRoomInfo().GetDefault()->Name, "和室");
+    EXPECT_TRUE(frame.SelectRoomType("浴室"));
+    EXPECT_EQ(app.GetRoomInfo().GetDefault()->Name, "浴室");
+    // An unknown name keeps the type chosen last.
+    EXPECT_FALSE(frame.SelectRoomType("物置小屋"));
+    EXPECT_EQ(app.GetRoomInfo().GetDefault()->Name, "浴室");
+}
+
+TEST_F(MainFrameTest, ASaveUnderANewNameRetitlesTheWindowsAndTheSaveQuestionNamesTheFile)
+{
+    CHeadlessMessages messages;
+    CMessageService::Install(&messages);
+    {
+        CMainFrame frame(app);
+        CPlotDoc& document = frame.AddDocument(std::make_unique<CPlotDoc>());
+        document.SetTitle("無題1");
+        auto* view = new FakeFrameView;
+        frame.OpenChildFrame(view, view, "無題1", &document);
+        document.SetPathName("/home/user/図面/plan.ZCH", false);
+        EXPECT_EQ(frame.ActiveChildFrame()->windowTitle(), "plan.ZCH");
+
+        document.SetModifiedFlag(true);
+        messages.ScriptAnswer(IDNO);
+        EXPECT_TRUE(frame.close());
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_EQ(messages.Boxes()[0].text, "plan.ZCH への変更を保存しますか?");
+    }
+    CMessageService::Install(nullptr);
+}
+
+TEST_F(MainFrameTest, KeysOfTheAcceleratorTableAndTheirMenuHints)
+{
+    CMainFrame frame(app);
+    openDrawing(frame);
+    const struct {
+        int command;
+        QList<QKeySequence> keys;
+    } cases[] = {
+        {57600, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {57601, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {57603, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {33155, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {33186, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
+        {57643, {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {57644, {QKeySequence(Qt::CTRL | Qt::Key_R)}},
+        {32809, {QKeySequence(Qt::Key_Delete)}},
+        {32788, {QKeySequence(Qt::Key_PageUp)}},
+        {32789, {QKeySequence(Qt::Key_PageDown)}},
+        {33001, {QKeySequence(Qt::Key_Home)}},
+        {33104, {QKeySequence(Qt::Key_End)}},
+        {33002, {}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(frame.FindAction(c.command), nullptr) << c.command;
+        EXPECT_EQ(frame.FindAction(c.command)->shortcuts(), c.keys) << c.command;
+    }
+    for (const char* text : {"拡大(&I)\tPageUp", "縮小(&O)\tPageDown", "標準サイズ表示(&A)\tHome",
+                             "再描画(&R)\tEnd", "物件全体表示(&W)"})
+        EXPECT_NE(FindMenuItem(frame, text), nullptr) << text;
 }

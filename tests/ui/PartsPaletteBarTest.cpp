@@ -357,14 +357,31 @@ TEST_F(PartsPaletteBarTest, TypedSizesAreReadAsPlainDecimals)
     };
     const Case cases[] = {{"250", 250}, {"abc", 0}, {"120mm", 120}, {"", 0}, {"20000", 20000}};
     for (const Case& c : cases) {
-        panel().wallThickness->setText(c.text);
-        EXPECT_EQ(owner.values[PaletteValue::AppWallThickness], c.value) << c.text;
         panel().lowerWidth->setText(c.text);
         EXPECT_EQ(owner.values[PaletteValue::AppShapeWidthRight], c.value) << c.text;
         EXPECT_EQ(owner.values[PaletteValue::DrawWidthRight], c.value) << c.text;
         panel().upperWidth->setText(c.text);
         EXPECT_EQ(owner.values[PaletteValue::DrawWidthLeft], c.value) << c.text;
     }
+}
+
+TEST_F(PartsPaletteBarTest, TheWallThicknessTakesOnlyNumbersFromTwoToTenThousand)
+{
+    struct Case {
+        const char* text;
+        int held;
+    };
+    const Case cases[] = {{"250", 250},     {"abc", 250},     {"0", 250},       {"1", 250},  {"2", 2},
+                          {"10000", 10000}, {"99999", 10000}, {"120mm", 10000}, {"", 10000}, {"150", 150}};
+    for (const Case& c : cases) {
+        panel().wallThickness->setText(c.text);
+        EXPECT_EQ(owner.values[PaletteValue::AppWallThickness], c.held) << c.text;
+    }
+    // Typing is held to digits, and a bad value left in the field goes back to the one in use.
+    EXPECT_NE(panel().wallThickness->validator(), nullptr);
+    panel().wallThickness->setText("99999");
+    emit panel().wallThickness->editingFinished();
+    EXPECT_EQ(panel().wallThickness->text(), "150");
 }
 
 TEST_F(PartsPaletteBarTest, ReloadTakesTheWallThicknessFromTheSettings)

@@ -603,9 +603,9 @@ bool CPlotDoc::askToSaveChanges()
     if (!m_bModified)
         return true;
     std::string prompt = StringTable::Load(kSaveChangesPrompt);
-    const std::string name = m_strPathName.empty() ? m_strTitle : m_strPathName;
+    // The title is the file name: a long folder path would only hide it.
     if (size_t placeholder = prompt.find("%1"); placeholder != std::string::npos)
-        prompt.replace(placeholder, 2, name);
+        prompt.replace(placeholder, 2, m_strTitle);
     switch (KvMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDCANCEL:
         return false;
@@ -619,6 +619,8 @@ bool CPlotDoc::askToSaveChanges()
 void CPlotDoc::SetTitle(const std::string& title)
 {
     m_strTitle = IsLinkValid() ? m_strLinkedBaseName + " : " + title : title;
+    if (m_pHost)
+        m_pHost->OnDocumentTitleChanged(*this);
 }
 
 void CPlotDoc::SetPathName(const std::string& path, bool addToRecent)

@@ -38,6 +38,8 @@ public:
     // Shows or ends the wait cursor.
     virtual void SetWaitCursor(bool on) = 0;
     virtual void AddToRecentFiles(const std::string& path) = 0;
+    // The document's title changed (a save under a new name): its windows show it.
+    virtual void OnDocumentTitleChanged(CPlotDoc& /*document*/) {}
 
     // The open documents of the application, this one included.
     virtual std::vector<CPlotDoc*> GetOpenDocuments() = 0;

@@ -17,14 +17,20 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
            TextCase::EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
-// On this system "/" also begins every absolute path: one that exists is meant
-// as a file, not as a switch.
-bool IsExistingAbsolutePath(std::string_view parameter)
+// On this system "/" also begins every absolute path: one that exists, or a
+// missing file in a folder that exists, is meant as a file, not as a switch,
+// so that a mistyped drawing name is reported instead of ignored. A switch
+// with a folder value ("/Sd/home/in") names no existing folder.
+bool IsAbsoluteFilePath(std::string_view parameter)
 {
     if (parameter.size() < 2 || parameter.front() != '/')
         return false;
+    const std::filesystem::path path(parameter);
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(parameter), error);
+    if (std::filesystem::exists(path, error))
+        return true;
+    const std::filesystem::path folder = path.parent_path();
+    return folder != path.root_path() && std::filesystem::is_directory(folder, error);
 }
 
 } // namespace
@@ -41,7 +47,7 @@ void CAppCommandLineInfo::ParseCommandLine(const std::vector<std::string>& param
         std::string_view parameter = parameters[index];
         const bool last = index + 1 == parameters.size();
         const bool flag = !parameter.empty() && (parameter.front() == '-' || parameter.front() == '/') &&
-                          !IsExistingAbsolutePath(parameter);
+                          !IsAbsoluteFilePath(parameter);
         if (flag)
             parameter.remove_prefix(1);
         ParseParam(parameter, flag, last);

@@ -233,7 +233,9 @@ bool CPlotAppStartup::processShellCommand(IStartupShell& shell)
     case CAppCommandLineInfo::FileNew:
         return shell.NewDocument();
     case CAppCommandLineInfo::FileOpen:
-        return shell.OpenDocument(m_commandLine.m_strFileName);
+        // The drawing that cannot be read has been reported by name; the user
+        // goes on with a new drawing instead of losing the program.
+        return shell.OpenDocument(m_commandLine.m_strFileName) || shell.NewDocument();
     case CAppCommandLineInfo::FilePrint:
     case CAppCommandLineInfo::FilePrintTo:
         // A print from the command line shows no window: start-up ends once

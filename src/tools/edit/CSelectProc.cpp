@@ -733,6 +733,11 @@ void CSelectProc::reshape(IToolView* view, const CVector2F& oldMinimum, const CV
     }
     history->EndStep();
     view->Invalidate();
+    // The rooms changed size: the story's total and the (now empty) selection's area.
+    if (CActProcManager* manager = GetManager()) {
+        manager->ShowTotalArea(view);
+        manager->ShowSelectedArea(view);
+    }
 }
 
 // --- menu and prompts -----------------------------------------------------------------

@@ -70,7 +70,7 @@ TEST(CommandLine, OnlyTheBareSwitchAClearsTheSettings)
     EXPECT_FALSE(parse({"/Automation"}).ClearsRegistry());
 }
 
-TEST(CommandLine, ExistingAbsolutePathIsAFileNameNotASwitch)
+TEST(CommandLine, AbsolutePathInAnExistingFolderIsAFileNameNotASwitch)
 {
     TempDir temp;
     // "Sd…" and "A…" would be switches if the leading slash were read as one.
@@ -81,8 +81,15 @@ TEST(CommandLine, ExistingAbsolutePathIsAFileNameNotASwitch)
     EXPECT_EQ(line.m_nShellCommand, Line::FileOpen);
     EXPECT_FALSE(line.IsSet(Line::ClearRegistry));
 
-    const Line missing = parse({(temp.path() / "none.ZCH").string()});
-    EXPECT_TRUE(missing.m_strFileName.empty());
+    // A missing drawing is still meant as one: opening it reports it.
+    const std::string none = (temp.path() / "none.ZCH").string();
+    const Line missing = parse({none});
+    EXPECT_EQ(missing.m_strFileName, none);
+    EXPECT_EQ(missing.m_nShellCommand, Line::FileOpen);
+    // A folder that does not exist makes it a switch with a value.
+    const Line sourceFolder = parse({"/Sd/no/such/folder"});
+    EXPECT_TRUE(sourceFolder.m_strFileName.empty());
+    EXPECT_EQ(sourceFolder.Value(Line::SourceFolder), "/no/such/folder");
 }
 
 TEST(CommandLine, PlainParameterOpensTheFile)

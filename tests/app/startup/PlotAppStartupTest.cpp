@@ -43,7 +43,7 @@ public:
     bool OpenDocument(const std::string& path) override
     {
         Calls.push_back("open " + path);
-        return true;
+        return path.find("damaged") == std::string::npos;
     }
     bool NewDocument() override
     {
@@ -241,6 +241,8 @@ TEST_F(PlotAppStartupTest, WindowAndFirstDrawingFollowTheCommandLine)
          false,
          false},
         {{"/Image"}, {"create", "new", "show"}, false, false},
+        // A drawing that cannot be read leaves the program open on a new one.
+        {{"damaged.ZCH"}, {"create", "open damaged.ZCH", "new", "show"}, false, false},
     };
     for (const Case& sample : cases) {
         auto app = makeApp();
