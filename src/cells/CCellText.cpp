@@ -98,6 +98,15 @@ CCellText::Layout CCellText::layout(const CViewTransform& view, const CVector2F&
     return result;
 }
 
+bool CCellText::isWithinReach(const Layout& placed)
+{
+    // The box is at most three reaches from the origin, well inside an int.
+    constexpr long long kReach = 1LL << 28;
+    const auto within = [](long long value) { return -kReach <= value && value <= kReach; };
+    return within(placed.topLeft.x) && within(placed.topLeft.y) && within(placed.extent.cx) &&
+           within(placed.extent.cy) && within(placed.font.lfHeight);
+}
+
 std::array<CPoint, 4> CCellText::turnedFrame(CPoint topLeft, int width, int height) const
 {
     Turn t = turn();
@@ -113,6 +122,8 @@ void CCellText::Draw(CDC& dc, const CViewTransform& view, const CVector2F& offse
     if (!Visible || pass != 0 || Text.empty())
         return;
     Layout placed = layout(view, offset);
+    if (!isWithinReach(placed))
+        return;
     CSavedDeviceState saved(dc);
     dc.SelectFont(placed.font);
     dc.SetTextAlign(TA_LEFT | TA_TOP);
@@ -200,6 +211,8 @@ void CCellText::ExtendExtents(CVector2F& min, CVector2F& max, const CViewTransfo
     if (!Visible || level != 0 || !mapsDeviceToWorld(view))
         return;
     Layout placed = layout(view, offset);
+    if (!isWithinReach(placed))
+        return;
     CPoint topLeft{placed.topLeft.x - 1, placed.topLeft.y - 1};
     for (const CPoint& corner : turnedFrame(topLeft, placed.extent.cx + 2, placed.extent.cy + 2)) {
         CVector2F world;

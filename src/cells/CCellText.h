@@ -54,6 +54,9 @@ private:
         CPoint topLeft;
     };
 
+    // Whether the text's box lies where device arithmetic cannot overflow; a
+    // text farther out than any screen, page or image reaches is not drawn.
+    static bool isWithinReach(const Layout& placed);
     Turn turn() const;
     CPoint deviceAnchor(const CViewTransform& view, const CVector2F& offset) const;
     Layout layout(const CViewTransform& view, const CVector2F& offset) const;

@@ -160,6 +160,27 @@ TEST_F(CCellTextTest, ExtentIsTheMeasuredFrameInTheWorld)
     EXPECT_NEAR(max.y, -92, 1e-9);
 }
 
+// A damaged drawing can place a text where its device point saturates at
+// INT_MIN; the frame and outline arithmetic must not overflow there.
+TEST_F(CCellTextTest, TextBeyondAnyDeviceIsNeitherDrawnNorMeasured)
+{
+    for (double far : {1e13, -1e13}) {
+        SCOPED_TRACE(far);
+        CCellText cell = measuredText();
+        cell.Font.Reverse = 1;
+        cell.SetOriginXY(far, far);
+        CRecordingDC dc;
+        cell.Draw(dc, PixelView(), {0, 0}, 0);
+        cell.SetRop(R2_XORPEN);
+        cell.Draw(dc, PixelView(), {0, 0}, 0);
+        EXPECT_EQ(dc.Count("TextOut"), 0u);
+        EXPECT_EQ(dc.Count("Polyline"), 0u);
+        CVector2F min(1e9, 1e9), max(-1e9, -1e9);
+        cell.ExtendExtents(min, max, PixelView(), {0, 0}, 0);
+        EXPECT_EQ(min, CVector2F(1e9, 1e9));
+    }
+}
+
 TEST_F(CCellTextTest, ViewWithoutScaleAddsNoTextToDxfOrExtents)
 {
     CCellText cell = measuredText();
