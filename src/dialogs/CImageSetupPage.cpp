@@ -129,8 +129,10 @@ void CImageSetupPage::OnInitDialog()
     m_pFormat->setCurrentIndex(jpeg ? 1 : 0);
     m_pFormat->blockSignals(false);
     m_settings.format = m_pFormat->currentText().toStdString();
+    // Both fields are filled before either is read back.
+    const int pixels = m_settings.pixels;
     m_pDpi->setText(QString::number(m_settings.dpi));
-    m_pPixels->setText(QString::number(m_settings.pixels));
+    m_pPixels->setText(QString::number(pixels));
     if (m_settings.folder.empty())
         m_settings.folder = m_programFolder;
     m_pFolder->setText(QString::fromStdString(m_settings.folder));

@@ -32,7 +32,9 @@ TEST(ImageSetupPageTest, QualityGoesThroughTheSliderInStepsOfFive)
     EXPECT_EQ(page.Item<QSlider>(CImageSetupPage::kQualitySlider)->value(), 18);
     EXPECT_EQ(page.Item<QComboBox>(CImageSetupPage::kFormatList)->currentText(), "JPG");
     EXPECT_EQ(page.Item<QLineEdit>(CImageSetupPage::kMillimetresEdit)->text(), "123.47");
+    EXPECT_EQ(page.Item<QLineEdit>(CImageSetupPage::kPixelsEdit)->text(), "350");
     page.accept();
+    EXPECT_EQ(page.Settings().pixels, 350);
     EXPECT_EQ(page.result(), QDialog::Accepted);
     EXPECT_EQ(page.Settings().jpegQuality, 90);
 }

@@ -33,6 +33,7 @@ constexpr const char* kWallPage = "27 483";
 constexpr const char* kWallButton = "78 142";
 constexpr const char* kWholeDrawingButton = "511 42";
 constexpr const char* kAreaExportButton = "251 42";
+constexpr const char* kFileMenu = "40 8";
 // Places in the print dialog, from its top-left corner: "縮尺を指定する(&S)" and "1/100".
 constexpr int kAtScaleCheck[2] = {28, 133};
 constexpr int kOneHundredthRadio[2] = {216, 133};
@@ -158,7 +159,8 @@ protected:
         }
         if (runs.size() < 2)
             return 0.0;
-        return (runs.back().first + runs.back().second) / 2.0 - (runs.front().first + runs.front().second) / 2.0;
+        return (runs.back().first + runs.back().second) / 2.0 -
+               (runs.front().first + runs.front().second) / 2.0;
     }
 
     // The alive elements of the type on the first story of a saved drawing.
@@ -248,23 +250,25 @@ TEST_F(UserScenarioTest, AnAreaIsExportedAsAnImageAndThePlanPrintedToAPdfAtOneHu
     const fs::path image = m_home.file("area.jpg");
     const fs::path pdf = m_home.file("plan.pdf");
     // The 6-mat room is 3640 mm wide between the centres of its side walls.
-    RunScenario(Start() + Click(kRoomButton) + ClickAt(400, 300) + Click(kAreaExportButton) +
-                ClickAt(300, 180) + "xdotool mousemove 560 300; sleep 0.3; xdotool mousemove 640 420; sleep 0.5; " +
-                Shot("output-1-area-band") + ClickAt(650, 430) + TypeIntoFileDialog("名前を付けて保存", image) +
-                WaitForWindow("画像設定") + Shot("output-2-image-settings") + Key("Return") +
-                Shot("output-3-saved-message") + Key("Return") + Key("ctrl+p") + WaitForWindow("印刷") +
-                ClickInWindow("印刷", kAtScaleCheck) + ClickInWindow("印刷", kOneHundredthRadio) +
-                Shot("output-4-print-dialog") + Key("Return") + TypeIntoFileDialog("ファイルへ出力", pdf) +
-                WaitFor("[ -s '" + pdf.string() + "' ]") + "sleep 2; " + Stop());
+    RunScenario(
+        Start() + Click(kRoomButton) + ClickAt(400, 300) + Click(kAreaExportButton) + ClickAt(300, 180) +
+        "xdotool mousemove 560 300; sleep 0.3; xdotool mousemove 640 420; sleep 0.5; " +
+        Shot("output-1-area-band") + ClickAt(650, 430) + TypeIntoFileDialog("名前を付けて保存", image) +
+        WaitForWindow("画像設定") + Shot("output-2-image-settings") + Key("Return") +
+        Shot("output-3-saved-message") + Key("Return") + Click(kFileMenu) + Key("p") + WaitForWindow("印刷") +
+        ClickInWindow("印刷", kAtScaleCheck) + ClickInWindow("印刷", kOneHundredthRadio) +
+        Shot("output-4-print-dialog") + Key("Return") + TypeIntoFileDialog("ファイルへ出力", pdf) +
+        WaitFor("[ -s '" + pdf.string() + "' ]") + "sleep 2; " + Stop());
 
     ASSERT_TRUE(fs::exists(image)) << "the area was exported";
-    EXPECT_EQ(Shell::Output("identify -format '%m %[fx:w>h]' " + Shell::Quote(image.string())), "JPEG 1");
+    EXPECT_EQ(Shell::Output("identify -format '%m %w %h' " + Shell::Quote(image.string())), "JPEG 350 350")
+        << "the settings' square image";
     ASSERT_TRUE(fs::exists(pdf)) << "the page was printed to the file";
     // 254 dpi: ten pixels to the millimetre.
-    const fs::path page = m_home.file("page");
-    std::system(("pdftoppm -r 254 -singlefile -png " + Shell::Quote(pdf.string()) + " " +
-                 Shell::Quote(page.string()))
-                    .c_str());
+    const fs::path page = Shots() / "output-5-printed-page";
+    std::system(
+        ("pdftoppm -r 254 -singlefile -png " + Shell::Quote(pdf.string()) + " " + Shell::Quote(page.string()))
+            .c_str());
     QImage rendered((page.string() + ".png").c_str());
     ASSERT_FALSE(rendered.isNull());
     const double wallCentres = DistanceBetweenSideWalls(rendered) / 10.0;

@@ -35,7 +35,6 @@ int CAreaPrintProc::AdvanceCorner()
 
 void CAreaPrintProc::MakeFeedback()
 {
-    CActProc::MakeFeedback();
     m_area.Shape(*this);
 }
 

@@ -27,7 +27,6 @@ int CFilePlaneAreaSaveProc::AdvanceCorner()
 
 void CFilePlaneAreaSaveProc::MakeFeedback()
 {
-    CActProc::MakeFeedback();
     m_area.Shape(*this);
 }
 
