@@ -1,12 +1,18 @@
 #include "CToolDialogs.h"
 
 #include "CActDialog.h"
+#include "CImageSetupPage.h"
+#include "CPlotApp.h"
 #include "CProgressSession.h"
 #include "CPropertyDlg.h"
 #include "CRoomNameDlg.h"
+#include "CSaveFileDialog.h"
 #include "CStoveCountDlg.h"
 #include "IToolView.h"
 #include "MessageBox.h"
+
+#include <QApplication>
+#include <QFileDialog>
 
 int CToolDialogs::RunRoomNameDialog(int category, int sizeButton, int inputMode, std::string& name)
 {
@@ -38,4 +44,32 @@ void CToolDialogs::OnElementApplied(CPropertyDlg& dialog, IToolView* view, CArch
 {
     if (auto* actDialog = dynamic_cast<CActDialog*>(&dialog))
         actDialog->OnElementApplied(view, element);
+}
+
+bool CToolDialogs::ChooseImageFile(const std::string& extension, const std::string& fileName,
+                                   const std::string& folder, std::string& path)
+{
+    const bool jpeg = extension == "JPG";
+    CSaveFileDialog dialog(false, extension, fileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           jpeg ? "JPEG Files (*.jpg)|*.jpg||" : "BMP Files (*.bmp)|*.bmp||",
+                           QApplication::activeWindow());
+    // The dialog starts in the export folder; the process's folder stays as it is.
+    dialog.Dialog().setDirectory(QString::fromStdString(folder));
+    if (dialog.Dialog().exec() != QDialog::Accepted)
+        return false;
+    path = dialog.GetPathName();
+    return !path.empty();
+}
+
+bool CToolDialogs::RunImageSetupPage(ImageSettings& settings)
+{
+    CImageSetupPage page(QApplication::activeWindow());
+    page.LoadSettings(settings);
+    page.SetExportMode(true);
+    if (CPlotApp* app = GetPlotApp())
+        page.SetProgramFolder(app->GetProgramFolder());
+    if (page.DoModal() != IDOK)
+        return false;
+    settings = page.Settings();
+    return true;
 }

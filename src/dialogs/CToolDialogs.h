@@ -11,4 +11,7 @@ public:
     // Hands the dialog the view's transform, the tool and the view, in that order, and runs it.
     int RunPropertyDialog(CPropertyDlg& dialog, IToolView* view, CActProc* proc) override;
     void OnElementApplied(CPropertyDlg& dialog, IToolView* view, CArchiBase* element) override;
+    bool ChooseImageFile(const std::string& extension, const std::string& fileName, const std::string& folder,
+                         std::string& path) override;
+    bool RunImageSetupPage(ImageSettings& settings) override;
 };

@@ -16,6 +16,7 @@
 #include "DrawingExtents.h"
 #include "EditToolRegistry.h"
 #include "IToolDialogs.h"
+#include "OutputToolRegistry.h"
 #include "SystemFunctions.h"
 
 #include <QApplication>
@@ -108,6 +109,7 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
 int main(int argc, char** argv)
 {
     RegisterEditTools();
+    RegisterOutputTools();
     // A view opens fitted to what its story holds.
     CPlotView::SetDrawingExtentsFunction([](IToolView& view, CVector2F& low, CVector2F& high) {
         return GetDrawingExtents(&view, low, high, false);

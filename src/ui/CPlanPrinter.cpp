@@ -119,8 +119,10 @@ void CPlanPrinter::MapToPage(CViewTransform& transform, const CVector2F& canvas,
         if (!(pixelsPerModelMm > 0.0) || !std::isfinite(pixelsPerModelMm))
             return;
         transform.Scale = pixelsPerModelMm;
-        transform.SetOrigin(CVector2F(canvas.x / 2.0 - pagePixels.x / (2.0 * pixelsPerModelMm),
-                                      canvas.y / 2.0 + pagePixels.y / (2.0 * pixelsPerModelMm)));
+        // The drawing's box when there is one, else the canvas, in the middle of the page.
+        const CVector2F centre = HasArea() ? (corner1 + corner2) / 2.0 : canvas / 2.0;
+        transform.SetOrigin(CVector2F(centre.x - pagePixels.x / (2.0 * pixelsPerModelMm),
+                                      centre.y + pagePixels.y / (2.0 * pixelsPerModelMm)));
     } else {
         transform.SetExtent(pagePixels);
         transform.FitRect(origin, canvas);

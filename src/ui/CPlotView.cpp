@@ -5,12 +5,14 @@
 #include "CActProcTable.h"
 #include "CCell.h"
 #include "CCellCompo.h"
+#include "CDlgPrint.h"
 #include "CHouse.h"
 #include "CPlan.h"
 #include "CPlanPrinter.h"
 #include "CPlotDocViewLink.h"
 #include "CPlotMessageEvent.h"
 #include "CQtDC.h"
+#include "CQtImageCanvas.h"
 #include "CRubberBandTracker.h"
 #include "CSketchBitmap.h"
 #include "CStoryData.h"
@@ -765,16 +767,15 @@ bool CPlotView::OnCommand(int commandId)
         runPropertyList();
         return true;
     case PrintFramework:
-        // The print button of a preview: the area the preview showed is printed again.
-        m_pPrinter->areaGiven = m_pPrinter->HasArea() ? 1 : 0;
-        if (m_pHost)
-            m_pHost->RunPrint(*this, false);
+        // The framework's print with its own dialog first.
+        if (RunPrintDialog(false))
+            Print(GetPrinter());
         return true;
     case PrintDirect:
+        Print(GetPrinter());
+        return true;
     case PrintPreview:
-        m_pPrinter->areaGiven = 0;
-        if (m_pHost)
-            m_pHost->RunPrint(*this, commandId == PrintPreview);
+        runPreview();
         return true;
     case CancelInPlaceContainer:
     case CancelInPlaceServer:
@@ -1047,14 +1048,58 @@ CVector2F CPlotView::PreparePrintArea()
     return plan ? plan->m_SiteSize : CVector2F(0.0, 0.0);
 }
 
-bool CPlotView::RunStandardPrint(bool preview)
+QPrinter& CPlotView::GetPrinter()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!preview) {
-        QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted && Print(printer);
+    if (!m_pQPrinter)
+        m_pQPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_pQPrinter;
+}
+
+void CPlotView::SetPrintArea(const CVector2F& first, const CVector2F& second, bool areaGiven)
+{
+    m_pPrinter->SetPrintArea(first, second);
+    m_pPrinter->areaGiven = areaGiven ? 1 : 0;
+}
+
+bool CPlotView::RunPrintDialog(bool preview)
+{
+    const CVector2F area = PreparePrintArea();
+    CDlgPrint dialog(GetPrinter(), this);
+    CPlanPrinter& settings = *m_pPrinter;
+    dialog.preview = preview ? 1 : 0;
+    dialog.grid = settings.grid;
+    dialog.backgroundColour = settings.backgroundColour;
+    dialog.monochrome = settings.monochrome;
+    dialog.atScale = settings.atScale;
+    dialog.SetScale(settings.scale);
+    dialog.areaWidth = static_cast<int>(area.x);
+    dialog.areaHeight = static_cast<int>(area.y);
+    dialog.printPicture = settings.backgroundPicture;
+    CPlan* plan = GetPlan();
+    dialog.pictureAvailable =
+        plan && plan->GetSketchBitmap().GetBitmap() && plan->GetSketchBitmap().IsVisible();
+    if (settings.paperWidth > 0 && settings.paperHeight > 0) {
+        dialog.paperWidth = settings.paperWidth;
+        dialog.paperHeight = settings.paperHeight;
+        dialog.knownPaper = 1;
     }
-    QPrintPreviewDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    settings.grid = dialog.grid;
+    settings.backgroundColour = dialog.backgroundColour;
+    settings.monochrome = dialog.monochrome;
+    settings.atScale = dialog.atScale;
+    settings.areaGiven = dialog.atScale ? 0 : 1;
+    settings.scale = dialog.GetScale();
+    settings.paperWidth = dialog.paperWidth;
+    settings.paperHeight = dialog.paperHeight;
+    settings.backgroundPicture = dialog.printPicture;
+    return true;
+}
+
+bool CPlotView::runPreview()
+{
+    QPrintPreviewDialog dialog(&GetPrinter(), this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* page) { Print(*page); });
     m_pPrinter->previewRunning = true;
     if (m_pHost)
@@ -1064,6 +1109,19 @@ bool CPlotView::RunStandardPrint(bool preview)
         m_pHost->SetPrinting(false);
     m_pPrinter->previewRunning = false;
     return accepted;
+}
+
+std::string CPlotView::GetDocumentFileTitle()
+{
+    return m_document.GetFileTitle();
+}
+
+std::unique_ptr<IImageCanvas> CPlotView::CreateImageCanvas(int width, int height)
+{
+    auto canvas = std::make_unique<CQtImageCanvas>(width, height);
+    if (!canvas->IsValid())
+        return nullptr;
+    return canvas;
 }
 
 bool CPlotView::Print(QPrinter& printer)

@@ -99,8 +99,8 @@ public:
     // The size (mm) of what a print shows: the given area, else the drawing's
     // extents (which then become the area), else the canvas.
     CVector2F PreparePrintArea();
-    // The platform's print dialog, or its preview, over Print.
-    bool RunStandardPrint(bool preview);
+    // The printer the print dialog chose and the prints go to.
+    QPrinter& GetPrinter();
 
     // IToolView
     CViewTransform& GetTransform() override { return *m_pTransform; }
@@ -119,6 +119,10 @@ public:
     void SetScrollExtent(CSize extent) override;
     void ScrollTo(CPoint position) override { ScrollToPosition(position); }
     void RecomputeLayout() override;
+    std::string GetDocumentFileTitle() override;
+    std::unique_ptr<IImageCanvas> CreateImageCanvas(int width, int height) override;
+    void SetPrintArea(const CVector2F& first, const CVector2F& second, bool areaGiven) override;
+    bool RunPrintDialog(bool preview) override;
 
     // IPlanView
     void DrawWithDC(CObject* object) override;
@@ -175,6 +179,7 @@ private:
     void sendItemChoice(int item);
     void runPropertyList();
     bool hasPrintableElements();
+    bool runPreview();
     bool updateCommandState(IToolCommandUi& command);
     void updatePictureCommand(IToolCommandUi& command);
     int setStoryRecord(const struct StoryDisplayRecord& record);
@@ -186,6 +191,7 @@ private:
     IPlotViewHost* m_pHost;
     std::unique_ptr<CViewTransform> m_pTransform;
     std::unique_ptr<CPlanPrinter> m_pPrinter;
+    std::unique_ptr<QPrinter> m_pQPrinter;
     int m_nViewOption = 0;
     QImage m_surface;
     bool m_surfaceDirty = true;

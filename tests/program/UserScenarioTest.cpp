@@ -14,6 +14,7 @@
 #include "CRoomEx.h"
 #include "CStoryData.h"
 #include "ProgramRunner.h"
+#include "ShellCommand.h"
 
 #include <QImage>
 
@@ -66,6 +67,11 @@ constexpr const char* kBathGroup = "27 352";
 constexpr const char* kPolygonButton = "135 142";
 constexpr const char* kSecondRowRight = "135 281"; // 8帖 of the kitchen group
 constexpr const char* kFourthRowRight = "135 350"; // WC1帖 of the wet-room group
+constexpr const char* kAreaExportButton = "251 42";
+constexpr const char* kFileMenu = "40 8";
+// Places in the print dialog, from its top-left corner: "縮尺を指定する(&S)" and "1/100".
+constexpr int kAtScaleCheck[2] = {28, 133};
+constexpr int kOneHundredthRadio[2] = {216, 133};
 // The fill of a Western-style room on the screen.
 const QRgb kRoomFill = qRgb(255, 255, 187);
 
@@ -125,6 +131,24 @@ protected:
                WaitFor("[ -s " + quoted + " ]") + "sleep 1; ";
     }
     static std::string Stop() { return "kill $program; wait $program; "; }
+    // Waits for the visible window of that title.
+    static std::string WaitForWindow(const std::string& title)
+    {
+        return WaitFor("xdotool search --onlyvisible --name '" + title + "' >/dev/null") + "sleep 1; ";
+    }
+    // Types a path into the file dialog of that title and confirms it.
+    static std::string TypeIntoFileDialog(const std::string& title, const fs::path& path)
+    {
+        return WaitForWindow(title) + "xdotool type --delay 40 '" + path.string() +
+               "'; sleep 0.5; xdotool key Return; sleep 1; ";
+    }
+    // Clicks a point of the window of that title, counted from its top-left corner.
+    static std::string ClickInWindow(const std::string& title, const int (&at)[2])
+    {
+        return "eval $(xdotool search --onlyvisible --name '" + title +
+               "' | head -1 | xargs xdotool getwindowgeometry --shell); xdotool mousemove $((X + " +
+               std::to_string(at[0]) + ")) $((Y + " + std::to_string(at[1]) + ")) click 1; sleep 0.5; ";
+    }
 
     void RunScenario(const std::string& script)
     {
@@ -145,6 +169,39 @@ protected:
             for (int x = 0; x < image.width(); ++x)
                 count += image.pixel(x, y) == colour ? 1 : 0;
         return count;
+    }
+
+    // The distance in pixels between the centres of the first and the last
+    // dark run of the row through the middle of the dark pixels: the side
+    // walls of a lone room.
+    static double DistanceBetweenSideWalls(const QImage& page)
+    {
+        auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+        int top = page.height(), bottom = -1;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); x += 2)
+                if (dark(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    break;
+                }
+        if (bottom < 0)
+            return 0.0;
+        // A quarter down, clear of the room's name in the middle.
+        const int y = top + (bottom - top) / 4;
+        std::vector<std::pair<int, int>> runs;
+        for (int x = 0; x < page.width(); ++x) {
+            if (!dark(x, y))
+                continue;
+            if (!runs.empty() && runs.back().second == x - 1)
+                runs.back().second = x;
+            else
+                runs.push_back({x, x});
+        }
+        if (runs.size() < 2)
+            return 0.0;
+        return (runs.back().first + runs.back().second) / 2.0 -
+               (runs.front().first + runs.front().second) / 2.0;
     }
 
     // The alive elements of the type on the first story of a saved drawing.
@@ -357,4 +414,36 @@ TEST_F(UserScenarioTest, AThreeLdkFromThePaletteIsEditedSavedUndoneAndReopenedFr
         << "Alt+Backspace undid it";
     EXPECT_GT(PixelsOf("3ldk-4-zoomed-in", kRoomFill), drawnFill) << "PageUp zoomed in";
     EXPECT_GT(PixelsOf("3ldk-10-reopened", kRoomFill), 1000) << "the recent file opened again";
+}
+
+TEST_F(UserScenarioTest, AnAreaIsExportedAsAnImageAndThePlanPrintedToAPdfAtOneHundredth)
+{
+    if (std::system("command -v pdftoppm >/dev/null 2>&1 && command -v identify >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftoppm or identify is not installed";
+    const fs::path image = m_home.file("area.jpg");
+    const fs::path pdf = m_home.file("plan.pdf");
+    // The 6-mat room is 3640 mm wide between the centres of its side walls.
+    RunScenario(
+        Start() + Click(kRoomButton) + ClickAt(400, 300) + Click(kAreaExportButton) + ClickAt(300, 180) +
+        "xdotool mousemove 560 300; sleep 0.3; xdotool mousemove 640 420; sleep 0.5; " +
+        Shot("output-1-area-band") + ClickAt(650, 430) + TypeIntoFileDialog("名前を付けて保存", image) +
+        WaitForWindow("画像設定") + Shot("output-2-image-settings") + Key("Return") +
+        Shot("output-3-saved-message") + Key("Return") + Click(kFileMenu) + Key("p") + WaitForWindow("印刷") +
+        ClickInWindow("印刷", kAtScaleCheck) + ClickInWindow("印刷", kOneHundredthRadio) +
+        Shot("output-4-print-dialog") + Key("Return") + TypeIntoFileDialog("ファイルへ出力", pdf) +
+        WaitFor("[ -s '" + pdf.string() + "' ]") + "sleep 2; " + Stop());
+
+    ASSERT_TRUE(fs::exists(image)) << "the area was exported";
+    EXPECT_EQ(Shell::Output("identify -format '%m %w %h' " + Shell::Quote(image.string())), "JPEG 350 350")
+        << "the settings' square image";
+    ASSERT_TRUE(fs::exists(pdf)) << "the page was printed to the file";
+    // 254 dpi: ten pixels to the millimetre.
+    const fs::path page = Shots() / "output-5-printed-page";
+    std::system(
+        ("pdftoppm -r 254 -singlefile -png " + Shell::Quote(pdf.string()) + " " + Shell::Quote(page.string()))
+            .c_str());
+    QImage rendered((page.string() + ".png").c_str());
+    ASSERT_FALSE(rendered.isNull());
+    const double wallCentres = DistanceBetweenSideWalls(rendered) / 10.0;
+    EXPECT_NEAR(wallCentres, 36.4, 0.5) << "3640 mm at 1/100";
 }

@@ -2,6 +2,8 @@
 
 #include "CPlotDoc.h"
 
+#include <filesystem>
+
 CPlan* CPlotDocViewLink::GetPlan() const
 {
     return m_document.GetPlan();
@@ -50,6 +52,14 @@ void CPlotDocViewLink::OnUpdateRedo(IToolCommandUi& command)
 bool CPlotDocViewLink::IsLinkValid() const
 {
     return m_document.IsLinkValid();
+}
+
+std::string CPlotDocViewLink::GetFileTitle() const
+{
+    const std::string& path = m_document.GetPathName();
+    if (path.empty())
+        return m_document.GetTitle();
+    return std::filesystem::path(path).stem().string();
 }
 
 void CPlotDocViewLink::AddView(IToolView* view)

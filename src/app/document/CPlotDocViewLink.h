@@ -19,6 +19,7 @@ public:
     void OnUpdateUndo(IToolCommandUi& command) override;
     void OnUpdateRedo(IToolCommandUi& command) override;
     bool IsLinkValid() const override;
+    std::string GetFileTitle() const override;
     void AddView(IToolView* view) override;
     void RemoveView(IToolView* view) override;
 

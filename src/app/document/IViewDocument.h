@@ -31,6 +31,8 @@ public:
     virtual void OnUpdateRedo(IToolCommandUi& command) = 0;
     // Whether the link with the property system is valid.
     virtual bool IsLinkValid() const = 0;
+    // The drawing's file name without folder and extension (its title while unsaved).
+    virtual std::string GetFileTitle() const { return {}; }
     // The view registers itself while it exists.
     virtual void AddView(IToolView* view) = 0;
     virtual void RemoveView(IToolView* view) = 0;

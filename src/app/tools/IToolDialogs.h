@@ -9,6 +9,7 @@ class CActProc;
 class CArchiBase;
 class CPropertyDlg;
 class IToolView;
+struct ImageSettings;
 
 // The modal dialogs the tools open. The dialog layer sits above the tools, so
 // it installs its implementation at start-up (SetToolDialogs); tests install a
@@ -38,6 +39,17 @@ public:
     // After the dialog's values were applied to the element and it went into
     // the model, while the undo step is still open.
     virtual void OnElementApplied(CPropertyDlg& /*dialog*/, IToolView* /*view*/, CArchiBase* /*element*/) {}
+    // The save dialog of an image export: extension "JPG" or "BMP", the
+    // proposed file name and the start folder. False when cancelled; else the
+    // chosen full path.
+    virtual bool ChooseImageFile(const std::string& /*extension*/, const std::string& /*fileName*/,
+                                 const std::string& /*folder*/, std::string& /*path*/)
+    {
+        return false;
+    }
+    // The image settings page in export mode over a copy of the settings;
+    // false when cancelled (the settings are then unchanged).
+    virtual bool RunImageSetupPage(ImageSettings& /*settings*/) { return false; }
 };
 
 // The installed dialogs; null when none is installed.

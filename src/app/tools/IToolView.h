@@ -5,7 +5,11 @@
 #include "CSize.h"
 #include "CVector2F.h"
 #include "CViewTransform.h"
+#include "IImageCanvas.h"
 #include "ToolPopupMenu.h"
+
+#include <memory>
+#include <string>
 
 class CCellCompo;
 class CPlan;
@@ -76,4 +80,16 @@ public:
     virtual void ZoomAt(const CVector2F& /*a*/, const CVector2F& /*b*/, double /*factor*/) {}
     // Recomputes the layout for the current client size (the size handler).
     virtual void RecomputeLayout() {}
+
+    // The document's file name without folder and extension.
+    virtual std::string GetDocumentFileTitle() { return {}; }
+    // A white off-screen canvas of the size for an image export; null when the
+    // view cannot make one.
+    virtual std::unique_ptr<IImageCanvas> CreateImageCanvas(int /*width*/, int /*height*/) { return nullptr; }
+    // The two corners of the area the next print shows, and whether it is
+    // given (fitted to the paper) rather than taken from the drawing.
+    virtual void SetPrintArea(const CVector2F& /*first*/, const CVector2F& /*second*/, bool /*areaGiven*/) {}
+    // The program's print dialog, or its preview variant, over the view's
+    // print settings; true when the user confirmed it.
+    virtual bool RunPrintDialog(bool /*preview*/) { return false; }
 };

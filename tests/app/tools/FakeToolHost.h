@@ -3,11 +3,14 @@
 #include "CActProcManager.h"
 #include "CPlotStatusBar.h"
 #include "CViewTransform.h"
+#include "IImageCanvas.h"
 #include "IToolDocument.h"
 #include "IToolView.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +80,21 @@ public:
         transform.FitRect(centre - size / 2.0, centre + size / 2.0);
     }
     void RecomputeLayout() override { ++layouts; }
+    std::string GetDocumentFileTitle() override { return fileTitle; }
+    std::unique_ptr<IImageCanvas> CreateImageCanvas(int width, int height) override
+    {
+        return canvasFactory ? canvasFactory(width, height) : nullptr;
+    }
+    void SetPrintArea(const CVector2F& first, const CVector2F& second, bool areaGiven) override
+    {
+        printAreas.push_back({first, second});
+        printAreaGiven = areaGiven;
+    }
+    bool RunPrintDialog(bool preview) override
+    {
+        printDialogs.push_back(preview);
+        return printDialogAnswer;
+    }
 
     CActProcManager* manager = nullptr;
     CPlan* plan = nullptr;
@@ -98,6 +116,12 @@ public:
     CVector2F canvas{15000.0, 12000.0};
     std::vector<CVector2F> fittedPoints;
     int layouts = 0;
+    std::string fileTitle = "plan";
+    std::function<std::unique_ptr<IImageCanvas>(int, int)> canvasFactory;
+    std::vector<std::pair<CVector2F, CVector2F>> printAreas;
+    bool printAreaGiven = false;
+    std::vector<bool> printDialogs; // the preview flag of each run
+    bool printDialogAnswer = false;
 };
 
 // A document that shows the tool panes in a status bar model.

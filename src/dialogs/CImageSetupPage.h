@@ -1,0 +1,86 @@
+#pragma once
+
+#include "CActDialog.h"
+#include "ImageSettings.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+// The image-save settings: format, resolution, size, folder, antialiasing,
+// square shape, monochrome, grid lines, compass and JPEG quality. In export
+// mode it is shown before an image export, whose values it changes for that
+// export only; there the format and folder are fixed and the registry
+// buttons are hidden.
+class CImageSetupPage : public CActDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kTemplateId = 665;
+    static constexpr int kEmbeddedTemplateId = 820;
+    enum ControlId {
+        kFolderText = 1895,
+        kBrowseButton = 1893,
+        kFormatList = 1896,
+        kDpiEdit = 1493,
+        kPixelsEdit = 1897,
+        kMillimetresEdit = 1898,
+        kAntialiasCheck = 1894,
+        kSquareCheck = 1933,
+        kMonochromeCheck = 1216,
+        kGridCheck = 1218,
+        kCompassCheck = 1219,
+        kQualitySlider = 1790,
+        kRecallButton = 1653,
+        kRegisterButton = 1856,
+    };
+    static constexpr const char* kNoFolderMessage = "保存先フォルダが設定されていません。";
+
+    explicit CImageSetupPage(QWidget* parent = nullptr);
+
+    void LoadSettings(const ImageSettings& settings) { m_settings = settings; }
+    const ImageSettings& Settings() const { return m_settings; }
+    void SetExportMode(bool on) { m_exportMode = on; }
+    // Reads the check boxes and the slider into the values.
+    void SaveControls();
+    // The folder when the settings name none.
+    void SetProgramFolder(const std::string& folder) { m_programFolder = folder; }
+
+    // The millimetre text for the pixels at the resolution; empty while the
+    // resolution gives none.
+    static QString MillimetresText(int pixels, int dpi);
+    // OK: reads the controls into the values.
+    void accept() override;
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void buildControls();
+    void updateMillimetres();
+    void onFormatChanged(int index);
+    void browseFolder();
+    void enableQuality(bool on);
+
+    ImageSettings m_settings;
+    bool m_exportMode = false;
+    std::string m_programFolder;
+    QLabel* m_pFolder;
+    QPushButton* m_pBrowse;
+    QComboBox* m_pFormat;
+    QLineEdit* m_pDpi;
+    QLineEdit* m_pPixels;
+    QLineEdit* m_pMillimetres;
+    QCheckBox* m_pAntialias;
+    QCheckBox* m_pSquare;
+    QCheckBox* m_pMonochrome;
+    QCheckBox* m_pGrid;
+    QCheckBox* m_pCompass;
+    QSlider* m_pQuality;
+    QWidget* m_pQualityGroup;
+    QPushButton* m_pRecall;
+    QPushButton* m_pRegister;
+};
