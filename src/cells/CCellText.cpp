@@ -6,6 +6,7 @@
 #include "CSavedDeviceState.h"
 #include "CViewTransform.h"
 #include "Cp932.h"
+#include "DeviceReach.h"
 #include "GeometryFunctions.h"
 #include "TruncateToInt.h"
 
@@ -100,11 +101,9 @@ CCellText::Layout CCellText::layout(const CViewTransform& view, const CVector2F&
 
 bool CCellText::isWithinReach(const Layout& placed)
 {
-    // The box is at most three reaches from the origin, well inside an int.
-    constexpr long long kReach = 1LL << 28;
-    const auto within = [](long long value) { return -kReach <= value && value <= kReach; };
-    return within(placed.topLeft.x) && within(placed.topLeft.y) && within(placed.extent.cx) &&
-           within(placed.extent.cy) && within(placed.font.lfHeight);
+    using DeviceReach::Contains;
+    return Contains(placed.topLeft.x) && Contains(placed.topLeft.y) && Contains(placed.extent.cx) &&
+           Contains(placed.extent.cy) && Contains(placed.font.lfHeight);
 }
 
 std::array<CPoint, 4> CCellText::turnedFrame(CPoint topLeft, int width, int height) const

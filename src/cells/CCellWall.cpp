@@ -4,6 +4,7 @@
 #include "CDxfWriter.h"
 #include "CSavedDeviceState.h"
 #include "CViewTransform.h"
+#include "DeviceReach.h"
 #include "DxfFillLines.h"
 #include "GeometryFunctions.h"
 #include "TruncateToInt.h"
@@ -146,6 +147,8 @@ void CCellWall::Draw(CDC& dc, const CViewTransform& view, const CVector2F& offse
     std::array<CPoint, 4> device;
     for (size_t i = 0; i < device.size(); ++i)
         view.WorldToDevice((*corners)[i], device[i]);
+    if (!DeviceReach::ContainsAll(device))
+        return;
     if (Inset != 0)
         device = insetCorners(device, view.EmbedDrawing != 0 ? width + kEmbeddedInsetExtra : width);
     dc.Polygon(device);

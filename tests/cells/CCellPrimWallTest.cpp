@@ -269,6 +269,22 @@ TEST_F(CCellWallTest, InsetShrinksTheBodyByThePenWidth)
     EXPECT_NEAR(length(points[0], points[1]), 80, 2.5);
 }
 
+// A damaged drawing can put a wall where its device corners saturate at the
+// ends of int; its inset must not overflow, and nothing so far is drawn.
+TEST_F(CCellWallTest, WallBeyondAnyDeviceIsNotDrawn)
+{
+    for (double far : {1e13, -1e13}) {
+        SCOPED_TRACE(far);
+        CCellWall wall = exampleWall();
+        wall.Inset = 1;
+        wall.Pen = MakePen(PS_SOLID, 3, 0);
+        wall.SetOriginXY(far, far);
+        CRecordingDC dc;
+        wall.Draw(dc, PixelView(), {0, 0}, 0);
+        EXPECT_EQ(dc.Count("Polygon"), 0u);
+    }
+}
+
 TEST_F(CCellWallTest, DxfWritesEdgesAndFillLinesFourMillimetresApart)
 {
     CCellWall wall;
