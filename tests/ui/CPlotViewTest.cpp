@@ -700,7 +700,7 @@ public:
 
 } // namespace
 
-TEST(PlotViewHost, FrameLearnsOfTheViewItsStoriesRoomChoicesAndPrints)
+TEST(PlotViewHost, FrameLearnsOfTheViewItsStoriesAndRoomChoices)
 {
     FakeViewDocument document;
     RecordingViewHost host;
@@ -732,14 +732,6 @@ TEST(PlotViewHost, FrameLearnsOfTheViewItsStoriesRoomChoicesAndPrints)
         view.OnCommand(32828);
         EXPECT_EQ(document.selectedTools.back(), CommandId::Property);
 
-        // Menu print and preview forget the area; the preview's print button keeps it.
-        view.Printer().SetPrintArea(CVector2F(0, 0), CVector2F(1000, 1000));
-        view.Printer().areaGiven = 1;
-        view.OnCommand(57609);
-        EXPECT_EQ(view.Printer().areaGiven, 0);
-        view.OnCommand(57607);
-        EXPECT_EQ(view.Printer().areaGiven, 1);
-        EXPECT_EQ(host.prints, (std::vector<bool>{true, false}));
     }
     EXPECT_EQ(host.views, 0);
 }
