@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // The bounding box of the pixels that are not white.
@@ -70,6 +72,14 @@ TEST(CQtDCText, EscapementTurnsTheTextCounterClockwise)
     EXPECT_LT(box.top(), 100 - 60);
     EXPECT_GE(box.left(), 100);
     EXPECT_LE(box.right(), 100 + 20);
+}
+
+// A damaged record's escapement of INT_MIN tenths still turns the text
+// (by an odd angle) without overflowing.
+TEST(CQtDCText, TheMostNegativeEscapementIsTurnedWithoutOverflow)
+{
+    EXPECT_NE(drawText("和室", gothic(20, std::numeric_limits<int32_t>::min()), 100, 60),
+              whiteImage(200, 120));
 }
 
 TEST(CQtDCText, AlignmentPlacesTheReferencePoint)

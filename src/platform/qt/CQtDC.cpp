@@ -499,7 +499,8 @@ void CQtDC::TextOut(int x, int y, std::string_view text)
     if (m_painter->background() != m_base.background)
         m_painter->setBackground(m_base.background);
     m_painter->translate(x, y);
-    m_painter->rotate(-GetFont().lfEscapement / 10.0);
+    // In double before the sign: a damaged record can hold INT_MIN tenths of a degree.
+    m_painter->rotate(-static_cast<double>(GetFont().lfEscapement) / 10.0);
     if (opaque)
         m_painter->fillRect(QRectF(left, baseline - ascent, width, ascent + descent), toQColor(GetBkColor()));
     if (m_appliedFont != &entry) {
