@@ -3,6 +3,8 @@
 #include "CActProc.h"
 #include "CCellCompo.h"
 #include "CCellPoly.h"
+#include "IToolView.h"
+#include "ToolMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +61,52 @@ void AreaRubberBand::Erase(CActProc& tool, IToolView* view)
     tool.SetFeedbackShown(false);
 }
 
-ToolMenu AreaRubberBand::Menu()
+bool AreaRubberBand::ShowMenu(IToolView* view, const CVector2F& clientPoint)
 {
-    return {ToolMenuItems::StepBack(), ToolMenuItems::ViewSubMenu()};
+    if (view)
+        view->TrackPopupMenu({ToolMenuItems::StepBack(), ToolMenuItems::ViewSubMenu()}, clientPoint);
+    return true;
+}
+
+int AreaRubberBand::AdvanceCorner(CActProc& tool)
+{
+    if (tool.GetStep() == 0 || tool.GetStep() == 1)
+        tool.NextStep();
+    return tool.GetStep();
+}
+
+bool AreaRubberBand::HandleCommonEvent(CActProc& tool, IToolView* view, unsigned message, unsigned flags,
+                                       const CVector2F& point, int escapeResult, int& result)
+{
+    result = 0;
+    switch (message) {
+    case ToolEvent::Repaint:
+        if (tool.IsFeedbackShown())
+            tool.DrawFeedback(view);
+        return true;
+    case ToolEvent::KeyDown:
+        if (flags == kBackspace && view)
+            view->SendCommand(kStepBackCommand);
+        if (flags == kEscape) {
+            if (tool.GetStep() == 1)
+                Erase(tool, view);
+            result = escapeResult;
+        }
+        return true;
+    case ToolEvent::MouseMove:
+        if (tool.GetStep() == 1)
+            Follow(tool, view, point);
+        return true;
+    case ToolEvent::RightDown:
+        if (view)
+            ShowMenu(view, view->ClientPointOf(point));
+        return true;
+    case WM_PLOT_STEPBACK:
+        if (tool.GetStep() == 1)
+            Erase(tool, view);
+        tool.ResetStep();
+        return true;
+    default:
+        return false;
+    }
 }

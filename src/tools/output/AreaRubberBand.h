@@ -31,8 +31,15 @@ public:
     void Follow(CActProc& tool, IToolView* view, const CVector2F& point);
     // Erases the rubber band when it is on the screen.
     void Erase(CActProc& tool, IToolView* view);
-    // Step back and the view commands.
-    static ToolMenu Menu();
+    // Step back and the view commands, at the client point.
+    static bool ShowMenu(IToolView* view, const CVector2F& clientPoint);
+    // Advances the tool's step while the corners are being taken (steps 0 and 1).
+    static int AdvanceCorner(CActProc& tool);
+    // The events both area tools handle alike: repaint, keys (Escape ends the
+    // tool with escapeResult), mouse moves, the right button and step back.
+    // False for the events the tool handles itself.
+    bool HandleCommonEvent(CActProc& tool, IToolView* view, unsigned message, unsigned flags,
+                           const CVector2F& point, int escapeResult, int& result);
 
 private:
     std::unique_ptr<CVector2F> m_pFirst;

@@ -28,9 +28,7 @@ std::string CAreaPrintProc::GetPrompt(int step)
 
 int CAreaPrintProc::AdvanceCorner()
 {
-    if (GetStep() == 0 || GetStep() == 1)
-        NextStep();
-    return GetStep();
+    return AreaRubberBand::AdvanceCorner(*this);
 }
 
 void CAreaPrintProc::MakeFeedback()
@@ -40,39 +38,18 @@ void CAreaPrintProc::MakeFeedback()
 
 bool CAreaPrintProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
 {
-    if (view)
-        view->TrackPopupMenu(AreaRubberBand::Menu(), clientPoint);
-    return true;
+    return AreaRubberBand::ShowMenu(view, clientPoint);
 }
 
 int CAreaPrintProc::Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point)
 {
-    switch (message) {
-    case ToolEvent::Start:
+    if (message == ToolEvent::Start)
         return onStart(view);
-    case ToolEvent::Repaint:
-        if (IsFeedbackShown())
-            DrawFeedback(view);
-        return 0;
-    case ToolEvent::KeyDown:
-        return onKey(view, flags);
-    case ToolEvent::MouseMove:
-        if (GetStep() == 1)
-            m_area.Follow(*this, view, point);
-        return 0;
-    case ToolEvent::LeftDown:
+    if (message == ToolEvent::LeftDown)
         return onLeftButton(view, point);
-    case ToolEvent::RightDown:
-        ContextMenuAt(view, point);
-        return 0;
-    case WM_PLOT_STEPBACK:
-        if (GetStep() == 1)
-            m_area.Erase(*this, view);
-        ResetStep();
-        return 0;
-    default:
-        return 0;
-    }
+    int result = 0;
+    m_area.HandleCommonEvent(*this, view, message, flags, point, kEnd, result);
+    return result;
 }
 
 int CAreaPrintProc::onStart(IToolView* view)
@@ -84,21 +61,6 @@ int CAreaPrintProc::onStart(IToolView* view)
     if (view && view->RunPrintDialog(preview))
         view->SendCommand(preview ? kPrintPreview : kPrintDirect);
     return kEnd;
-}
-
-int CAreaPrintProc::onKey(IToolView* view, unsigned key)
-{
-    if (key == AreaRubberBand::kBackspace) {
-        if (view)
-            view->SendCommand(AreaRubberBand::kStepBackCommand);
-        return 0;
-    }
-    if (key == AreaRubberBand::kEscape) {
-        if (GetStep() == 1)
-            m_area.Erase(*this, view);
-        return kEnd;
-    }
-    return 0;
 }
 
 int CAreaPrintProc::onLeftButton(IToolView* view, const CVector2F& point)

@@ -26,7 +26,6 @@ public:
 
 private:
     int onStart(IToolView* view);
-    int onKey(IToolView* view, unsigned key);
     int onLeftButton(IToolView* view, const CVector2F& point);
 
     AreaRubberBand m_area;

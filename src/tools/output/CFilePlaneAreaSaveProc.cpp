@@ -20,9 +20,7 @@ std::string CFilePlaneAreaSaveProc::GetPrompt(int step)
 
 int CFilePlaneAreaSaveProc::AdvanceCorner()
 {
-    if (GetStep() == 0 || GetStep() == 1)
-        NextStep();
-    return GetStep();
+    return AreaRubberBand::AdvanceCorner(*this);
 }
 
 void CFilePlaneAreaSaveProc::MakeFeedback()
@@ -32,15 +30,12 @@ void CFilePlaneAreaSaveProc::MakeFeedback()
 
 bool CFilePlaneAreaSaveProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
 {
-    if (view)
-        view->TrackPopupMenu(AreaRubberBand::Menu(), clientPoint);
-    return true;
+    return AreaRubberBand::ShowMenu(view, clientPoint);
 }
 
 int CFilePlaneAreaSaveProc::Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point)
 {
-    switch (message) {
-    case ToolEvent::Start: {
+    if (message == ToolEvent::Start) {
         // An empty story has nothing to export: the tool ends before any corner is taken.
         CVector2F low, high;
         if (!view || !GetDrawingExtents(view, low, high, false))
@@ -48,44 +43,11 @@ int CFilePlaneAreaSaveProc::Process(IToolView* view, unsigned message, unsigned 
         ResetStep();
         return 0;
     }
-    case ToolEvent::Repaint:
-        if (IsFeedbackShown())
-            DrawFeedback(view);
-        return 0;
-    case ToolEvent::KeyDown:
-        return onKey(view, flags);
-    case ToolEvent::MouseMove:
-        if (GetStep() == 1)
-            m_area.Follow(*this, view, point);
-        return 0;
-    case ToolEvent::LeftDown:
+    if (message == ToolEvent::LeftDown)
         return onLeftButton(view, point);
-    case ToolEvent::RightDown:
-        ContextMenuAt(view, point);
-        return 0;
-    case WM_PLOT_STEPBACK:
-        if (GetStep() == 1)
-            m_area.Erase(*this, view);
-        ResetStep();
-        return 0;
-    default:
-        return 0;
-    }
-}
-
-int CFilePlaneAreaSaveProc::onKey(IToolView* view, unsigned key)
-{
-    if (key == AreaRubberBand::kBackspace) {
-        if (view)
-            view->SendCommand(AreaRubberBand::kStepBackCommand);
-        return 0;
-    }
-    if (key == AreaRubberBand::kEscape) {
-        if (GetStep() == 1)
-            m_area.Erase(*this, view);
-        return kEndToSelect;
-    }
-    return 0;
+    int result = 0;
+    m_area.HandleCommonEvent(*this, view, message, flags, point, kEndToSelect, result);
+    return result;
 }
 
 int CFilePlaneAreaSaveProc::onLeftButton(IToolView* view, const CVector2F& point)

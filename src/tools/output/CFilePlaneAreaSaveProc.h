@@ -17,7 +17,6 @@ public:
     virtual int AdvanceCorner();
 
 private:
-    int onKey(IToolView* view, unsigned key);
     int onLeftButton(IToolView* view, const CVector2F& point);
 
     AreaRubberBand m_area;
