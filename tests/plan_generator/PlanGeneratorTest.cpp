@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +21,23 @@ std::string ReadBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A compressed drawing's cabinet stamps its one file with the time of the save
+// (two-second steps): two saves may straddle a step. The stamp is blanked.
+std::string WithoutCabinetFileTime(std::string bytes)
+{
+    const size_t cabinet = bytes.find("MSCF");
+    if (cabinet == std::string::npos || cabinet + 20 > bytes.size())
+        return bytes;
+    uint32_t firstFile = 0;
+    for (int i = 3; i >= 0; --i)
+        firstFile = (firstFile << 8) | static_cast<unsigned char>(bytes[cabinet + 16 + i]);
+    // The file entry's date and time follow its size, folder offset and folder index.
+    const size_t stamp = cabinet + firstFile + 10;
+    if (stamp + 4 <= bytes.size())
+        bytes.replace(stamp, 4, 4, '\0');
+    return bytes;
 }
 
 // The alive elements of a type on each story, by story number.
@@ -88,9 +106,9 @@ TEST_F(PlanGeneratorTest, SavedDrawingReadsBackAndSavesToTheSameBytes)
         EXPECT_EQ(CountByStory(*opened->GetPlan(), kTypeRoom), CountByStory(*document->GetPlan(), kTypeRoom));
         ASSERT_TRUE(opened->OnSaveDocument(again.string())) << extension;
         // Compared whole, not printed: the files are large.
-        const std::string first = ReadBytes(saved);
+        const std::string first = WithoutCabinetFileTime(ReadBytes(saved));
         EXPECT_GT(first.size(), 10000u) << extension;
-        EXPECT_TRUE(first == ReadBytes(again)) << extension;
+        EXPECT_TRUE(first == WithoutCabinetFileTime(ReadBytes(again))) << extension;
     }
 }
 
