@@ -7,8 +7,10 @@
 #include "CSavedDeviceState.h"
 #include "CViewTransform.h"
 #include "CellRecordText.h"
+#include "DeviceReach.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -123,6 +125,9 @@ void CCellPrim::drawShape(CDC& dc, const CViewTransform& view, const CVector2F& 
     };
     CPoint q = toDevice(unit.q);
     CPoint r = toDevice(unit.r);
+    const CPoint third = toDevice(unit.s);
+    if (!DeviceReach::ContainsAll(std::array{q, r, third}))
+        return;
     switch (m_type) {
     case kLine:
         dc.MoveTo(q);
@@ -133,7 +138,7 @@ void CCellPrim::drawShape(CDC& dc, const CViewTransform& view, const CVector2F& 
         break;
     case kArc: {
         // The arc is centred on the third corner.
-        CPoint s = toDevice(unit.s);
+        const CPoint& s = third;
         int w = std::abs(q.x - r.x);
         int h = std::abs(q.y - r.y);
         dc.Arc({s.x - w / 2, s.y - h / 2, s.x + w / 2, s.y + h / 2}, q, r);

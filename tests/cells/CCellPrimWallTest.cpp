@@ -58,6 +58,22 @@ TEST_F(CCellPrimTest, StartFromPointsPutsTheFirstEndOnA)
     }
 }
 
+// Figures of a damaged drawing whose device points saturate at the ends of int
+// are not drawn: their box arithmetic would overflow.
+TEST_F(CCellPrimTest, FiguresBeyondAnyDeviceAreNotDrawn)
+{
+    for (int type : {CCellPrim::kLine, CCellPrim::kEllipse, CCellPrim::kArc}) {
+        SCOPED_TRACE(type);
+        CCellPrim prim;
+        prim.SetType(type);
+        prim.SetOriginXY(-1e13, 0);
+        prim.SetSizeXY(100, 100, 0);
+        CRecordingDC dc;
+        prim.Draw(dc, PixelView(), {0, 0}, 0);
+        EXPECT_EQ(dc.Count("Ellipse") + dc.Count("Arc") + dc.Count("LineTo"), 0u);
+    }
+}
+
 TEST_F(CCellPrimTest, EllipseIsNeverTurned)
 {
     auto ellipseRect = [](double rotation) {
