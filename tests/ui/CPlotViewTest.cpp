@@ -730,14 +730,13 @@ TEST(PlotViewHost, FrameLearnsOfTheViewItsStoriesRoomChoicesAndPrints)
         view.OnCommand(32828);
         EXPECT_EQ(document.selectedTools.back(), CommandId::Property);
 
-        // Menu print and preview forget the area; the preview's print button keeps it.
-        view.Printer().SetPrintArea(CVector2F(0, 0), CVector2F(1000, 1000));
-        view.Printer().areaGiven = 1;
+        // Print and preview go to the frame with the area the print dialog left.
+        view.SetPrintArea(CVector2F(0, 0), CVector2F(1000, 1000), true);
         view.OnCommand(57609);
-        EXPECT_EQ(view.Printer().areaGiven, 0);
+        view.OnCommand(57608);
         view.OnCommand(57607);
         EXPECT_EQ(view.Printer().areaGiven, 1);
-        EXPECT_EQ(host.prints, (std::vector<bool>{true, false}));
+        EXPECT_EQ(host.prints, (std::vector<bool>{true, false, false}));
     }
     EXPECT_EQ(host.views, 0);
 }
