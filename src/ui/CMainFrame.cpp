@@ -1039,6 +1039,8 @@ void CMainFrame::RunPrint(CPlotView& view, bool preview)
 {
     if (m_printRunner)
         m_printRunner(view, preview);
+    else
+        view.RunPrintJob(preview);
 }
 
 int CMainFrame::GetViewOption() const

@@ -767,15 +767,11 @@ bool CPlotView::OnCommand(int commandId)
         runPropertyList();
         return true;
     case PrintFramework:
-        // The framework's print with its own dialog first.
-        if (RunPrintDialog(false))
-            Print(GetPrinter());
-        return true;
     case PrintDirect:
-        Print(GetPrinter());
-        return true;
     case PrintPreview:
-        runPreview();
+        // The settings the print dialog chose (area or scale) stay as they are.
+        if (m_pHost)
+            m_pHost->RunPrint(*this, commandId == PrintPreview);
         return true;
     case CancelInPlaceContainer:
     case CancelInPlaceServer:
@@ -1095,6 +1091,11 @@ bool CPlotView::RunPrintDialog(bool preview)
     settings.paperHeight = dialog.paperHeight;
     settings.backgroundPicture = dialog.printPicture;
     return true;
+}
+
+bool CPlotView::RunPrintJob(bool preview)
+{
+    return preview ? runPreview() : Print(GetPrinter());
 }
 
 bool CPlotView::runPreview()

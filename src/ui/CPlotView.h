@@ -101,6 +101,8 @@ public:
     CVector2F PreparePrintArea();
     // The printer the print dialog chose and the prints go to.
     QPrinter& GetPrinter();
+    // Prints on that printer, or shows the preview, with the print settings.
+    bool RunPrintJob(bool preview);
 
     // IToolView
     CViewTransform& GetTransform() override { return *m_pTransform; }

@@ -700,7 +700,7 @@ public:
 
 } // namespace
 
-TEST(PlotViewHost, FrameLearnsOfTheViewItsStoriesAndRoomChoices)
+TEST(PlotViewHost, FrameLearnsOfTheViewItsStoriesRoomChoicesAndPrints)
 {
     FakeViewDocument document;
     RecordingViewHost host;
@@ -732,6 +732,13 @@ TEST(PlotViewHost, FrameLearnsOfTheViewItsStoriesAndRoomChoices)
         view.OnCommand(32828);
         EXPECT_EQ(document.selectedTools.back(), CommandId::Property);
 
+        // Print and preview go to the frame with the area the print dialog left.
+        view.SetPrintArea(CVector2F(0, 0), CVector2F(1000, 1000), true);
+        view.OnCommand(57609);
+        view.OnCommand(57608);
+        view.OnCommand(57607);
+        EXPECT_EQ(view.Printer().areaGiven, 1);
+        EXPECT_EQ(host.prints, (std::vector<bool>{true, false, false}));
     }
     EXPECT_EQ(host.views, 0);
 }
