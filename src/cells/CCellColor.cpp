@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 #include "CViewTransform.h"
+#include "DeviceReach.h"
 #include "TruncateToInt.h"
 
 #include <algorithm>
@@ -11,6 +12,13 @@ namespace {
 CRect normalised(int left, int top, int right, int bottom)
 {
     return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+}
+
+// A sheet corner on the device, held within the reach so that the shadow's
+// offsets cannot overflow when a damaged drawing puts the sheet far away.
+int sheetCorner(double device)
+{
+    return DeviceReach::Clamp(TruncateToInt(device));
 }
 
 } // namespace
@@ -33,8 +41,8 @@ void CCellColor::Draw(CDC& dc, const CViewTransform& view, const CVector2F&, int
     if (monochrome || embedded)
         return;
 
-    const CRect sheet = normalised(TruncateToInt(first.x), TruncateToInt(first.y), TruncateToInt(second.x),
-                                   TruncateToInt(second.y));
+    const CRect sheet =
+        normalised(sheetCorner(first.x), sheetCorner(first.y), sheetCorner(second.x), sheetCorner(second.y));
     dc.FillSolidRect(sheet, m_colours.Drawing);
     dc.FrameRect(sheet, MakeSolidBrush(0xFFFFFF));
     const int w = kShadowWidth;

@@ -2,6 +2,7 @@
 
 #include "CSavedDeviceState.h"
 #include "CViewTransform.h"
+#include "DeviceReach.h"
 
 KV_IMPLEMENT_DYNAMIC(CCellPolySelect, CObject)
 
@@ -29,6 +30,8 @@ void CCellPolySelect::Draw(CDC& dc, const CViewTransform& view, const CVector2F&
         CVector2F world = offset + GetOrigin() + CVector2F(unit.x * GetSize().x, unit.y * GetSize().y);
         CPoint d;
         view.WorldToDevice(world, d);
+        if (!DeviceReach::Contains(d.x) || !DeviceReach::Contains(d.y))
+            continue; // no screen shows it, and its corners would overflow
         dc.FillSolidRect({d.x - kHandleHalf, d.y - kHandleHalf, d.x + kHandleHalf, d.y + kHandleHalf},
                          HandleColor);
         if (!monochrome)

@@ -17,6 +17,13 @@ inline bool Contains(long long value)
     return -kReach <= value && value <= kReach;
 }
 
+// The value held within the reach: for figures such as the sheet, which
+// covers the window however far its corners lie.
+inline int Clamp(long long value)
+{
+    return static_cast<int>(std::clamp(value, -kReach, kReach));
+}
+
 inline bool ContainsAll(std::span<const CPoint> points)
 {
     return std::all_of(points.begin(), points.end(),

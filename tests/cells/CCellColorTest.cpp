@@ -84,3 +84,16 @@ TEST_F(CCellColorTest, ACopiedSheetKeepsItsColours)
     EXPECT_EQ(copy->GetColor().Drawing, 0xEEEEEEu);
     EXPECT_EQ(copy->GetSize(), CVector2F(100.0, 50.0));
 }
+
+TEST_F(CCellColorTest, ASheetBeyondAnyDeviceIsHeldWithinReachSoItsShadowCannotOverflow)
+{
+    CCellColor sheet;
+    sheet.SetSize({1e300, -1e300}, 0); // a damaged drawing's sheet size
+    CRecordingDC dc;
+    sheet.Draw(dc, SheetView(), {0, 0}, 0);
+    const auto fills = Fills(dc, "FillSolidRect");
+    ASSERT_EQ(fills.size(), 4u);
+    for (const auto& fill : fills)
+        for (int corner = 0; corner < 4; ++corner)
+            EXPECT_LE(std::abs(fill[corner]), (1LL << 28) + 5);
+}

@@ -261,6 +261,18 @@ TEST_F(CCellPolySelectTest, HandlesAreEightPixelSquaresWithAFrame)
     EXPECT_EQ(dc.Count("FrameRect"), 0u);
 }
 
+TEST_F(CCellPolySelectTest, AHandleBeyondAnyDeviceIsLeftUndrawn)
+{
+    CCellPolySelect handles;
+    handles.ShowSelection(true);
+    handles.Points.Add(CVector2F(1.0, 0.0)); // a damaged element's far vertex
+    handles.Points.Add(CVector2F(0.0, 0.0));
+    handles.SetSizeXY(1e300, 1, 0);
+    CRecordingDC dc;
+    handles.Draw(dc, PixelView(), {0, 0}, 0);
+    EXPECT_EQ(dc.Count("FillSolidRect"), 1u);
+}
+
 TEST_F(CCellPolySelectTest, HandlesNeverReachDxfOrExtents)
 {
     CCellPolySelect handles;
