@@ -56,6 +56,8 @@ CGridPage::CGridPage(QWidget* parent)
     CActDialog::SetControlId(m_pSample, kSample);
     CActDialog::SetControlId(m_pSnapList, kSnapList);
     CActDialog::SetControlId(m_pModuleList, kModuleList);
+    m_pSnapList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pModuleList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_picker = [this](COLORREF& colour) {
         const QColor chosen = QColorDialog::getColor(ToQColor(colour), this);
         if (!chosen.isValid())
@@ -153,6 +155,11 @@ void CGridPage::Refresh()
     const QString step = QString::asprintf("%.0fx", m_grid.Step.x);
     m_pModuleList->setCurrentIndex(m_pModuleList->findText(step, Qt::MatchStartsWith));
     update();
+}
+
+void CGridPage::FocusModule()
+{
+    m_pModuleList->setFocus();
 }
 
 void CGridPage::onModuleChosen(int index)

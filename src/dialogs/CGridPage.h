@@ -41,6 +41,8 @@ public:
     void StoreIntoSettings(CEnvData& settings) const;
     // Shows the colours and selects the module and snap entries of the records.
     void Refresh();
+    // The module is what a user comes to change: it takes the keyboard first.
+    void FocusModule();
 
     const CDBSData& GetGrid() const { return m_grid; }
     const CDBSData& GetSnap() const { return m_snap; }

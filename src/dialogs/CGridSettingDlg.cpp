@@ -34,6 +34,7 @@ void CGridSettingDlg::OnInitDialog()
     if (m_pPlan)
         m_pPage->LoadFromPlan(*m_pPlan);
     m_pPage->Refresh();
+    m_pPage->FocusModule();
 }
 
 void CGridSettingDlg::recallDefaults()

@@ -94,6 +94,21 @@ QWidget* labelled(const QString& label, QWidget* control, const QString& unit = 
     return row;
 }
 
+// Narrow number fields keep the dialog within a small screen.
+constexpr int kNumberFieldWidth = 72;
+
+QLineEdit* numberField(QLineEdit* edit)
+{
+    edit->setMaximumWidth(kNumberFieldWidth);
+    return edit;
+}
+
+CColorButton* colourButton(CColorButton* button)
+{
+    button->setMinimumSize(48, 24);
+    return button;
+}
+
 QString Decimal(const char* format, double value)
 {
     return QString::asprintf(format, value);
@@ -148,9 +163,9 @@ void CRoomSetupDlg::buildControls()
 QWidget* CRoomSetupDlg::buildNameGroup()
 {
     m_pFaceList = withId(new QComboBox, kFaceList);
-    m_pSizeEdit = withId(new QLineEdit, kSizeEdit);
-    m_pWidthEdit = withId(new QLineEdit, kWidthEdit);
-    m_pHeightEdit = withId(new QLineEdit, kHeightEdit);
+    m_pSizeEdit = numberField(withId(new QLineEdit, kSizeEdit));
+    m_pWidthEdit = numberField(withId(new QLineEdit, kWidthEdit));
+    m_pHeightEdit = numberField(withId(new QLineEdit, kHeightEdit));
     m_pWidthEdit->setReadOnly(true);
     m_pHeightEdit->setReadOnly(true);
     m_pBold = withId(new QCheckBox(QStringLiteral("ﾎﾞｰﾙﾄﾞ")), kBold);
@@ -158,15 +173,16 @@ QWidget* CRoomSetupDlg::buildNameGroup()
     m_pVertical = withId(new QCheckBox(QStringLiteral("縦書き")), kVertical);
     m_pCanvasBox = withId(new QCheckBox(QStringLiteral("ｷｬﾝﾊﾟｽ色箱枠")), kCanvasBox);
     m_pWhiteLetters = withId(new QCheckBox(QStringLiteral("白抜き文字(&R)")), kWhiteLetters);
-    m_pRoomColor = withId(new CColorButton, kRoomColor);
-    m_pTextColor = withId(new CColorButton, kTextColor);
-    m_pFrameColor = withId(new CColorButton, kFrameColor);
+    m_pRoomColor = colourButton(withId(new CColorButton, kRoomColor));
+    m_pTextColor = colourButton(withId(new CColorButton, kTextColor));
+    m_pFrameColor = colourButton(withId(new CColorButton, kFrameColor));
     m_pFrameColor->hide();
     m_pFontForAll = withId(new QPushButton(QStringLiteral(" フォント\n一括変更")), kFontForAll);
 
     auto* group = new QGroupBox(QStringLiteral("フォント"));
     auto* grid = new QGridLayout(group);
     grid->addWidget(m_pFaceList, 0, 0, 1, 2);
+    m_pFaceList->setMaximumWidth(240);
     grid->addWidget(m_pFontForAll, 0, 2, 2, 1);
     grid->addWidget(labelled(QStringLiteral("サイズ"), m_pSizeEdit, QStringLiteral("Pt")), 1, 0, 1, 2);
     grid->addWidget(labelled(QStringLiteral("幅"), m_pWidthEdit, QStringLiteral("mm")), 2, 0);
@@ -216,8 +232,8 @@ QWidget* CRoomSetupDlg::buildMarksGroup()
 QWidget* CRoomSetupDlg::buildFlooringGroup()
 {
     m_pFlooringShown = withId(new QCheckBox(QStringLiteral("フローリング表示有無")), kFlooringShown);
-    m_pPitchY = withId(new QLineEdit, kPitchY);
-    m_pPitchX = withId(new QLineEdit, kPitchX);
+    m_pPitchY = numberField(withId(new QLineEdit, kPitchY));
+    m_pPitchX = numberField(withId(new QLineEdit, kPitchX));
     m_pPitchY->setMaxLength(kPitchLength);
     m_pPitchX->setMaxLength(kPitchLength);
     m_pDirection = new CRadioGroupBox(QStringLiteral("方向"), {QStringLiteral("&1.水平"), QStringLiteral("&2.垂直")},
@@ -232,7 +248,7 @@ QWidget* CRoomSetupDlg::buildFlooringGroup()
                                       {QStringLiteral("極細"), QStringLiteral("細"), QStringLiteral("中"),
                                        QStringLiteral("太"), QStringLiteral("極太")},
                                       kLineWidthFirst);
-    m_pLineColor = withId(new CColorButton, kLineColor);
+    m_pLineColor = colourButton(withId(new CColorButton, kLineColor));
     m_pRange = new CRadioGroupBox(QStringLiteral("フローリング範囲"),
                                   {QStringLiteral("全体"), QStringLiteral("左上・右下"), QStringLiteral("左下・右上")},
                                   kWhole);
@@ -241,17 +257,23 @@ QWidget* CRoomSetupDlg::buildFlooringGroup()
 
     m_pFlooringGroup = new QGroupBox(QStringLiteral("フローリング"));
     auto* grid = new QGridLayout(m_pFlooringGroup);
-    grid->addWidget(labelled(QStringLiteral("縦間隔[mm]（&Y）"), m_pPitchY), 0, 0);
-    grid->addWidget(labelled(QStringLiteral("横間隔[mm]（&X）"), m_pPitchX), 1, 0);
-    grid->addWidget(m_pSquare, 2, 0);
-    grid->addWidget(m_pTiling, 3, 0);
-    grid->addWidget(m_pDirection, 0, 1, 4, 1);
-    grid->addWidget(m_pLineType, 0, 2, 4, 1);
-    grid->addWidget(m_pLineWidth, 0, 3, 4, 1);
-    grid->addWidget(labelled(QStringLiteral("線色"), m_pLineColor), 4, 0);
-    grid->addWidget(m_pRange, 0, 4, 3, 1);
-    grid->addWidget(m_pPlacement, 3, 4);
-    grid->addWidget(m_pBoundary, 4, 4);
+    auto* pitches = new QVBoxLayout;
+    pitches->addWidget(labelled(QStringLiteral("縦間隔[mm]（&Y）"), m_pPitchY));
+    pitches->addWidget(labelled(QStringLiteral("横間隔[mm]（&X）"), m_pPitchX));
+    pitches->addWidget(m_pSquare);
+    pitches->addWidget(m_pTiling);
+    pitches->addWidget(labelled(QStringLiteral("線色"), m_pLineColor));
+    pitches->addStretch();
+    auto* range = new QVBoxLayout;
+    range->addWidget(m_pRange);
+    range->addWidget(m_pPlacement);
+    range->addWidget(m_pBoundary);
+    range->addStretch();
+    grid->addLayout(pitches, 0, 0);
+    grid->addWidget(m_pDirection, 0, 1, Qt::AlignTop);
+    grid->addWidget(m_pLineType, 0, 2);
+    grid->addWidget(m_pLineWidth, 0, 3);
+    grid->addLayout(range, 0, 4);
 
     auto* outer = new QWidget;
     auto* layout = new QVBoxLayout(outer);
@@ -431,6 +453,7 @@ void CRoomSetupDlg::OnInitDialog()
         m_pFontForAll->hide();
     }
     fillRoomKinds();
+    m_pKindList->setFocus();
 }
 
 void CRoomSetupDlg::fillRoomKinds()
