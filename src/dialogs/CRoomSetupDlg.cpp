@@ -10,6 +10,7 @@
 #include "CRoomData.h"
 #include "CRoomDataList.h"
 #include "CRoomEx.h"
+#include "DialogControls.h"
 #include "IToolView.h"
 #include "MessageBox.h"
 #include "RoomTypeWallRule.h"
@@ -58,42 +59,6 @@ bool TakesXMark(const QString& name)
     return kinds.contains(name);
 }
 
-template <class Control> Control* withId(Control* control, int controlId)
-{
-    CActDialog::SetControlId(control, controlId);
-    return control;
-}
-
-void setQuietly(QLineEdit* edit, const QString& text)
-{
-    QSignalBlocker blocker(edit);
-    edit->setText(text);
-}
-
-void checkQuietly(QAbstractButton* box, bool checked)
-{
-    QSignalBlocker blocker(box);
-    box->setChecked(checked);
-}
-
-void selectQuietly(QComboBox* list, int index)
-{
-    QSignalBlocker blocker(list);
-    list->setCurrentIndex(index);
-}
-
-QWidget* labelled(const QString& label, QWidget* control, const QString& unit = QString())
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(label));
-    layout->addWidget(control);
-    if (!unit.isEmpty())
-        layout->addWidget(new QLabel(unit));
-    return row;
-}
-
 // Narrow number fields keep the dialog within a small screen.
 constexpr int kNumberFieldWidth = 72;
 
@@ -116,6 +81,8 @@ QString Decimal(const char* format, double value)
 
 } // namespace
 
+using namespace DialogControls;
+
 CRoomSetupDlg::CRoomSetupDlg(QWidget* parent)
     : CActDialog(kTemplateId, parent), m_pTypes(std::make_unique<CRoomDataList>()),
       m_pRoom(std::make_unique<CRoomEx>())
@@ -136,16 +103,16 @@ CRoomSetupDlg::~CRoomSetupDlg() = default;
 
 void CRoomSetupDlg::buildControls()
 {
-    m_pKindList = withId(new QComboBox, kKindList);
-    m_pNameEdit = withId(new QLineEdit, kNameEdit);
+    m_pKindList = WithId(new QComboBox, kKindList);
+    m_pNameEdit = WithId(new QLineEdit, kNameEdit);
     auto* top = new QGridLayout;
     top->addWidget(new QLabel(QStringLiteral("部屋名")), 0, 0);
     top->addWidget(m_pKindList, 0, 1);
     top->addWidget(new QLabel(QStringLiteral("部屋の名称(&N)")), 1, 0);
     top->addWidget(m_pNameEdit, 1, 1);
 
-    m_pRecall = withId(new QPushButton(QStringLiteral("初期値呼出(&G)")), kRecall);
-    m_pRegister = withId(new QPushButton(QStringLiteral("初期値登録(&S)")), kRegister);
+    m_pRecall = WithId(new QPushButton(QStringLiteral("初期値呼出(&G)")), kRecall);
+    m_pRegister = WithId(new QPushButton(QStringLiteral("初期値登録(&S)")), kRegister);
     m_pButtonRow = CreateButtonRow(QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_pRecall);
@@ -162,52 +129,52 @@ void CRoomSetupDlg::buildControls()
 
 QWidget* CRoomSetupDlg::buildNameGroup()
 {
-    m_pFaceList = withId(new QComboBox, kFaceList);
-    m_pSizeEdit = numberField(withId(new QLineEdit, kSizeEdit));
-    m_pWidthEdit = numberField(withId(new QLineEdit, kWidthEdit));
-    m_pHeightEdit = numberField(withId(new QLineEdit, kHeightEdit));
+    m_pFaceList = WithId(new QComboBox, kFaceList);
+    m_pSizeEdit = numberField(WithId(new QLineEdit, kSizeEdit));
+    m_pWidthEdit = numberField(WithId(new QLineEdit, kWidthEdit));
+    m_pHeightEdit = numberField(WithId(new QLineEdit, kHeightEdit));
     m_pWidthEdit->setReadOnly(true);
     m_pHeightEdit->setReadOnly(true);
-    m_pBold = withId(new QCheckBox(QStringLiteral("ﾎﾞｰﾙﾄﾞ")), kBold);
-    m_pItalic = withId(new QCheckBox(QStringLiteral("ｲﾀﾘｯｸ")), kItalic);
-    m_pVertical = withId(new QCheckBox(QStringLiteral("縦書き")), kVertical);
-    m_pCanvasBox = withId(new QCheckBox(QStringLiteral("ｷｬﾝﾊﾟｽ色箱枠")), kCanvasBox);
-    m_pWhiteLetters = withId(new QCheckBox(QStringLiteral("白抜き文字(&R)")), kWhiteLetters);
-    m_pRoomColor = colourButton(withId(new CColorButton, kRoomColor));
-    m_pTextColor = colourButton(withId(new CColorButton, kTextColor));
-    m_pFrameColor = colourButton(withId(new CColorButton, kFrameColor));
+    m_pBold = WithId(new QCheckBox(QStringLiteral("ﾎﾞｰﾙﾄﾞ")), kBold);
+    m_pItalic = WithId(new QCheckBox(QStringLiteral("ｲﾀﾘｯｸ")), kItalic);
+    m_pVertical = WithId(new QCheckBox(QStringLiteral("縦書き")), kVertical);
+    m_pCanvasBox = WithId(new QCheckBox(QStringLiteral("ｷｬﾝﾊﾟｽ色箱枠")), kCanvasBox);
+    m_pWhiteLetters = WithId(new QCheckBox(QStringLiteral("白抜き文字(&R)")), kWhiteLetters);
+    m_pRoomColor = colourButton(WithId(new CColorButton, kRoomColor));
+    m_pTextColor = colourButton(WithId(new CColorButton, kTextColor));
+    m_pFrameColor = colourButton(WithId(new CColorButton, kFrameColor));
     m_pFrameColor->hide();
-    m_pFontForAll = withId(new QPushButton(QStringLiteral(" フォント\n一括変更")), kFontForAll);
+    m_pFontForAll = WithId(new QPushButton(QStringLiteral(" フォント\n一括変更")), kFontForAll);
 
     auto* group = new QGroupBox(QStringLiteral("フォント"));
     auto* grid = new QGridLayout(group);
     grid->addWidget(m_pFaceList, 0, 0, 1, 2);
     m_pFaceList->setMaximumWidth(240);
     grid->addWidget(m_pFontForAll, 0, 2, 2, 1);
-    grid->addWidget(labelled(QStringLiteral("サイズ"), m_pSizeEdit, QStringLiteral("Pt")), 1, 0, 1, 2);
-    grid->addWidget(labelled(QStringLiteral("幅"), m_pWidthEdit, QStringLiteral("mm")), 2, 0);
-    grid->addWidget(labelled(QStringLiteral("高さ"), m_pHeightEdit, QStringLiteral("mm")), 2, 1);
+    grid->addWidget(Labelled(QStringLiteral("サイズ"), m_pSizeEdit, QStringLiteral("Pt")), 1, 0, 1, 2);
+    grid->addWidget(Labelled(QStringLiteral("幅"), m_pWidthEdit, QStringLiteral("mm")), 2, 0);
+    grid->addWidget(Labelled(QStringLiteral("高さ"), m_pHeightEdit, QStringLiteral("mm")), 2, 1);
     grid->addWidget(m_pBold, 3, 0);
     grid->addWidget(m_pItalic, 3, 1);
     grid->addWidget(m_pVertical, 3, 2);
     grid->addWidget(m_pCanvasBox, 4, 0);
     grid->addWidget(m_pWhiteLetters, 4, 1);
-    grid->addWidget(labelled(QStringLiteral("部屋色"), m_pRoomColor), 5, 0);
-    grid->addWidget(labelled(QStringLiteral("文字色"), m_pTextColor), 5, 1);
+    grid->addWidget(Labelled(QStringLiteral("部屋色"), m_pRoomColor), 5, 0);
+    grid->addWidget(Labelled(QStringLiteral("文字色"), m_pTextColor), 5, 1);
     grid->addWidget(m_pFrameColor, 5, 2);
     return group;
 }
 
 QWidget* CRoomSetupDlg::buildMarksGroup()
 {
-    m_pTatamiShown = withId(new QCheckBox(QStringLiteral("畳表示")), kTatamiShown);
-    m_pRoomNameShown = withId(new QCheckBox(QStringLiteral("部屋名自動記入")), kRoomNameShown);
-    m_pClosetMark = withId(new QCheckBox(QStringLiteral("クローゼット記号")), kClosetMark);
-    m_pXMark = withId(new QCheckBox(QStringLiteral("Ｘ記号")), kXMark);
-    m_pTatamiCount = withId(new QComboBox, kTatamiCountList);
-    m_pOneDecimal = withId(new QRadioButton(QStringLiteral("小数点以下1桁表示")), kOneDecimal);
-    m_pTwoDecimals = withId(new QRadioButton(QStringLiteral("小数点以下2桁表示")), kTwoDecimals);
-    m_pCutDecimals = withId(new QRadioButton(QStringLiteral("小数点以下切捨")), kCutDecimals);
+    m_pTatamiShown = WithId(new QCheckBox(QStringLiteral("畳表示")), kTatamiShown);
+    m_pRoomNameShown = WithId(new QCheckBox(QStringLiteral("部屋名自動記入")), kRoomNameShown);
+    m_pClosetMark = WithId(new QCheckBox(QStringLiteral("クローゼット記号")), kClosetMark);
+    m_pXMark = WithId(new QCheckBox(QStringLiteral("Ｘ記号")), kXMark);
+    m_pTatamiCount = WithId(new QComboBox, kTatamiCountList);
+    m_pOneDecimal = WithId(new QRadioButton(QStringLiteral("小数点以下1桁表示")), kOneDecimal);
+    m_pTwoDecimals = WithId(new QRadioButton(QStringLiteral("小数点以下2桁表示")), kTwoDecimals);
+    m_pCutDecimals = WithId(new QRadioButton(QStringLiteral("小数点以下切捨")), kCutDecimals);
 
     auto* count = new QGroupBox(QStringLiteral("帖数表示設定"));
     auto* countLayout = new QVBoxLayout(count);
@@ -231,15 +198,15 @@ QWidget* CRoomSetupDlg::buildMarksGroup()
 
 QWidget* CRoomSetupDlg::buildFlooringGroup()
 {
-    m_pFlooringShown = withId(new QCheckBox(QStringLiteral("フローリング表示有無")), kFlooringShown);
-    m_pPitchY = numberField(withId(new QLineEdit, kPitchY));
-    m_pPitchX = numberField(withId(new QLineEdit, kPitchX));
+    m_pFlooringShown = WithId(new QCheckBox(QStringLiteral("フローリング表示有無")), kFlooringShown);
+    m_pPitchY = numberField(WithId(new QLineEdit, kPitchY));
+    m_pPitchX = numberField(WithId(new QLineEdit, kPitchX));
     m_pPitchY->setMaxLength(kPitchLength);
     m_pPitchX->setMaxLength(kPitchLength);
     m_pDirection = new CRadioGroupBox(QStringLiteral("方向"), {QStringLiteral("&1.水平"), QStringLiteral("&2.垂直")},
                                       kHorizontal);
-    m_pSquare = withId(new QCheckBox(QStringLiteral("方形")), kSquare);
-    m_pTiling = withId(new QCheckBox(QStringLiteral("ﾀｲﾘﾝｸﾞ")), kTiling);
+    m_pSquare = WithId(new QCheckBox(QStringLiteral("方形")), kSquare);
+    m_pTiling = WithId(new QCheckBox(QStringLiteral("ﾀｲﾘﾝｸﾞ")), kTiling);
     m_pLineType = new CRadioGroupBox(
         QStringLiteral("線種"), {QStringLiteral("実線"), QStringLiteral("破線"), QStringLiteral("点線"),
                                  QStringLiteral("一点鎖線"), QStringLiteral("二点鎖線")},
@@ -248,21 +215,21 @@ QWidget* CRoomSetupDlg::buildFlooringGroup()
                                       {QStringLiteral("極細"), QStringLiteral("細"), QStringLiteral("中"),
                                        QStringLiteral("太"), QStringLiteral("極太")},
                                       kLineWidthFirst);
-    m_pLineColor = colourButton(withId(new CColorButton, kLineColor));
+    m_pLineColor = colourButton(WithId(new CColorButton, kLineColor));
     m_pRange = new CRadioGroupBox(QStringLiteral("フローリング範囲"),
                                   {QStringLiteral("全体"), QStringLiteral("左上・右下"), QStringLiteral("左下・右上")},
                                   kWhole);
-    m_pPlacement = withId(new QComboBox, kPlacement);
-    m_pBoundary = withId(new QCheckBox(QStringLiteral("境界線あり")), kBoundary);
+    m_pPlacement = WithId(new QComboBox, kPlacement);
+    m_pBoundary = WithId(new QCheckBox(QStringLiteral("境界線あり")), kBoundary);
 
     m_pFlooringGroup = new QGroupBox(QStringLiteral("フローリング"));
     auto* grid = new QGridLayout(m_pFlooringGroup);
     auto* pitches = new QVBoxLayout;
-    pitches->addWidget(labelled(QStringLiteral("縦間隔[mm]（&Y）"), m_pPitchY));
-    pitches->addWidget(labelled(QStringLiteral("横間隔[mm]（&X）"), m_pPitchX));
+    pitches->addWidget(Labelled(QStringLiteral("縦間隔[mm]（&Y）"), m_pPitchY));
+    pitches->addWidget(Labelled(QStringLiteral("横間隔[mm]（&X）"), m_pPitchX));
     pitches->addWidget(m_pSquare);
     pitches->addWidget(m_pTiling);
-    pitches->addWidget(labelled(QStringLiteral("線色"), m_pLineColor));
+    pitches->addWidget(Labelled(QStringLiteral("線色"), m_pLineColor));
     pitches->addStretch();
     auto* range = new QVBoxLayout;
     range->addWidget(m_pRange);
@@ -354,7 +321,7 @@ void CRoomSetupDlg::connectControls()
         connect(box, &QCheckBox::clicked, this, [this, box](bool on) {
             QCheckBox* other = box == m_pSquare ? m_pTiling : m_pSquare;
             if (on)
-                checkQuietly(other, false);
+                CheckQuietly(other, false);
             if (m_pCurrent)
                 m_pCurrent->Pattern.SetKind(m_pSquare->isChecked() ? 1 : m_pTiling->isChecked() ? 2 : 0);
             enableControls();
@@ -501,7 +468,7 @@ void CRoomSetupDlg::onKindChanged()
     }
     if (!m_pCurrent)
         return;
-    setQuietly(m_pNameEdit, QString::fromStdString(m_nRoomMode ? m_pRoom->GetName() : m_pCurrent->UserName));
+    SetQuietly(m_pNameEdit, QString::fromStdString(m_nRoomMode ? m_pRoom->GetName() : m_pCurrent->UserName));
     showRecord();
 }
 
@@ -518,12 +485,12 @@ void CRoomSetupDlg::showRecord()
     m_pFrameColor->SetColor(record.TextFrmColor);
     m_pTextColor->SetColor(record.TextColor);
     m_pLineColor->SetColor(static_cast<COLORREF>(record.Pattern.LineColor));
-    setQuietly(m_pPitchY, Decimal("%.2f", record.Pattern.PitchY));
-    setQuietly(m_pPitchX, Decimal("%.2f", record.Pattern.PitchX));
+    SetQuietly(m_pPitchY, Decimal("%.2f", record.Pattern.PitchY));
+    SetQuietly(m_pPitchX, Decimal("%.2f", record.Pattern.PitchX));
     adjustFaceForVertical();
-    setQuietly(m_pSizeEdit, Decimal("%.0f", record.TextWidth * kPointsPerWidth));
-    setQuietly(m_pWidthEdit, Decimal("%.0f", record.TextWidth));
-    setQuietly(m_pHeightEdit, Decimal("%.0f", record.TextHeight));
+    SetQuietly(m_pSizeEdit, Decimal("%.0f", record.TextWidth * kPointsPerWidth));
+    SetQuietly(m_pWidthEdit, Decimal("%.0f", record.TextWidth));
+    SetQuietly(m_pHeightEdit, Decimal("%.0f", record.TextHeight));
     showChoices();
     fillFontList();
     showTatamiCount();
@@ -535,23 +502,23 @@ void CRoomSetupDlg::showChoices()
     const CRoomData& record = *m_pCurrent;
     const CHatchPattern& pattern = record.Pattern;
     m_pDirection->SetIndex(pattern.Vertical == 0 ? 0 : 1);
-    checkQuietly(m_pSquare, pattern.Kind == 1);
-    checkQuietly(m_pTiling, pattern.Kind == 2);
+    CheckQuietly(m_pSquare, pattern.Kind == 1);
+    CheckQuietly(m_pTiling, pattern.Kind == 2);
     m_pLineType->SetIndex(pattern.LineType);
     m_pLineWidth->SetIndex(pattern.LineWidth);
-    checkQuietly(m_pFlooringShown, pattern.Shown != 0);
+    CheckQuietly(m_pFlooringShown, pattern.Shown != 0);
     m_pRange->SetIndex(pattern.DrawArea);
-    selectQuietly(m_pPlacement, pattern.DrawWidth);
-    checkQuietly(m_pBoundary, pattern.DrawBorder != 0);
-    checkQuietly(m_pTatamiShown, record.SheetViewOnOff != 0);
-    checkQuietly(m_pRoomNameShown, record.RoomNameOnOff != 0);
-    checkQuietly(m_pClosetMark, record.ClosetOnOff != 0);
-    checkQuietly(m_pXMark, record.RoomXOnOff != 0);
-    checkQuietly(m_pBold, record.Bold != 0);
-    checkQuietly(m_pItalic, record.Italic != 0);
-    checkQuietly(m_pVertical, record.Vertical != 0);
-    checkQuietly(m_pCanvasBox, record.BoxFrame != 0);
-    checkQuietly(m_pWhiteLetters, record.Reverse != 0);
+    SelectQuietly(m_pPlacement, pattern.DrawWidth);
+    CheckQuietly(m_pBoundary, pattern.DrawBorder != 0);
+    CheckQuietly(m_pTatamiShown, record.SheetViewOnOff != 0);
+    CheckQuietly(m_pRoomNameShown, record.RoomNameOnOff != 0);
+    CheckQuietly(m_pClosetMark, record.ClosetOnOff != 0);
+    CheckQuietly(m_pXMark, record.RoomXOnOff != 0);
+    CheckQuietly(m_pBold, record.Bold != 0);
+    CheckQuietly(m_pItalic, record.Italic != 0);
+    CheckQuietly(m_pVertical, record.Vertical != 0);
+    CheckQuietly(m_pCanvasBox, record.BoxFrame != 0);
+    CheckQuietly(m_pWhiteLetters, record.Reverse != 0);
 }
 
 void CRoomSetupDlg::showTatamiCount()
@@ -559,13 +526,13 @@ void CRoomSetupDlg::showTatamiCount()
     const int mode = m_pCurrent->AutoJyousuu;
     if (mode < 1 || mode > 5)
         return;
-    selectQuietly(m_pTatamiCount, std::min(mode, 3) - 1);
+    SelectQuietly(m_pTatamiCount, std::min(mode, 3) - 1);
     const bool byArea = mode >= 3;
     for (QRadioButton* radio : {m_pOneDecimal, m_pTwoDecimals, m_pCutDecimals})
         radio->setEnabled(byArea);
     if (byArea) {
         QRadioButton* checked = mode == 3 ? m_pOneDecimal : mode == 4 ? m_pTwoDecimals : m_pCutDecimals;
-        checkQuietly(checked, true);
+        CheckQuietly(checked, true);
     }
 }
 
@@ -626,8 +593,8 @@ void CRoomSetupDlg::onSizeEdited()
     const double points = m_pSizeEdit->text().toDouble();
     m_pCurrent->TextWidth = points * kWidthPerPoint;
     m_pCurrent->TextHeight = points * kHeightPerPoint;
-    setQuietly(m_pHeightEdit, Decimal("%.0f", m_pCurrent->TextHeight));
-    setQuietly(m_pWidthEdit, Decimal("%.0f", m_pCurrent->TextWidth));
+    SetQuietly(m_pHeightEdit, Decimal("%.0f", m_pCurrent->TextHeight));
+    SetQuietly(m_pWidthEdit, Decimal("%.0f", m_pCurrent->TextWidth));
 }
 
 // A pitch below the smallest usable one blocks OK in the dialog; as a page the

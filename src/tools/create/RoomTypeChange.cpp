@@ -1,12 +1,10 @@
 #include "RoomTypeChange.h"
 
 #include "CArchiBaseAccessory.h"
-#include "CEnvData.h"
 #include "CFixtureEx.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CPlan.h"
-#include "CPlotApp.h"
 #include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CRoomFixturePlacer.h"
@@ -23,19 +21,6 @@ constexpr const char* kTatamiRoom = "和室";
 bool IsTatamiRoom(const CRoomEx& room)
 {
     return const_cast<CRoomEx&>(room).GetRoomData().Name == kTatamiRoom;
-}
-
-CRoomFixturePlacer::Settings PlacerSettings(CPlan& plan)
-{
-    CRoomFixturePlacer::Settings settings;
-    if (CPlotApp* app = GetPlotApp()) {
-        const CEnvData& env = app->GetEnvData();
-        settings.fixtureColour = env.HouseFixColor;
-        settings.fixtureDrawStyle = env.HouseFixDraw;
-        settings.wallThickness = env.WallThickLeft + env.WallThickRight;
-    }
-    settings.gridPitchX = plan.m_GridData.Step.x;
-    return settings;
 }
 
 void RemoveMats(CPlan& plan, CHouseEditor& history, CStoryData& story, CRoomEx& room)
@@ -72,7 +57,7 @@ void FollowTatami(CPlan& plan, CHouseEditor& history, CStoryData& story, const C
         RemoveMats(plan, history, story, after);
     if (is && !was) {
         CRoomFixturePlacer placer(plan.GetHouse(), history, story, ModelServices::Get().GetLibrarySet(),
-                                  PlacerSettings(plan));
+                                  CRoomFixturePlacer::CurrentSettings(plan.m_GridData.Step.x));
         placer.LayTatami(after, 0);
     }
 }
