@@ -4,8 +4,11 @@
 #include "CDrawLineDlg.h"
 #include "CDrawMeasureDlg.h"
 #include "CDrawTextDlg.h"
+#include "CFittingPropertyDlg.h"
+#include "CFixturePropertyDlg.h"
 #include "CNoPropertyDlg.h"
 #include "CPlotApp.h"
+#include "CRoomSetupDlg.h"
 
 const CStoryData* CDialogModelServices::GetDefaultStory(int index) const
 {
@@ -40,4 +43,22 @@ std::unique_ptr<IDrawTextDlg> CDialogModelServices::CreateDrawTextDlg()
 std::unique_ptr<IDrawMeasureDlg> CDialogModelServices::CreateDrawMeasureDlg()
 {
     return std::make_unique<CDrawMeasureDlg>();
+}
+
+std::unique_ptr<CPropertyDlg> CDialogModelServices::CreateRoomSetupDlg(CRoomEx& room)
+{
+    auto dialog = std::make_unique<CRoomSetupDlg>();
+    dialog->SetRoomMode(1);
+    dialog->SetRoom(&room);
+    return dialog;
+}
+
+std::unique_ptr<CAccessoryPropertyDlg> CDialogModelServices::CreateFittingPropertyDlg()
+{
+    return std::make_unique<CFittingPropertyDlg>();
+}
+
+std::unique_ptr<CAccessoryPropertyDlg> CDialogModelServices::CreateFixturePropertyDlg()
+{
+    return std::make_unique<CFixturePropertyDlg>();
 }

@@ -17,6 +17,10 @@ public:
     std::unique_ptr<IDrawLineDlg> CreateDrawLineDlg() override;
     std::unique_ptr<IDrawTextDlg> CreateDrawTextDlg() override;
     std::unique_ptr<IDrawMeasureDlg> CreateDrawMeasureDlg() override;
+    // The room settings dialog in room mode over a copy of the room.
+    std::unique_ptr<CPropertyDlg> CreateRoomSetupDlg(CRoomEx& room) override;
+    std::unique_ptr<CAccessoryPropertyDlg> CreateFittingPropertyDlg() override;
+    std::unique_ptr<CAccessoryPropertyDlg> CreateFixturePropertyDlg() override;
 
 private:
     std::array<CStoryData, kDefaultStoryCount> m_fallbackStories;

@@ -5,6 +5,7 @@
 #include "CEnvData.h"
 #include "CPlotApp.h"
 #include "CPlotColorDialog.h"
+#include "DialogControls.h"
 #include "MessageBox.h"
 #include "TextFaceNames.h"
 
@@ -28,38 +29,9 @@ constexpr double kHeightPerPoint = 50.0;
 constexpr double kPointsPerWidth = 0.04;
 constexpr double kVerticalTurn = 90.0;
 
-template <class Control> Control* withId(Control* control, int controlId)
-{
-    CActDialog::SetControlId(control, controlId);
-    return control;
-}
-
-// Writes a control without calling the handlers meant for the user's edits.
-void setQuietly(QLineEdit* edit, const QString& text)
-{
-    QSignalBlocker blocker(edit);
-    edit->setText(text);
-}
-
-void checkQuietly(QCheckBox* box, bool checked)
-{
-    QSignalBlocker blocker(box);
-    box->setChecked(checked);
-}
-
-QWidget* labelled(const QString& label, QWidget* control, const QString& unit = QString())
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(label));
-    layout->addWidget(control);
-    if (!unit.isEmpty())
-        layout->addWidget(new QLabel(unit));
-    return row;
-}
-
 } // namespace
+
+using namespace DialogControls;
 
 CTextPropPage::CTextPropPage(QWidget* parent) : CActDialog(kTemplateId, parent)
 {
@@ -74,33 +46,33 @@ CTextPropPage::CTextPropPage(QWidget* parent) : CActDialog(kTemplateId, parent)
 
 void CTextPropPage::buildControls()
 {
-    m_pTemplateCombo = withId(new QComboBox, kTemplateComboId);
+    m_pTemplateCombo = WithId(new QComboBox, kTemplateComboId);
     m_pTemplateCombo->setEditable(true);
-    m_pFaceList = withId(new QComboBox, kFaceListId);
-    m_pSizeEdit = withId(new QLineEdit, kSizeEditId);
-    m_pWidthEdit = withId(new QLineEdit, kWidthEditId);
-    m_pHeightEdit = withId(new QLineEdit, kHeightEditId);
+    m_pFaceList = WithId(new QComboBox, kFaceListId);
+    m_pSizeEdit = WithId(new QLineEdit, kSizeEditId);
+    m_pWidthEdit = WithId(new QLineEdit, kWidthEditId);
+    m_pHeightEdit = WithId(new QLineEdit, kHeightEditId);
     m_pWidthEdit->setReadOnly(true);
     m_pHeightEdit->setReadOnly(true);
-    m_pVertical = withId(new QCheckBox(QStringLiteral("縦書き")), kVerticalId);
-    m_pBold = withId(new QCheckBox(QStringLiteral("ﾎﾞｰﾙﾄﾞ")), kBoldId);
-    m_pItalic = withId(new QCheckBox(QStringLiteral("ｲﾀﾘｯｸ")), kItalicId);
-    m_pCanvasBox = withId(new QCheckBox(QStringLiteral("ｷｬﾝﾊﾟｽ色箱枠(&B)")), kCanvasBoxId);
-    m_pWhiteLetters = withId(new QCheckBox(QStringLiteral("白抜き文字(&R)")), kWhiteLettersId);
-    m_pTextColor = withId(new CColorButton, kTextColorId);
+    m_pVertical = WithId(new QCheckBox(QStringLiteral("縦書き")), kVerticalId);
+    m_pBold = WithId(new QCheckBox(QStringLiteral("ﾎﾞｰﾙﾄﾞ")), kBoldId);
+    m_pItalic = WithId(new QCheckBox(QStringLiteral("ｲﾀﾘｯｸ")), kItalicId);
+    m_pCanvasBox = WithId(new QCheckBox(QStringLiteral("ｷｬﾝﾊﾟｽ色箱枠(&B)")), kCanvasBoxId);
+    m_pWhiteLetters = WithId(new QCheckBox(QStringLiteral("白抜き文字(&R)")), kWhiteLettersId);
+    m_pTextColor = WithId(new CColorButton, kTextColorId);
     m_pTextColor->setToolTip(QStringLiteral("文字(&T)"));
-    m_pFrameColor = withId(new CColorButton, kFrameColorId);
+    m_pFrameColor = WithId(new CColorButton, kFrameColorId);
     m_pFrameColor->setToolTip(QStringLiteral("文字枠色"));
     m_pFrameColor->hide();
-    m_pAngleEdit = withId(new QLineEdit, kAngleEditId);
-    m_pSample = withId(new CColorSample, kSampleId);
+    m_pAngleEdit = WithId(new QLineEdit, kAngleEditId);
+    m_pSample = WithId(new CColorSample, kSampleId);
 
     auto* font = new QGroupBox(QStringLiteral("フォント"));
     auto* fontLayout = new QGridLayout(font);
     fontLayout->addWidget(m_pFaceList, 0, 0, 1, 3);
-    fontLayout->addWidget(labelled(QStringLiteral("サイズ"), m_pSizeEdit, QStringLiteral("Pt")), 1, 0);
-    fontLayout->addWidget(labelled(QStringLiteral("幅"), m_pWidthEdit, QStringLiteral("mm")), 1, 1);
-    fontLayout->addWidget(labelled(QStringLiteral("高さ"), m_pHeightEdit, QStringLiteral("mm")), 1, 2);
+    fontLayout->addWidget(Labelled(QStringLiteral("サイズ"), m_pSizeEdit, QStringLiteral("Pt")), 1, 0);
+    fontLayout->addWidget(Labelled(QStringLiteral("幅"), m_pWidthEdit, QStringLiteral("mm")), 1, 1);
+    fontLayout->addWidget(Labelled(QStringLiteral("高さ"), m_pHeightEdit, QStringLiteral("mm")), 1, 2);
     fontLayout->addWidget(m_pVertical, 2, 0);
     fontLayout->addWidget(m_pBold, 2, 1);
     fontLayout->addWidget(m_pItalic, 2, 2);
@@ -112,7 +84,7 @@ void CTextPropPage::buildControls()
 
     auto* colours = new QGroupBox(QStringLiteral("色設定"));
     auto* colourLayout = new QHBoxLayout(colours);
-    colourLayout->addWidget(labelled(QStringLiteral("文字(&T)"), m_pTextColor));
+    colourLayout->addWidget(Labelled(QStringLiteral("文字(&T)"), m_pTextColor));
     colourLayout->addWidget(m_pFrameColor);
 
     auto* angle = new QGroupBox(QStringLiteral("文字角度"));
@@ -214,7 +186,7 @@ void CTextPropPage::LoadFromSettings(const CEnvData& settings, CViewTransform* t
 void CTextPropPage::OnInitDialog()
 {
     fillFaceList();
-    setQuietly(m_pSizeEdit, QString::asprintf("%.0f", m_font.TextWidth * kPointsPerWidth));
+    SetQuietly(m_pSizeEdit, QString::asprintf("%.0f", m_font.TextWidth * kPointsPerWidth));
     writeNumbers();
     writeChecks();
     m_pSample->SetFont(m_font);
@@ -271,18 +243,18 @@ void CTextPropPage::fillFaceList()
 
 void CTextPropPage::writeNumbers()
 {
-    setQuietly(m_pWidthEdit, QString::asprintf("%.0f", m_font.TextWidth));
-    setQuietly(m_pHeightEdit, QString::asprintf("%.0f", m_font.TextHeight));
-    setQuietly(m_pAngleEdit, QString::asprintf("%.1f", m_nVertical * kVerticalTurn + m_font.Rotate));
+    SetQuietly(m_pWidthEdit, QString::asprintf("%.0f", m_font.TextWidth));
+    SetQuietly(m_pHeightEdit, QString::asprintf("%.0f", m_font.TextHeight));
+    SetQuietly(m_pAngleEdit, QString::asprintf("%.1f", m_nVertical * kVerticalTurn + m_font.Rotate));
 }
 
 void CTextPropPage::writeChecks()
 {
-    checkQuietly(m_pVertical, m_nVertical != 0);
-    checkQuietly(m_pBold, m_font.Bold != 0);
-    checkQuietly(m_pItalic, m_font.Italic != 0);
-    checkQuietly(m_pCanvasBox, m_font.BoxFrame != 0);
-    checkQuietly(m_pWhiteLetters, m_font.Reverse != 0);
+    CheckQuietly(m_pVertical, m_nVertical != 0);
+    CheckQuietly(m_pBold, m_font.Bold != 0);
+    CheckQuietly(m_pItalic, m_font.Italic != 0);
+    CheckQuietly(m_pCanvasBox, m_font.BoxFrame != 0);
+    CheckQuietly(m_pWhiteLetters, m_font.Reverse != 0);
 }
 
 void CTextPropPage::onSizeEdited()

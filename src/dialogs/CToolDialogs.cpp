@@ -1,6 +1,7 @@
 #include "CToolDialogs.h"
 
 #include "CActDialog.h"
+#include "CGridSettingDlg.h"
 #include "CImageSetupPage.h"
 #include "CPlotApp.h"
 #include "CProgressSession.h"
@@ -72,4 +73,12 @@ bool CToolDialogs::RunImageSetupPage(ImageSettings& settings)
         return false;
     settings = page.Settings();
     return true;
+}
+
+bool CToolDialogs::RunGridSettingDialog(CEnvData& settings, CPlan& plan)
+{
+    CGridSettingDlg dialog(QApplication::activeWindow());
+    dialog.SetPlan(&plan);
+    dialog.SetEnvData(&settings);
+    return dialog.DoModal() == IDOK;
 }

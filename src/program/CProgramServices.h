@@ -17,6 +17,18 @@ public:
     {
         return m_dialogs.CreateDrawMeasureDlg();
     }
+    std::unique_ptr<CPropertyDlg> CreateRoomSetupDlg(CRoomEx& room) override
+    {
+        return m_dialogs.CreateRoomSetupDlg(room);
+    }
+    std::unique_ptr<CAccessoryPropertyDlg> CreateFittingPropertyDlg() override
+    {
+        return m_dialogs.CreateFittingPropertyDlg();
+    }
+    std::unique_ptr<CAccessoryPropertyDlg> CreateFixturePropertyDlg() override
+    {
+        return m_dialogs.CreateFixturePropertyDlg();
+    }
 
 private:
     CDialogModelServices m_dialogs;

@@ -5,6 +5,7 @@
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
 #include "CPlotView.h"
+#include "CPropertyListDlg.h"
 #include "CSplashWnd.h"
 #include "MessageBox.h"
 
@@ -33,6 +34,7 @@ bool CProgramShell::CreateMainWindow(bool /*restricted*/)
         [this](int commandId) { return m_fileCommands->OnCommand(commandId, m_mainFrame.get()); },
         [this](IToolCommandUi& command) { return m_fileCommands->OnUpdateCommand(command); });
     m_mainFrame->SetRecentFileOpener([this](const std::string& path) { return OpenDocument(path); });
+    m_mainFrame->SetPropertyListDialog([](CPlotView& view) { return CPropertyListDlg::RunOn(view); });
     return true;
 }
 

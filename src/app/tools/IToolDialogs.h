@@ -7,6 +7,8 @@
 
 class CActProc;
 class CArchiBase;
+class CEnvData;
+class CPlan;
 class CPropertyDlg;
 class IToolView;
 struct ImageSettings;
@@ -50,6 +52,10 @@ public:
     // The image settings page in export mode over a copy of the settings;
     // false when cancelled (the settings are then unchanged).
     virtual bool RunImageSetupPage(ImageSettings& /*settings*/) { return false; }
+    // The grid settings dialog ("グリッド設定") over the plan, with the settings
+    // whose defaults its recall and register buttons exchange. On OK it has
+    // written the chosen grid, snap and colours into the plan; false when cancelled.
+    virtual bool RunGridSettingDialog(CEnvData& /*settings*/, CPlan& /*plan*/) { return false; }
 };
 
 // The installed dialogs; null when none is installed.

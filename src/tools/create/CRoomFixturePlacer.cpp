@@ -1,5 +1,8 @@
 #include "CRoomFixturePlacer.h"
 
+#include "CEnvData.h"
+#include "CPlotApp.h"
+
 #include "CFixtureEx.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
@@ -314,4 +317,17 @@ void CRoomFixturePlacer::PlaceFixture(int code, double width, double depth, doub
     if (const CSceneItem* item = m_pLibrary ? m_pLibrary->FindItem(code) : nullptr)
         fixture->SetName(item->GetDisplayName());
     m_pHistory->Record(fixture, CObjectEntry::kCreated);
+}
+
+CRoomFixturePlacer::Settings CRoomFixturePlacer::CurrentSettings(double gridPitchX)
+{
+    Settings settings;
+    if (CPlotApp* app = GetPlotApp()) {
+        const CEnvData& env = app->GetEnvData();
+        settings.fixtureColour = env.HouseFixColor;
+        settings.fixtureDrawStyle = env.HouseFixDraw;
+        settings.wallThickness = env.WallThickLeft + env.WallThickRight;
+    }
+    settings.gridPitchX = gridPitchX;
+    return settings;
 }

@@ -44,6 +44,9 @@ public:
         double Shorter() const;
     };
 
+    // The current settings' fixture look and wall thickness, with the grid pitch.
+    static Settings CurrentSettings(double gridPitchX);
+
     CRoomFixturePlacer(CHouse& house, CHouseEditor& history, CStoryData& story, const CLibrarySet* library,
                        const Settings& settings);
     // A placer that only tells where the marks would go (the rubber band's preview).

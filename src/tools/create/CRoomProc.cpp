@@ -67,19 +67,6 @@ bool isWetCategory(int category)
     return category == kBathCategory || category == kUnitBathCategory;
 }
 
-CRoomFixturePlacer::Settings fixtureSettings(double gridPitchX)
-{
-    CRoomFixturePlacer::Settings settings;
-    if (CPlotApp* app = GetPlotApp()) {
-        const CEnvData& env = app->GetEnvData();
-        settings.fixtureColour = env.HouseFixColor;
-        settings.fixtureDrawStyle = env.HouseFixDraw;
-        settings.wallThickness = env.WallThickLeft + env.WallThickRight;
-    }
-    settings.gridPitchX = gridPitchX;
-    return settings;
-}
-
 bool sameOutline(CArchiBase& a, CArchiBase& b)
 {
     std::vector<CVector2F> first = a.GetOutline()->Values();
@@ -331,7 +318,7 @@ void CRoomProc::addWetMarkFeedback(const CVector2F& corner, const CVector2F& siz
     if (m_nCategory == kBathCategory)
         type = m_nSizeButton <= 3 ? "浴室" : m_nSizeButton <= 5 ? "洗面所" : "トイレ";
     std::vector<CRoomFixturePlacer::Mark> marks;
-    CRoomFixturePlacer::Settings settings = fixtureSettings(m_dGridPitchX);
+    CRoomFixturePlacer::Settings settings = CRoomFixturePlacer::CurrentSettings(m_dGridPitchX);
     int rotation = m_nRotation;
     CRoomFixturePlacer(marks, settings)
         .PlaceWetMarksInBox(type, {corner.x, corner.x + size.x, corner.y, corner.y + size.y}, m_nSizeButton,
@@ -594,7 +581,7 @@ std::unique_ptr<CRoomFixturePlacer> CRoomProc::makeFixturePlacer(IToolView* view
     CStoryData* story = ToolStory(view);
     if (!plan || !history || !story)
         return nullptr;
-    CRoomFixturePlacer::Settings settings = fixtureSettings(m_dGridPitchX);
+    CRoomFixturePlacer::Settings settings = CRoomFixturePlacer::CurrentSettings(m_dGridPitchX);
     return std::make_unique<CRoomFixturePlacer>(plan->GetHouse(), *history, *story,
                                                 ModelServices::Get().GetLibrarySet(), settings);
 }

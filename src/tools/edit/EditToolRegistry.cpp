@@ -3,6 +3,11 @@
 #include "CDeleteProc.h"
 #include "CModePolygonStyle.h"
 #include "CMoveProcCopy.h"
+#include "COLEColorSetProc.h"
+#include "COptionSnapSetProc.h"
+#include "CPlanOptionProc.h"
+#include "CPriorSetProc.h"
+#include "CPropertyProc.h"
 #include "CRedoProc.h"
 #include "CRedrawProc.h"
 #include "CSelectProc.h"
@@ -18,6 +23,8 @@ void RegisterEditTools()
         KV_RUNTIME_CLASS(CDeleteProc),   KV_RUNTIME_CLASS(CUndoProc),    KV_RUNTIME_CLASS(CRedoProc),
         KV_RUNTIME_CLASS(CZoomInProc),   KV_RUNTIME_CLASS(CZoomOutProc), KV_RUNTIME_CLASS(CRedrawProc),
         KV_RUNTIME_CLASS(CViewHoleProc), KV_RUNTIME_CLASS(CViewAllProc), KV_RUNTIME_CLASS(CModePolygonStyle),
+        KV_RUNTIME_CLASS(CPropertyProc),     KV_RUNTIME_CLASS(COLEColorSetProc), KV_RUNTIME_CLASS(CPriorSetProc),
+        KV_RUNTIME_CLASS(COptionSnapSetProc), KV_RUNTIME_CLASS(CPlanOptionProc),
     };
     // An optimising build drops a table nobody reads, and with it the references
     // that keep the tools linked: read it through a volatile.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CActDialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+// Small helpers the dialogs share to build their controls and to show values
+// in them without running the handlers meant for the user's edits.
+namespace DialogControls {
+
+template <class Control> Control* WithId(Control* control, int controlId)
+{
+    CActDialog::SetControlId(control, controlId);
+    return control;
+}
+
+inline void SetQuietly(QLineEdit* edit, const QString& text)
+{
+    QSignalBlocker blocker(edit);
+    edit->setText(text);
+}
+
+inline void CheckQuietly(QAbstractButton* box, bool checked)
+{
+    QSignalBlocker blocker(box);
+    box->setChecked(checked);
+}
+
+inline void SelectQuietly(QComboBox* list, int index)
+{
+    QSignalBlocker blocker(list);
+    list->setCurrentIndex(index);
+}
+
+// A row of a label, the control and, when given, its unit.
+inline QWidget* Labelled(const QString& label, QWidget* control, const QString& unit = QString())
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(label));
+    layout->addWidget(control);
+    if (!unit.isEmpty())
+        layout->addWidget(new QLabel(unit));
+    return row;
+}
+
+} // namespace DialogControls

@@ -1,0 +1,248 @@
+#include "CEnvData.h"
+#include "CRoomData.h"
+#include "CRoomDataList.h"
+#include "CRoomEx.h"
+#include "CRoomSetupDlg.h"
+#include "DialogTestSupport.h"
+#include "MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kTypes[] = {"洋室", "和室", " ", "出窓", "ロフト", "ＲＣ躯体", "ｸﾛｰｾﾞｯﾄ", "収納", "台所"};
+
+// An application whose settings hold a few room types, with flooring shown.
+struct RoomTypesApp {
+    RoomTypesApp()
+    {
+        CRoomDataList& list = app.App().GetEnvData().RoomTypes;
+        for (const char* name : kTypes) {
+            auto type = std::make_unique<CRoomData>();
+            type->Name = name;
+            type->UserName = name;
+            type->Pattern.Shown = 1;
+            type->Pattern.Kind = 1;
+            list.Add(std::move(type));
+        }
+    }
+    CRoomData& Type(const char* name) { return *app.App().GetEnvData().RoomTypes.FindByName(name); }
+    TestPlotApp app;
+};
+
+QStringList Kinds(CRoomSetupDlg& dialog)
+{
+    QStringList kinds;
+    auto* list = dialog.Item<QComboBox>(CRoomSetupDlg::kKindList);
+    for (int i = 0; i < list->count(); ++i)
+        kinds << list->itemText(i);
+    return kinds;
+}
+
+// Types into the edit as a user does: its edit handlers run.
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    emit edit->textEdited(text);
+}
+
+bool Enabled(CRoomSetupDlg& dialog, int controlId)
+{
+    return dialog.GetDlgItem(controlId)->isEnabled();
+}
+
+std::unique_ptr<CRoomEx> RoomOf(const char* type)
+{
+    auto room = std::make_unique<CRoomEx>();
+    room->GetRoomData().Name = type;
+    room->SetName(type);
+    return room;
+}
+
+// The dialog in room mode over the room, initialised as when it is shown.
+std::unique_ptr<CRoomSetupDlg> RoomDialog(CRoomEx& room)
+{
+    auto dialog = std::make_unique<CRoomSetupDlg>();
+    dialog->SetRoomMode(1);
+    dialog->SetRoom(&room);
+    dialog->InitDialog();
+    return dialog;
+}
+
+} // namespace
+
+TEST(RoomSetupDialog, KindListHidesTheUnnamedBayWindowAndLoftOutsideRoomMode)
+{
+    RoomTypesApp types;
+    CRoomSetupDlg settings;
+    settings.InitDialog();
+    EXPECT_EQ(Kinds(settings), QStringList({"洋室", "和室", "ＲＣ躯体", "ｸﾛｰｾﾞｯﾄ", "収納", "台所"}));
+    EXPECT_EQ(settings.Item<QComboBox>(CRoomSetupDlg::kKindList)->currentText(), "洋室");
+
+    auto room = RoomOf("洋室");
+    auto dialog = RoomDialog(*room);
+    EXPECT_EQ(Kinds(*dialog), QStringList({"洋室", "和室", "ロフト", "ＲＣ躯体", "ｸﾛｰｾﾞｯﾄ", "収納", "台所"}));
+}
+
+TEST(RoomSetupDialog, RoomKindDecidesWhichControlsTakeInput)
+{
+    RoomTypesApp types;
+    CRoomSetupDlg dialog;
+    dialog.InitDialog();
+    EXPECT_TRUE(Enabled(dialog, CRoomSetupDlg::kFlooringShown));
+    EXPECT_TRUE(Enabled(dialog, CRoomSetupDlg::kPitchY));
+    EXPECT_FALSE(Enabled(dialog, CRoomSetupDlg::kTatamiShown));
+
+    dialog.ChooseKind("和室");
+    EXPECT_FALSE(Enabled(dialog, CRoomSetupDlg::kFlooringShown));
+    EXPECT_FALSE(Enabled(dialog, CRoomSetupDlg::kPitchY));
+    EXPECT_FALSE(Enabled(dialog, CRoomSetupDlg::kLineTypeFirst));
+    EXPECT_TRUE(Enabled(dialog, CRoomSetupDlg::kTatamiShown));
+    EXPECT_FALSE(dialog.GetDlgItem(CRoomSetupDlg::kRoomColor)->isHidden());
+
+    dialog.ChooseKind("ＲＣ躯体");
+    EXPECT_FALSE(Enabled(dialog, CRoomSetupDlg::kTatamiShown));
+    EXPECT_TRUE(dialog.GetDlgItem(CRoomSetupDlg::kRoomColor)->isHidden());
+
+    struct Case {
+        const char* kind;
+        bool closet;
+        bool xMark;
+    } cases[] = {{"ｸﾛｰｾﾞｯﾄ", true, false}, {"収納", false, true}, {"台所", false, false}};
+    for (const Case& c : cases) {
+        dialog.ChooseKind(c.kind);
+        EXPECT_EQ(Enabled(dialog, CRoomSetupDlg::kClosetMark), c.closet) << c.kind;
+        EXPECT_EQ(Enabled(dialog, CRoomSetupDlg::kXMark), c.xMark) << c.kind;
+    }
+}
+
+TEST(RoomSetupDialog, FlooringRangeEnablesPlacementAndBoundary)
+{
+    RoomTypesApp types;
+    CRoomSetupDlg dialog;
+    dialog.InitDialog();
+    dialog.Item<QRadioButton>(CRoomSetupDlg::kWhole)->click();
+    EXPECT_FALSE(Enabled(dialog, CRoomSetupDlg::kPlacement));
+    EXPECT_FALSE(Enabled(dialog, CRoomSetupDlg::kBoundary));
+    dialog.Item<QRadioButton>(CRoomSetupDlg::kWhole + 1)->click();
+    EXPECT_TRUE(Enabled(dialog, CRoomSetupDlg::kPlacement));
+    EXPECT_TRUE(Enabled(dialog, CRoomSetupDlg::kBoundary));
+    EXPECT_EQ(dialog.GetCurrentRecord()->Pattern.DrawArea, 1);
+}
+
+TEST(RoomSetupDialog, ShowingASizeLeavesTheRecordAndTypingOneSetsBoth)
+{
+    RoomTypesApp types;
+    auto room = RoomOf("洋室");
+    room->GetRoomData().TextWidth = 200;
+    room->GetRoomData().TextHeight = 360;
+    auto dialog = RoomDialog(*room);
+    EXPECT_EQ(dialog->Item<QLineEdit>(CRoomSetupDlg::kSizeEdit)->text(), "8");
+    EXPECT_DOUBLE_EQ(dialog->GetCurrentRecord()->TextWidth, 200);
+    EXPECT_DOUBLE_EQ(dialog->GetCurrentRecord()->TextHeight, 360);
+
+    auto* size = dialog->Item<QLineEdit>(CRoomSetupDlg::kSizeEdit);
+    TypeInto(size, "10");
+    EXPECT_DOUBLE_EQ(dialog->GetCurrentRecord()->TextWidth, 250);
+    EXPECT_DOUBLE_EQ(dialog->GetCurrentRecord()->TextHeight, 500);
+    EXPECT_EQ(dialog->Item<QLineEdit>(CRoomSetupDlg::kHeightEdit)->text(), "500");
+}
+
+TEST(RoomSetupDialog, TatamiCountListAndItsDecimals)
+{
+    RoomTypesApp types;
+    CRoomSetupDlg dialog;
+    dialog.InitDialog();
+    auto* count = dialog.Item<QComboBox>(CRoomSetupDlg::kTatamiCountList);
+    ASSERT_EQ(count->count(), 3);
+    EXPECT_EQ(count->itemText(0), "帖数付加無し");
+    EXPECT_EQ(count->itemText(1), "帖数自動付加(長さ判定)");
+    EXPECT_EQ(count->itemText(2), "帖数自動付加(面積判定)");
+
+    struct Case {
+        int mode;
+        int entry;
+        bool decimalsEnabled;
+    } cases[] = {{1, 0, false}, {2, 1, false}, {3, 2, true}, {4, 2, true}, {5, 2, true}};
+    for (const Case& c : cases) {
+        types.Type("和室").AutoJyousuu = c.mode;
+        dialog.ReloadFrom(types.app.App().GetEnvData());
+        dialog.ChooseKind("和室");
+        EXPECT_EQ(count->currentIndex(), c.entry) << c.mode;
+        EXPECT_EQ(Enabled(dialog, CRoomSetupDlg::kOneDecimal), c.decimalsEnabled) << c.mode;
+    }
+    EXPECT_TRUE(dialog.Item<QRadioButton>(CRoomSetupDlg::kCutDecimals)->isChecked());
+    dialog.Item<QRadioButton>(CRoomSetupDlg::kTwoDecimals)->click();
+    EXPECT_EQ(dialog.GetCurrentRecord()->AutoJyousuu, 4);
+}
+
+TEST(RoomSetupDialog, APitchBelowOneHundredDisablesOkOnlyInTheDialog)
+{
+    RoomTypesApp types;
+    auto room = RoomOf("洋室");
+    room->GetRoomData().Pattern.Shown = 1;
+    room->GetRoomData().Pattern.Kind = 1;
+    auto dialog = RoomDialog(*room);
+    auto* pitch = dialog->Item<QLineEdit>(CRoomSetupDlg::kPitchY);
+    auto* ok = dialog->Item<QPushButton>(IDOK);
+    TypeInto(pitch, "99");
+    EXPECT_FALSE(ok->isEnabled());
+    TypeInto(pitch, "990");
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_DOUBLE_EQ(dialog->GetCurrentRecord()->Pattern.PitchY, 990);
+
+    QWidget host;
+    CRoomSetupDlg page;
+    page.CreateAsPage(CRoomSetupDlg::kPageTemplateId, &host);
+    auto* pagePitch = page.Item<QLineEdit>(CRoomSetupDlg::kPitchY);
+    TypeInto(pagePitch, "50");
+    EXPECT_EQ(page.GetTemplateId(), CRoomSetupDlg::kPageTemplateId);
+    EXPECT_DOUBLE_EQ(page.GetCurrentRecord()->Pattern.PitchY, 50);
+}
+
+TEST(RoomSetupDialog, RoomModeEditsACopyOfTheRoom)
+{
+    RoomTypesApp types;
+    types.Type("和室").RoomColor = 0x3366CC;
+    auto room = RoomOf("洋室");
+    auto dialog = RoomDialog(*room);
+    EXPECT_EQ(dialog->windowTitle(), "部屋プロパティ");
+    for (int hidden : {CRoomSetupDlg::kRecall, CRoomSetupDlg::kRegister, CRoomSetupDlg::kFontForAll})
+        EXPECT_TRUE(dialog->GetDlgItem(hidden)->isHidden()) << hidden;
+
+    dialog->ChooseKind("和室");
+    EXPECT_EQ(dialog->Item<QLineEdit>(CRoomSetupDlg::kNameEdit)->text(), "和室");
+    EXPECT_EQ(room->GetRoomData().Name, "洋室") << "only the copy changes before OK";
+
+    CRoomEx target;
+    EXPECT_EQ(dialog->GetRoom(target), 1);
+    EXPECT_EQ(target.GetRoomData().Name, "和室");
+    EXPECT_EQ(target.GetRoomData().RoomColor, 0x3366CCu);
+    EXPECT_EQ(target.GetName(), "和室");
+}
+
+TEST(RoomSetupDialog, OkOutsideRoomModeStoresTheTypesByName)
+{
+    RoomTypesApp types;
+    CRoomSetupDlg dialog;
+    dialog.InitDialog();
+    dialog.ChooseKind("台所");
+    dialog.GetCurrentRecord()->RoomColor = 0x00FF00;
+    WhenModal<CRoomSetupDlg>([](CRoomSetupDlg& shown) { shown.Item<QPushButton>(IDOK)->click(); });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(types.Type("台所").RoomColor, 0x00FF00u);
+
+    CRoomDataList other;
+    auto only = std::make_unique<CRoomData>();
+    only->Name = "台所";
+    other.Add(std::move(only));
+    dialog.StoreRoomTypes(other);
+    EXPECT_EQ(other.GetCount(), 1) << "names the list lacks are skipped";
+    EXPECT_EQ(other.GetAt(0)->RoomColor, 0x00FF00u);
+}

@@ -1,0 +1,50 @@
+#include "UserScenario.h"
+
+namespace {
+
+// In "部屋プロパティ", from its top-left corner: the "畳表示" check box.
+constexpr int kTatamiShownBox[2] = {453, 77};
+// The drawing window's caption: a click there gives the main window the keyboard back.
+constexpr const char* kDrawingCaption = "500 77";
+
+// The whole screen, for dialogs wider than the usual crop.
+std::string ScreenShot(const fs::path& folder, const std::string& name)
+{
+    return "import -window root '" + (folder / (name + ".png")).string() + "'; ";
+}
+
+} // namespace
+
+// A user draws a Western-style room, turns it into a tatami room with its mats
+// shown through its properties, and sets the grid to 1000 × 1000.
+TEST_F(UserScenarioTest, ARoomBecomesATatamiRoomThroughItsPropertiesAndTheGridGoesToOneThousand)
+{
+    const fs::path drawing = m_home.file("property.ZCG");
+    RunScenario(Start() + Click(kRoomButton) + ClickAt(400, 300) + Shot("property-1-western-room") +
+                ClickAt(450, 260) + Key("alt+e") + Key("e") + WaitForWindow("部屋プロパティ") +
+                ScreenShot(Shots(), "property-2-room-dialog") + Key("Down") +
+                ClickInWindow("部屋プロパティ", kTatamiShownBox) +
+                ScreenShot(Shots(), "property-3-tatami-chosen") + Key("Return") +
+                Shot("property-4-tatami-room") + Click(kDrawingCaption) + Key("alt+s") + Key("p") +
+                WaitForWindow("グリッド設定") + Key("End") + ScreenShot(Shots(), "property-5-grid-dialog") +
+                Key("Return") + Shot("property-6-grid-one-thousand") + Click(kDrawingCaption) + SaveAs(drawing) + Stop());
+
+    CMessageService::Install(&m_messages);
+    std::unique_ptr<CPlotDoc> saved = Open(drawing);
+    CMessageService::Install(nullptr);
+    ASSERT_NE(saved, nullptr);
+    const std::vector<CArchiBase*> rooms = AliveOnFirstStory(*saved, kTypeRoom);
+    ASSERT_EQ(rooms.size(), 1u);
+    auto* room = static_cast<CRoomEx*>(rooms.front());
+    EXPECT_EQ(room->GetRoomData().Name, "和室");
+    EXPECT_EQ(room->GetName(), "和室");
+    EXPECT_EQ(room->GetRoomData().SheetViewOnOff, 1);
+    EXPECT_EQ(AliveOnFirstStory(*saved, kTypeWall).size(), 4u);
+    const std::vector<CArchiBase*> mats = AliveOnFirstStory(*saved, kTypeFixture);
+    ASSERT_EQ(mats.size(), 1u) << "the tatami layout of the room";
+    EXPECT_TRUE(CFixtureEx::IsRoomDependentCode(static_cast<CFixtureEx*>(mats[0])->m_nPartCode));
+    EXPECT_EQ(static_cast<CFixtureEx*>(mats[0])->m_bDisplay, 1);
+    EXPECT_EQ(saved->GetPlan()->m_GridData.Step, CVector2F(1000, 1000));
+    EXPECT_LT(PixelsOf("property-4-tatami-room", kRoomFill), PixelsOf("property-1-western-room", kRoomFill) / 2)
+        << "the room lost the fill of a Western-style room";
+}
