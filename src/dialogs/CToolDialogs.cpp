@@ -6,6 +6,7 @@
 #include "CProgressSession.h"
 #include "CPropertyDlg.h"
 #include "CRoomNameDlg.h"
+#include "CRotateDlg.h"
 #include "CSaveFileDialog.h"
 #include "CStoveCountDlg.h"
 #include "IToolView.h"
@@ -72,4 +73,9 @@ bool CToolDialogs::RunImageSetupPage(ImageSettings& settings)
         return false;
     settings = page.Settings();
     return true;
+}
+
+bool CToolDialogs::RunRotateDialog(int& sign, int& degrees)
+{
+    return CRotateDlg::RunRotateDialog(sign, degrees);
 }

@@ -50,6 +50,9 @@ public:
     // The image settings page in export mode over a copy of the settings;
     // false when cancelled (the settings are then unchanged).
     virtual bool RunImageSetupPage(ImageSettings& /*settings*/) { return false; }
+    // "回転" of the whole-plan rotation: true on OK with the sign (+1 左
+    // counter-clockwise, −1 右 clockwise) and whole degrees 1 to 359.
+    virtual bool RunRotateDialog(int& /*sign*/, int& /*degrees*/) { return false; }
 };
 
 // The installed dialogs; null when none is installed.
