@@ -23,12 +23,13 @@ bool isBlank(char c)
 
 CRotateDlg::CRotateDlg(QWidget* parent)
     : CActDialog(kTemplateId, parent),
-      m_pDirection(new CRadioGroupBox(QStringLiteral("方向"), {QStringLiteral("右(&R)"), QStringLiteral("左(&L)")},
-                                      kFirstDirectionId, this)),
-      m_pAngle(new CRadioGroupBox(QStringLiteral("角度"),
-                                  {QStringLiteral("&90"), QStringLiteral("&180"), QStringLiteral("&270"),
-                                   QStringLiteral("指定(&F)")},
-                                  kFirstAngleId, this)),
+      m_pDirection(new CRadioGroupBox(QStringLiteral("方向"),
+                                      {QStringLiteral("右(&R)"), QStringLiteral("左(&L)")}, kFirstDirectionId,
+                                      this)),
+      m_pAngle(new CRadioGroupBox(
+          QStringLiteral("角度"),
+          {QStringLiteral("&90"), QStringLiteral("&180"), QStringLiteral("&270"), QStringLiteral("指定(&F)")},
+          kFirstAngleId, this)),
       m_pAngleText(new QLineEdit(this)), m_pRangeLabel(new QLabel(QStringLiteral("(1-359)"), this))
 {
     setWindowTitle(QStringLiteral("回転"));

@@ -46,8 +46,8 @@ TEST(RotateDialog, TheAngleTextIsReadByItsLeadingNumber)
     struct Case {
         const char* text;
         int degrees;
-    } cases[] = {{"45", 45},  {"12abc", 12}, {"  +7", 7},  {"-10", -10},
-                 {"", 0},     {"abc", 0},    {"360", 360}, {"99999999999999999999", 999}};
+    } cases[] = {{"45", 45}, {"12abc", 12}, {"  +7", 7},  {"-10", -10},
+                 {"", 0},    {"abc", 0},    {"360", 360}, {"99999999999999999999", 999}};
     for (const Case& c : cases)
         EXPECT_EQ(CRotateDlg::ParseLeadingDegrees(c.text), c.degrees) << c.text;
 }

@@ -11,17 +11,6 @@ std::string BandSelect(int x0, int y0, int x1, int y1)
            std::to_string(y1) + "; sleep 0.3; xdotool mouseup 1; sleep 1; ";
 }
 
-// The box of the alive rooms of the first story.
-void RoomsBox(std::vector<CArchiBase*> rooms, CVector2F& low, CVector2F& high)
-{
-    for (size_t i = 0; i < rooms.size(); ++i) {
-        CVector2F a, b;
-        rooms[i]->GetExtents(a, b);
-        low = i == 0 ? a : CVector2F(std::min(low.x, a.x), std::min(low.y, a.y));
-        high = i == 0 ? b : CVector2F(std::max(high.x, b.x), std::max(high.y, b.y));
-    }
-}
-
 } // namespace
 
 TEST_F(UserScenarioTest, ARoomWithADoorIsCopiedPastedMirroredAndTheWholePlanRotated)
@@ -34,19 +23,24 @@ TEST_F(UserScenarioTest, ARoomWithADoorIsCopiedPastedMirroredAndTheWholePlanRota
                                      ClickAt(440, 290);
     // The band takes the room, its walls and its door; Ctrl+C copies them and
     // Ctrl+V drags a ghost whose lower-left corner lands at the click.
-    const std::string copyAndPaste = Key("Escape") + BandSelect(380, 210, 525, 325) + Key("ctrl+c") +
-                                     Key("ctrl+v") + "xdotool mousemove 560 330; sleep 0.3; " +
-                                     "xdotool mousemove 581 312; sleep 0.5; " + Shot("planedit-1-paste-ghost") +
-                                     ClickAt(581, 312);
-    // Both rooms mirrored about a vertical line right of them: 編集 > 反転コピー > 垂直.
-    const std::string mirror = BandSelect(380, 210, 700, 330) + Key("alt+e") + Key("i") + Key("v") +
-                               "xdotool mousemove 700 300; sleep 0.3; " + ClickAt(709, 300);
-    // 編集 > 全体回転 (the second item with the mnemonic R), and OK on "右" "90".
-    const std::string rotate = Key("alt+e") + Key("r") + Key("r") + Key("Return") + WaitForWindow("回転") +
-                               Shot("planedit-4-rotate-dialog") + Key("Return");
+    const std::string copyAndPaste =
+        BandSelect(380, 210, 525, 325) + Key("ctrl+c") + Key("ctrl+v") +
+        "xdotool mousemove 520 330; sleep 0.3; xdotool mousemove 530 304; sleep 0.5; " +
+        Shot("planedit-1-paste-ghost") + ClickAt(530, 304);
+    // Both rooms mirrored about a horizontal line below them: 編集 > 反転コピー > 水平.
+    const std::string mirror = BandSelect(380, 210, 650, 330) + Key("alt+e") + Key("i") + Key("h") +
+                               "xdotool mousemove 600 320; sleep 0.3; " + ClickAt(600, 330);
+    // 編集 > 全体回転, and OK on "右" "90". Qt menus pass over a disabled やり
+    // 直し or stop on it first, depending on the style.
+    const std::string rotate = Key("alt+e") + Key("r") +
+                               "xdotool search --onlyvisible --name '^回転$' >/dev/null || "
+                               "{ xdotool key r; sleep 0.5; xdotool key Return; }; " +
+                               WaitForWindow("^回転$") + "import -window root '" +
+                               (Shots() / "planedit-4-rotate-dialog.png").string() + "'; " + Key("Return");
     RunScenario(Start() + roomWithDoor + Shot("planedit-0-room-with-door") + copyAndPaste +
-                Shot("planedit-2-pasted") + mirror + Click(kWholeDrawingButton) + Shot("planedit-3-mirrored") +
-                rotate + Click(kWholeDrawingButton) + Shot("planedit-5-rotated") + SaveAs(drawing) + Stop());
+                Shot("planedit-2-pasted") + mirror + Click(kWholeDrawingButton) +
+                Shot("planedit-3-mirrored") + rotate + Click(kWholeDrawingButton) +
+                Shot("planedit-5-rotated") + SaveAs(drawing) + Stop());
 
     CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
@@ -59,10 +53,13 @@ TEST_F(UserScenarioTest, ARoomWithADoorIsCopiedPastedMirroredAndTheWholePlanRota
     for (CArchiBase* door : AliveOnFirstStory(*saved, kTypeFitting))
         codes.push_back(dynamic_cast<CFittingEx&>(*door).m_nPartCode);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), codes.front()), 2) << "mirror images are the other hand";
-    // The rooms stood side by side; after a quarter turn they stand one above the other.
-    CVector2F low, high;
-    RoomsBox(rooms, low, high);
-    EXPECT_GT(high.y - low.y, 2 * (high.x - low.x));
+    // Every room was drawn 4 ken wide and 3 deep; a quarter turn stands it on end.
+    for (CArchiBase* room : rooms) {
+        CVector2F low, high;
+        room->GetExtents(low, high);
+        EXPECT_NEAR(high.x - low.x, 2730, 1);
+        EXPECT_NEAR(high.y - low.y, 3640, 1);
+    }
     const int oneRoom = PixelsOf("planedit-0-room-with-door", kRoomFill);
     EXPECT_GT(oneRoom, 1000);
     EXPECT_GT(PixelsOf("planedit-2-pasted", kRoomFill), oneRoom * 3 / 2) << "the copy is on the screen";

@@ -31,7 +31,8 @@ struct Site : EditBench {
         std::vector<CAssist*> lines;
         if (CAssistFlock* group = Group())
             for (auto position = group->GetHeadChildPosition(); position;)
-                if (auto* line = dynamic_cast<CAssist*>(group->GetNextChild(position)); line && line->IsAlive())
+                if (auto* line = dynamic_cast<CAssist*>(group->GetNextChild(position));
+                    line && line->IsAlive())
                     lines.push_back(line);
         return lines;
     }
@@ -63,7 +64,8 @@ TEST(AssistTools, HorizontalAndVerticalLinesCrossTheWholeSite)
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(PointsOf(*lines[0]), (std::vector<CVector2F>{c.first, c.second}));
         EXPECT_EQ(lines[0]->GetStory(), site.Story());
-        EXPECT_EQ(site.manager.GetCurrentProc()->GetCommandId(), c.command) << "the tool stays for more lines";
+        EXPECT_EQ(site.manager.GetCurrentProc()->GetCommandId(), c.command)
+            << "the tool stays for more lines";
     }
 }
 

@@ -44,7 +44,8 @@ struct Plan : EditBench {
     {
         room = AddRoom("洋室", 0, 0, 3640, 2730);
         door = AddFitting({910, 0}, 910, 0);
-        upstairs = AddRoomToPlan(plan, plan.GetHouse().GetStoryList()->FindByNumber(2), "洋室", 0, 0, 1820, 1820);
+        upstairs =
+            AddRoomToPlan(plan, plan.GetHouse().GetStoryList()->FindByNumber(2), "洋室", 0, 0, 1820, 1820);
         Start(32817);
         Click(0, 1820);
         manager.ClearProcs();
@@ -54,7 +55,8 @@ struct Plan : EditBench {
         for (auto& child : *plan.GetHouse().GetChildList())
             if (auto* group = dynamic_cast<CAssistFlock*>(child.get()); group && group->IsAlive())
                 for (auto position = group->GetHeadChildPosition(); position;)
-                    if (auto* line = dynamic_cast<CAssist*>(group->GetNextChild(position)); line && line->IsAlive())
+                    if (auto* line = dynamic_cast<CAssist*>(group->GetNextChild(position));
+                        line && line->IsAlive())
                         return line;
         return nullptr;
     }
@@ -123,7 +125,8 @@ TEST(WholePlanRotate, RightNinetyEqualsLeftTwoSeventyAndLeavesTheGuides)
         EXPECT_EQ(bench.Line(), line) << "auxiliary lines are neither turned nor copied";
         std::vector<CArchiBase*> doors = bench.Alive(kTypeFitting);
         ASSERT_EQ(doors.size(), 1u);
-        EXPECT_NEAR(static_cast<CFittingEx*>(doors[0])->m_dAngle, 270.0, 1e-9) << "the door turns with its wall";
+        EXPECT_NEAR(static_cast<CFittingEx*>(doors[0])->m_dAngle, 270.0, 1e-9)
+            << "the door turns with its wall";
     }
     ASSERT_EQ(results[0].size(), 2u);
     EXPECT_EQ(results[0], results[1]);

@@ -39,7 +39,9 @@ void CAllRotateProc::Commit(IToolView* view, int sign, int degrees)
     WholePlanEdit::ReplaceAll(
         plan->GetHouse(), *history, "全体回転",
         [](CArchiBase& element) { return element.GetType() == kTypeAssistFlock; },
-        [centre, turn](CArchiBase& copy) { ElementPlacement::MoveAndTurn(copy, CVector2F(0.0, 0.0), centre, turn); });
+        [centre, turn](CArchiBase& copy) {
+            ElementPlacement::MoveAndTurn(copy, CVector2F(0.0, 0.0), centre, turn);
+        });
     view->Invalidate();
 }
 

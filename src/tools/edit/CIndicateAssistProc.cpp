@@ -14,7 +14,8 @@ int CIndicateAssistProc::Process(IToolView* view, unsigned message, unsigned, co
     CPlan* plan = view ? view->GetPlan() : nullptr;
     if (plan) {
         CGuideData& guides = plan->m_GuideData;
-        guides.SetAllFlags(guides.Display[0] == CGuideData::kHidden ? CGuideData::kShown : CGuideData::kHidden);
+        guides.SetAllFlags(guides.Display[0] == CGuideData::kHidden ? CGuideData::kShown
+                                                                    : CGuideData::kHidden);
         view->Invalidate();
     }
     return kEnd;

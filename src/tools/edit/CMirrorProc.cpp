@@ -97,13 +97,12 @@ void CMirrorProc::Mirror(IToolView* view, const CVector2F& axisPoint)
     std::vector<CArchiBase*> elements = selectedElements(*selection);
     HideOriginals(*selection);
 
-    ElementPlacement placement(plan->GetHouse(), *history, EditTools::ShownStory(view),
-                               [this, axisPoint](CArchiBase& element) {
-                                   if (auto* accessory = dynamic_cast<CArchiBaseAccessory*>(&element))
-                                       accessory->m_nPartCode =
-                                           static_cast<int>(FindPairedCode(accessory->m_nPartCode));
-                                   MirrorElement(element, axisPoint);
-                               });
+    ElementPlacement placement(
+        plan->GetHouse(), *history, EditTools::ShownStory(view), [this, axisPoint](CArchiBase& element) {
+            if (auto* accessory = dynamic_cast<CArchiBaseAccessory*>(&element))
+                accessory->m_nPartCode = static_cast<int>(FindPairedCode(accessory->m_nPartCode));
+            MirrorElement(element, axisPoint);
+        });
     int copies = 0;
     for (CArchiBase* element : elements)
         if (element->GetType() == kTypeRoom && placement.PlaceRoom(*element, false))

@@ -40,7 +40,10 @@ protected:
     // Mirrors one copy about the axis point.
     virtual void MirrorElement(CArchiBase& /*element*/, const CVector2F& /*axisPoint*/) const {}
     // Whether a position lies exactly on the axis.
-    virtual bool LiesOnAxis(const CVector2F& /*position*/, const CVector2F& /*axisPoint*/) const { return false; }
+    virtual bool LiesOnAxis(const CVector2F& /*position*/, const CVector2F& /*axisPoint*/) const
+    {
+        return false;
+    }
     // The move tools replace the originals; the copy tools keep them.
     virtual bool ReplacesOriginals() const { return false; }
 

@@ -78,7 +78,10 @@ bool between(double value, double a, double b)
 struct Crossing {
     bool found = false;
     CVector2F g, h;
-    bool spans(const CVector2F& p) const { return found && (between(p.x, g.x, h.x) || between(p.y, g.y, h.y)); }
+    bool spans(const CVector2F& p) const
+    {
+        return found && (between(p.x, g.x, h.x) || between(p.y, g.y, h.y));
+    }
 };
 
 Crossing crossingOf(CWallEx& wall, CPolylist2F& footprint)
@@ -141,8 +144,8 @@ CVector2F CMoveFixtureProc::SnapToWalls(IToolView* view, const CVector2F& point,
     if (!m_reference || (flags & ToolFlag::Shift))
         return point;
     std::vector<CWallEx*> walls = wallsOfStory(view);
-    CWallEx* first =
-        nearestWall(walls, point, nullptr, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    CWallEx* first = nearestWall(walls, point, nullptr, -std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::max());
     if (!first)
         return point;
     CWallEx* second = nearestWall(walls, point, first, first->GetFaceDistance(point), kSecondWallReach);

@@ -3,24 +3,24 @@
 #include "CAllMoveProc.h"
 #include "CAllRotateProc.h"
 #include "CCopyProc.h"
-#include "CDiagonalAssistProc.h"
 #include "CDeleteProc.h"
+#include "CDiagonalAssistProc.h"
 #include "CHorzAssistProc.h"
 #include "CHorzMirrorProcMove.h"
 #include "CIndicateAssistProc.h"
 #include "CModePolygonStyle.h"
 #include "CMoveFittingProc.h"
 #include "CMoveFixtureProc.h"
-#include "CPasteProc.h"
 #include "CMoveProcCopy.h"
+#include "CPasteProc.h"
 #include "CRedoProc.h"
 #include "CRedrawProc.h"
 #include "CRemoveAssistProc.h"
 #include "CRoomNameProc.h"
 #include "CSelectProc.h"
-#include "CViewAllProc.h"
 #include "CVertAssistProc.h"
 #include "CVertMirrorProcMove.h"
+#include "CViewAllProc.h"
 #include "CViewHoleProc.h"
 #include "CZoomInProc.h"
 #include "CZoomOutProc.h"
@@ -28,21 +28,38 @@
 void RegisterEditTools()
 {
     static const CRuntimeClass* const tools[] = {
-        KV_RUNTIME_CLASS(CSelectProc),   KV_RUNTIME_CLASS(CMoveProc),    KV_RUNTIME_CLASS(CMoveProcCopy),
-        KV_RUNTIME_CLASS(CDeleteProc),   KV_RUNTIME_CLASS(CUndoProc),    KV_RUNTIME_CLASS(CRedoProc),
-        KV_RUNTIME_CLASS(CZoomInProc),   KV_RUNTIME_CLASS(CZoomOutProc), KV_RUNTIME_CLASS(CRedrawProc),
-        KV_RUNTIME_CLASS(CViewHoleProc), KV_RUNTIME_CLASS(CViewAllProc), KV_RUNTIME_CLASS(CModePolygonStyle),
+        KV_RUNTIME_CLASS(CSelectProc),
+        KV_RUNTIME_CLASS(CMoveProc),
+        KV_RUNTIME_CLASS(CMoveProcCopy),
+        KV_RUNTIME_CLASS(CDeleteProc),
+        KV_RUNTIME_CLASS(CUndoProc),
+        KV_RUNTIME_CLASS(CRedoProc),
+        KV_RUNTIME_CLASS(CZoomInProc),
+        KV_RUNTIME_CLASS(CZoomOutProc),
+        KV_RUNTIME_CLASS(CRedrawProc),
+        KV_RUNTIME_CLASS(CViewHoleProc),
+        KV_RUNTIME_CLASS(CViewAllProc),
+        KV_RUNTIME_CLASS(CModePolygonStyle),
         // Copy and paste, and the mirror tools.
-        KV_RUNTIME_CLASS(CCopyProc), KV_RUNTIME_CLASS(CPasteProc), KV_RUNTIME_CLASS(CHorzMirrorProc),
-        KV_RUNTIME_CLASS(CVertMirrorProc), KV_RUNTIME_CLASS(CHorzMirrorProcMove),
+        KV_RUNTIME_CLASS(CCopyProc),
+        KV_RUNTIME_CLASS(CPasteProc),
+        KV_RUNTIME_CLASS(CHorzMirrorProc),
+        KV_RUNTIME_CLASS(CVertMirrorProc),
+        KV_RUNTIME_CLASS(CHorzMirrorProcMove),
         KV_RUNTIME_CLASS(CVertMirrorProcMove),
         // Moving room names, fixtures and fittings.
-        KV_RUNTIME_CLASS(CRoomNameProc), KV_RUNTIME_CLASS(CMoveFixtureProc), KV_RUNTIME_CLASS(CMoveFittingProc),
+        KV_RUNTIME_CLASS(CRoomNameProc),
+        KV_RUNTIME_CLASS(CMoveFixtureProc),
+        KV_RUNTIME_CLASS(CMoveFittingProc),
         // The auxiliary-line tools.
-        KV_RUNTIME_CLASS(CHorzAssistProc), KV_RUNTIME_CLASS(CVertAssistProc), KV_RUNTIME_CLASS(CDiagonalAssistProc),
-        KV_RUNTIME_CLASS(CIndicateAssistProc), KV_RUNTIME_CLASS(CRemoveAssistProc),
+        KV_RUNTIME_CLASS(CHorzAssistProc),
+        KV_RUNTIME_CLASS(CVertAssistProc),
+        KV_RUNTIME_CLASS(CDiagonalAssistProc),
+        KV_RUNTIME_CLASS(CIndicateAssistProc),
+        KV_RUNTIME_CLASS(CRemoveAssistProc),
         // Moving and turning the whole plan.
-        KV_RUNTIME_CLASS(CAllMoveProc), KV_RUNTIME_CLASS(CAllRotateProc),
+        KV_RUNTIME_CLASS(CAllMoveProc),
+        KV_RUNTIME_CLASS(CAllRotateProc),
     };
     // An optimising build drops a table nobody reads, and with it the references
     // that keep the tools linked: read it through a volatile.

@@ -9,7 +9,8 @@
 namespace WholePlanEdit {
 
 bool ReplaceAll(CHouse& house, CHouseEditor& history, const char* caption,
-                const std::function<bool(CArchiBase&)>& keeps, const std::function<void(CArchiBase&)>& reshape)
+                const std::function<bool(CArchiBase&)>& keeps,
+                const std::function<void(CArchiBase&)>& reshape)
 {
     if (!history.BeginStep(caption))
         return false;

@@ -13,6 +13,7 @@ namespace WholePlanEdit {
 // `keeps` leaves an element as it is; `reshape` edits each copy. False when
 // the step could not be opened.
 bool ReplaceAll(CHouse& house, CHouseEditor& history, const char* caption,
-                const std::function<bool(CArchiBase&)>& keeps, const std::function<void(CArchiBase&)>& reshape);
+                const std::function<bool(CArchiBase&)>& keeps,
+                const std::function<void(CArchiBase&)>& reshape);
 
 } // namespace WholePlanEdit
