@@ -14,24 +14,10 @@
 
 KV_IMPLEMENT_DYNCREATE(CAccessoryMoveProc, CPointMoveProc)
 
-namespace {
-
-std::vector<CArchiBase*> selectedElements(CArchiSet* selection)
-{
-    std::vector<CArchiBase*> elements;
-    if (selection)
-        for (auto position = selection->GetHeadPosition(); position;)
-            if (CArchiBase* element = selection->GetNext(position))
-                elements.push_back(element);
-    return elements;
-}
-
-} // namespace
-
 bool CAccessoryMoveProc::TakeReference(int type)
 {
     CArchiBase* reference = nullptr;
-    for (CArchiBase* element : selectedElements(Selection())) {
+    for (CArchiBase* element : EditTools::SelectedElements(Selection())) {
         reference = element;
         if (element->GetType() != type)
             break;
@@ -62,7 +48,7 @@ void CAccessoryMoveProc::MakeFeedback()
     CArchiBaseAccessory& probe = PlaceProbe(anchor, GhostAngle());
     probe.BuildShape();
     AddXorCopy(band, probe.GetDisplayGroup());
-    for (CArchiBase* element : selectedElements(Selection())) {
+    for (CArchiBase* element : EditTools::SelectedElements(Selection())) {
         if (element == m_reference || !element->GetDisplayGroup())
             continue;
         std::unique_ptr<CCellCompo> copy = MakeXorCopy(*element->GetDisplayGroup());
@@ -81,7 +67,7 @@ void CAccessoryMoveProc::CommitMove(IToolView* view, const char* caption, double
     if (!plan || !history || !selection || !history->BeginStep(caption))
         return;
     CVector2F delta = m_targetPoint - m_basePoint;
-    for (CArchiBase* element : selectedElements(selection)) {
+    for (CArchiBase* element : EditTools::SelectedElements(selection)) {
         std::unique_ptr<CArchiBase> copy = element->Clone();
         if (!copy)
             continue;

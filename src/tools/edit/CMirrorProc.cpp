@@ -24,15 +24,6 @@ bool isAccessory(int type)
     return type == kTypeFitting || type == kTypeFixture;
 }
 
-std::vector<CArchiBase*> selectedElements(CArchiSet& selection)
-{
-    std::vector<CArchiBase*> elements;
-    for (auto position = selection.GetHeadPosition(); position;)
-        if (CArchiBase* element = selection.GetNext(position))
-            elements.push_back(element);
-    return elements;
-}
-
 } // namespace
 
 int CMirrorProc::Process(IToolView* view, unsigned message, unsigned, const CVector2F& point)
@@ -94,7 +85,7 @@ void CMirrorProc::Mirror(IToolView* view, const CVector2F& axisPoint)
     CHouseEditor* history = EditTools::History(*this, view);
     if (!plan || !selection || !history || !BeginMirrorStep(*history))
         return;
-    std::vector<CArchiBase*> elements = selectedElements(*selection);
+    std::vector<CArchiBase*> elements = EditTools::SelectedElements(selection);
     HideOriginals(*selection);
 
     ElementPlacement placement(

@@ -1,16 +1,10 @@
 #include "CMoveProc.h"
 
 #include "CActProcManager.h"
-#include "CArchiBaseAccessory.h"
 #include "CArchiSet.h"
 #include "CCellCompo.h"
-#include "CDrawArc.h"
-#include "CDrawLine.h"
-#include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CPlan.h"
-#include "CPointPtrArray.h"
-#include "CRoomFinish.h"
 #include "CStoryData.h"
 #include "CWallEx.h"
 #include "EditToolSupport.h"
@@ -18,11 +12,9 @@
 #include "GeometryFunctions.h"
 #include "IToolView.h"
 #include "ToolMessages.h"
-#include "WallSideRules.h"
 
 #include <cmath>
 #include <numbers>
-#include <set>
 #include <vector>
 
 KV_IMPLEMENT_DYNCREATE(CMoveProc, CActProc)
@@ -50,15 +42,6 @@ double normalizedDegrees(double degrees)
 bool isDrawnFigure(int type)
 {
     return type == kTypeLine || type == kTypeArc || type == kTypePolygonStair || type == kTypeText;
-}
-
-std::vector<CArchiBase*> selectedElements(CArchiSet& selection)
-{
-    std::vector<CArchiBase*> elements;
-    for (auto position = selection.GetHeadPosition(); position;)
-        if (CArchiBase* element = selection.GetNext(position))
-            elements.push_back(element);
-    return elements;
 }
 
 bool classifiesAsWallsWithoutRooms(int code)
@@ -181,7 +164,7 @@ void CMoveProc::AddSelectedDrawings(bool skipWalls, COLORREF pen, COLORREF brush
     if (!selection)
         return;
     CCellCompo* band = GetFeedback();
-    for (CArchiBase* element : selectedElements(*selection)) {
+    for (CArchiBase* element : EditTools::SelectedElements(selection)) {
         int type = element->GetType();
         if (skipWalls && type == kTypeWall)
             continue;
@@ -256,7 +239,7 @@ void CMoveProc::TransferSelection(IToolView* view, bool copy)
     if (!plan || !selection || !history)
         return;
     CStoryData* story = EditTools::ShownStory(view);
-    std::vector<CArchiBase*> elements = selectedElements(*selection);
+    std::vector<CArchiBase*> elements = EditTools::SelectedElements(selection);
     int code = selection->Classify();
     CVector2F minimum, maximum;
     selection->GetExtents(minimum, maximum);

@@ -1,6 +1,7 @@
 #include "EditToolSupport.h"
 
 #include "CActProcManager.h"
+#include "CArchiSet.h"
 #include "CHouse.h"
 #include "CPlan.h"
 #include "CStoryData.h"
@@ -34,6 +35,16 @@ CHouseEditor* History(const CActProc& tool, IToolView* view)
 CArchiSet* Selection(const CActProc& tool)
 {
     return tool.GetManager() ? tool.GetManager()->GetSelection() : nullptr;
+}
+
+std::vector<CArchiBase*> SelectedElements(CArchiSet* selection)
+{
+    std::vector<CArchiBase*> elements;
+    if (selection)
+        for (auto position = selection->GetHeadPosition(); position;)
+            if (CArchiBase* element = selection->GetNext(position))
+                elements.push_back(element);
+    return elements;
 }
 
 CVector2F GridPitch(CPlan& plan)

@@ -2,7 +2,10 @@
 
 #include "ToolPopupMenu.h"
 
+#include <vector>
+
 class CActProc;
+class CArchiBase;
 class CArchiSet;
 class CHouse;
 class CHouseEditor;
@@ -21,6 +24,8 @@ CStoryData* ShownStory(IToolView* view);
 CHouseEditor* History(const CActProc& tool, IToolView* view);
 // The tool manager's selection; null without a manager.
 CArchiSet* Selection(const CActProc& tool);
+// The elements of the set's entries, in order; none without a set.
+std::vector<CArchiBase*> SelectedElements(CArchiSet* selection);
 // The plan's grid pitch (910 × 910 in a new drawing).
 CVector2F GridPitch(CPlan& plan);
 // The popup menu of the move tools: step back and the "表示" sub-menu.
