@@ -7,6 +7,7 @@
 #include "CProgressSession.h"
 #include "CPropertyDlg.h"
 #include "CRoomNameDlg.h"
+#include "CRotateDlg.h"
 #include "CSaveFileDialog.h"
 #include "CStoveCountDlg.h"
 #include "IToolView.h"
@@ -81,4 +82,9 @@ bool CToolDialogs::RunGridSettingDialog(CEnvData& settings, CPlan& plan)
     dialog.SetPlan(&plan);
     dialog.SetEnvData(&settings);
     return dialog.DoModal() == IDOK;
+}
+
+bool CToolDialogs::RunRotateDialog(int& sign, int& degrees)
+{
+    return CRotateDlg::RunRotateDialog(sign, degrees);
 }

@@ -15,4 +15,5 @@ public:
                          std::string& path) override;
     bool RunImageSetupPage(ImageSettings& settings) override;
     bool RunGridSettingDialog(CEnvData& settings, CPlan& plan) override;
+    bool RunRotateDialog(int& sign, int& degrees) override;
 };

@@ -274,7 +274,7 @@ std::vector<Accelerator> Accelerators()
         {33155, "Ctrl+P"},        {33186, "Ctrl+A"},        {57643, "Ctrl+Z"},
         {57643, "Alt+Backspace"}, {57644, "Ctrl+R"},        {32809, "Del"},
         {32788, "PgUp"},          {32789, "PgDown"},        {Id::ViewStandardSize, "Home"},
-        {33104, "End"},
+        {33104, "End"},           {57634, "Ctrl+C"},        {57637, "Ctrl+V"},
     };
 }
 

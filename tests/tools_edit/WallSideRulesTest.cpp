@@ -62,3 +62,26 @@ TEST(WallSideRules, AnOpenSideBecomesExteriorWhereARoomStoodBefore)
         }
     }
 }
+
+TEST(WallSideRules, ACopiedWallKeepsTheExteriorBitItsRoomBringsAndTakesTheHigherRoom)
+{
+    WallBetween bench;
+    bench.right->GetRoomData().SetExterior(1);
+    WallSideRules::DeriveCopiedFromRooms(*bench.wall, *bench.Story(), {true, true});
+    EXPECT_EQ(bench.wall->GetHeightAt(0), 2700) << "the higher of the two rooms, whichever side it is on";
+    EXPECT_FALSE(bench.wall->IsExterior());
+    EXPECT_TRUE(bench.wall->GetFinish2()->IsExterior());
+    EXPECT_EQ(bench.wall->GetFinish2()->GetCode1(0), 1234);
+}
+
+TEST(WallSideRules, ACopiedWallWithAnOpenSideKeepsItsHeightOnlyWhenItWasAnOuterWall)
+{
+    for (bool outerBefore : {true, false}) {
+        WallBetween bench;
+        bench.right->SetErased(true);
+        bench.wall->SetExterior(outerBefore);
+        WallSideRules::DeriveCopiedFromRooms(*bench.wall, *bench.Story(), {true, false});
+        EXPECT_EQ(bench.wall->GetHeightAt(0), outerBefore ? 1000 : 2500) << outerBefore;
+        EXPECT_TRUE(bench.wall->IsExterior());
+    }
+}

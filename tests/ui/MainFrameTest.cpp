@@ -21,15 +21,6 @@
 
 #include <gtest/gtest.h>
 
-// The horizontal assist-line tool as the command table creates it: a mode tool
-// that stays current.
-class CHorzAssistProc : public CActProc {
-    KV_DECLARE_DYNCREATE(CHorzAssistProc)
-public:
-    int Process(IToolView*, unsigned, unsigned, const CVector2F&) override { return 1; }
-};
-KV_IMPLEMENT_DYNCREATE(CHorzAssistProc, CActProc)
-
 namespace {
 
 class MainFrameTest : public testing::Test {

@@ -56,6 +56,9 @@ public:
     // whose defaults its recall and register buttons exchange. On OK it has
     // written the chosen grid, snap and colours into the plan; false when cancelled.
     virtual bool RunGridSettingDialog(CEnvData& /*settings*/, CPlan& /*plan*/) { return false; }
+    // "回転" of the whole-plan rotation: true on OK with the sign (+1 左
+    // counter-clockwise, −1 右 clockwise) and whole degrees 1 to 359.
+    virtual bool RunRotateDialog(int& /*sign*/, int& /*degrees*/) { return false; }
 };
 
 // The installed dialogs; null when none is installed.

@@ -1,27 +1,20 @@
 #include "CMoveProc.h"
 
 #include "CActProcManager.h"
-#include "CArchiBaseAccessory.h"
 #include "CArchiSet.h"
 #include "CCellCompo.h"
-#include "CDrawArc.h"
-#include "CDrawLine.h"
-#include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CPlan.h"
-#include "CPointPtrArray.h"
-#include "CRoomFinish.h"
 #include "CStoryData.h"
 #include "CWallEx.h"
 #include "EditToolSupport.h"
+#include "ElementPlacement.h"
 #include "GeometryFunctions.h"
 #include "IToolView.h"
 #include "ToolMessages.h"
-#include "WallSideRules.h"
 
 #include <cmath>
 #include <numbers>
-#include <set>
 #include <vector>
 
 KV_IMPLEMENT_DYNCREATE(CMoveProc, CActProc)
@@ -51,175 +44,10 @@ bool isDrawnFigure(int type)
     return type == kTypeLine || type == kTypeArc || type == kTypePolygonStair || type == kTypeText;
 }
 
-std::vector<CArchiBase*> selectedElements(CArchiSet& selection)
-{
-    std::vector<CArchiBase*> elements;
-    for (auto position = selection.GetHeadPosition(); position;)
-        if (CArchiBase* element = selection.GetNext(position))
-            elements.push_back(element);
-    return elements;
-}
-
 bool classifiesAsWallsWithoutRooms(int code)
 {
     return code == CArchiSet::kOneWall || code == CArchiSet::kWalls ||
            code == CArchiSet::kWallsWithFittings || code == CArchiSet::kWallsWithText;
-}
-
-// A fresh, alive copy of an element, placed on the story.
-std::unique_ptr<CArchiBase> aliveClone(CArchiBase& element, CStoryData* story)
-{
-    std::unique_ptr<CArchiBase> copy = element.Clone();
-    if (copy) {
-        copy->SetErasedRaw(false);
-        copy->SetStory(story);
-    }
-    return copy;
-}
-
-// Everything the move of one selection works with.
-struct Transfer {
-    CHouse& house;
-    CHouseEditor& history;
-    CStoryData* story;
-    CVector2F delta;
-    CVector2F centre; // where the copies turn about
-    double turn;      // degrees
-    bool copy;
-    std::set<CArchiBase*> movedWalls;
-
-    void placeMoved(CArchiBase& element)
-    {
-        element.Move(delta);
-        if (std::fmod(turn, 360.0) != 0.0)
-            element.Rotate(centre, radians(turn));
-    }
-    CArchiBase* add(std::unique_ptr<CArchiBase> element)
-    {
-        CArchiBase* raw = element.get();
-        house.AddChild(std::move(element));
-        return raw;
-    }
-    void eraseOriginal(CArchiBase& element)
-    {
-        if (!copy)
-            history.Record(&element, CObjectEntry::kErased);
-    }
-};
-
-// A wall of the selection that has a room on one side only stays behind as
-// the outer wall of that room.
-void leaveOuterWall(Transfer& t, CWallEx& wall)
-{
-    CArchiBase* room1 = wall.GetRoom1();
-    CArchiBase* room2 = wall.GetRoom2();
-    if ((room1 != nullptr) == (room2 != nullptr))
-        return;
-    std::unique_ptr<CArchiBase> copy = aliveClone(wall, t.story);
-    auto* outer = dynamic_cast<CWallEx*>(copy.get());
-    if (!outer)
-        return;
-    outer->GetFinish1()->SetExterior(room1 ? 0 : 1);
-    outer->GetFinish2()->SetExterior(room2 ? 0 : 1);
-    t.history.PlaceOnStory(outer, t.story, 0);
-    t.add(std::move(copy));
-    outer->UpdateKindFromRooms();
-    outer->BuildShape();
-    outer->AfterUpdate();
-    t.history.Record(outer, CObjectEntry::kCreated);
-}
-
-void moveRoom(Transfer& t, CArchiBase& room)
-{
-    std::unique_ptr<CArchiBase> copy = aliveClone(room, t.story);
-    if (!copy)
-        return;
-    if (!t.copy) {
-        std::vector<CVector2F*> points;
-        copy->GetPointArray(points);
-        CPointPtrArray corners;
-        for (CVector2F* point : points)
-            corners.Add(*point);
-        corners.RemoveCollinear();
-        std::vector<CVector2F*> kept;
-        for (int i = 0; i < corners.GetSize(); ++i)
-            kept.push_back(corners.GetAt(i));
-        copy->SetPointArray(&kept);
-    }
-    t.placeMoved(*copy);
-    t.eraseOriginal(room);
-    CArchiBase* moved = copy.get();
-    t.history.PlaceOnStory(moved, t.story, 0);
-    t.add(std::move(copy));
-    moved->PropagateToChildren();
-    moved->BuildShape();
-    moved->AfterUpdate();
-    t.history.Record(moved, CObjectEntry::kCreated);
-}
-
-void moveWall(Transfer& t, CArchiBase& wall)
-{
-    std::unique_ptr<CArchiBase> copy = aliveClone(wall, t.story);
-    auto* moved = dynamic_cast<CWallEx*>(copy.get());
-    if (!moved)
-        return;
-    t.eraseOriginal(wall);
-    WallSideRules::RoomsBefore before = WallSideRules::RoomsBeside(*moved);
-    t.placeMoved(*moved);
-    t.history.PlaceOnStory(moved, t.story, 0);
-    t.movedWalls.insert(moved);
-    t.add(std::move(copy));
-    if (t.story)
-        WallSideRules::DeriveFromRooms(*moved, *t.story, &before);
-    if (!t.copy)
-        moved->UpdateKindFromRooms();
-    moved->BuildShape();
-    moved->AfterUpdate();
-    t.history.Record(moved, CObjectEntry::kCreated);
-}
-
-void moveOther(Transfer& t, CArchiBase& element)
-{
-    std::unique_ptr<CArchiBase> copy = aliveClone(element, t.story);
-    if (!copy)
-        return;
-    t.placeMoved(*copy);
-    double turn = normalizedDegrees(t.turn);
-    if (turn != 0.0) {
-        if (auto* accessory = dynamic_cast<CArchiBaseAccessory*>(copy.get()))
-            accessory->RotateBy(turn);
-        else if (auto* line = dynamic_cast<CDrawLine*>(copy.get()))
-            line->RotateMarks(turn);
-        else if (auto* arc = dynamic_cast<CDrawArc*>(copy.get())) {
-            arc->startAngle = normalizedDegrees(arc->startAngle + turn);
-            arc->endAngle = normalizedDegrees(arc->endAngle + turn);
-        }
-    }
-    CArchiBase* moved = copy.get();
-    moved->BuildShape();
-    moved->AfterUpdate();
-    t.add(std::move(copy));
-    t.history.Record(moved, CObjectEntry::kCreated);
-    t.eraseOriginal(element);
-}
-
-// The pieces the placements cut out of the story's walls take their sides
-// from the rooms they now stand between.
-void rederiveCutWalls(Transfer& t)
-{
-    if (!t.story)
-        return;
-    for (auto position = t.history.GetOpenStepHead(); position;) {
-        CObjectEntry* entry = t.history.GetOpenStepNext(position);
-        if (!entry || entry->GetKind() != CObjectEntry::kCreated)
-            continue;
-        auto* wall = dynamic_cast<CWallEx*>(entry->GetObject());
-        if (!wall || !wall->IsAlive() || t.movedWalls.count(wall))
-            continue;
-        WallSideRules::DeriveFromRooms(*wall, *t.story, nullptr);
-        wall->BuildShape();
-        wall->AfterUpdate();
-    }
 }
 
 } // namespace
@@ -322,15 +150,12 @@ void CMoveProc::ShowFeedback(IToolView* view)
 
 CArchiSet* CMoveProc::Selection() const
 {
-    return GetManager() ? GetManager()->GetSelection() : nullptr;
+    return EditTools::Selection(*this);
 }
 
 CHouseEditor* CMoveProc::History(IToolView* view) const
 {
-    if (GetManager() && GetManager()->GetHouseEditor())
-        return GetManager()->GetHouseEditor();
-    CPlan* plan = view ? view->GetPlan() : nullptr;
-    return plan ? &plan->GetHistory() : nullptr;
+    return EditTools::History(*this, view);
 }
 
 void CMoveProc::AddSelectedDrawings(bool skipWalls, COLORREF pen, COLORREF brush, bool recolourAll)
@@ -339,7 +164,7 @@ void CMoveProc::AddSelectedDrawings(bool skipWalls, COLORREF pen, COLORREF brush
     if (!selection)
         return;
     CCellCompo* band = GetFeedback();
-    for (CArchiBase* element : selectedElements(*selection)) {
+    for (CArchiBase* element : EditTools::SelectedElements(selection)) {
         int type = element->GetType();
         if (skipWalls && type == kTypeWall)
             continue;
@@ -382,8 +207,7 @@ void CMoveProc::MakeFeedback()
 
 bool CMoveProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
 {
-    ToolMenu menu = {ToolMenuItems::StepBack(), ToolMenuSeparator(), ToolMenuItems::ViewSubMenu()};
-    EditTools::TrackMenu(view, menu, clientPoint);
+    EditTools::TrackMenu(view, EditTools::MoveToolMenu(), clientPoint);
     return true;
 }
 
@@ -415,33 +239,38 @@ void CMoveProc::TransferSelection(IToolView* view, bool copy)
     if (!plan || !selection || !history)
         return;
     CStoryData* story = EditTools::ShownStory(view);
-    std::vector<CArchiBase*> elements = selectedElements(*selection);
+    std::vector<CArchiBase*> elements = EditTools::SelectedElements(selection);
     int code = selection->Classify();
     CVector2F minimum, maximum;
     selection->GetExtents(minimum, maximum);
     if (!history->BeginStep(copy ? "複写" : "移動"))
         return;
 
-    Transfer t{plan->GetHouse(), *history, story, m_targetPoint - m_basePoint, {}, m_turnAngle, copy, {}};
-    t.centre = (minimum + maximum) / 2.0 + t.delta;
+    CVector2F delta = m_targetPoint - m_basePoint;
+    CVector2F centre = (minimum + maximum) / 2.0 + delta;
+    double turn = m_turnAngle;
+    ElementPlacement placement(plan->GetHouse(), *history, story, [delta, centre, turn](CArchiBase& element) {
+        ElementPlacement::MoveAndTurn(element, delta, centre, turn);
+    });
+    placement.SetReplacingOriginals(!copy);
     if (!copy) {
         for (CArchiBase* element : elements)
             element->SetErased(true);
         if (!classifiesAsWallsWithoutRooms(code))
             for (CArchiBase* element : elements)
                 if (auto* wall = dynamic_cast<CWallEx*>(element))
-                    leaveOuterWall(t, *wall);
+                    placement.LeaveOuterWall(*wall);
     }
     for (CArchiBase* element : elements)
         if (element->GetType() == kTypeRoom)
-            moveRoom(t, *element);
+            placement.PlaceRoom(*element, !copy);
     for (CArchiBase* element : elements)
         if (element->GetType() == kTypeWall)
-            moveWall(t, *element);
+            placement.PlaceWall(*element, ElementPlacement::WallRule::Moved, !copy);
     for (CArchiBase* element : elements)
         if (element->GetType() != kTypeRoom && element->GetType() != kTypeWall)
-            moveOther(t, *element);
-    rederiveCutWalls(t);
+            placement.PlaceOther(*element);
+    placement.RederiveCutWalls();
 
     selection->DeselectAll();
     history->EndStep();

@@ -19,6 +19,11 @@ struct RoomsBefore {
 // stood before, and the wall only when one stood on either side.
 void DeriveFromRooms(CWallEx& wall, const CStoryData& story, const RoomsBefore* before);
 
+// The same for a pasted or mirrored copy: a side with a room keeps the
+// exterior bit the room's finish brings, and with an open side a wall that is
+// an outer wall already keeps its height.
+void DeriveCopiedFromRooms(CWallEx& wall, const CStoryData& story, const RoomsBefore& before);
+
 // The rooms beside the wall as it stands now.
 RoomsBefore RoomsBeside(CWallEx& wall);
 

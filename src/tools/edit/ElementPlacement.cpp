@@ -1,0 +1,200 @@
+#include "ElementPlacement.h"
+
+#include "CArchiBaseAccessory.h"
+#include "CArchiBaseEx.h"
+#include "CDrawArc.h"
+#include "CDrawLine.h"
+#include "CHouse.h"
+#include "CHouseEditor.h"
+#include "CPointPtrArray.h"
+#include "CRoomFinish.h"
+#include "CStoryData.h"
+#include "CWallEx.h"
+#include "GeometryFunctions.h"
+#include "WallSideRules.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+double normalizedDegrees(double degrees)
+{
+    NormalizeDegree(degrees);
+    return degrees;
+}
+
+void straightenOutline(CArchiBase& element)
+{
+    std::vector<CVector2F*> points;
+    element.GetPointArray(points);
+    CPointPtrArray corners;
+    for (CVector2F* point : points)
+        corners.Add(*point);
+    corners.RemoveCollinear();
+    std::vector<CVector2F*> kept;
+    for (int i = 0; i < corners.GetSize(); ++i)
+        kept.push_back(corners.GetAt(i));
+    element.SetPointArray(&kept);
+}
+
+void rebuild(CArchiBase& element)
+{
+    element.BuildShape();
+    element.AfterUpdate();
+}
+
+} // namespace
+
+ElementPlacement::ElementPlacement(CHouse& house, CHouseEditor& history, CStoryData* story, Reshape reshape)
+    : m_house(house), m_history(history), m_story(story), m_reshape(std::move(reshape))
+{
+}
+
+std::unique_ptr<CArchiBase> ElementPlacement::AliveClone(CArchiBase& element, CStoryData* story)
+{
+    std::unique_ptr<CArchiBase> copy = element.Clone();
+    if (copy) {
+        copy->SetErasedRaw(false);
+        SetStoryOfTree(*copy, story);
+    }
+    return copy;
+}
+
+void ElementPlacement::SetStoryOfTree(CArchiBase& element, CStoryData* story)
+{
+    element.SetStory(story);
+    auto* holder = dynamic_cast<CArchiBaseEx*>(&element);
+    if (!holder)
+        return;
+    for (auto position = holder->GetHeadChildPosition(); position;)
+        if (CArchiBase* child = holder->GetNextChild(position))
+            SetStoryOfTree(*child, story);
+}
+
+void ElementPlacement::MoveAndTurn(CArchiBase& element, const CVector2F& delta, const CVector2F& centre,
+                                   double degrees)
+{
+    element.Move(delta);
+    double turn = normalizedDegrees(degrees);
+    if (turn == 0.0)
+        return;
+    element.Rotate(centre, turn * std::numbers::pi / 180.0);
+    if (auto* accessory = dynamic_cast<CArchiBaseAccessory*>(&element))
+        accessory->RotateBy(turn);
+    else if (auto* line = dynamic_cast<CDrawLine*>(&element))
+        line->RotateMarks(turn);
+    else if (auto* arc = dynamic_cast<CDrawArc*>(&element)) {
+        arc->startAngle = normalizedDegrees(arc->startAngle + turn);
+        arc->endAngle = normalizedDegrees(arc->endAngle + turn);
+    }
+}
+
+CArchiBase* ElementPlacement::add(std::unique_ptr<CArchiBase> element)
+{
+    CArchiBase* raw = element.get();
+    m_house.AddChild(std::move(element));
+    return raw;
+}
+
+void ElementPlacement::replaceOriginal(CArchiBase& element)
+{
+    if (m_replacingOriginals)
+        m_history.Record(&element, CObjectEntry::kErased);
+}
+
+void ElementPlacement::LeaveOuterWall(CWallEx& wall)
+{
+    CArchiBase* room1 = wall.GetRoom1();
+    CArchiBase* room2 = wall.GetRoom2();
+    if ((room1 != nullptr) == (room2 != nullptr))
+        return;
+    std::unique_ptr<CArchiBase> copy = AliveClone(wall, m_story);
+    auto* outer = dynamic_cast<CWallEx*>(copy.get());
+    if (!outer)
+        return;
+    outer->GetFinish1()->SetExterior(room1 ? 0 : 1);
+    outer->GetFinish2()->SetExterior(room2 ? 0 : 1);
+    m_history.PlaceOnStory(outer, m_story, 0);
+    add(std::move(copy));
+    outer->UpdateKindFromRooms();
+    rebuild(*outer);
+    m_history.Record(outer, CObjectEntry::kCreated);
+}
+
+CArchiBase* ElementPlacement::PlaceRoom(CArchiBase& room, bool straighten)
+{
+    std::unique_ptr<CArchiBase> copy = AliveClone(room, m_story);
+    if (!copy)
+        return nullptr;
+    if (straighten)
+        straightenOutline(*copy);
+    m_reshape(*copy);
+    copy->SetStory(m_story);
+    replaceOriginal(room);
+    CArchiBase* placed = copy.get();
+    m_history.PlaceOnStory(placed, m_story, 0);
+    add(std::move(copy));
+    placed->PropagateToChildren();
+    rebuild(*placed);
+    m_history.Record(placed, CObjectEntry::kCreated);
+    return placed;
+}
+
+CWallEx* ElementPlacement::PlaceWall(CArchiBase& wall, WallRule rule, bool rederiveKind)
+{
+    std::unique_ptr<CArchiBase> copy = AliveClone(wall, m_story);
+    auto* placed = dynamic_cast<CWallEx*>(copy.get());
+    if (!placed)
+        return nullptr;
+    replaceOriginal(wall);
+    WallSideRules::RoomsBefore before = WallSideRules::RoomsBeside(*placed);
+    m_reshape(*placed);
+    placed->SetStory(m_story);
+    m_history.PlaceOnStory(placed, m_story, 0);
+    m_placedWalls.insert(placed);
+    add(std::move(copy));
+    if (m_story) {
+        if (rule == WallRule::Moved)
+            WallSideRules::DeriveFromRooms(*placed, *m_story, &before);
+        else
+            WallSideRules::DeriveCopiedFromRooms(*placed, *m_story, before);
+    }
+    if (rederiveKind)
+        placed->UpdateKindFromRooms();
+    rebuild(*placed);
+    m_history.Record(placed, CObjectEntry::kCreated);
+    return placed;
+}
+
+CArchiBase* ElementPlacement::PlaceOther(CArchiBase& element)
+{
+    std::unique_ptr<CArchiBase> copy = AliveClone(element, m_story);
+    if (!copy)
+        return nullptr;
+    m_reshape(*copy);
+    copy->SetStory(m_story);
+    CArchiBase* placed = copy.get();
+    rebuild(*placed);
+    add(std::move(copy));
+    m_history.Record(placed, CObjectEntry::kCreated);
+    replaceOriginal(element);
+    return placed;
+}
+
+void ElementPlacement::RederiveCutWalls()
+{
+    if (!m_story)
+        return;
+    for (auto position = m_history.GetOpenStepHead(); position;) {
+        CObjectEntry* entry = m_history.GetOpenStepNext(position);
+        if (!entry || entry->GetKind() != CObjectEntry::kCreated)
+            continue;
+        auto* wall = dynamic_cast<CWallEx*>(entry->GetObject());
+        if (!wall || !wall->IsAlive() || m_placedWalls.count(wall))
+            continue;
+        WallSideRules::DeriveFromRooms(*wall, *m_story, nullptr);
+        rebuild(*wall);
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "CVector2F.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+
+class CArchiBase;
+class CHouse;
+class CHouseEditor;
+class CStoryData;
+class CWallEx;
+
+// Places edited copies of elements on a story inside the open undo step, as
+// the move, copy-move, paste and mirror tools do: every copy is reshaped,
+// merged with what the story holds, added to the house and recorded; walls
+// take their sides from the rooms they end up between, and the pieces the
+// merges cut out of the story's walls are brought in line afterwards.
+class ElementPlacement {
+public:
+    // Moves, turns or mirrors a fresh copy into its new place.
+    using Reshape = std::function<void(CArchiBase&)>;
+
+    // How a placed wall takes its sides: a moved wall clears the exterior bit
+    // of a side with a room and turns exterior only where a room stood
+    // before; a pasted or mirrored wall keeps the bit its room's finish
+    // brings and keeps its height when it was an outer wall already.
+    enum class WallRule { Moved, Copied };
+
+    ElementPlacement(CHouse& house, CHouseEditor& history, CStoryData* story, Reshape reshape);
+
+    // Originals are recorded as erased (a move); off for copies.
+    void SetReplacingOriginals(bool replacing) { m_replacingOriginals = replacing; }
+
+    // A wall with a room on one side only stays behind as that room's outer wall.
+    void LeaveOuterWall(CWallEx& wall);
+    // `straighten` drops the outline's collinear middle points first.
+    CArchiBase* PlaceRoom(CArchiBase& room, bool straighten);
+    // `rederiveKind` makes the wall's kind follow its new rooms.
+    CWallEx* PlaceWall(CArchiBase& wall, WallRule rule, bool rederiveKind);
+    // Anything but rooms and walls: no merge.
+    CArchiBase* PlaceOther(CArchiBase& element);
+    // The pieces the placements cut out of the story's walls take their sides
+    // from the rooms beside them; call before the step closes.
+    void RederiveCutWalls();
+
+    // The element and its children stand on the story (null: on none, so no
+    // pointer into a drawing outlives it).
+    static void SetStoryOfTree(CArchiBase& element, CStoryData* story);
+    // A fresh, alive copy of an element, with its children, on the story.
+    static std::unique_ptr<CArchiBase> AliveClone(CArchiBase& element, CStoryData* story);
+    // Moves by delta and turns about the centre by degrees; fittings and
+    // fixtures also turn their own angle, lines their arrow marks and arcs
+    // their start and end angles.
+    static void MoveAndTurn(CArchiBase& element, const CVector2F& delta, const CVector2F& centre,
+                            double degrees);
+
+private:
+    CArchiBase* add(std::unique_ptr<CArchiBase> element);
+    void replaceOriginal(CArchiBase& element);
+
+    CHouse& m_house;
+    CHouseEditor& m_history;
+    CStoryData* m_story;
+    Reshape m_reshape;
+    bool m_replacingOriginals = false;
+    std::set<CArchiBase*> m_placedWalls;
+};

@@ -1,0 +1,204 @@
+#include "CFittingEx.h"
+#include "CHouse.h"
+#include "CHouseEditor.h"
+#include "CPasteProc.h"
+#include "CRoomData.h"
+#include "CRoomEx.h"
+#include "CStoryEx.h"
+#include "CWallEx.h"
+#include "EditBench.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kCopy = 57634;
+constexpr int kPaste = 57637;
+
+// A room of 4 × 3 ken with its four walls and a door in the lower wall, all
+// selected.
+struct RoomWithDoor : EditBench {
+    RoomWithDoor()
+    {
+        room = AddRoom("洋室", 0, 0, 3640, 2730);
+        walls = AddWallsAround(0, 0, 3640, 2730);
+        door = AddFitting({910, 0}, 910, 0);
+        SelectAll();
+    }
+    void SelectAll()
+    {
+        Selection().Add(room, 0);
+        for (CWallEx* wall : walls)
+            Selection().Add(wall, 0);
+        Selection().Add(door, 0);
+    }
+    CStoryData* SecondStory() { return plan.GetHouse().GetStoryList()->FindByNumber(2); }
+    // The alive elements of the type on the story.
+    std::vector<CArchiBase*> AliveOn(CStoryData* story, int type)
+    {
+        std::vector<CArchiBase*> found;
+        for (auto& child : *plan.GetHouse().GetChildList())
+            if (child && child->IsAlive() && child->GetType() == type && child->GetStory() == story)
+                found.push_back(child.get());
+        return found;
+    }
+
+    CRoomEx* room;
+    std::vector<CWallEx*> walls;
+    CFittingEx* door;
+};
+
+CVector2F MinimumOf(CArchiBase& element)
+{
+    CVector2F minimum, maximum;
+    element.GetExtents(minimum, maximum);
+    return minimum;
+}
+
+// Another open drawing with its own tool manager and view.
+struct OtherDrawing {
+    OtherDrawing() : manager(&document)
+    {
+        plan.m_SiteSize = CVector2F(15000.0, 12000.0);
+        plan.m_GridData.Step = CVector2F(910.0, 910.0);
+        plan.BuildNewPlan();
+        view.plan = &plan;
+        view.manager = &manager;
+        view.transform.Story = plan.GetHouse().GetStoryList()->FindByNumber(1);
+        document.firstView = &view;
+        manager.SetHouseEditor(&plan.GetHistory());
+        manager.GetSelection()->SetHouse(&plan.GetHouse());
+    }
+    ~OtherDrawing()
+    {
+        manager.ClearProcs();
+        manager.GetSelection()->DeselectAll();
+    }
+    CPlan plan;
+    FakeToolDocument document;
+    FakeToolView view;
+    CActProcManager manager;
+};
+
+} // namespace
+
+TEST(CopyPaste, PasteOnTheSecondStoryPutsTheCopiesLowerLeftCornerAtTheClick)
+{
+    RoomWithDoor bench;
+    bench.Start(kCopy);
+    EXPECT_EQ(bench.manager.GetCurrentProc(), nullptr) << "copying ends at once";
+    EXPECT_EQ(bench.Selected().size(), 6u) << "the selection stays";
+
+    bench.view.transform.Story = bench.SecondStory();
+    bench.Start(kPaste);
+    bench.Send(ToolEvent::MouseMove, 1820, 910);
+    EXPECT_GT(bench.view.overlays, 0) << "the ghost follows the cursor";
+    bench.Click(1820, 910);
+
+    EXPECT_EQ(bench.UndoName(), "貼り付け");
+    std::vector<CArchiBase*> rooms = bench.AliveOn(bench.SecondStory(), kTypeRoom);
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_EQ(MinimumOf(*rooms[0]), CVector2F(1820, 910));
+    EXPECT_EQ(bench.AliveOn(bench.SecondStory(), kTypeWall).size(), 4u);
+    std::vector<CArchiBase*> doors = bench.AliveOn(bench.SecondStory(), kTypeFitting);
+    ASSERT_EQ(doors.size(), 1u);
+    EXPECT_EQ(PointsOf(*doors[0])[0], CVector2F(2730, 910));
+    EXPECT_EQ(bench.Alive(kTypeRoom).size(), 1u) << "the first story keeps its room";
+    EXPECT_TRUE(bench.Selected().empty()) << "the copy group leaves the selection";
+
+    bench.plan.GetHistory().Undo();
+    EXPECT_TRUE(bench.AliveOn(bench.SecondStory(), kTypeRoom).empty()) << "one step undoes the paste";
+    EXPECT_EQ(bench.UndoName(), "建具の作成");
+}
+
+TEST(CopyPaste, EveryPasteIsItsOwnUndoStep)
+{
+    RoomWithDoor bench;
+    bench.Start(kCopy);
+    bench.view.transform.Story = bench.SecondStory();
+    for (double x : {0.0, 5460.0}) {
+        bench.Start(kPaste);
+        bench.Click(x, 0);
+    }
+    EXPECT_EQ(bench.AliveOn(bench.SecondStory(), kTypeRoom).size(), 2u);
+    bench.plan.GetHistory().Undo();
+    EXPECT_EQ(bench.UndoName(), "貼り付け");
+    std::vector<CArchiBase*> rooms = bench.AliveOn(bench.SecondStory(), kTypeRoom);
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_EQ(MinimumOf(*rooms[0]), CVector2F(0, 0));
+}
+
+TEST(CopyPaste, SpaceTwiceTurnsTheCopiesByHalfATurnAboutTheirCentre)
+{
+    RoomWithDoor bench;
+    bench.Start(kCopy);
+    bench.view.transform.Story = bench.SecondStory();
+    bench.Start(kPaste);
+    bench.Key(' ');
+    bench.Key(' ');
+    auto* tool = dynamic_cast<CPasteProc*>(bench.manager.GetCurrentProc());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->GetTurnAngle(), 180.0);
+    bench.Click(0, 0);
+
+    std::vector<CArchiBase*> doors = bench.AliveOn(bench.SecondStory(), kTypeFitting);
+    ASSERT_EQ(doors.size(), 1u);
+    auto* door = static_cast<CFittingEx*>(doors[0]);
+    EXPECT_NEAR(door->m_dAngle, 180.0, 1e-9);
+    // The walls reach 50 mm beyond the room: extents (-50, -50)-(3690, 2780),
+    // base point (0, 0) on the grid, so the half turn maps p to (3640, 2730) - p.
+    EXPECT_EQ(PointsOf(*door)[0], CVector2F(3640 - 910, 2730));
+    std::vector<CArchiBase*> rooms = bench.AliveOn(bench.SecondStory(), kTypeRoom);
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_EQ(MinimumOf(*rooms[0]), CVector2F(0, 0));
+}
+
+TEST(CopyPaste, PastingIntoAnotherDrawingOutlivesTheDrawingCopiedFrom)
+{
+    EditBench target;
+    {
+        auto source = std::make_unique<OtherDrawing>();
+        CStoryData* story = source->plan.GetHouse().GetStoryList()->FindByNumber(1);
+        CRoomEx* room = AddRoomToPlan(source->plan, story, "和室", 0, 0, 2730, 2730);
+        source->manager.GetSelection()->Add(room, 0);
+        source->manager.StartProc(&source->view, kCopy);
+    }
+    target.Start(kPaste);
+    target.Send(ToolEvent::MouseMove, 910, 910);
+    target.Click(910, 910);
+    std::vector<CArchiBase*> rooms = target.Alive(kTypeRoom);
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_EQ(rooms[0]->GetStory(), target.Story());
+    EXPECT_EQ(static_cast<CRoomEx*>(rooms[0])->GetRoomData().Name, "和室");
+    EXPECT_EQ(MinimumOf(*rooms[0]), CVector2F(910, 910));
+}
+
+TEST(CopyPaste, NothingCopiedMeansNothingToPaste)
+{
+    EditBench bench;
+    bench.Start(kPaste);
+    EXPECT_EQ(bench.manager.GetCurrentProc(), nullptr);
+    std::string caption;
+    EXPECT_FALSE(bench.plan.GetHistory().GetUndoName(caption));
+}
+
+TEST(CopyPaste, TheCopyGroupLeavesTheSelectionHoweverThePasteEnds)
+{
+    RoomWithDoor bench;
+    bench.Start(kCopy);
+    // Escape, and another command replacing the paste tool.
+    for (bool escape : {true, false}) {
+        bench.Start(kPaste);
+        EXPECT_FALSE(bench.Selected().empty()) << "the ghost's elements are selected while pasting";
+        if (escape)
+            bench.Key(27);
+        else
+            bench.Start(33153);
+        EXPECT_TRUE(bench.Selected().empty()) << escape;
+        bench.manager.ClearProcs();
+    }
+    // Nothing outside the house may be mirrored: the drawing is unchanged.
+    EXPECT_EQ(bench.UndoName(), "建具の作成");
+}

@@ -1,0 +1,138 @@
+#include "CFittingEx.h"
+#include "CHouseEditor.h"
+#include "CMirrorProc.h"
+#include "CRoomEx.h"
+#include "CWallEx.h"
+#include "EditBench.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kHorizontalCopy = 33153;
+constexpr int kVerticalCopy = 33154;
+constexpr int kHorizontalMove = 33157;
+constexpr int kVerticalMove = 33158;
+
+constexpr int kHingedDoor = 0x9500;
+constexpr int kHingedDoorOtherHand = 0x9502;
+
+CFittingEx* OnlyFitting(EditBench& bench)
+{
+    std::vector<CArchiBase*> fittings = bench.Alive(kTypeFitting);
+    return fittings.size() == 1 ? static_cast<CFittingEx*>(fittings[0]) : nullptr;
+}
+
+} // namespace
+
+TEST(MirrorTool, ADoorExactlyOnTheAxisIsNotCopiedButOneJustOffItIs)
+{
+    struct Case {
+        double doorY;
+        size_t fittings;
+    } cases[] = {{0.0, 1}, {0.001, 2}};
+    for (const Case& c : cases) {
+        EditBench bench;
+        CFittingEx* door = bench.AddFitting(CVector2F(910.0, c.doorY), 910, 0);
+        bench.Selection().Add(door, 0);
+        bench.Start(kHorizontalCopy);
+        bench.Click(0, 0);
+        EXPECT_EQ(bench.Alive(kTypeFitting).size(), c.fittings) << c.doorY;
+        EXPECT_TRUE(bench.Selected().empty());
+    }
+}
+
+TEST(MirrorTool, AMirrorMoveKeepsADoorOnTheAxisAsItsMirrorImage)
+{
+    EditBench bench;
+    CFittingEx* door = bench.AddFitting({910, 0}, 910, 0);
+    door->m_nPartCode = kHingedDoor;
+    bench.Selection().Add(door, 0);
+    bench.Start(kHorizontalMove);
+    bench.Click(0, 0);
+    CFittingEx* mirrored = OnlyFitting(bench);
+    ASSERT_NE(mirrored, nullptr) << "the door is not lost";
+    EXPECT_NE(mirrored, door);
+    EXPECT_EQ(mirrored->m_nPartCode, kHingedDoorOtherHand);
+    EXPECT_EQ(PointsOf(*mirrored)[0], CVector2F(910, 0));
+    EXPECT_EQ(bench.UndoName(), "水平ミラー移動");
+}
+
+TEST(MirrorTool, TheCopyCommandsAddMirrorImagesWithPairedPartCodes)
+{
+    struct Case {
+        int command;
+        CVector2F click;
+        CVector2F door;
+        const char* caption;
+    } cases[] = {{kHorizontalCopy, {0, 3640}, {910, 7280 - 910}, "水平ミラー複写"},
+                 {kVerticalCopy, {3640, 0}, {7280 - 910, 910}, "垂直ミラー複写"}};
+    for (const Case& c : cases) {
+        EditBench bench;
+        CRoomEx* room = bench.AddRoom("洋室", 0, 0, 1820, 1820);
+        CFittingEx* door = bench.AddFitting({910, 910}, 910, 0);
+        door->m_nPartCode = kHingedDoor;
+        bench.Selection().Add(room, 0);
+        bench.Selection().Add(door, 0);
+        bench.Start(c.command);
+        bench.Send(ToolEvent::MouseMove, c.click.x, c.click.y);
+        bench.Click(c.click.x, c.click.y);
+
+        EXPECT_EQ(bench.UndoName(), c.caption);
+        ASSERT_EQ(bench.Alive(kTypeRoom).size(), 2u);
+        std::vector<CArchiBase*> fittings = bench.Alive(kTypeFitting);
+        ASSERT_EQ(fittings.size(), 2u);
+        auto* copy = static_cast<CFittingEx*>(fittings[0] == door ? fittings[1] : fittings[0]);
+        EXPECT_EQ(PointsOf(*copy)[0], c.door);
+        EXPECT_EQ(copy->m_nPartCode, kHingedDoorOtherHand);
+        EXPECT_EQ(door->m_nPartCode, kHingedDoor) << "the original stays as it was";
+    }
+}
+
+TEST(MirrorTool, OneUndoStepUndoesAMirrorMoveWithTheErasingOfTheOriginals)
+{
+    EditBench bench;
+    CRoomEx* room = bench.AddRoom("洋室", 0, 0, 3640, 2730);
+    std::vector<CWallEx*> walls = bench.AddWallsAround(0, 0, 3640, 2730);
+    bench.Selection().Add(room, 0);
+    bench.Start(kVerticalMove);
+    bench.Click(5460, 0);
+
+    EXPECT_FALSE(room->IsAlive());
+    for (CWallEx* wall : walls)
+        EXPECT_FALSE(wall->IsAlive()) << "the room's walls went with it";
+    std::vector<CArchiBase*> rooms = bench.Alive(kTypeRoom);
+    ASSERT_EQ(rooms.size(), 1u);
+    CVector2F minimum, maximum;
+    rooms[0]->GetExtents(minimum, maximum);
+    EXPECT_EQ(minimum, CVector2F(10920 - 3640, 0));
+    EXPECT_EQ(maximum, CVector2F(10920, 2730));
+    std::vector<CArchiBase*> mirroredWalls = bench.Alive(kTypeWall);
+    ASSERT_EQ(mirroredWalls.size(), 4u);
+    for (CArchiBase* wall : mirroredWalls) {
+        auto* copy = static_cast<CWallEx*>(wall);
+        EXPECT_TRUE(copy->IsExterior());
+        EXPECT_TRUE(copy->GetRoom1() == rooms[0] || copy->GetRoom2() == rooms[0])
+            << "the copies find the mirrored room, not the hidden original";
+    }
+
+    bench.plan.GetHistory().Undo();
+    EXPECT_TRUE(room->IsAlive());
+    for (CWallEx* wall : walls)
+        EXPECT_TRUE(wall->IsAlive());
+    EXPECT_EQ(bench.Alive(kTypeRoom).size(), 1u);
+    EXPECT_EQ(bench.Alive(kTypeWall).size(), 4u);
+}
+
+TEST(MirrorTool, TheAxisFollowsTheCursorAcrossTheSite)
+{
+    EditBench bench;
+    bench.Selection().Add(bench.AddRoom("洋室", 0, 0, 910, 910), 0);
+    bench.Start(kVerticalCopy);
+    bench.Send(ToolEvent::MouseMove, 2730, 500);
+    auto* tool = dynamic_cast<CMirrorProc*>(bench.manager.GetCurrentProc());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->GetFirstEnd(), CVector2F(2730, 0));
+    EXPECT_EQ(tool->GetSecondEnd(), CVector2F(2730, 12000));
+    EXPECT_TRUE(tool->IsFeedbackShown());
+}
