@@ -14,4 +14,5 @@ public:
     bool ChooseImageFile(const std::string& extension, const std::string& fileName, const std::string& folder,
                          std::string& path) override;
     bool RunImageSetupPage(ImageSettings& settings) override;
+    bool ChoosePictureFile(std::string& path) override;
 };

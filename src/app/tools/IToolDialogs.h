@@ -50,6 +50,9 @@ public:
     // The image settings page in export mode over a copy of the settings;
     // false when cancelled (the settings are then unchanged).
     virtual bool RunImageSetupPage(ImageSettings& /*settings*/) { return false; }
+    // The open dialog of a background picture (JPEG, BMP or TIFF), starting in
+    // the user's desktop folder. False when cancelled; else the chosen path.
+    virtual bool ChoosePictureFile(std::string& /*path*/) { return false; }
 };
 
 // The installed dialogs; null when none is installed.

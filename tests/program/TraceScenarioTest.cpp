@@ -1,0 +1,265 @@
+#include "UserScenario.h"
+
+#include <QRect>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <optional>
+#include <thread>
+
+// A scanned plan laid under the drawing and straightened by the three-point
+// calibration, as a user does it: the scan is a plan of known walls, turned by
+// a few degrees and scaled; the user places it, picks three of its corners and
+// the grid points where they belong, and the walls then lie on the grid.
+
+namespace {
+
+// The drawing area of the first window on the 1280 x 900 screen.
+const QRect kViewArea(200, 92, 630, 498);
+const QRgb kGridGrey = qRgb(192, 192, 192);
+
+struct Line {
+    // across = slope * along + offset
+    double slope = 0.0;
+    double offset = 0.0;
+};
+
+struct ScreenPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// The outer corners of the scanned plan's walls on the screen.
+struct Frame {
+    ScreenPoint topLeft, topRight, bottomLeft;
+    double leftSlope = 0.0, topSlope = 0.0;
+};
+
+bool isDark(const QImage& shot, int x, int y)
+{
+    return QRect(0, 0, shot.width(), shot.height()).contains(x, y) && qGray(shot.pixel(x, y)) < 128;
+}
+
+// Ink, also where the grid is drawn over it.
+bool isInk(const QImage& shot, int x, int y)
+{
+    if (isDark(shot, x, y))
+        return true;
+    if (shot.pixel(x, y) != kGridGrey)
+        return false;
+    return (isDark(shot, x, y - 1) && isDark(shot, x, y + 1)) || (isDark(shot, x - 1, y) && isDark(shot, x + 1, y));
+}
+
+// Least squares through the samples, twice dropping those far off the line.
+Line fitLine(std::vector<std::pair<double, double>> samples)
+{
+    Line line;
+    for (double limit : {1e9, 2.0, 1.0}) {
+        std::vector<std::pair<double, double>> kept;
+        for (const auto& [along, across] : samples)
+            if (std::fabs(across - (line.slope * along + line.offset)) <= limit)
+                kept.push_back({along, across});
+        if (kept.size() < 10)
+            return line;
+        double n = static_cast<double>(kept.size()), sa = 0, sc = 0, saa = 0, sac = 0;
+        for (const auto& [along, across] : kept) {
+            sa += along;
+            sc += across;
+            saa += along * along;
+            sac += along * across;
+        }
+        line.slope = (n * sac - sa * sc) / (n * saa - sa * sa);
+        line.offset = (sc - line.slope * sa) / n;
+        samples = kept;
+    }
+    return line;
+}
+
+// Where x = vertical.slope * y + vertical.offset meets y = horizontal.slope * x + horizontal.offset.
+ScreenPoint meet(const Line& vertical, const Line& horizontal)
+{
+    const double x = (vertical.slope * horizontal.offset + vertical.offset) / (1.0 - vertical.slope * horizontal.slope);
+    return {x, horizontal.slope * x + horizontal.offset};
+}
+
+// The four outer edges of the ink in the area, each fitted through its middle
+// three fifths, and their corners.
+std::optional<Frame> findFrame(const QImage& shot, const QRect& area)
+{
+    int left = area.right(), right = area.left(), top = area.bottom(), bottom = area.top();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (isDark(shot, x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right - left < 50 || bottom - top < 50)
+        return std::nullopt;
+    std::vector<std::pair<double, double>> leftEdge, rightEdge, topEdge, bottomEdge;
+    const int rowMargin = (bottom - top) / 5, columnMargin = (right - left) / 5;
+    for (int y = top + rowMargin; y <= bottom - rowMargin; ++y) {
+        for (int x = left; x <= right; ++x)
+            if (isInk(shot, x, y)) {
+                leftEdge.push_back({y, x});
+                break;
+            }
+        for (int x = right; x >= left; --x)
+            if (isInk(shot, x, y)) {
+                rightEdge.push_back({y, x});
+                break;
+            }
+    }
+    for (int x = left + columnMargin; x <= right - columnMargin; ++x) {
+        for (int y = top; y <= bottom; ++y)
+            if (isInk(shot, x, y)) {
+                topEdge.push_back({x, y});
+                break;
+            }
+        for (int y = bottom; y >= top; --y)
+            if (isInk(shot, x, y)) {
+                bottomEdge.push_back({x, y});
+                break;
+            }
+    }
+    const Line leftLine = fitLine(leftEdge), rightLine = fitLine(rightEdge);
+    const Line topLine = fitLine(topEdge), bottomLine = fitLine(bottomEdge);
+    return Frame{meet(leftLine, topLine), meet(rightLine, topLine), meet(leftLine, bottomLine), leftLine.slope,
+                 topLine.slope};
+}
+
+// The screen columns or rows of the grid lines: grey over a third of the view at least.
+std::vector<int> gridLines(const QImage& shot, bool columns)
+{
+    std::vector<int> lines;
+    const int count = columns ? kViewArea.width() : kViewArea.height();
+    const int length = columns ? kViewArea.height() : kViewArea.width();
+    for (int i = 0; i < count; ++i) {
+        int grey = 0;
+        for (int j = 0; j < length; ++j) {
+            const int x = kViewArea.left() + (columns ? i : j), y = kViewArea.top() + (columns ? j : i);
+            grey += shot.pixel(x, y) == kGridGrey ? 1 : 0;
+        }
+        if (grey * 3 > length)
+            lines.push_back((columns ? kViewArea.left() : kViewArea.top()) + i);
+    }
+    return lines;
+}
+
+int nearest(const std::vector<int>& lines, double value)
+{
+    int best = lines.front();
+    for (int line : lines)
+        if (std::fabs(line - value) < std::fabs(best - value))
+            best = line;
+    return best;
+}
+
+std::string clickAt(double x, double y)
+{
+    return "xdotool mousemove " + std::to_string(static_cast<int>(std::lround(x))) + " " +
+           std::to_string(static_cast<int>(std::lround(y))) + "; sleep 0.4; xdotool click 1; sleep 1; ";
+}
+
+bool waitForFile(const fs::path& path, std::chrono::seconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (fs::exists(path))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
+
+void writeScript(const fs::path& path, const std::string& script)
+{
+    const fs::path part = path.string() + ".part";
+    std::ofstream(part) << script << "\n";
+    fs::rename(part, path);
+}
+
+} // namespace
+
+TEST_F(UserScenarioTest, AScannedPlanCalibratedByThreePointsLiesOnTheGrid)
+{
+    if (std::system("command -v convert >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    // The scan: a plan of two rooms, walls 16 pixels thick, turned by 4 degrees
+    // and scaled by 0.9 about its middle.
+    const fs::path scan = m_home.file("scan.bmp");
+    ASSERT_EQ(std::system(("convert -size 1000x700 xc:white -fill black -draw 'rectangle 100,100 900,115' "
+                           "-draw 'rectangle 100,585 900,600' -draw 'rectangle 100,100 115,600' "
+                           "-draw 'rectangle 885,100 900,600' -draw 'rectangle 492,100 507,600' "
+                           "-virtual-pixel white -distort SRT '500,350 0.9 4 500,350' -type TrueColor "
+                           "BMP3:'" + scan.string() + "'")
+                              .c_str()),
+              0);
+
+    // The program waits, after the picture is placed, for the clicks this test
+    // works out from the screen.
+    const fs::path placed = m_home.file("placed.ready");
+    const fs::path clicks = m_home.file("calibration.sh");
+    const std::string load = Key("alt+b") + Key("b") + TypeIntoFileDialog("開く", scan);
+    const std::string place = ClickAt(330, 150) + DragClickAt(630, 360);
+    std::thread user([&] {
+        RunScenario(Start() + Shot("trace-0-empty") + load + place + Shot("trace-1-placed") + "touch '" +
+                    placed.string() + "'; for i in $(seq 300); do [ -f '" + clicks.string() +
+                    "' ] && break; sleep 0.2; done; . '" + clicks.string() + "'; " + Stop());
+    });
+    std::string script = "true";
+    std::optional<Frame> before;
+    std::vector<int> columns, rows;
+    ScreenPoint targets[3];
+    if (waitForFile(placed, std::chrono::seconds(180))) {
+        const QImage empty((Shots() / "trace-0-empty.png").string().c_str());
+        const QImage shown((Shots() / "trace-1-placed.png").string().c_str());
+        columns = gridLines(empty, true);
+        rows = gridLines(empty, false);
+        before = findFrame(shown, kViewArea);
+        if (before && columns.size() > 10 && rows.size() > 10) {
+            // The origin at the bottom-left corner, the horizontal reference at
+            // the bottom-right, the vertical one at the top-left; each goes to
+            // the grid point nearest it, square to the origin's.
+            const ScreenPoint origin = before->bottomLeft;
+            const ScreenPoint horizontal = {before->topRight.x + (before->bottomLeft.x - before->topLeft.x),
+                                            before->topRight.y + (before->bottomLeft.y - before->topLeft.y)};
+            const ScreenPoint vertical = before->topLeft;
+            targets[0] = {double(nearest(columns, origin.x)), double(nearest(rows, origin.y))};
+            targets[1] = {double(nearest(columns, horizontal.x)), targets[0].y};
+            targets[2] = {targets[0].x, double(nearest(rows, vertical.y))};
+            script = Key("alt+b") + Key("s") + clickAt(origin.x, origin.y) + clickAt(targets[0].x, targets[0].y) +
+                     clickAt(horizontal.x, horizontal.y) + clickAt(targets[1].x, targets[1].y) +
+                     clickAt(vertical.x, vertical.y) + "xdotool mousemove " +
+                     std::to_string(int(targets[2].x) + 15) + " " + std::to_string(int(targets[2].y) + 15) +
+                     "; sleep 1; " + Shot("trace-2-picking") + clickAt(targets[2].x, targets[2].y) +
+                     WaitFor("! xdotool search --onlyvisible --name 進捗状況 >/dev/null") + "sleep 2; " +
+                     "xdotool mousemove 1000 800; sleep 1; " + Shot("trace-3-calibrated");
+        }
+    }
+    writeScript(clicks, script);
+    user.join();
+
+    ASSERT_TRUE(before.has_value()) << "the placed scan is on the screen";
+    ASSERT_GT(columns.size(), 10u);
+    ASSERT_GT(rows.size(), 10u);
+    // The scan lies turned by its 4 degrees (the screen's y points down).
+    EXPECT_NEAR(before->topSlope, std::tan(4.0 * std::numbers::pi / 180.0), 0.01);
+    const QImage calibrated((Shots() / "trace-3-calibrated.png").string().c_str());
+    const std::optional<Frame> after = findFrame(calibrated, kViewArea);
+    ASSERT_TRUE(after.has_value()) << "the calibrated scan is on the screen";
+    // Square to the grid, and each picked corner on its grid point within a pixel.
+    EXPECT_NEAR(after->topSlope, 0.0, 0.005);
+    EXPECT_NEAR(after->leftSlope, 0.0, 0.005);
+    const ScreenPoint bottomRight = {after->topRight.x + (after->bottomLeft.x - after->topLeft.x),
+                                     after->topRight.y + (after->bottomLeft.y - after->topLeft.y)};
+    const std::pair<ScreenPoint, ScreenPoint> landed[] = {
+        {after->bottomLeft, targets[0]}, {bottomRight, targets[1]}, {after->topLeft, targets[2]}};
+    for (const auto& [corner, target] : landed) {
+        EXPECT_NEAR(corner.x, target.x, 1.0);
+        EXPECT_NEAR(corner.y, target.y, 1.0);
+    }
+}
