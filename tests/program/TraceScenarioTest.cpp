@@ -31,7 +31,7 @@ struct ScreenPoint {
     double y = 0.0;
 };
 
-// The outer corners of the scanned plan's walls on the screen.
+// Where the middle lines of the scanned plan's outer walls meet on the screen.
 struct Frame {
     ScreenPoint topLeft, topRight, bottomLeft;
     double leftSlope = 0.0, topSlope = 0.0;
@@ -49,7 +49,8 @@ bool isInk(const QImage& shot, int x, int y)
         return true;
     if (shot.pixel(x, y) != kGridGrey)
         return false;
-    return (isDark(shot, x, y - 1) && isDark(shot, x, y + 1)) || (isDark(shot, x - 1, y) && isDark(shot, x + 1, y));
+    return (isDark(shot, x, y - 1) && isDark(shot, x, y + 1)) ||
+           (isDark(shot, x - 1, y) && isDark(shot, x + 1, y));
 }
 
 // Least squares through the samples, twice dropping those far off the line.
@@ -80,12 +81,13 @@ Line fitLine(std::vector<std::pair<double, double>> samples)
 // Where x = vertical.slope * y + vertical.offset meets y = horizontal.slope * x + horizontal.offset.
 ScreenPoint meet(const Line& vertical, const Line& horizontal)
 {
-    const double x = (vertical.slope * horizontal.offset + vertical.offset) / (1.0 - vertical.slope * horizontal.slope);
+    const double x =
+        (vertical.slope * horizontal.offset + vertical.offset) / (1.0 - vertical.slope * horizontal.slope);
     return {x, horizontal.slope * x + horizontal.offset};
 }
 
-// The four outer edges of the ink in the area, each fitted through its middle
-// three fifths, and their corners.
+// The middle lines of the four outer walls in the area, each fitted through
+// its middle three fifths, and the corners where they meet.
 std::optional<Frame> findFrame(const QImage& shot, const QRect& area)
 {
     int left = area.right(), right = area.left(), top = area.bottom(), bottom = area.top();
@@ -100,35 +102,36 @@ std::optional<Frame> findFrame(const QImage& shot, const QRect& area)
     if (right - left < 50 || bottom - top < 50)
         return std::nullopt;
     std::vector<std::pair<double, double>> leftEdge, rightEdge, topEdge, bottomEdge;
+    // The middle of the first run of ink met going from `from` towards `to`,
+    // along a row (vertical walls) or a column (horizontal walls).
+    auto wallMiddle = [](int from, int to, auto&& inkAt, std::vector<std::pair<double, double>>& samples,
+                         int along) {
+        const int step = from <= to ? 1 : -1;
+        for (int i = from; i != to; i += step) {
+            if (!inkAt(i))
+                continue;
+            int last = i;
+            while (last != to && inkAt(last + step))
+                last += step;
+            samples.push_back({along, (i + last) / 2.0});
+            return;
+        }
+    };
     const int rowMargin = (bottom - top) / 5, columnMargin = (right - left) / 5;
     for (int y = top + rowMargin; y <= bottom - rowMargin; ++y) {
-        for (int x = left; x <= right; ++x)
-            if (isInk(shot, x, y)) {
-                leftEdge.push_back({y, x});
-                break;
-            }
-        for (int x = right; x >= left; --x)
-            if (isInk(shot, x, y)) {
-                rightEdge.push_back({y, x});
-                break;
-            }
+        auto inkInRow = [&](int x) { return isInk(shot, x, y); };
+        wallMiddle(left, right, inkInRow, leftEdge, y);
+        wallMiddle(right, left, inkInRow, rightEdge, y);
     }
     for (int x = left + columnMargin; x <= right - columnMargin; ++x) {
-        for (int y = top; y <= bottom; ++y)
-            if (isInk(shot, x, y)) {
-                topEdge.push_back({x, y});
-                break;
-            }
-        for (int y = bottom; y >= top; --y)
-            if (isInk(shot, x, y)) {
-                bottomEdge.push_back({x, y});
-                break;
-            }
+        auto inkInColumn = [&](int y) { return isInk(shot, x, y); };
+        wallMiddle(top, bottom, inkInColumn, topEdge, x);
+        wallMiddle(bottom, top, inkInColumn, bottomEdge, x);
     }
     const Line leftLine = fitLine(leftEdge), rightLine = fitLine(rightEdge);
     const Line topLine = fitLine(topEdge), bottomLine = fitLine(bottomEdge);
-    return Frame{meet(leftLine, topLine), meet(rightLine, topLine), meet(leftLine, bottomLine), leftLine.slope,
-                 topLine.slope};
+    return Frame{meet(leftLine, topLine), meet(rightLine, topLine), meet(leftLine, bottomLine),
+                 leftLine.slope, topLine.slope};
 }
 
 // The screen columns or rows of the grid lines: grey over a third of the view at least.
@@ -149,13 +152,57 @@ std::vector<int> gridLines(const QImage& shot, bool columns)
     return lines;
 }
 
-int nearest(const std::vector<int>& lines, double value)
+// The grid lines of one direction: their pixels, and where each really lies
+// between pixels, from a regular step fitted through them all.
+struct Lattice {
+    std::vector<int> pixels;
+    Line fit; // position = slope * index + offset
+
+    explicit Lattice(std::vector<int> lines) : pixels(std::move(lines))
+    {
+        if (pixels.size() < 10)
+            return;
+        const double step = double(pixels.back() - pixels.front()) / double(pixels.size() - 1);
+        std::vector<std::pair<double, double>> samples;
+        for (int pixel : pixels)
+            samples.push_back({std::round((pixel - pixels.front()) / step), double(pixel)});
+        fit = fitLine(samples);
+    }
+    // A line is drawn on the pixel its position truncates to: it lies half a
+    // pixel further on, on average.
+    double At(int index) const { return fit.slope * index + fit.offset + 0.5; }
+    int Nearest(double position) const
+    {
+        return static_cast<int>(std::lround((position - 0.5 - fit.offset) / fit.slope));
+    }
+};
+
+// The affine map that takes three picked points onto their targets.
+struct PickedMap {
+    ScreenPoint from[3];
+    ScreenPoint to[3];
+
+    ScreenPoint operator()(const ScreenPoint& p) const
+    {
+        const double ux = from[1].x - from[0].x, uy = from[1].y - from[0].y;
+        const double vx = from[2].x - from[0].x, vy = from[2].y - from[0].y;
+        const double dx = p.x - from[0].x, dy = p.y - from[0].y;
+        const double det = ux * vy - uy * vx;
+        const double a = (dx * vy - dy * vx) / det, b = (ux * dy - uy * dx) / det;
+        return {to[0].x + a * (to[1].x - to[0].x) + b * (to[2].x - to[0].x),
+                to[0].y + a * (to[1].y - to[0].y) + b * (to[2].y - to[0].y)};
+    }
+};
+
+ScreenPoint rounded(const ScreenPoint& p)
 {
-    int best = lines.front();
-    for (int line : lines)
-        if (std::fabs(line - value) < std::fabs(best - value))
-            best = line;
-    return best;
+    return {std::round(p.x), std::round(p.y)};
+}
+
+ScreenPoint bottomRightOf(const Frame& frame)
+{
+    return {frame.topRight.x + (frame.bottomLeft.x - frame.topLeft.x),
+            frame.topRight.y + (frame.bottomLeft.y - frame.topLeft.y)};
 }
 
 std::string clickAt(double x, double y)
@@ -195,7 +242,8 @@ TEST_F(UserScenarioTest, AScannedPlanCalibratedByThreePointsLiesOnTheGrid)
                            "-draw 'rectangle 100,585 900,600' -draw 'rectangle 100,100 115,600' "
                            "-draw 'rectangle 885,100 900,600' -draw 'rectangle 492,100 507,600' "
                            "-virtual-pixel white -distort SRT '500,350 0.9 4 500,350' -type TrueColor "
-                           "BMP3:'" + scan.string() + "'")
+                           "BMP3:'" +
+                           scan.string() + "'")
                               .c_str()),
               0);
 
@@ -212,54 +260,54 @@ TEST_F(UserScenarioTest, AScannedPlanCalibratedByThreePointsLiesOnTheGrid)
     });
     std::string script = "true";
     std::optional<Frame> before;
-    std::vector<int> columns, rows;
-    ScreenPoint targets[3];
+    PickedMap picked;
     if (waitForFile(placed, std::chrono::seconds(180))) {
         const QImage empty((Shots() / "trace-0-empty.png").string().c_str());
         const QImage shown((Shots() / "trace-1-placed.png").string().c_str());
-        columns = gridLines(empty, true);
-        rows = gridLines(empty, false);
+        const Lattice columns(gridLines(empty, true)), rows(gridLines(empty, false));
         before = findFrame(shown, kViewArea);
-        if (before && columns.size() > 10 && rows.size() > 10) {
+        if (before && columns.pixels.size() >= 10 && rows.pixels.size() >= 10) {
             // The origin at the bottom-left corner, the horizontal reference at
-            // the bottom-right, the vertical one at the top-left; each goes to
-            // the grid point nearest it, square to the origin's.
-            const ScreenPoint origin = before->bottomLeft;
-            const ScreenPoint horizontal = {before->topRight.x + (before->bottomLeft.x - before->topLeft.x),
-                                            before->topRight.y + (before->bottomLeft.y - before->topLeft.y)};
-            const ScreenPoint vertical = before->topLeft;
-            targets[0] = {double(nearest(columns, origin.x)), double(nearest(rows, origin.y))};
-            targets[1] = {double(nearest(columns, horizontal.x)), targets[0].y};
-            targets[2] = {targets[0].x, double(nearest(rows, vertical.y))};
-            script = Key("alt+b") + Key("s") + clickAt(origin.x, origin.y) + clickAt(targets[0].x, targets[0].y) +
-                     clickAt(horizontal.x, horizontal.y) + clickAt(targets[1].x, targets[1].y) +
-                     clickAt(vertical.x, vertical.y) + "xdotool mousemove " +
-                     std::to_string(int(targets[2].x) + 15) + " " + std::to_string(int(targets[2].y) + 15) +
-                     "; sleep 1; " + Shot("trace-2-picking") + clickAt(targets[2].x, targets[2].y) +
-                     WaitFor("! xdotool search --onlyvisible --name 進捗状況 >/dev/null") + "sleep 2; " +
-                     "xdotool mousemove 1000 800; sleep 1; " + Shot("trace-3-calibrated");
+            // the bottom-right, the vertical one at the top-left: each is
+            // clicked on its pixel, and its grid point is the one nearest it,
+            // square to the origin's.
+            const ScreenPoint corners[3] = {before->bottomLeft, bottomRightOf(*before), before->topLeft};
+            const int column0 = columns.Nearest(corners[0].x), row0 = rows.Nearest(corners[0].y);
+            const int gridColumns[3] = {column0, columns.Nearest(corners[1].x), column0};
+            const int gridRows[3] = {row0, row0, rows.Nearest(corners[2].y)};
+            script = Key("alt+b") + Key("s");
+            for (int i = 0; i < 3; ++i) {
+                picked.from[i] = rounded(corners[i]);
+                picked.to[i] = {columns.At(gridColumns[i]), rows.At(gridRows[i])};
+                const ScreenPoint gridPixel = rounded(picked.to[i]);
+                if (i == 2)
+                    script += "xdotool mousemove " + std::to_string(int(gridPixel.x) + 15) + " " +
+                              std::to_string(int(gridPixel.y) + 15) + "; sleep 1; " + Shot("trace-2-picking");
+                script += clickAt(picked.from[i].x, picked.from[i].y) + clickAt(gridPixel.x, gridPixel.y);
+            }
+            script += WaitFor("! xdotool search --onlyvisible --name 進捗状況 >/dev/null") + "sleep 2; " +
+                      "xdotool mousemove 1000 800; sleep 1; " + Shot("trace-3-calibrated");
         }
     }
     writeScript(clicks, script);
     user.join();
 
     ASSERT_TRUE(before.has_value()) << "the placed scan is on the screen";
-    ASSERT_GT(columns.size(), 10u);
-    ASSERT_GT(rows.size(), 10u);
     // The scan lies turned by its 4 degrees (the screen's y points down).
     EXPECT_NEAR(before->topSlope, std::tan(4.0 * std::numbers::pi / 180.0), 0.01);
     const QImage calibrated((Shots() / "trace-3-calibrated.png").string().c_str());
     const std::optional<Frame> after = findFrame(calibrated, kViewArea);
     ASSERT_TRUE(after.has_value()) << "the calibrated scan is on the screen";
-    // Square to the grid, and each picked corner on its grid point within a pixel.
+    // Square to the grid, and the corners where the clicked points, moved onto
+    // their grid points, take them: within a screen pixel.
     EXPECT_NEAR(after->topSlope, 0.0, 0.005);
     EXPECT_NEAR(after->leftSlope, 0.0, 0.005);
-    const ScreenPoint bottomRight = {after->topRight.x + (after->bottomLeft.x - after->topLeft.x),
-                                     after->topRight.y + (after->bottomLeft.y - after->topLeft.y)};
     const std::pair<ScreenPoint, ScreenPoint> landed[] = {
-        {after->bottomLeft, targets[0]}, {bottomRight, targets[1]}, {after->topLeft, targets[2]}};
-    for (const auto& [corner, target] : landed) {
-        EXPECT_NEAR(corner.x, target.x, 1.0);
-        EXPECT_NEAR(corner.y, target.y, 1.0);
+        {after->bottomLeft, picked(before->bottomLeft)},
+        {bottomRightOf(*after), picked(bottomRightOf(*before))},
+        {after->topLeft, picked(before->topLeft)}};
+    for (const auto& [corner, expected] : landed) {
+        EXPECT_NEAR(corner.x, expected.x, 1.0);
+        EXPECT_NEAR(corner.y, expected.y, 1.0);
     }
 }

@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kSamePoint = "同一点の指定は出来ません。";
 constexpr const char* kNoAngle = "水平･垂直基準点は角度を付けて指定してください。";
-constexpr const char* kLargerThanSite = "補正されたビットマップがキャンパスより大きくなりますがよろしいですか。";
+constexpr const char* kLargerThanSite =
+    "補正されたビットマップがキャンパスより大きくなりますがよろしいですか。";
 constexpr int kSelect = 32805;
 
 // A 1000 × 800 mm picture at the origin, shown, with the snap switch on.
@@ -116,8 +117,11 @@ TEST(PictureCalibration, ReferenceDirectionsMustOpenAnAngle)
         bool accepted;
     };
     const Case cases[] = {
-        {10.0, 190.05, false}, {10.0, 190.2, true}, {0.0, 90.0, true},
-        {0.0, 0.05, false},    {0.0, 180.0, false},
+        {10.0, 190.05, false},
+        {10.0, 190.2, true},
+        {0.0, 90.0, true},
+        {0.0, 0.05, false},
+        {0.0, 180.0, false},
         // Across the wrap at 360°: 0.07° apart is no angle either.
         {359.98, 0.05, false},
     };
@@ -171,8 +175,8 @@ TEST(PictureCalibration, StepBackGoesOneStepAndDropsThePointsOfTheStepsLeft)
     CalibrationBench bench;
     bench.Start(PictureCommand::Calibrate);
     bench.PickFiveOfSix();
-    const std::pair<int, std::pair<size_t, size_t>> expected[] = {
-        {4, {2, 2}}, {3, {2, 1}}, {2, {1, 1}}, {1, {1, 0}}, {0, {0, 0}}, {0, {0, 0}}};
+    const std::pair<int, std::pair<size_t, size_t>> expected[] = {{4, {2, 2}}, {3, {2, 1}}, {2, {1, 1}},
+                                                                  {1, {1, 0}}, {0, {0, 0}}, {0, {0, 0}}};
     for (const auto& [step, sizes] : expected) {
         bench.StepBackWithBackspace();
         ASSERT_NE(bench.Tool(), nullptr) << "a step back never ends the tool";

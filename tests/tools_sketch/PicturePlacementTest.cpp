@@ -76,15 +76,15 @@ TEST_P(PictureScale, MapsTheFromPointOntoTheToPointPerAxis)
     EXPECT_TRUE(bench.drawing.modified);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, PictureScale,
-    testing::Values(
-        // Twice as wide, half as high.
-        ScaleCase{{1000.0, 1000.0}, {2000.0, 500.0}, {0.0, 500.0}, {4000.0, 0.0}},
-        // A vertical pick keeps the width.
-        ScaleCase{{0.0, 1000.0}, {300.0, 2000.0}, {0.0, 2000.0}, {2000.0, 0.0}},
-        // Across the base: the rectangle comes back upright.
-        ScaleCase{{1000.0, 1000.0}, {-1000.0, -1000.0}, {-2000.0, 0.0}, {0.0, -1000.0}}));
+INSTANTIATE_TEST_SUITE_P(Points, PictureScale,
+                         testing::Values(
+                             // Twice as wide, half as high.
+                             ScaleCase{{1000.0, 1000.0}, {2000.0, 500.0}, {0.0, 500.0}, {4000.0, 0.0}},
+                             // A vertical pick keeps the width.
+                             ScaleCase{{0.0, 1000.0}, {300.0, 2000.0}, {0.0, 2000.0}, {2000.0, 0.0}},
+                             // Across the base: the rectangle comes back upright.
+                             ScaleCase{
+                                 {1000.0, 1000.0}, {-1000.0, -1000.0}, {-2000.0, 0.0}, {0.0, -1000.0}}));
 
 TEST(PictureScale, OneAxisFactorPerPickedAxis)
 {

@@ -29,12 +29,13 @@ constexpr double kSiteSlack = 0.1;
 
 constexpr const char* kSamePoint = "同一点の指定は出来ません。";
 constexpr const char* kNoAngle = "水平･垂直基準点は角度を付けて指定してください。";
-constexpr const char* kLargerThanSite = "補正されたビットマップがキャンパスより大きくなりますがよろしいですか。";
+constexpr const char* kLargerThanSite =
+    "補正されたビットマップがキャンパスより大きくなりますがよろしいですか。";
 constexpr const char* kProgressText = "キャリブレーション処理中";
 constexpr const char* kCalibrationFailed = "下絵の補正ができませんでした。下絵は変更されていません。";
 
 constexpr const char* kPrompts[] = {
-    "下絵上の原点となる点を指定してください。",      "対応するグリッド上の点を指定してください。",
+    "下絵上の原点となる点を指定してください。",         "対応するグリッド上の点を指定してください。",
     "下絵上の横方向の基準となる点を指定してください。", "対応するグリッド上の点を指定してください。",
     "下絵上の縦方向の基準となる点を指定してください。", "対応するグリッド上の点を指定してください。",
 };
@@ -284,8 +285,7 @@ int CBmpPaintCabProc::onLeftButton(IToolView* view, const CVector2F& point)
 int CBmpPaintCabProc::calibrate(IToolView* view, CSketchBitmap& picture)
 {
     picture.SetReferenceArrays(m_picturePoints, m_gridPoints);
-    if (!FitsCanvas(view, picture) &&
-        KvMessageBox(kLargerThanSite, MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
+    if (!FitsCanvas(view, picture) && KvMessageBox(kLargerThanSite, MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
         return 0;
     bool calibrated = false;
     {

@@ -11,8 +11,8 @@
 void RegisterSketchTools()
 {
     static const CRuntimeClass* const tools[] = {
-        KV_RUNTIME_CLASS(CBmpPaintProc),     KV_RUNTIME_CLASS(CBmpPaintDrawProc),
-        KV_RUNTIME_CLASS(CBmpDeleteProc),    KV_RUNTIME_CLASS(CBmpPaintMoveProc),
+        KV_RUNTIME_CLASS(CBmpPaintProc),      KV_RUNTIME_CLASS(CBmpPaintDrawProc),
+        KV_RUNTIME_CLASS(CBmpDeleteProc),     KV_RUNTIME_CLASS(CBmpPaintMoveProc),
         KV_RUNTIME_CLASS(CBmpPaintTransProc), KV_RUNTIME_CLASS(CBmpPaintTrimProc),
         KV_RUNTIME_CLASS(CBmpPaintCabProc),
     };
