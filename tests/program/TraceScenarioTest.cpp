@@ -162,10 +162,17 @@ struct Lattice {
     {
         if (pixels.size() < 10)
             return;
-        const double step = double(pixels.back() - pixels.front()) / double(pixels.size() - 1);
-        std::vector<std::pair<double, double>> samples;
-        for (int pixel : pixels)
-            samples.push_back({std::round((pixel - pixels.front()) / step), double(pixel)});
+        // Each line counts the steps from the one before, so that a line hidden
+        // here and there does not shift the count.
+        std::vector<int> gaps;
+        for (size_t i = 1; i < pixels.size(); ++i)
+            gaps.push_back(pixels[i] - pixels[i - 1]);
+        std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+        const double step = gaps[gaps.size() / 2];
+        std::vector<std::pair<double, double>> samples = {{0.0, double(pixels.front())}};
+        for (size_t i = 1; i < pixels.size(); ++i)
+            samples.push_back(
+                {samples.back().first + std::round((pixels[i] - pixels[i - 1]) / step), double(pixels[i])});
         fit = fitLine(samples);
     }
     // A line is drawn on the pixel its position truncates to: it lies half a
@@ -211,6 +218,40 @@ std::string clickAt(double x, double y)
            std::to_string(static_cast<int>(std::lround(y))) + "; sleep 0.4; xdotool click 1; sleep 1; ";
 }
 
+// The splash window goes at the first click; the grid must be all in sight.
+std::string CloseSplash()
+{
+    return "xdotool mousemove 780 560; sleep 0.4; xdotool click 1; sleep 1; ";
+}
+
+// A scan of a plan of two rooms, walls 16 pixels thick, turned by the angle
+// (degrees) and scaled by 0.9 about its middle.
+bool MakeScan(const fs::path& path, double degrees)
+{
+    const std::string command =
+        "convert -size 1000x700 xc:white -fill black -draw 'rectangle 100,100 900,115' "
+        "-draw 'rectangle 100,585 900,600' -draw 'rectangle 100,100 115,600' "
+        "-draw 'rectangle 885,100 900,600' -draw 'rectangle 492,100 507,600' "
+        "-virtual-pixel white -distort SRT '500,350 0.9 " +
+        std::to_string(degrees) + " 500,350' -type TrueColor BMP3:'" + path.string() + "'";
+    return std::system(command.c_str()) == 0;
+}
+
+// Loads the scan through the picture menu and places it with two clicks,
+// 300 pixels wide.
+std::string LoadAndPlace(const fs::path& scan)
+{
+    return "xdotool key alt+b; sleep 1; xdotool key b; sleep 1; " +
+           std::string(
+               "for i in $(seq 50); do xdotool search --onlyvisible --name '開く' >/dev/null && break; "
+               "sleep 0.2; done; sleep 1; xdotool type --delay 40 '") +
+           scan.string() +
+           "'; sleep 0.5; xdotool key Return; sleep 1; "
+           "xdotool mousemove 330 150; sleep 0.4; xdotool click 1; sleep 1; "
+           "xdotool mousemove 610 340; sleep 0.3; xdotool mousemove 630 360; sleep 0.4; xdotool click 1; "
+           "sleep 1; ";
+}
+
 bool waitForFile(const fs::path& path, std::chrono::seconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -235,27 +276,18 @@ TEST_F(UserScenarioTest, AScannedPlanCalibratedByThreePointsLiesOnTheGrid)
 {
     if (std::system("command -v convert >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "ImageMagick is not installed";
-    // The scan: a plan of two rooms, walls 16 pixels thick, turned by 4 degrees
-    // and scaled by 0.9 about its middle.
+    // The scan: a plan of two rooms turned by 4 degrees and scaled by 0.9.
     const fs::path scan = m_home.file("scan.bmp");
-    ASSERT_EQ(std::system(("convert -size 1000x700 xc:white -fill black -draw 'rectangle 100,100 900,115' "
-                           "-draw 'rectangle 100,585 900,600' -draw 'rectangle 100,100 115,600' "
-                           "-draw 'rectangle 885,100 900,600' -draw 'rectangle 492,100 507,600' "
-                           "-virtual-pixel white -distort SRT '500,350 0.9 4 500,350' -type TrueColor "
-                           "BMP3:'" +
-                           scan.string() + "'")
-                              .c_str()),
-              0);
+    ASSERT_TRUE(MakeScan(scan, 4.0));
 
     // The program waits, after the picture is placed, for the clicks this test
     // works out from the screen.
     const fs::path placed = m_home.file("placed.ready");
     const fs::path clicks = m_home.file("calibration.sh");
-    const std::string load = Key("alt+b") + Key("b") + TypeIntoFileDialog("開く", scan);
-    const std::string place = ClickAt(330, 150) + DragClickAt(630, 360);
     std::thread user([&] {
-        RunScenario(Start() + Shot("trace-0-empty") + load + place + Shot("trace-1-placed") + "touch '" +
-                    placed.string() + "'; for i in $(seq 300); do [ -f '" + clicks.string() +
+        RunScenario(Start() + CloseSplash() + Shot("trace-0-empty") + LoadAndPlace(scan) +
+                    Shot("trace-1-placed") + "touch '" + placed.string() +
+                    "'; for i in $(seq 300); do [ -f '" + clicks.string() +
                     "' ] && break; sleep 0.2; done; . '" + clicks.string() + "'; " + Stop());
     });
     std::string script = "true";
@@ -310,4 +342,39 @@ TEST_F(UserScenarioTest, AScannedPlanCalibratedByThreePointsLiesOnTheGrid)
         EXPECT_NEAR(corner.x, expected.x, 1.0);
         EXPECT_NEAR(corner.y, expected.y, 1.0);
     }
+}
+
+TEST_F(UserScenarioTest, AScanIsNudgedWithTheArrowKeysStretchedWithCtrlMovedAndHidden)
+{
+    if (std::system("command -v convert >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const fs::path scan = m_home.file("square-scan.bmp");
+    ASSERT_TRUE(MakeScan(scan, 0.0));
+    // Nudging (下絵 > 微調整): two steps right, then Ctrl+Right narrows; a click
+    // ends it. Moving (下絵 > 移動) by four snap steps down. Showing (下絵 >
+    // 下絵の表示) hides it.
+    RunScenario(Start() + CloseSplash() + Shot("nudge-0-empty") + LoadAndPlace(scan) +
+                Shot("nudge-1-placed") + Key("alt+b") + Key("c") + Key("Right") + Key("Right") +
+                Shot("nudge-2-right") + Key("ctrl+Right") + Shot("nudge-3-narrowed") + ClickAt(750, 500) +
+                Key("alt+b") + Key("m") + ClickAt(330, 150) + DragClickAt(330, 201) + Shot("nudge-4-moved") +
+                Key("alt+b") + Key("w") + Shot("nudge-5-hidden") + Stop());
+
+    const Lattice columns(gridLines(QImage((Shots() / "nudge-0-empty.png").string().c_str()), true));
+    ASSERT_GE(columns.pixels.size(), 10u);
+    const double step = columns.fit.slope; // one snap pitch, 455 mm
+    auto frameOf = [](const std::string& name) {
+        return findFrame(QImage((Shots() / (name + ".png")).string().c_str()), kViewArea);
+    };
+    const std::optional<Frame> placed = frameOf("nudge-1-placed"), right = frameOf("nudge-2-right"),
+                               narrowed = frameOf("nudge-3-narrowed"), moved = frameOf("nudge-4-moved");
+    ASSERT_TRUE(placed && right && narrowed && moved);
+    EXPECT_NEAR(right->topLeft.x - placed->topLeft.x, 2 * step, 1.0) << "two snap pitches right";
+    EXPECT_NEAR(right->topLeft.y, placed->topLeft.y, 1.0);
+    // The picture's two sides move together by a pitch each: it and its walls narrow.
+    const double width = right->topRight.x - right->topLeft.x;
+    EXPECT_NEAR(narrowed->topRight.x - narrowed->topLeft.x, width * (300.0 - 2 * step) / 300.0, 1.5);
+    EXPECT_NEAR(narrowed->topLeft.y, right->topLeft.y, 1.0);
+    EXPECT_NEAR(moved->topLeft.y - narrowed->topLeft.y, 4 * step, 1.0) << "moved four snap pitches down";
+    EXPECT_NEAR(moved->topLeft.x, narrowed->topLeft.x, 1.0);
+    EXPECT_FALSE(frameOf("nudge-5-hidden").has_value()) << "the hidden scan is gone from the screen";
 }
