@@ -25,7 +25,11 @@ CProgressSession::~CProgressSession()
 
 void CProgressSession::SetPos(int percent)
 {
+    const int before = m_pDialog->GetPos();
     m_pDialog->SetPos(percent);
+    // No message loop runs meanwhile: paint the bar now, and nothing else.
+    if (m_pDialog->GetPos() != before)
+        m_pDialog->repaint();
 }
 
 void CProgressSession::SetPos2(int percent)

@@ -1,6 +1,7 @@
 #include "CToolDialogs.h"
 
 #include "CActDialog.h"
+#include "CEXTFileDialog.h"
 #include "CGridSettingDlg.h"
 #include "CImageSetupPage.h"
 #include "CPlotApp.h"
@@ -14,7 +15,9 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 int CToolDialogs::RunRoomNameDialog(int category, int sizeButton, int inputMode, std::string& name)
 {
@@ -87,4 +90,29 @@ bool CToolDialogs::RunGridSettingDialog(CEnvData& settings, CPlan& plan)
 bool CToolDialogs::RunRotateDialog(int& sign, int& degrees)
 {
     return CRotateDlg::RunRotateDialog(sign, degrees);
+}
+
+namespace {
+
+// The user's desktop folder, or the home folder where there is none.
+QString desktopFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return !desktop.isEmpty() && QDir(desktop).exists() ? desktop : QDir::homePath();
+}
+
+} // namespace
+
+bool CToolDialogs::ChoosePictureFile(std::string& path)
+{
+    CEXTFileDialog dialog(true, "JPG", {}, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+                          "JPEG Files (*.jpg)|*.jpg|BMP Files (*.bmp)|*.bmp|TIFF Files (*.tif)|*.tif||",
+                          QApplication::activeWindow());
+    dialog.Dialog().setWindowTitle(QStringLiteral("開く"));
+    // Scans are usually saved on the desktop; the process's folder stays as it is.
+    dialog.Dialog().setDirectory(desktopFolder());
+    if (dialog.Dialog().exec() != QDialog::Accepted)
+        return false;
+    path = dialog.GetPathName();
+    return !path.empty();
 }

@@ -16,4 +16,5 @@ public:
     bool RunImageSetupPage(ImageSettings& settings) override;
     bool RunGridSettingDialog(CEnvData& settings, CPlan& plan) override;
     bool RunRotateDialog(int& sign, int& degrees) override;
+    bool ChoosePictureFile(std::string& path) override;
 };

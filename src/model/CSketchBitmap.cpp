@@ -121,13 +121,17 @@ void CSketchBitmap::takeLoadedSize()
     m_corners = m_previousCorners = pixelCornersOf(m_width, m_height);
 }
 
-void CSketchBitmap::SetCorners(const CVector2F& a, const CVector2F& b)
+bool CSketchBitmap::SetCorners(const CVector2F& a, const CVector2F& b)
 {
     const double minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
     const double minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
+    const double width = maxX - minX, height = maxY - minY;
+    if (!(width > 0.0 && height > 0.0 && std::isfinite(width) && std::isfinite(height)))
+        return false;
     m_corner1 = {minX, maxY};
     m_corner2 = {maxX, minY};
-    m_aspect = std::fabs(maxX - minX) / std::fabs(maxY - minY);
+    m_aspect = width / height;
+    return true;
 }
 
 void CSketchBitmap::GetCorners(CVector2F& first, CVector2F& second) const

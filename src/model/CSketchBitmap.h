@@ -42,7 +42,9 @@ public:
 
     // Places the picture between two plan points: corner 1 becomes (min x, max y),
     // corner 2 (max x, min y), and the aspect that rectangle's width ÷ height.
-    void SetCorners(const CVector2F& a, const CVector2F& b);
+    // A rectangle without width or height has no aspect: it is refused (false)
+    // and the picture keeps its place.
+    bool SetCorners(const CVector2F& a, const CVector2F& b);
     void GetCorners(CVector2F& first, CVector2F& second) const;
     // Draws the visible picture stretched between its corners, unless the view
     // is printing without its print-background-picture switch (PrintOption).

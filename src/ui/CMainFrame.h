@@ -140,7 +140,7 @@ public:
     void OnGetStory(const StoryDisplayRecord& record) { m_storyRecord = record; }
     const StoryDisplayRecord& GetStoryRecord() const { return m_storyRecord; }
     // Turns the grid-over-elements switch of the active view.
-    void ToggleViewFlag();
+    void ToggleViewFlag() override;
 
     // --- IDocumentHost ---
     void SetToolPanes(const CStatusPaneList* panes) override;

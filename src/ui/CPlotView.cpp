@@ -1093,6 +1093,27 @@ bool CPlotView::RunPrintDialog(bool preview)
     return true;
 }
 
+void CPlotView::ToggleViewFlag()
+{
+    if (m_pHost) {
+        m_pHost->ToggleViewFlag();
+        return;
+    }
+    // A view without a frame keeps the switch itself.
+    m_pTransform->PictureInFront = m_pTransform->PictureInFront == 0 ? 1 : 0;
+    if (CPlan* plan = GetPlan())
+        plan->m_bGridOnTop = m_pTransform->PictureInFront;
+    Invalidate();
+}
+
+void CPlotView::SetWaitCursor(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 bool CPlotView::RunPrintJob(bool preview)
 {
     return preview ? runPreview() : Print(GetPrinter());

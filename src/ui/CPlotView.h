@@ -125,6 +125,8 @@ public:
     std::unique_ptr<IImageCanvas> CreateImageCanvas(int width, int height) override;
     void SetPrintArea(const CVector2F& first, const CVector2F& second, bool areaGiven) override;
     bool RunPrintDialog(bool preview) override;
+    void ToggleViewFlag() override;
+    void SetWaitCursor(bool on) override;
 
     // IPlanView
     void DrawWithDC(CObject* object) override;

@@ -169,6 +169,7 @@ MenuItem PicturePopup()
 {
     return Popup("下絵(&B)", {
                                  Item(32880, "下絵の読み込み(&B)..."),
+                                 Item(33188, "破棄"),
                                  Separator(),
                                  Item(32883, "移動(&M)"),
                                  Item(33108, "微調整(&C)"),
@@ -176,7 +177,6 @@ MenuItem PicturePopup()
                                  Item(33152, "３点補正（位置補正）(&S)"),
                                  Separator(),
                                  Item(32881, "下絵の表示(&W)"),
-                                 Item(33188, "下絵の破棄(&D)"),
                              });
 }
 

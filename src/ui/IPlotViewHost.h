@@ -38,4 +38,7 @@ public:
     virtual void PostMenuCommand(int commandId) = 0;
     // The application's view option (monochrome display of embedded items).
     virtual int GetViewOption() const = 0;
+    // Turns the grid display priority of the active view through the frame's
+    // display record.
+    virtual void ToggleViewFlag() {}
 };

@@ -119,9 +119,13 @@ unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 
 void InstallKeyboardState()
 {
-    KeyboardState::SetShiftSource([] {
-        return QGuiApplication::instance() && (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
-    });
+    auto held = [](Qt::KeyboardModifier modifier) {
+        return [modifier] {
+            return QGuiApplication::instance() && (QGuiApplication::queryKeyboardModifiers() & modifier);
+        };
+    };
+    KeyboardState::SetShiftSource(held(Qt::ShiftModifier));
+    KeyboardState::SetCtrlSource(held(Qt::ControlModifier));
 }
 
 } // namespace WindowsInput

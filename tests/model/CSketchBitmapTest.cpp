@@ -165,6 +165,22 @@ TEST(CSketchBitmap, SetCornersOrdersThePointsAndTakesTheAspect)
     EXPECT_DOUBLE_EQ(sketch.GetAspect(), 2.0);
 }
 
+TEST(CSketchBitmap, SetCornersRefusesARectangleWithoutWidthOrHeight)
+{
+    CSketchBitmap sketch;
+    ASSERT_TRUE(sketch.SetCorners(CVector2F(0.0, 0.0), CVector2F(400.0, 200.0)));
+    for (const auto& [a, b] : {std::pair{CVector2F(100.0, 0.0), CVector2F(300.0, 0.0)},
+                               std::pair{CVector2F(100.0, 0.0), CVector2F(100.0, 50.0)},
+                               std::pair{CVector2F(7.0, 7.0), CVector2F(7.0, 7.0)}}) {
+        EXPECT_FALSE(sketch.SetCorners(a, b));
+        CVector2F first, second;
+        sketch.GetCorners(first, second);
+        expectNear(first, CVector2F(0.0, 200.0), 0.0);
+        expectNear(second, CVector2F(400.0, 0.0), 0.0);
+        EXPECT_DOUBLE_EQ(sketch.GetAspect(), 2.0);
+    }
+}
+
 TEST(CSketchBitmap, RotationBetweenTwoDirections)
 {
     const CVector2F o(0.0, 0.0);

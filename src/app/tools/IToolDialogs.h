@@ -59,6 +59,9 @@ public:
     // "回転" of the whole-plan rotation: true on OK with the sign (+1 左
     // counter-clockwise, −1 右 clockwise) and whole degrees 1 to 359.
     virtual bool RunRotateDialog(int& /*sign*/, int& /*degrees*/) { return false; }
+    // The open dialog of a background picture (JPEG, BMP or TIFF), starting in
+    // the user's desktop folder. False when cancelled; else the chosen path.
+    virtual bool ChoosePictureFile(std::string& /*path*/) { return false; }
 };
 
 // The installed dialogs; null when none is installed.

@@ -92,4 +92,11 @@ public:
     // The program's print dialog, or its preview variant, over the view's
     // print settings; true when the user confirmed it.
     virtual bool RunPrintDialog(bool /*preview*/) { return false; }
+
+    // Turns the grid display priority of the active view through the main
+    // frame's display record, which copies it into the plan.
+    virtual void ToggleViewFlag() {}
+    // The wait cursor over the whole application while a long operation runs
+    // inside one event.
+    virtual void SetWaitCursor(bool /*on*/) {}
 };

@@ -3,25 +3,53 @@
 namespace KeyboardState {
 
 namespace {
-std::optional<bool> g_shiftOverride;
-std::function<bool()> g_shiftSource;
+
+// One modifier: the keyboard's answer unless a test fixed it.
+struct Modifier {
+    std::optional<bool> override;
+    std::function<bool()> source;
+
+    bool IsHeld() const
+    {
+        if (override)
+            return *override;
+        return source && source();
+    }
+};
+
+Modifier g_shift;
+Modifier g_ctrl;
+
 } // namespace
 
 bool IsShiftHeld()
 {
-    if (g_shiftOverride)
-        return *g_shiftOverride;
-    return g_shiftSource && g_shiftSource();
+    return g_shift.IsHeld();
+}
+
+bool IsCtrlHeld()
+{
+    return g_ctrl.IsHeld();
 }
 
 void SetShiftSource(std::function<bool()> source)
 {
-    g_shiftSource = std::move(source);
+    g_shift.source = std::move(source);
+}
+
+void SetCtrlSource(std::function<bool()> source)
+{
+    g_ctrl.source = std::move(source);
 }
 
 void OverrideShiftHeld(std::optional<bool> held)
 {
-    g_shiftOverride = held;
+    g_shift.override = held;
+}
+
+void OverrideCtrlHeld(std::optional<bool> held)
+{
+    g_ctrl.override = held;
 }
 
 } // namespace KeyboardState

@@ -95,6 +95,12 @@ public:
         printDialogs.push_back(preview);
         return printDialogAnswer;
     }
+    void ToggleViewFlag() override
+    {
+        transform.PictureInFront = transform.PictureInFront == 0 ? 1 : 0;
+        ++viewFlagToggles;
+    }
+    void SetWaitCursor(bool on) override { waitCursor.push_back(on); }
 
     CActProcManager* manager = nullptr;
     CPlan* plan = nullptr;
@@ -122,6 +128,8 @@ public:
     bool printAreaGiven = false;
     std::vector<bool> printDialogs; // the preview flag of each run
     bool printDialogAnswer = false;
+    int viewFlagToggles = 0;
+    std::vector<bool> waitCursor; // each change of the wait cursor
 };
 
 // A document that shows the tool panes in a status bar model.
