@@ -8,6 +8,7 @@
 #include "CRoomNameDlg.h"
 #include "CSaveFileDialog.h"
 #include "CStoveCountDlg.h"
+#include "CWallThickDlg.h"
 #include "IToolView.h"
 #include "MessageBox.h"
 
@@ -72,4 +73,10 @@ bool CToolDialogs::RunImageSetupPage(ImageSettings& settings)
         return false;
     settings = page.Settings();
     return true;
+}
+
+bool CToolDialogs::RunWallThickDialog(const std::string& caption, int& inner, int& outer, bool allEqual,
+                                      int wallCount, int& mode)
+{
+    return CWallThickDlg::RunThickDialog(caption, inner, outer, allEqual, wallCount, mode);
 }

@@ -14,4 +14,6 @@ public:
     bool ChooseImageFile(const std::string& extension, const std::string& fileName, const std::string& folder,
                          std::string& path) override;
     bool RunImageSetupPage(ImageSettings& settings) override;
+    bool RunWallThickDialog(const std::string& caption, int& inner, int& outer, bool allEqual, int wallCount,
+                            int& mode) override;
 };

@@ -50,6 +50,16 @@ public:
     // The image settings page in export mode over a copy of the settings;
     // false when cancelled (the settings are then unchanged).
     virtual bool RunImageSetupPage(ImageSettings& /*settings*/) { return false; }
+    // The wall thickness dialog under the caption ("壁厚変更" or "外壁厚変更"):
+    // the user enters the whole thickness. inner and outer (the two halves)
+    // come in as the current walls' and go back halved from the entry on OK;
+    // allEqual false starts with an empty entry; wallCount is shown; mode is
+    // the dialog's input mode. False when cancelled, leaving the values.
+    virtual bool RunWallThickDialog(const std::string& /*caption*/, int& /*inner*/, int& /*outer*/,
+                                    bool /*allEqual*/, int /*wallCount*/, int& /*mode*/)
+    {
+        return false;
+    }
 };
 
 // The installed dialogs; null when none is installed.
