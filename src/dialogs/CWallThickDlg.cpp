@@ -3,6 +3,7 @@
 #include "CUpDownControl.h"
 #include "MessageBox.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -117,7 +118,8 @@ void CWallThickDlg::updateOkButton()
 bool CWallThickDlg::RunThickDialog(const std::string& caption, int& inner, int& outer, bool allEqual,
                                    int wallCount, int& mode)
 {
-    CWallThickDlg dialog;
+    // Over the main window, so that the keyboard goes back to it afterwards.
+    CWallThickDlg dialog(QApplication::activeWindow());
     dialog.SetThickness(inner, outer);
     dialog.SetAllEqual(allEqual);
     dialog.SetWallCount(wallCount);

@@ -42,7 +42,8 @@ TEST_F(UserScenarioTest, AWallBetweenTwoRoomsIsMovedAndAnOuterWallThickened)
         ClickAt(kLeftWallX, kWallMiddleY) + RightClickAt(kLeftWallX, kWallMiddleY) + Key("Up") + Key("Return") +
         WaitForWindow("壁厚変更") + Key("ctrl+a") + "xdotool type --delay 80 300; sleep 0.5; " +
         Shot("wall-edit-5-thickness-dialog") + Key("Return") + Shot("wall-edit-6-wall-thickened") +
-        SaveAs(drawing) + Stop());
+        // Without a window manager the keyboard stays with no window once the dialog is gone.
+        ClickAt(700, 500) + SaveAs(drawing) + Stop());
 
     CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);

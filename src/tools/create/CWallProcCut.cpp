@@ -25,15 +25,6 @@ constexpr unsigned kSecondPrompt = 10140;
 // How near the stretch a wall's end must lie for the wall to count as on it (mm).
 constexpr double kOnStretch = 1.0;
 
-std::vector<CArchiBase*> elementsOf(CArchiSet& set)
-{
-    std::vector<CArchiBase*> elements;
-    for (auto position = set.GetHeadPosition(); position;)
-        if (CArchiBase* element = set.GetNext(position))
-            elements.push_back(element);
-    return elements;
-}
-
 bool pointOnStretch(const CVector2F& point, const CVector2F& first, const CVector2F& second)
 {
     if ((point - first).Length() < kOnStretch || (point - second).Length() < kOnStretch)
@@ -117,7 +108,7 @@ std::unique_ptr<CWallEx> CWallProcCut::MakeCutWall(const CVector2F& first, const
 
 void CWallProcCut::EraseFittings(CArchiSet& set, CHouseEditor& history)
 {
-    for (CArchiBase* element : elementsOf(set)) {
+    for (CArchiBase* element : ElementsOf(set)) {
         if (element->GetType() != kTypeFitting || !element->IsAlive())
             continue;
         element->SetHighlight(0);
@@ -141,7 +132,7 @@ void CWallProcCut::Commit(IToolView* view)
         return;
     EraseFittings(onStretch, *history);
     std::vector<CArchiBase*> spanning;
-    for (CArchiBase* element : elementsOf(onStretch))
+    for (CArchiBase* element : ElementsOf(onStretch))
         if (element->GetType() == kTypeWall && element->IsAlive())
             spanning.push_back(element);
     if (!spanning.empty()) {
@@ -185,7 +176,7 @@ void CWallProcCut::eraseWallsOnStretch(IToolView* view, CHouseEditor& history, C
     inside.SetHouse(&ToolPlan(view)->GetHouse());
     inside.SetPickRect(low - margin, high + margin);
     inside.CollectInPickArea(&story, CArchiSet::kInside, kTypeWall);
-    for (CArchiBase* element : elementsOf(inside)) {
+    for (CArchiBase* element : ElementsOf(inside)) {
         auto* wall = dynamic_cast<CWallEx*>(element);
         // Only what lies on the stretch goes; a short wall merely near it stays.
         if (!wall || !wall->IsAlive() || !liesOnStretch(*wall, first, second))

@@ -41,11 +41,9 @@ std::vector<CWallEx*> CWallThickEditProc::selectedWalls()
     CArchiSet* selection = GetManager() ? GetManager()->GetSelection() : nullptr;
     if (!selection)
         return walls;
-    for (auto position = selection->GetHeadPosition(); position;) {
-        auto* wall = dynamic_cast<CWallEx*>(selection->GetNext(position));
-        if (wall && wall->IsAlive() && wall->GetType() == kTypeWall)
+    for (CWallEx* wall : ElementsOfClass<CWallEx>(*selection))
+        if (wall->IsAlive() && wall->GetType() == kTypeWall)
             walls.push_back(wall);
-    }
     return walls;
 }
 

@@ -45,15 +45,6 @@ bool nearAngle(double angle, double target)
     return std::fabs(angle - target) < kAxisSlack;
 }
 
-template <class Element> std::vector<Element*> elementsOfType(CArchiSet& set)
-{
-    std::vector<Element*> found;
-    for (auto position = set.GetHeadPosition(); position;)
-        if (auto* element = dynamic_cast<Element*>(set.GetNext(position)))
-            found.push_back(element);
-    return found;
-}
-
 void eraseRecorded(CHouseEditor& history, CArchiBase& element)
 {
     element.SetHighlight(0);
@@ -189,11 +180,9 @@ bool CWallMoveTransformProc::OnContextMenu(IToolView* view, const CVector2F& cli
 bool CWallMoveTransformProc::PrepareWall(CArchiSet& selection)
 {
     m_pWall = nullptr;
-    for (auto position = selection.GetHeadPosition(); position && !m_pWall;) {
-        auto* wall = dynamic_cast<CWallEx*>(selection.GetNext(position));
-        if (wall && wall->IsAlive() && wall->GetType() == kTypeWall)
+    for (CWallEx* wall : ElementsOfClass<CWallEx>(selection))
+        if (!m_pWall && wall->IsAlive() && wall->GetType() == kTypeWall)
             m_pWall = wall;
-    }
     if (!m_pWall || !m_pWall->GetEndPoints(m_oldStart, m_oldEnd))
         return false;
     m_movedStart = m_oldStart;
@@ -346,7 +335,7 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
     onWall.CollectRelated(story, CArchiSet::kOn, true);
 
     eraseRecorded(*history, room);
-    for (CArchiBase* element : elementsOfType<CArchiBase>(around)) {
+    for (CArchiBase* element : ElementsOf(around)) {
         const int type = element->GetType();
         if (element->IsAlive() && (type == kTypeWall || type == kTypePost))
             eraseRecorded(*history, *element);
@@ -368,7 +357,7 @@ void CWallMoveTransformProc::MoveWallFittings(IToolView* view, CArchiSet& onWall
         return;
     const CVector2F offset = m_movedStart - m_oldStart;
     // The rebuilt room may have taken a fitting inside it out already; its copy comes back all the same.
-    for (CFittingEx* fitting : elementsOfType<CFittingEx>(onWall)) {
+    for (CFittingEx* fitting : ElementsOfClass<CFittingEx>(onWall)) {
         if (fitting->GetType() != kTypeFitting)
             continue;
         std::unique_ptr<CFittingEx> copy = CloneAs(*fitting);

@@ -240,12 +240,9 @@ std::vector<CVector2F> closedFootprint(CFixtureEx& fixture)
 
 CWallEx* FindInWallSet(CArchiSet& set, CArchiBase* wall)
 {
-    if (!wall || wall->GetType() != kTypeWall)
+    if (!wall || wall->GetType() != kTypeWall || !set.ContainsElement(wall))
         return nullptr;
-    for (auto position = set.GetHeadPosition(); position;)
-        if (set.GetNext(position) == wall)
-            return static_cast<CWallEx*>(wall);
-    return nullptr;
+    return dynamic_cast<CWallEx*>(wall);
 }
 
 CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int /*half1*/, int half2, bool keepExtensions)
@@ -277,12 +274,9 @@ CWallEx* ChangeWallThickness(CPlan& plan, CWallEx& wall, int half1, int half2, b
 
 void RefitFittings(CHouse& house, CHouseEditor& history, CArchiSet& related, CWallEx& wall)
 {
-    std::vector<CFittingEx*> fittings;
-    for (auto position = related.GetHeadPosition(); position;)
-        if (auto* fitting = dynamic_cast<CFittingEx*>(related.GetNext(position)))
-            if (fitting->IsAlive() && fitting->GetType() == kTypeFitting)
-                fittings.push_back(fitting);
-    for (CFittingEx* fitting : fittings) {
+    for (CFittingEx* fitting : ElementsOfClass<CFittingEx>(related)) {
+        if (!fitting->IsAlive() || fitting->GetType() != kTypeFitting)
+            continue;
         const FittingFaces faces = measureFaces(wall, *fitting);
         // A fitting the wall's body does not hold keeps its size rather than shrink to nothing.
         if (faces.ahead + faces.behind <= 0.0)
