@@ -40,8 +40,8 @@ public:
     int GetMode() const { return m_nMode; }
 
     // Runs the dialog over the values: true on OK with the halves and mode.
-    static bool RunThickDialog(const std::string& caption, int& inner, int& outer, bool allEqual, int wallCount,
-                               int& mode);
+    static bool RunThickDialog(const std::string& caption, int& inner, int& outer, bool allEqual,
+                               int wallCount, int& mode);
 
 protected:
     void OnInitDialog() override;

@@ -58,7 +58,8 @@ TEST(WallThickDialog, ShowsTheWholeThicknessAndHandsBackItsHalves)
         int half; // -1: the halves stay as they were last
     };
     const Case cases[] = {
-        {"125", true, 62}, {"0", false, 0}, {"", false, -1}, {"1", false, 0}, {"2", true, 1}, {"10000", true, 5000},
+        {"125", true, 62}, {"0", false, 0}, {"", false, -1},
+        {"1", false, 0},   {"2", true, 1},  {"10000", true, 5000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -31,19 +31,20 @@ std::string GlideTo(int fromX, int toX, int y)
 TEST_F(UserScenarioTest, AWallBetweenTwoRoomsIsMovedAndAnOuterWallThickened)
 {
     const fs::path drawing = m_home.file("walls.ZCG");
-    RunScenario(
-        Start() + Click(kRoomButton) + ClickAt(400, 300) + Click(kRoomButton) + ClickAt(kSharedWallX, 300) +
-        Shot("wall-edit-1-two-rooms") +
-        // The shared wall is picked and moved one grid step to the right through 編集 → 移動.
-        ClickAt(kSharedWallX, kWallMiddleY) + Shot("wall-edit-2-wall-selected") + Key("alt+e") + Key("m") +
-        GlideTo(kSharedWallX, kSharedWallX + kOneGridStep, kWallMiddleY) + Shot("wall-edit-3-wall-following") +
-        "xdotool click 1; sleep 1; " + Shot("wall-edit-4-wall-moved") +
-        // The left outer wall is picked and made 300 mm thick from its right-button menu.
-        ClickAt(kLeftWallX, kWallMiddleY) + RightClickAt(kLeftWallX, kWallMiddleY) + Key("Up") + Key("Return") +
-        WaitForWindow("壁厚変更") + Key("ctrl+a") + "xdotool type --delay 80 300; sleep 0.5; " +
-        Shot("wall-edit-5-thickness-dialog") + Key("Return") + Shot("wall-edit-6-wall-thickened") +
-        // Without a window manager the keyboard stays with no window once the dialog is gone.
-        ClickAt(700, 500) + SaveAs(drawing) + Stop());
+    RunScenario(Start() + Click(kRoomButton) + ClickAt(400, 300) + Click(kRoomButton) +
+                ClickAt(kSharedWallX, 300) + Shot("wall-edit-1-two-rooms") +
+                // The shared wall is picked and moved one grid step to the right through 編集 → 移動.
+                ClickAt(kSharedWallX, kWallMiddleY) + Shot("wall-edit-2-wall-selected") + Key("alt+e") +
+                Key("m") + GlideTo(kSharedWallX, kSharedWallX + kOneGridStep, kWallMiddleY) +
+                Shot("wall-edit-3-wall-following") + "xdotool click 1; sleep 1; " +
+                Shot("wall-edit-4-wall-moved") +
+                // The left outer wall is picked and made 300 mm thick from its right-button menu.
+                ClickAt(kLeftWallX, kWallMiddleY) + RightClickAt(kLeftWallX, kWallMiddleY) + Key("Up") +
+                Key("Return") + WaitForWindow("壁厚変更") + Key("ctrl+a") +
+                "xdotool type --delay 80 300; sleep 0.5; " + Shot("wall-edit-5-thickness-dialog") +
+                Key("Return") + Shot("wall-edit-6-wall-thickened") +
+                // Without a window manager the keyboard stays with no window once the dialog is gone.
+                ClickAt(700, 500) + SaveAs(drawing) + Stop());
 
     CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);

@@ -82,8 +82,9 @@ protected:
         ToolTestBed::SetUp();
         SetToolDialogs(&m_wallDialogs);
         // The tools are made by class name: keep their classes in the test program.
-        for (const CRuntimeClass* tool : {KV_RUNTIME_CLASS(CWallProcCut), KV_RUNTIME_CLASS(CWallThickEditProc),
-                                          KV_RUNTIME_CLASS(CWallThickAllEditProc)}) {
+        for (const CRuntimeClass* tool :
+             {KV_RUNTIME_CLASS(CWallProcCut), KV_RUNTIME_CLASS(CWallThickEditProc),
+              KV_RUNTIME_CLASS(CWallThickAllEditProc)}) {
             const CRuntimeClass* volatile kept = tool;
             (void)kept;
         }

@@ -221,6 +221,30 @@ TEST_F(WallEditToolTest, ADoorIsRefittedToTheNewFacesAndAFixtureInTheBodyIsPushe
         << "moved out by the 100 mm the face advanced into it";
 }
 
+TEST_F(WallEditToolTest, ADoorAsWideAsItsWallIsMeasuredAndOneOutsideTheBodyKeepsItsSize)
+{
+    DrawWall({0, 0}, {780, 0});
+    AddFitting({390, 0}, 0.0);
+    // Off the wall's line: the body does not hold it.
+    CFittingEx* beside = AddFitting({390, 300}, 0.0);
+    CArchiSet related;
+    related.SetHouse(&m_plan.GetHouse());
+    for (CFittingEx* fitting : AliveFittings())
+        related.Add(fitting, 0);
+    m_plan.GetHistory().BeginStep("test");
+    CWallEx* wall = ChangeWallThickness(m_plan, *AliveWalls().front(), 120, 120, false);
+    RefitFittings(m_plan.GetHouse(), m_plan.GetHistory(), related, *wall);
+    m_plan.GetHistory().EndStep();
+
+    EXPECT_TRUE(beside->IsAlive());
+    EXPECT_DOUBLE_EQ(beside->m_dDepth, 100.0);
+    for (CFittingEx* fitting : AliveFittings()) {
+        if (fitting != beside) {
+            EXPECT_DOUBLE_EQ(fitting->m_dDepth, 240.0) << "its ends lie on the wall's end faces";
+        }
+    }
+}
+
 TEST_F(WallEditToolTest, NoWallSelectedOrACancelledDialogLeavesNoUndoStep)
 {
     DrawWall({0, 0}, {3640, 0});
@@ -299,8 +323,9 @@ TEST_F(OuterWallTest, ExteriorWallsOfTheFirstFloorChangeAndWallsBetweenRoomsStay
     EXPECT_EQ(outer->m_nStartExtension, 120);
     EXPECT_EQ(outer->m_nEndExtension, 120);
     for (CWallEx* wall : AliveWalls()) {
-        if (wall->GetStory() == Story(2))
+        if (wall->GetStory() == Story(2)) {
             EXPECT_EQ(wall->GetThickness(), 100) << "the second floor is never changed";
+        }
     }
 
     CEnvData& settings = m_app->GetEnvData();

@@ -34,7 +34,8 @@ protected:
         std::vector<double> values;
         for (const CVector2F& p : room.GetOutline()->Values())
             values.push_back(alongX ? p.x : p.y);
-        return {*std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end())};
+        return {*std::min_element(values.begin(), values.end()),
+                *std::max_element(values.begin(), values.end())};
     }
 
     CRoomEx* RoomAt(CVector2F point)
@@ -124,7 +125,8 @@ TEST_F(WallMoveToolTest, AnObliqueWallIsRefusedWithAMessageAtTheFirstMouseMove)
     StartMoving({0, 0}, {2000, 1500});
     Move(500, 500);
 
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"水平／垂直ではありません。\n壁移動処理を中断します。"});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"水平／垂直ではありません。\n壁移動処理を中断します。"});
     EXPECT_NE(CurrentToolClass(), "CWallMoveTransformProc");
     EXPECT_EQ(UndoSteps(), steps);
 }

@@ -30,7 +30,8 @@ int CWallThickEditProc::Process(IToolView* view, unsigned message, unsigned, con
     for (CWallEx* wall : walls)
         allEqual = allEqual && wall->GetThickness1() == inner && wall->GetThickness2() == outer;
     int mode = 0;
-    if (dialogs->RunWallThickDialog(kStepCaption, inner, outer, allEqual, static_cast<int>(walls.size()), mode))
+    if (dialogs->RunWallThickDialog(kStepCaption, inner, outer, allEqual, static_cast<int>(walls.size()),
+                                    mode))
         changeWalls(view, walls, inner, outer);
     return kEnd;
 }
@@ -47,7 +48,8 @@ std::vector<CWallEx*> CWallThickEditProc::selectedWalls()
     return walls;
 }
 
-void CWallThickEditProc::changeWalls(IToolView* view, const std::vector<CWallEx*>& walls, int inner, int outer)
+void CWallThickEditProc::changeWalls(IToolView* view, const std::vector<CWallEx*>& walls, int inner,
+                                     int outer)
 {
     CPlan* plan = ToolPlan(view);
     if (!plan || !plan->GetHistory().BeginStep(kStepCaption))

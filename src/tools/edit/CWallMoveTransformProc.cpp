@@ -318,7 +318,8 @@ void CWallMoveTransformProc::insertMovedEdge(std::vector<CVector2F>& outline, st
     marked[next] = true;
 }
 
-void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVector2F>& outline, CRoomEx& room)
+void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVector2F>& outline,
+                                          CRoomEx& room)
 {
     CPlan* plan = ToolPlan(view);
     CHouseEditor* history = ToolHistory(*this, view);
@@ -387,8 +388,8 @@ void CWallMoveTransformProc::EraseLooseFittings(IToolView* view)
     std::vector<CFittingEx*> loose;
     for (auto& child : *plan->GetHouse().GetChildList()) {
         auto* fitting = dynamic_cast<CFittingEx*>(child.get());
-        if (fitting && fitting->GetType() == kTypeFitting && fitting->IsAlive() && fitting->GetStory() == story &&
-            !IsOnAnyWall(view, *fitting))
+        if (fitting && fitting->GetType() == kTypeFitting && fitting->IsAlive() &&
+            fitting->GetStory() == story && !IsOnAnyWall(view, *fitting))
             loose.push_back(fitting);
     }
     for (CFittingEx* fitting : loose)

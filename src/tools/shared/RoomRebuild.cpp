@@ -46,8 +46,8 @@ void ApplySiteRoomType(CRoomEx& room, const CStoryData& story)
     room.BuildShape();
 }
 
-CRoomEx* RebuildRoomOnOutline(IToolView* view, CActProcManager* manager, CHouseEditor& history, CRoomEx& oldRoom,
-                              const std::vector<CVector2F>& outline)
+CRoomEx* RebuildRoomOnOutline(IToolView* view, CActProcManager* manager, CHouseEditor& history,
+                              CRoomEx& oldRoom, const std::vector<CVector2F>& outline)
 {
     CPlan* plan = ToolPlan(view);
     CStoryData* story = ToolStory(view);

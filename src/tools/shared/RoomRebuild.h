@@ -27,5 +27,5 @@ void ApplySiteRoomType(CRoomEx& room, const CStoryData& story);
 // a "ロフト" or "ＲＣ躯体") and opens the walls to rooms it leads into; all
 // inside the caller's open undo step, which also records the old room as
 // erased. The new room, or null when nothing could be placed.
-CRoomEx* RebuildRoomOnOutline(IToolView* view, CActProcManager* manager, CHouseEditor& history, CRoomEx& oldRoom,
-                              const std::vector<CVector2F>& outline);
+CRoomEx* RebuildRoomOnOutline(IToolView* view, CActProcManager* manager, CHouseEditor& history,
+                              CRoomEx& oldRoom, const std::vector<CVector2F>& outline);

@@ -94,7 +94,8 @@ void adjustNeighbour(CArchiSet* workSet, CPlan& plan, CWallEx& neighbour, const 
 
 // Sets the wall's end extensions: both `outer` when they are kept, else
 // into the walls of its kind that meet its ends, which follow it.
-void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool keepExtensions, CWallEx* excluded)
+void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool keepExtensions,
+              CWallEx* excluded)
 {
     if (keepExtensions) {
         wall.m_nStartExtension = outer;
@@ -118,7 +119,8 @@ void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool ke
     }
     // The start neighbour may have been replaced; look again.
     if (atEnd && atEnd->IsErased())
-        atEnd = dynamic_cast<CWallEx*>(history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
+        atEnd = dynamic_cast<CWallEx*>(
+            history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
     if (atEnd && atEnd->GetWallKind() == wall.GetWallKind()) {
         wall.m_nEndExtension = atEnd->GetThickness2();
         adjustNeighbour(workSet, plan, *atEnd, end, wall);
@@ -136,8 +138,8 @@ void finishChangedWall(CPlan& plan, CArchiSet& related, CWallEx& wall)
 // The distance from the probe to the wall's face in the direction, with the
 // vector from the face back to the probe; false when the probe is outside
 // the body or meets no face.
-bool faceFrom(CWallEx& wall, const CPointArray2F& body, const CVector2F& probe, double angle, double& distance,
-              CVector2F& back)
+bool faceFrom(CWallEx& wall, const CPointArray2F& body, const CVector2F& probe, double angle,
+              double& distance, CVector2F& back)
 {
     CVector2F face;
     if (!body.ContainsPoint(probe) || !wall.IntersectOutline(probe, face, angle))
@@ -170,7 +172,8 @@ FittingFaces measureFaces(CWallEx& wall, CFittingEx& fitting)
             faces.ahead = distance;
             faces.aheadBack = back;
         }
-        if (faceFrom(wall, body, probe, across + std::numbers::pi, distance, back) && distance > faces.behind) {
+        if (faceFrom(wall, body, probe, across + std::numbers::pi, distance, back) &&
+            distance > faces.behind) {
             faces.behind = distance;
             faces.behindBack = back;
         }
@@ -245,7 +248,8 @@ CWallEx* FindInWallSet(CArchiSet& set, CArchiBase* wall)
     return dynamic_cast<CWallEx*>(wall);
 }
 
-CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int /*half1*/, int half2, bool keepExtensions)
+CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int /*half1*/, int half2,
+                    bool keepExtensions)
 {
     std::unique_ptr<CArchiSet> related = collectOnWall(plan, copy);
     joinEnds(&workSet, plan, copy, half2, keepExtensions, &copy);

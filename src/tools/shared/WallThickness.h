@@ -23,7 +23,8 @@ CWallEx* ChangeWallThickness(CPlan& plan, CWallEx& wall, int half1, int half2, b
 // The same end handling for a copy the caller has already put into the house
 // and recorded; a neighbour that the work set holds (being changed too) is
 // adjusted in place rather than replaced. Answers the copy.
-CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int half1, int half2, bool keepExtensions);
+CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int half1, int half2,
+                    bool keepExtensions);
 
 // The wall when the set holds it as a wall; null otherwise.
 CWallEx* FindInWallSet(CArchiSet& set, CArchiBase* wall);
