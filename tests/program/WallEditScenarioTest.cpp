@@ -31,7 +31,8 @@ std::string GlideTo(int fromX, int toX, int y)
 TEST_F(UserScenarioTest, AWallBetweenTwoRoomsIsMovedAndAnOuterWallThickened)
 {
     const fs::path drawing = m_home.file("walls.ZCG");
-    RunScenario(Start() + Click(kRoomButton) + ClickAt(400, 300) + Click(kRoomButton) +
+    // A busy machine may still be settling the new window: the first room must not be missed.
+    RunScenario(Start() + "sleep 2; " + Click(kRoomButton) + ClickAt(400, 300) + Click(kRoomButton) +
                 ClickAt(kSharedWallX, 300) + Shot("wall-edit-1-two-rooms") +
                 // The shared wall is picked and moved one grid step to the right through 編集 → 移動.
                 ClickAt(kSharedWallX, kWallMiddleY) + Shot("wall-edit-2-wall-selected") + Key("alt+e") +
