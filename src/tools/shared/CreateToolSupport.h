@@ -43,8 +43,9 @@ CArchiBase* AddAsOneStep(const CActProc& tool, IToolView* view, std::unique_ptr<
 CPlan* ToolPlan(IToolView* view);
 // The edit history the tool records into: its manager's, else the plan's.
 CHouseEditor* ToolHistory(const CActProc& tool, IToolView* view);
-// The story of the house that the view shows (looked up by number, so the
-// tools place into the house's own record); null when the house has none.
+// The story of the house that the view shows (looked up by number: the
+// transform keeps a read-only pointer, and edits need the house's own
+// record); null when the house has none.
 CStoryData* ToolStory(IToolView* view);
 
 // The exterior side of a wall: the story's two wall-surface codes and the exterior mark.
