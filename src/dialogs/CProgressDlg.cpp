@@ -30,6 +30,14 @@ int clampPercent(int percent)
     return std::clamp(percent, 0, kRangeEnd);
 }
 
+// The operation runs without an event loop, so a change would show only when
+// it ends: paint it at once. Painting takes no input, so nothing re-enters the tool.
+void paintNow(QWidget* widget)
+{
+    if (widget && widget->isVisible())
+        widget->repaint();
+}
+
 } // namespace
 
 CProgressDlg::CProgressDlg() = default;
@@ -60,18 +68,21 @@ void CProgressDlg::SetPos(int percent)
 {
     if (m_pMainBar)
         m_pMainBar->setValue(clampPercent(percent));
+    paintNow(m_pMainBar);
 }
 
 void CProgressDlg::SetPos2(int percent)
 {
     if (m_pSecondBar)
         m_pSecondBar->setValue(clampPercent(percent));
+    paintNow(m_pSecondBar);
 }
 
 void CProgressDlg::SetText(const std::string& text)
 {
     if (m_pText)
         m_pText->setText(QString::fromStdString(text));
+    paintNow(m_pText);
 }
 
 void CProgressDlg::SetItemsDone(int done, int count)

@@ -11,6 +11,7 @@
 #include "CRotateDlg.h"
 #include "CSaveFileDialog.h"
 #include "CStoveCountDlg.h"
+#include "CWallThickDlg.h"
 #include "IToolView.h"
 #include "MessageBox.h"
 
@@ -115,4 +116,10 @@ bool CToolDialogs::ChoosePictureFile(std::string& path)
         return false;
     path = dialog.GetPathName();
     return !path.empty();
+}
+
+bool CToolDialogs::RunWallThickDialog(const std::string& caption, int& inner, int& outer, bool allEqual,
+                                      int wallCount, int& mode)
+{
+    return CWallThickDlg::RunThickDialog(caption, inner, outer, allEqual, wallCount, mode);
 }

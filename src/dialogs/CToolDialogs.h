@@ -17,4 +17,6 @@ public:
     bool RunGridSettingDialog(CEnvData& settings, CPlan& plan) override;
     bool RunRotateDialog(int& sign, int& degrees) override;
     bool ChoosePictureFile(std::string& path) override;
+    bool RunWallThickDialog(const std::string& caption, int& inner, int& outer, bool allEqual, int wallCount,
+                            int& mode) override;
 };

@@ -62,6 +62,16 @@ public:
     // The open dialog of a background picture (JPEG, BMP or TIFF), starting in
     // the user's desktop folder. False when cancelled; else the chosen path.
     virtual bool ChoosePictureFile(std::string& /*path*/) { return false; }
+    // The wall thickness dialog under the caption ("壁厚変更" or "外壁厚変更"):
+    // the user enters the whole thickness. inner and outer (the two halves)
+    // come in as the current walls' and go back halved from the entry on OK;
+    // allEqual false starts with an empty entry; wallCount is shown; mode is
+    // the dialog's input mode. False when cancelled, leaving the values.
+    virtual bool RunWallThickDialog(const std::string& /*caption*/, int& /*inner*/, int& /*outer*/,
+                                    bool /*allEqual*/, int /*wallCount*/, int& /*mode*/)
+    {
+        return false;
+    }
 };
 
 // The installed dialogs; null when none is installed.

@@ -128,13 +128,7 @@ CVector2F CFittingProc::followWall(const CVector2F& cursor)
 
 CVector2F CFittingProc::ClampToWall(const CVector2F& point) const
 {
-    const CVector2F foot = FootOfPerpendicular(m_wallStart, m_wallEnd, point);
-    const double length = (m_wallEnd - m_wallStart).Length();
-    const double fromStart = (foot - m_wallStart).Length();
-    const double fromEnd = (foot - m_wallEnd).Length();
-    if (fromStart <= length && fromEnd <= length)
-        return foot;
-    return fromStart < fromEnd ? m_wallStart : m_wallEnd;
+    return CWallPicker::ClampToSegment(m_wallStart, m_wallEnd, point);
 }
 
 double CFittingProc::GetAngle(double* along) const

@@ -18,7 +18,7 @@
 #include "MessageBox.h"
 #include "PaletteSelection.h"
 #include "PolygonInput.h"
-#include "RoomChildren.h"
+#include "RoomRebuild.h"
 #include "StringTable.h"
 #include "ToolMessages.h"
 #include "ToolPopupMenu.h"
@@ -337,17 +337,7 @@ void CRoomPolyProc::Commit(IToolView* view)
 
 std::unique_ptr<CRoomEx> CRoomPolyProc::roomOnOutline(const std::vector<CVector2F>& list)
 {
-    CRoomEx* prototype = GetPrototypeRoom();
-    auto room = prototype ? std::make_unique<CRoomEx>(*prototype) : std::make_unique<CRoomEx>();
-    std::vector<CVector2F> corners = OutlineCorners(list);
-    // The walls find the room on their first side along a counter-clockwise outline.
-    MakeCounterClockwise(corners);
-    room->GetOutline()->DeleteAllPoints();
-    for (const CVector2F& corner : corners)
-        room->AddPoint(std::make_unique<CVector2F>(corner));
-    room->GetOutline()->GetClosed() = 1;
-    AttachFloorAndCeiling(*room);
-    return room;
+    return RoomOnOutline(GetPrototypeRoom(), list);
 }
 
 std::unique_ptr<CRoomEx> CRoomPolyProc::CreateRoomFromVertices(const std::vector<CVector2F>& list)
@@ -370,33 +360,8 @@ std::unique_ptr<CRoomEx> CRoomPolyProc::RebuildFromVertices(const std::vector<CV
 
 bool CRoomPolyProc::RebuildRoom(IToolView* view, CActProcManager* manager, CRoomEx* oldRoom)
 {
-    CPlan* plan = ToolPlan(view);
     CHouseEditor* history = ToolHistory(*this, view);
-    CStoryData* story = ToolStory(view);
-    if (!plan || !history || !story || !oldRoom || m_vertices.size() < 3)
+    if (!history || !oldRoom || m_vertices.size() < 3)
         return false;
-    CArchiBase* ownPrototype = GetPrototype();
-    oldRoom->SetErasedRaw(false);
-    SetPrototype(oldRoom);
-    std::unique_ptr<CRoomEx> rebuilt = RebuildFromVertices(m_vertices);
-    SetPrototype(ownPrototype);
-    oldRoom->SetErasedRaw(true);
-    ApplySiteType(*rebuilt, *story);
-
-    auto* room = static_cast<CRoomEx*>(plan->GetHouse().AddChild(std::move(rebuilt)));
-    if (!history->PlaceOnStory(room, story, 0)) {
-        room->SetErasedRaw(true);
-        return false;
-    }
-    room->PropagateToChildren();
-    bool keepsOwnWalls = IsRoomNamed(*room, "ロフト") || IsRoomNamed(*room, "ＲＣ躯体");
-    if (manager && manager->GetRoomSwitch1() && !keepsOwnWalls)
-        GenerateWalls(view, *room);
-    if (manager && manager->GetRoomSwitch2())
-        OnRoomPlaced(view, *room);
-    RemoveOpenWalls(view, *room);
-    room->AfterUpdate();
-    history->Record(room, CObjectEntry::kCreated);
-    view->Invalidate();
-    return true;
+    return RebuildRoomOnOutline(view, manager, *history, *oldRoom, m_vertices) != nullptr;
 }

@@ -23,6 +23,7 @@
 #include "ModelServices.h"
 #include "PaletteSelection.h"
 #include "RoomChildren.h"
+#include "RoomRebuild.h"
 #include "StringTable.h"
 #include "ToolMessages.h"
 #include "ToolPopupMenu.h"
@@ -35,7 +36,6 @@ KV_IMPLEMENT_SERIAL(CRoomProc, CActProc, 0xFFFF)
 namespace {
 
 constexpr double kThinnest = 0.1;
-constexpr const char* kSiteType = "敷地";
 constexpr const char* kLoftType = "ロフト";
 constexpr unsigned kPrompts[] = {10003, 10004, 10009};
 constexpr const char* kWetRoomHint = " (浴槽・ﾄｲﾚ等はマークであって方向等は関係ありません)";
@@ -474,15 +474,7 @@ bool CRoomProc::PlaceRoom(IToolView* view, std::unique_ptr<CRoomEx> created, boo
 
 void CRoomProc::ApplySiteType(CRoomEx& room, const CStoryData& story)
 {
-    CPlotApp* app = GetPlotApp();
-    if (story.m_nNumber != 0 || !app)
-        return;
-    CRoomData* site = app->GetRoomInfo().FindByName(kSiteType);
-    if (!site)
-        return;
-    room.SetRoomData(*site);
-    room.SetName(kSiteType);
-    room.BuildShape();
+    ApplySiteRoomType(room, story);
 }
 
 std::unique_ptr<CRoomEx> CRoomProc::CreateRoom(const std::vector<CVector2F>& corners)

@@ -77,3 +77,14 @@ bool CWallPicker::ChooseSegment(const CVector2F& reference, CVector2F& a, CVecto
     b = m_farPoints[best];
     return true;
 }
+
+CVector2F CWallPicker::ClampToSegment(const CVector2F& a, const CVector2F& b, const CVector2F& point)
+{
+    const CVector2F foot = FootOfPerpendicular(a, b, point);
+    const double length = (b - a).Length();
+    const double fromStart = (foot - a).Length();
+    const double fromEnd = (foot - b).Length();
+    if (fromStart <= length && fromEnd <= length)
+        return foot;
+    return fromStart < fromEnd ? a : b;
+}

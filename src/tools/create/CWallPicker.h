@@ -29,6 +29,10 @@ public:
 
     int CountSegments() const { return static_cast<int>(m_farPoints.size()); }
 
+    // The point moved square onto the segment a-b, or to its nearer end when
+    // it falls beyond one.
+    static CVector2F ClampToSegment(const CVector2F& a, const CVector2F& b, const CVector2F& point);
+
 private:
     bool pick(IToolView* view, const CVector2F& point, bool alignedRun);
 

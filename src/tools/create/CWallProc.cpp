@@ -144,11 +144,11 @@ void CWallProc::Commit(IToolView* view)
     history->Record(wall, CObjectEntry::kCreated);
     view->Invalidate();
 
-    removeDuplicatesAndRefit(*history, *wall, *story, snapped);
+    RemoveDuplicatesAndRefit(*history, *wall, *story, snapped);
     history->EndStep();
 }
 
-void CWallProc::removeDuplicatesAndRefit(CHouseEditor& history, CWallEx& newWall, const CStoryData& story,
+void CWallProc::RemoveDuplicatesAndRefit(CHouseEditor& history, CWallEx& newWall, const CStoryData& story,
                                          bool snapped)
 {
     CEntryGroup* step = history.GetOpenStep();

@@ -34,10 +34,13 @@ public:
 protected:
     bool AcceptsSecondPoint() override;
     void Commit(IToolView* view) override;
+    // The clean-up after placing a wall: walls of the step that repeat a kept
+    // one vanish; the others let go of the new wall's ends when it snapped to
+    // them, and those lying on the new wall take their sides again.
+    void RemoveDuplicatesAndRefit(CHouseEditor& history, CWallEx& newWall, const CStoryData& story,
+                                  bool snapped);
 
 private:
-    void removeDuplicatesAndRefit(CHouseEditor& history, CWallEx& newWall, const CStoryData& story,
-                                  bool snapped);
     bool isDuplicate(CWallEx& wall, const std::vector<CWallEx*>& kept, const CStoryData& story);
     void refitNeighbour(CWallEx& wall, CWallEx& newWall, const CStoryData& story, bool snapped);
 };

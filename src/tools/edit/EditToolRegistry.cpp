@@ -27,6 +27,7 @@
 #include "CVertMirrorProcMove.h"
 #include "CViewAllProc.h"
 #include "CViewHoleProc.h"
+#include "CWallMoveTransformProc.h"
 #include "CZoomInProc.h"
 #include "CZoomOutProc.h"
 
@@ -71,6 +72,7 @@ void RegisterEditTools()
         KV_RUNTIME_CLASS(CPriorSetProc),
         KV_RUNTIME_CLASS(COptionSnapSetProc),
         KV_RUNTIME_CLASS(CPlanOptionProc),
+        KV_RUNTIME_CLASS(CWallMoveTransformProc),
     };
     // An optimising build drops a table nobody reads, and with it the references
     // that keep the tools linked: read it through a volatile.

@@ -4,24 +4,14 @@
 #include "CArchiSet.h"
 #include "CHouse.h"
 #include "CPlan.h"
-#include "CStoryData.h"
-#include "CStoryEx.h"
-#include "CViewTransform.h"
+#include "CreateToolSupport.h"
 #include "IToolView.h"
 
 namespace EditTools {
 
 CStoryData* ShownStory(IToolView* view)
 {
-    CPlan* plan = view ? view->GetPlan() : nullptr;
-    if (!plan)
-        return nullptr;
-    const CStoryData* shown = view->GetTransform().Story;
-    CStoryEx* stories = plan->GetHouse().GetStoryList();
-    if (!shown || !stories)
-        return nullptr;
-    // The transform keeps a read-only pointer; edits need the house's record.
-    return stories->FindByNumber(shown->m_nNumber);
+    return ToolStory(view);
 }
 
 CHouseEditor* History(const CActProc& tool, IToolView* view)

@@ -5,8 +5,10 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CActProc;
+class CArchiSet;
 class CHouse;
 class CHouseEditor;
 class CPlan;
@@ -41,8 +43,9 @@ CArchiBase* AddAsOneStep(const CActProc& tool, IToolView* view, std::unique_ptr<
 CPlan* ToolPlan(IToolView* view);
 // The edit history the tool records into: its manager's, else the plan's.
 CHouseEditor* ToolHistory(const CActProc& tool, IToolView* view);
-// The story of the house that the view shows (looked up by number, so the
-// tools place into the house's own record); null when the house has none.
+// The story of the house that the view shows (looked up by number: the
+// transform keeps a read-only pointer, and edits need the house's own
+// record); null when the house has none.
 CStoryData* ToolStory(IToolView* view);
 
 // The exterior side of a wall: the story's two wall-surface codes and the exterior mark.
@@ -52,6 +55,18 @@ std::string RoomTypeNameOf(CArchiBase* element);
 bool IsRoomNamedAnyOf(CArchiBase* element, std::initializer_list<const char*> names);
 // Porches, verandas and balconies: the rooms whose walls face the outside.
 bool IsOpenAirRoom(CArchiBase* element);
+
+// The elements of the set's entries, in order.
+std::vector<CArchiBase*> ElementsOf(CArchiSet& set);
+// Those of them of the class.
+template <class Element> std::vector<Element*> ElementsOfClass(CArchiSet& set)
+{
+    std::vector<Element*> found;
+    for (CArchiBase* element : ElementsOf(set))
+        if (auto* typed = dynamic_cast<Element*>(element))
+            found.push_back(typed);
+    return found;
+}
 
 // A clone of the element with its own type; null when the clone is of another class.
 template <class Element> std::unique_ptr<Element> CloneAs(Element& element)

@@ -2,6 +2,7 @@
 
 #include "CActProc.h"
 #include "CActProcManager.h"
+#include "CArchiSet.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CPlan.h"
@@ -104,4 +105,13 @@ bool IsRoomNamedAnyOf(CArchiBase* element, std::initializer_list<const char*> na
 bool IsOpenAirRoom(CArchiBase* element)
 {
     return IsRoomNamedAnyOf(element, {"ポーチ", "ベランダ", "バルコニー"});
+}
+
+std::vector<CArchiBase*> ElementsOf(CArchiSet& set)
+{
+    std::vector<CArchiBase*> elements;
+    for (auto position = set.GetHeadPosition(); position;)
+        if (CArchiBase* element = set.GetNext(position))
+            elements.push_back(element);
+    return elements;
 }

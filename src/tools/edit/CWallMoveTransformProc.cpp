@@ -1,0 +1,411 @@
+#include "CWallMoveTransformProc.h"
+
+#include "CActProcManager.h"
+#include "CArchiSet.h"
+#include "CCellCompo.h"
+#include "CCellPoly.h"
+#include "CFittingEx.h"
+#include "CHouse.h"
+#include "CHouseEditor.h"
+#include "CPlan.h"
+#include "CPointPtrArray.h"
+#include "CRoomEx.h"
+#include "CStoryData.h"
+#include "CWallEx.h"
+#include "CreateToolSupport.h"
+#include "EditToolSupport.h"
+#include "FeedbackCells.h"
+#include "GeometryFunctions.h"
+#include "IToolView.h"
+#include "MessageBox.h"
+#include "OutlineHandles.h"
+#include "RoomRebuild.h"
+#include "StringTable.h"
+#include "ToolMessages.h"
+#include "ToolPopupMenu.h"
+
+#include <cmath>
+#include <numbers>
+
+KV_IMPLEMENT_DYNCREATE(CWallMoveTransformProc, CActProc)
+
+namespace {
+
+constexpr unsigned kBasePrompt = 10114;
+constexpr unsigned kTargetPrompt = 10115;
+// The only working step: the moved wall follows the cursor.
+constexpr int kMoveStep = 2;
+// How far off an axis a wall may run and still count as on it (radians).
+constexpr double kAxisSlack = 0.1;
+// Outline points closer than this are the same (mm).
+constexpr double kSamePoint = 0.1;
+
+bool nearAngle(double angle, double target)
+{
+    return std::fabs(angle - target) < kAxisSlack;
+}
+
+void eraseRecorded(CHouseEditor& history, CArchiBase& element)
+{
+    element.SetHighlight(0);
+    element.SetErased(true);
+    history.Record(&element, CObjectEntry::kErased);
+}
+
+bool containsPoint(CRoomEx& room, const CVector2F& point)
+{
+    CPolylist2F* outline = room.GetOutline();
+    return outline->IsPointInside(point, kSamePoint) || outline->IsPointOnOutline(point, kSamePoint);
+}
+
+} // namespace
+
+int CWallMoveTransformProc::Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point)
+{
+    switch (message) {
+    case ToolEvent::Start:
+        return onStart(view);
+    case ToolEvent::Repaint:
+        if (IsFeedbackShown() && GetStep() != 0)
+            DrawFeedback(view);
+        return 0;
+    case ToolEvent::KeyDown:
+        SendStepKeyCommand(*this, view, flags);
+        return 0;
+    case ToolEvent::MouseMove:
+        return onMouseMove(view, point);
+    case ToolEvent::LeftDown:
+        return onLeftDown(view);
+    case ToolEvent::RightDown:
+        ContextMenuAt(view, point);
+        return 0;
+    case WM_PLOT_STEPBACK:
+        if (GetStep() != kMoveStep)
+            return 0;
+        EraseFeedback(view);
+        view->Invalidate();
+        return kEnd;
+    default:
+        return 0;
+    }
+}
+
+int CWallMoveTransformProc::onStart(IToolView* view)
+{
+    ResetStep();
+    CArchiSet* selection = GetManager() ? GetManager()->GetSelection() : nullptr;
+    if (!selection || !PrepareWall(*selection))
+        return kEnd;
+    CollectRooms(view);
+    NextStep();
+    NextStep();
+    MakeFeedback();
+    ShowBuiltFeedback(view);
+    return 0;
+}
+
+int CWallMoveTransformProc::onMouseMove(IToolView* view, const CVector2F& point)
+{
+    if (GetStep() != kMoveStep)
+        return 0;
+    switch (GetWallAxis()) {
+    case kVertical:
+        m_movedStart.x = m_movedEnd.x = point.x;
+        break;
+    case kHorizontal:
+        m_movedStart.y = m_movedEnd.y = point.y;
+        break;
+    default:
+        return abandonOblique(view);
+    }
+    m_feedbackPoints[1] = m_movedStart;
+    m_feedbackPoints[2] = m_movedEnd;
+    EraseFeedback(view);
+    MakeFeedback();
+    ShowBuiltFeedback(view);
+    return 0;
+}
+
+int CWallMoveTransformProc::onLeftDown(IToolView* view)
+{
+    if (GetStep() != kMoveStep)
+        return 0;
+    // A click before the wall moved would rebuild the room unchanged; an oblique
+    // wall cannot be moved at all, however the click came.
+    if (GetWallAxis() == kOblique)
+        return abandonOblique(view);
+    if (m_movedStart == m_oldStart && m_movedEnd == m_oldEnd)
+        return 0;
+    NextStep();
+    EraseFeedback(view);
+    if (CommitMove(view))
+        return kEnd;
+    PrevStep();
+    MakeFeedback();
+    ShowBuiltFeedback(view);
+    return 0;
+}
+
+int CWallMoveTransformProc::abandonOblique(IToolView* view)
+{
+    EraseFeedback(view);
+    ResetStep();
+    KvMessageBox(kAxisMessage, MB_OK);
+    m_feedbackPoints.clear();
+    view->Invalidate();
+    return kEnd;
+}
+
+void CWallMoveTransformProc::MakeFeedback()
+{
+    ResetFeedback(*GetFeedback());
+    if (m_feedbackPoints.size() == 4)
+        GetFeedback()->AddChild(MakeXorPolyline(m_feedbackPoints, false));
+}
+
+std::string CWallMoveTransformProc::GetPrompt(int step)
+{
+    if (step == 0 || step == 1)
+        return StringTable::Load(kBasePrompt);
+    return step == kMoveStep ? StringTable::Load(kTargetPrompt) : std::string();
+}
+
+bool CWallMoveTransformProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
+{
+    ToolMenu menu = {ToolMenuItems::StepBack(), ToolMenuSeparator(), ToolMenuItems::ViewSubMenu()};
+    EditTools::TrackMenu(view, menu, clientPoint);
+    return true;
+}
+
+bool CWallMoveTransformProc::PrepareWall(CArchiSet& selection)
+{
+    m_pWall = nullptr;
+    for (CWallEx* wall : ElementsOfClass<CWallEx>(selection))
+        if (!m_pWall && wall->IsAlive() && wall->GetType() == kTypeWall)
+            m_pWall = wall;
+    if (!m_pWall || !m_pWall->GetEndPoints(m_oldStart, m_oldEnd))
+        return false;
+    m_movedStart = m_oldStart;
+    m_movedEnd = m_oldEnd;
+    m_feedbackPoints = {m_oldStart, m_oldStart, m_oldEnd, m_oldEnd};
+    return true;
+}
+
+CWallMoveTransformProc::Axis CWallMoveTransformProc::GetWallAxis() const
+{
+    double angle = GetDirectionAngle(m_movedStart, m_movedEnd);
+    NormalizeRadian(angle);
+    constexpr double pi = std::numbers::pi;
+    if (nearAngle(angle, pi / 2) || nearAngle(angle, 3 * pi / 2))
+        return kVertical;
+    if (nearAngle(angle, 0.0) || nearAngle(angle, pi) || nearAngle(angle, 2 * pi))
+        return kHorizontal;
+    return kOblique;
+}
+
+void CWallMoveTransformProc::CollectRooms(IToolView* view)
+{
+    m_rooms.clear();
+    CPlan* plan = ToolPlan(view);
+    CStoryData* story = ToolStory(view);
+    if (!plan || !story || !m_pWall)
+        return;
+    for (auto& child : *plan->GetHouse().GetChildList()) {
+        auto* room = dynamic_cast<CRoomEx*>(child.get());
+        if (room && room->GetType() == kTypeRoom && room->IsAlive() && room->GetStory() == story &&
+            room->IsBoundedByWall(m_pWall))
+            m_rooms.push_back(room);
+    }
+}
+
+CRoomEx* CWallMoveTransformProc::roomToRebuild()
+{
+    const CVector2F middle = (m_movedStart + m_movedEnd) / 2.0;
+    CRoomEx* found = nullptr;
+    int alive = 0;
+    bool allContain = true;
+    for (CRoomEx* room : m_rooms) {
+        if (room->IsErased())
+            continue;
+        ++alive;
+        found = room;
+        if (!containsPoint(*room, middle)) {
+            allContain = false;
+            break;
+        }
+    }
+    if (alive == 0)
+        return nullptr;
+    // With rooms on both sides, one of them must be left behind by the wall.
+    if (m_rooms.size() != 1 && allContain)
+        return nullptr;
+    return found;
+}
+
+bool CWallMoveTransformProc::CommitMove(IToolView* view)
+{
+    CRoomEx* room = roomToRebuild();
+    if (!room)
+        return false;
+    std::vector<CVector2F> outline = reshapedOutline(*room);
+    if (outline.size() < 3 || OutlineHandles::CheckOutline(outline)) {
+        KvMessageBox(kShapeMessage, MB_OK);
+        return false;
+    }
+    RebuildRooms(view, outline, *room);
+    return true;
+}
+
+std::vector<CVector2F> CWallMoveTransformProc::reshapedOutline(CRoomEx& room)
+{
+    CPointPtrArray corners;
+    for (const CVector2F& point : room.GetOutline()->Values())
+        corners.Add(point);
+    corners.RemoveCollinearKeeping(m_oldStart, m_oldEnd);
+    const std::vector<CVector2F> points = corners.Values();
+    const size_t count = points.size();
+    std::vector<bool> marked(count, false);
+    std::vector<CVector2F> outline;
+    if (count < 3)
+        return outline;
+    // When the closing edge is the wall, its moved points stand in for the
+    // first point unless that point keeps a corner along the wall.
+    const bool closingIsWall = (points[count - 1] == m_oldStart && points[0] == m_oldEnd) ||
+                               (points[count - 1] == m_oldEnd && points[0] == m_oldStart);
+    const CVector2F firstEdge = points[1] - points[0];
+    const double firstAlong = GetWallAxis() == kVertical ? firstEdge.y : firstEdge.x;
+    if (closingIsWall && std::fabs(firstAlong) < kSamePoint)
+        marked[0] = true;
+    for (size_t i = 0; i < count; ++i) {
+        const CVector2F& f = points[i];
+        const CVector2F& h = points[(i + 1) % count];
+        if (f == m_oldStart && h == m_oldEnd)
+            insertMovedEdge(outline, marked, points, i, true);
+        else if (f == m_oldEnd && h == m_oldStart)
+            insertMovedEdge(outline, marked, points, i, false);
+        else if (!marked[i]) {
+            outline.push_back(f);
+            marked[i] = true;
+        }
+    }
+    CPointPtrArray reshaped;
+    for (const CVector2F& point : outline)
+        reshaped.Add(point);
+    reshaped.RemoveCollinear();
+    return reshaped.Values();
+}
+
+void CWallMoveTransformProc::insertMovedEdge(std::vector<CVector2F>& outline, std::vector<bool>& marked,
+                                             const std::vector<CVector2F>& points, size_t index, bool forward)
+{
+    const size_t count = points.size();
+    const size_t next = (index + 1) % count;
+    const CVector2F& f = points[index];
+    const CVector2F& h = points[next];
+    const CVector2F& previous = points[(index + count - 1) % count];
+    const CVector2F& afterNext = points[(index + 2) % count];
+    const bool vertical = GetWallAxis() == kVertical;
+    const double arriving = vertical ? f.y - previous.y : f.x - previous.x;
+    const double leaving = vertical ? h.y - afterNext.y : h.x - afterNext.x;
+    // An edge running along the wall into its old corner keeps that corner.
+    if (std::fabs(arriving) >= kSamePoint)
+        outline.push_back(f);
+    marked[index] = true;
+    outline.push_back(forward ? m_movedStart : m_movedEnd);
+    outline.push_back(forward ? m_movedEnd : m_movedStart);
+    if (std::fabs(leaving) >= kSamePoint)
+        outline.push_back(h);
+    marked[next] = true;
+}
+
+void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVector2F>& outline,
+                                          CRoomEx& room)
+{
+    CPlan* plan = ToolPlan(view);
+    CHouseEditor* history = ToolHistory(*this, view);
+    if (!plan || !history || !history->BeginStep(kStepCaption))
+        return;
+    CStoryData* story = room.GetStory();
+    CArchiSet around;
+    around.SetHouse(&plan->GetHouse());
+    around.SetReference(&room);
+    around.CollectRelated(story, CArchiSet::kOn | CArchiSet::kTouches | CArchiSet::kInside, true);
+    CArchiSet onWall;
+    onWall.SetHouse(&plan->GetHouse());
+    onWall.SetReference(m_pWall);
+    onWall.CollectRelated(story, CArchiSet::kOn, true);
+
+    eraseRecorded(*history, room);
+    for (CArchiBase* element : ElementsOf(around)) {
+        const int type = element->GetType();
+        if (element->IsAlive() && (type == kTypeWall || type == kTypePost))
+            eraseRecorded(*history, *element);
+    }
+    RebuildRoomOnOutline(view, GetManager(), *history, room, outline);
+    MoveWallFittings(view, onWall);
+    EraseLooseFittings(view);
+    history->EndStep();
+    if (CArchiSet* selection = GetManager() ? GetManager()->GetSelection() : nullptr)
+        selection->DeselectAll();
+    view->Invalidate();
+}
+
+void CWallMoveTransformProc::MoveWallFittings(IToolView* view, CArchiSet& onWall)
+{
+    CPlan* plan = ToolPlan(view);
+    CHouseEditor* history = ToolHistory(*this, view);
+    if (!plan || !history)
+        return;
+    const CVector2F offset = m_movedStart - m_oldStart;
+    // The rebuilt room may have taken a fitting inside it out already; its copy comes back all the same.
+    for (CFittingEx* fitting : ElementsOfClass<CFittingEx>(onWall)) {
+        if (fitting->GetType() != kTypeFitting)
+            continue;
+        std::unique_ptr<CFittingEx> copy = CloneAs(*fitting);
+        if (!copy)
+            continue;
+        copy->SetErasedRaw(false);
+        copy->SetStory(ToolStory(view));
+        copy->Move(offset);
+        copy->BuildShape();
+        copy->AfterUpdate();
+        CArchiBase* added = plan->GetHouse().AddChild(std::move(copy));
+        history->Record(added, CObjectEntry::kCreated);
+        if (fitting->IsAlive())
+            eraseRecorded(*history, *fitting);
+        else
+            fitting->SetHighlight(0);
+    }
+}
+
+void CWallMoveTransformProc::EraseLooseFittings(IToolView* view)
+{
+    CPlan* plan = ToolPlan(view);
+    CHouseEditor* history = ToolHistory(*this, view);
+    CStoryData* story = ToolStory(view);
+    if (!plan || !history || !story)
+        return;
+    std::vector<CFittingEx*> loose;
+    for (auto& child : *plan->GetHouse().GetChildList()) {
+        auto* fitting = dynamic_cast<CFittingEx*>(child.get());
+        if (fitting && fitting->GetType() == kTypeFitting && fitting->IsAlive() &&
+            fitting->GetStory() == story && !IsOnAnyWall(view, *fitting))
+            loose.push_back(fitting);
+    }
+    for (CFittingEx* fitting : loose)
+        eraseRecorded(*history, *fitting);
+}
+
+bool CWallMoveTransformProc::IsOnAnyWall(IToolView* view, CFittingEx& fitting)
+{
+    CPlan* plan = ToolPlan(view);
+    if (!plan)
+        return false;
+    for (auto& child : *plan->GetHouse().GetChildList()) {
+        CArchiBase* wall = child.get();
+        if (wall->GetType() == kTypeWall && wall->IsAlive() && wall->GetStory() == fitting.GetStory() &&
+            fitting.IsOnWall(wall))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CActProc.h"
+#include "CVector2F.h"
+
+#include <vector>
+
+class CArchiSet;
+class CFittingEx;
+class CRoomEx;
+class CWallEx;
+
+// "壁移動": moves one horizontal or vertical wall parallel to itself and
+// reshapes the room it bounds: the room the wall moves away from is built
+// again on the moved edge with new walls (the room it moves into is cut by
+// it), the doors and windows in the wall move with it and fittings left
+// without a wall go, all in one undo step "移動". The document starts it for
+// the move command when one wall between different rooms is selected.
+class CWallMoveTransformProc : public CActProc {
+    KV_DECLARE_DYNCREATE(CWallMoveTransformProc)
+
+public:
+    static constexpr const char* kStepCaption = "移動";
+    static constexpr const char* kAxisMessage = "水平／垂直ではありません。\n壁移動処理を中断します。";
+    static constexpr const char* kShapeMessage = "変形できない形状です。";
+    enum Axis { kOblique = 0, kVertical = 1, kHorizontal = 2 };
+
+    int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override;
+    // An open polyline: old start, moved start, moved end, old end.
+    void MakeFeedback() override;
+    std::string GetPrompt(int step) override;
+    bool OnContextMenu(IToolView* view, const CVector2F& clientPoint) override;
+    int GetCursorId() override { return 265; }
+
+    // The first alive wall of the selection with its ends; false when none.
+    bool PrepareWall(CArchiSet& selection);
+    Axis GetWallAxis() const;
+    // The alive rooms of the view's story bounded by the wall, in house order.
+    void CollectRooms(IToolView* view);
+    // Builds the reshaped outline and rebuilds the room; false when refused.
+    bool CommitMove(IToolView* view);
+    void RebuildRooms(IToolView* view, const std::vector<CVector2F>& outline, CRoomEx& room);
+    void MoveWallFittings(IToolView* view, CArchiSet& onWall);
+    void EraseLooseFittings(IToolView* view);
+    bool IsOnAnyWall(IToolView* view, CFittingEx& fitting);
+
+    const CVector2F& GetMovedStart() const { return m_movedStart; }
+    const CVector2F& GetMovedEnd() const { return m_movedEnd; }
+
+private:
+    int onStart(IToolView* view);
+    int onMouseMove(IToolView* view, const CVector2F& point);
+    int onLeftDown(IToolView* view);
+    // The message, then the tool ends.
+    int abandonOblique(IToolView* view);
+    // The room the wall moves away from; null when the move is refused.
+    CRoomEx* roomToRebuild();
+    std::vector<CVector2F> reshapedOutline(CRoomEx& room);
+    // Appends the moved wall in place of the old edge f-h, keeping the old
+    // corners whose other edge runs along the wall.
+    void insertMovedEdge(std::vector<CVector2F>& outline, std::vector<bool>& marked,
+                         const std::vector<CVector2F>& points, size_t index, bool forward);
+
+    CWallEx* m_pWall = nullptr;
+    std::vector<CRoomEx*> m_rooms;
+    std::vector<CVector2F> m_feedbackPoints;
+    CVector2F m_oldStart;
+    CVector2F m_oldEnd;
+    CVector2F m_movedStart;
+    CVector2F m_movedEnd;
+};

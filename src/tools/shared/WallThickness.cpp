@@ -1,0 +1,327 @@
+#include "WallThickness.h"
+
+#include "CArchiSet.h"
+#include "CFittingEx.h"
+#include "CFixtureEx.h"
+#include "CHouse.h"
+#include "CHouseEditor.h"
+#include "CPlan.h"
+#include "CPointArray2F.h"
+#include "CPolylist2F.h"
+#include "CStoryData.h"
+#include "CWallEx.h"
+#include "CreateToolSupport.h"
+#include "GeometryFunctions.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// How near a wall's end another wall must lie to join it (mm).
+constexpr double kJoinDistance = 10.0;
+// Fittings are probed this far inside their ends, so that an end lying on
+// the wall's end face still measures the wall.
+constexpr double kProbeInset = 1.0;
+// The body of a fixture test reaches this far past the wall's ends.
+constexpr double kBodyOverhang = 1.0;
+
+CVector2F unitOf(const CVector2F& v)
+{
+    const double length = v.Length();
+    return length > 0.0 ? v / length : CVector2F(0.0, 0.0);
+}
+
+// The elements of the wall's story lying on it: the fittings standing in it.
+std::unique_ptr<CArchiSet> collectOnWall(CPlan& plan, CWallEx& wall)
+{
+    auto related = std::make_unique<CArchiSet>();
+    related->SetHouse(&plan.GetHouse());
+    related->SetReference(&wall);
+    related->CollectRelated(wall.GetStory(), CArchiSet::kOn, true);
+    related->SetReference(nullptr);
+    return related;
+}
+
+// Takes the element out of the model in the open step.
+void eraseRecorded(CHouseEditor& history, CArchiBase& element)
+{
+    element.SetHighlight(0);
+    element.SetErased(true);
+    history.Record(&element, CObjectEntry::kErased);
+}
+
+CArchiBase* addRecorded(CHouse& house, CHouseEditor& history, std::unique_ptr<CArchiBase> element)
+{
+    CArchiBase* added = house.AddChild(std::move(element));
+    added->BuildShape();
+    history.Record(added, CObjectEntry::kCreated);
+    return added;
+}
+
+// The neighbour's extension at the joint takes the changed wall's half on
+// that side: its start takes half 1, its end half 2.
+void fitNeighbourEnd(CWallEx& neighbour, const CVector2F& joint, CWallEx& changed)
+{
+    CVector2F start, end;
+    if (!neighbour.GetEndPoints(start, end))
+        return;
+    if (joint == start)
+        neighbour.m_nStartExtension = changed.GetThickness1();
+    if (joint == end)
+        neighbour.m_nEndExtension = changed.GetThickness2();
+}
+
+// Adjusts a neighbour at the joint: in place when the work set changes it
+// too, else through a copy that replaces it.
+void adjustNeighbour(CArchiSet* workSet, CPlan& plan, CWallEx& neighbour, const CVector2F& joint,
+                     CWallEx& changed)
+{
+    CHouseEditor& history = plan.GetHistory();
+    if (workSet && FindInWallSet(*workSet, &neighbour)) {
+        fitNeighbourEnd(neighbour, joint, changed);
+        neighbour.BuildShape();
+        return;
+    }
+    std::unique_ptr<CWallEx> copy = CloneAs(neighbour);
+    if (!copy)
+        return;
+    fitNeighbourEnd(*copy, joint, changed);
+    eraseRecorded(history, neighbour);
+    addRecorded(plan.GetHouse(), history, std::move(copy));
+}
+
+// Sets the wall's end extensions: both `outer` when they are kept, else
+// into the walls of its kind that meet its ends, which follow it.
+void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool keepExtensions,
+              CWallEx* excluded)
+{
+    if (keepExtensions) {
+        wall.m_nStartExtension = outer;
+        wall.m_nEndExtension = outer;
+        return;
+    }
+    wall.m_nStartExtension = 0;
+    wall.m_nEndExtension = 0;
+    CVector2F start, end;
+    CStoryData* story = wall.GetStory();
+    if (!story || !wall.GetEndPoints(start, end))
+        return;
+    CHouseEditor& history = plan.GetHistory();
+    auto* atStart =
+        dynamic_cast<CWallEx*>(history.FindNear(start, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
+    auto* atEnd =
+        dynamic_cast<CWallEx*>(history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
+    if (atStart && atStart->GetWallKind() == wall.GetWallKind()) {
+        wall.m_nStartExtension = atStart->GetThickness1();
+        adjustNeighbour(workSet, plan, *atStart, start, wall);
+    }
+    // The start neighbour may have been replaced; look again.
+    if (atEnd && atEnd->IsErased())
+        atEnd = dynamic_cast<CWallEx*>(
+            history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
+    if (atEnd && atEnd->GetWallKind() == wall.GetWallKind()) {
+        wall.m_nEndExtension = atEnd->GetThickness2();
+        adjustNeighbour(workSet, plan, *atEnd, end, wall);
+    }
+}
+
+void finishChangedWall(CPlan& plan, CArchiSet& related, CWallEx& wall)
+{
+    wall.BuildShape();
+    wall.AfterUpdate();
+    RefitFittings(plan.GetHouse(), plan.GetHistory(), related, wall);
+    PushFixturesOut(plan.GetHouse(), plan.GetHistory(), related, wall);
+}
+
+// The distance from the probe to the wall's face in the direction, with the
+// vector from the face back to the probe; false when the probe is outside
+// the body or meets no face.
+bool faceFrom(CWallEx& wall, const CPointArray2F& body, const CVector2F& probe, double angle,
+              double& distance, CVector2F& back)
+{
+    CVector2F face;
+    if (!body.ContainsPoint(probe) || !wall.IntersectOutline(probe, face, angle))
+        return false;
+    distance = (probe - face).Length();
+    back = probe - face;
+    return distance > 0.0;
+}
+
+struct FittingFaces {
+    double ahead = 0.0;
+    double behind = 0.0;
+    CVector2F aheadBack;
+    CVector2F behindBack;
+};
+
+FittingFaces measureFaces(CWallEx& wall, CFittingEx& fitting)
+{
+    CVector2F p, q;
+    fitting.GetEndPoints(p, q);
+    const double across = fitting.AngleToLine(p, q);
+    const CVector2F inset = unitOf(q - p) * kProbeInset;
+    CPointArray2F body;
+    wall.MakeOutline(body, 0);
+    FittingFaces faces;
+    for (const CVector2F& probe : {p + inset, q - inset}) {
+        double distance = 0.0;
+        CVector2F back;
+        if (faceFrom(wall, body, probe, across, distance, back) && distance > faces.ahead) {
+            faces.ahead = distance;
+            faces.aheadBack = back;
+        }
+        if (faceFrom(wall, body, probe, across + std::numbers::pi, distance, back) &&
+            distance > faces.behind) {
+            faces.behind = distance;
+            faces.behindBack = back;
+        }
+    }
+    return faces;
+}
+
+// The wall's body from just before its start to just past its end, closed.
+std::vector<CVector2F> wallFootprint(CWallEx& wall)
+{
+    CVector2F start, end;
+    if (!wall.GetEndPoints(start, end) || start == end)
+        return {};
+    const CVector2F along = unitOf(end - start);
+    const CVector2F left(-along.y, along.x);
+    const CVector2F back = start - along * kBodyOverhang;
+    const CVector2F ahead = end + along * kBodyOverhang;
+    const CVector2F side1 = left * wall.GetThickness1();
+    const CVector2F side2 = left * -wall.GetThickness2();
+    return {back + side1, ahead + side1, ahead + side2, back + side2, back + side1};
+}
+
+bool insidePolygon(const std::vector<CVector2F>& ring, const CVector2F& point)
+{
+    CPointArray2F polygon;
+    for (const CVector2F& corner : ring)
+        polygon.Add(corner);
+    return polygon.ContainsPoint(point);
+}
+
+// How far the fixture must move out of the body: along its first outline
+// edge that enters the body, from the crossing to the end inside. 0 when no
+// edge does (an edge passing through with neither end inside is skipped).
+double overlapDepth(const std::vector<CVector2F>& body, const std::vector<CVector2F>& outline)
+{
+    for (size_t i = 0; i + 1 < outline.size(); ++i) {
+        const CVector2F& from = outline[i];
+        const CVector2F& to = outline[i + 1];
+        for (size_t k = 0; k + 1 < body.size(); ++k) {
+            CVector2F crossing;
+            if (IntersectSegments(crossing, from, to, body[k], body[k + 1]) != kSegmentsCross)
+                continue;
+            double depth = 0.0;
+            if (insidePolygon(body, from))
+                depth = (crossing - from).Length();
+            if (insidePolygon(body, to))
+                depth = (crossing - to).Length();
+            if (depth > 0.0)
+                return depth;
+        }
+    }
+    return 0.0;
+}
+
+std::vector<CVector2F> closedFootprint(CFixtureEx& fixture)
+{
+    CPolylist2F footprint;
+    if (!fixture.GetFootprint(footprint))
+        return {};
+    std::vector<CVector2F> points = footprint.Values();
+    if (!points.empty())
+        points.push_back(points.front());
+    return points;
+}
+
+} // namespace
+
+CWallEx* FindInWallSet(CArchiSet& set, CArchiBase* wall)
+{
+    if (!wall || wall->GetType() != kTypeWall || !set.ContainsElement(wall))
+        return nullptr;
+    return dynamic_cast<CWallEx*>(wall);
+}
+
+CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int /*half1*/, int half2,
+                    bool keepExtensions)
+{
+    std::unique_ptr<CArchiSet> related = collectOnWall(plan, copy);
+    joinEnds(&workSet, plan, copy, half2, keepExtensions, &copy);
+    finishChangedWall(plan, *related, copy);
+    return &copy;
+}
+
+CWallEx* ChangeWallThickness(CPlan& plan, CWallEx& wall, int half1, int half2, bool keepExtensions)
+{
+    CHouseEditor& history = plan.GetHistory();
+    std::unique_ptr<CArchiSet> related = collectOnWall(plan, wall);
+    std::unique_ptr<CWallEx> created = CloneAs(wall);
+    if (!created)
+        return nullptr;
+    wall.SetHighlight(0);
+    wall.SetErased(true);
+    created->SetThicknesses(half1, half2);
+    // The old wall is gone and the copy not yet in the house: neither is found at the ends.
+    joinEnds(nullptr, plan, *created, half2, keepExtensions, nullptr);
+    auto* copy = static_cast<CWallEx*>(plan.GetHouse().AddChild(std::move(created)));
+    finishChangedWall(plan, *related, *copy);
+    history.Record(&wall, CObjectEntry::kErased);
+    history.Record(copy, CObjectEntry::kCreated);
+    return copy;
+}
+
+void RefitFittings(CHouse& house, CHouseEditor& history, CArchiSet& related, CWallEx& wall)
+{
+    for (CFittingEx* fitting : ElementsOfClass<CFittingEx>(related)) {
+        if (!fitting->IsAlive() || fitting->GetType() != kTypeFitting)
+            continue;
+        const FittingFaces faces = measureFaces(wall, *fitting);
+        // A fitting the wall's body does not hold keeps its size rather than shrink to nothing.
+        if (faces.ahead + faces.behind <= 0.0)
+            continue;
+        std::unique_ptr<CFittingEx> copy = CloneAs(*fitting);
+        if (!copy)
+            continue;
+        copy->m_dDepth = faces.ahead + faces.behind;
+        copy->m_ptReference = (faces.aheadBack + faces.behindBack) / -2.0;
+        eraseRecorded(history, *fitting);
+        addRecorded(house, history, std::move(copy));
+    }
+}
+
+void PushFixturesOut(CHouse& house, CHouseEditor& history, CArchiSet& /*related*/, CWallEx& wall)
+{
+    const std::vector<CVector2F> body = wallFootprint(wall);
+    CStoryData* story = wall.GetStory();
+    if (body.empty() || !story)
+        return;
+    // Only this story's fixtures can meet the wall; copies join the list's end and are not visited.
+    std::vector<CFixtureEx*> fixtures;
+    for (auto& child : *house.GetChildList()) {
+        auto* fixture = dynamic_cast<CFixtureEx*>(child.get());
+        if (fixture && fixture->IsAlive() && fixture->GetType() == kTypeFixture && fixture->GetStory() &&
+            fixture->GetStory()->m_nNumber == story->m_nNumber &&
+            !CFixtureEx::IsRoomDependentCode(fixture->m_nPartCode))
+            fixtures.push_back(fixture);
+    }
+    for (CFixtureEx* fixture : fixtures) {
+        const double depth = overlapDepth(body, closedFootprint(*fixture));
+        if (depth <= 0.0)
+            continue;
+        CVector2F anchor, away;
+        fixture->GetAnchor(anchor);
+        wall.GetNormalAwayFrom(&away, anchor);
+        std::unique_ptr<CFixtureEx> copy = CloneAs(*fixture);
+        if (!copy)
+            continue;
+        copy->Move(away * -depth);
+        eraseRecorded(history, *fixture);
+        addRecorded(house, history, std::move(copy));
+    }
+}

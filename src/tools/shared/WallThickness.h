@@ -1,0 +1,39 @@
+#pragma once
+
+class CArchiBase;
+class CArchiSet;
+class CHouse;
+class CHouseEditor;
+class CPlan;
+class CWallEx;
+
+// Changing the thickness of walls inside the plan's open undo step. A wall
+// is never changed in place: a copy with the new halves replaces it, its
+// ends are joined again with the walls of its kind that meet them, the doors
+// and windows standing in it are refitted to its faces and the fixtures its
+// body now reaches into are pushed out. The thickness commands and the
+// application of initial settings share these.
+
+// Replaces the wall by a copy with half thickness 1 `half1` (left of start to
+// end) and half thickness 2 `half2`. keepExtensions: both end extensions
+// become half2 and the neighbours stay as they are. Answers the copy, which
+// is in the house; the wall needs to be on a story.
+CWallEx* ChangeWallThickness(CPlan& plan, CWallEx& wall, int half1, int half2, bool keepExtensions);
+
+// The same end handling for a copy the caller has already put into the house
+// and recorded; a neighbour that the work set holds (being changed too) is
+// adjusted in place rather than replaced. Answers the copy.
+CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int half1, int half2,
+                    bool keepExtensions);
+
+// The wall when the set holds it as a wall; null otherwise.
+CWallEx* FindInWallSet(CArchiSet& set, CArchiBase* wall);
+
+// Every fitting of the set gets the wall's face-to-face size at its ends and
+// is centred between the faces (replaced by such a copy).
+void RefitFittings(CHouse& house, CHouseEditor& history, CArchiSet& related, CWallEx& wall);
+
+// Every fixture of the wall's story whose footprint reaches into the wall's
+// body is replaced by a copy moved out to its own side by the overlap; tatami
+// mats stay.
+void PushFixturesOut(CHouse& house, CHouseEditor& history, CArchiSet& related, CWallEx& wall);

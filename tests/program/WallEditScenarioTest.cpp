@@ -1,0 +1,73 @@
+#include "CWallEx.h"
+#include "UserScenario.h"
+
+namespace {
+
+// A 6-mat room put down at (400, 300) spans (401, 228) to (503, 304) on the
+// screen, 910 mm to every 25.6 pixels; the second one is put down at the
+// first one's lower right corner, so that the two share the wall at x = 503.
+constexpr int kSharedWallX = 503;
+constexpr int kWallMiddleY = 266;
+constexpr int kOneGridStep = 26;
+constexpr int kLeftWallX = 401;
+
+std::string RightClickAt(int x, int y)
+{
+    return "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+           "; sleep 0.4; xdotool click 3; sleep 1; ";
+}
+
+// Moves in small steps, as a hand does, so that the moved wall follows.
+std::string GlideTo(int fromX, int toX, int y)
+{
+    std::string script;
+    for (int x = fromX; x != toX; x += toX > fromX ? 2 : -2)
+        script += "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + "; sleep 0.05; ";
+    return script + "xdotool mousemove " + std::to_string(toX) + " " + std::to_string(y) + "; sleep 0.5; ";
+}
+
+} // namespace
+
+TEST_F(UserScenarioTest, AWallBetweenTwoRoomsIsMovedAndAnOuterWallThickened)
+{
+    const fs::path drawing = m_home.file("walls.ZCG");
+    // A busy machine may still be settling the new window: the first room must not be missed.
+    RunScenario(Start() + "sleep 2; " + Click(kRoomButton) + ClickAt(400, 300) + Click(kRoomButton) +
+                ClickAt(kSharedWallX, 300) + Shot("wall-edit-1-two-rooms") +
+                // The shared wall is picked and moved one grid step to the right through 編集 → 移動.
+                ClickAt(kSharedWallX, kWallMiddleY) + Shot("wall-edit-2-wall-selected") + Key("alt+e") +
+                Key("m") + GlideTo(kSharedWallX, kSharedWallX + kOneGridStep, kWallMiddleY) +
+                Shot("wall-edit-3-wall-following") + "xdotool click 1; sleep 1; " +
+                Shot("wall-edit-4-wall-moved") +
+                // The left outer wall is picked and made 300 mm thick from its right-button menu.
+                ClickAt(kLeftWallX, kWallMiddleY) + RightClickAt(kLeftWallX, kWallMiddleY) + Key("Up") +
+                Key("Return") + WaitForWindow("壁厚変更") + Key("ctrl+a") +
+                "xdotool type --delay 80 300; sleep 0.5; " + Shot("wall-edit-5-thickness-dialog") +
+                Key("Return") + Shot("wall-edit-6-wall-thickened") +
+                // Without a window manager the keyboard stays with no window once the dialog is gone.
+                ClickAt(700, 500) + SaveAs(drawing) + Stop());
+
+    CMessageService::Install(&m_messages);
+    std::unique_ptr<CPlotDoc> saved = Open(drawing);
+    CMessageService::Install(nullptr);
+    ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
+    const std::vector<CArchiBase*> rooms = AliveOnFirstStory(*saved, kTypeRoom);
+    ASSERT_EQ(rooms.size(), 2u);
+    std::vector<double> widths;
+    for (CArchiBase* room : rooms) {
+        CVector2F low, high;
+        room->GetExtents(low, high);
+        widths.push_back(high.x - low.x);
+    }
+    std::sort(widths.begin(), widths.end());
+    EXPECT_NEAR(widths[0], 3640 - 910, 1.0) << "the room the wall moved into lost a grid step";
+    EXPECT_NEAR(widths[1], 3640 + 910, 1.0) << "the room the wall moved away from gained it";
+    int thick = 0;
+    for (CArchiBase* element : AliveOnFirstStory(*saved, kTypeWall))
+        thick += dynamic_cast<CWallEx&>(*element).GetThickness() == 300 ? 1 : 0;
+    EXPECT_EQ(thick, 1) << "the one outer wall picked";
+    // The rooms' fill shows both moves on the screen: the areas stay, the shapes change.
+    const int before = PixelsOf("wall-edit-1-two-rooms", kRoomFill);
+    EXPECT_GT(before, 1000);
+    EXPECT_NEAR(PixelsOf("wall-edit-4-wall-moved", kRoomFill), before, before / 10);
+}

@@ -1,0 +1,360 @@
+#include "CEnvData.h"
+#include "CRoomEx.h"
+#include "CWallEx.h"
+#include "WallEditTestBed.h"
+#include "WallThickness.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCut = 33147;
+constexpr int kThickness = 33167;
+constexpr int kOuterThickness = 33192;
+
+using WallEditToolTest = WallEditTestBed;
+
+// --- the cut-out ---------------------------------------------------------------
+
+TEST_F(WallEditToolTest, ACutInTheMiddleLeavesTwoWallsWithTheRoomsSidesAndOneUndoRestoresTheWall)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    CFittingEx* door = AddFitting({1365, 0}, 0.0, 600.0);
+    CFittingEx* window = AddFitting({2730, 0}, 0.0, 600.0);
+    const int steps = UndoSteps();
+
+    Cut({910, 0}, {1820, 0});
+
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    EXPECT_EQ(UndoName(), "壁のくりぬき");
+    CWallEx* left = WallBetween({0, 0}, {910, 0});
+    CWallEx* right = WallBetween({1820, 0}, {3640, 0});
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(WallBetween({910, 0}, {1820, 0}), nullptr);
+    EXPECT_EQ(WallBetween({0, 0}, {3640, 0}), nullptr);
+    for (CWallEx* piece : {left, right}) {
+        EXPECT_NE(piece->GetRoom1() ? piece->GetRoom1() : piece->GetRoom2(), nullptr);
+        EXPECT_TRUE(piece->IsExterior()) << "one side faces out";
+        EXPECT_EQ(piece->GetHeightAt(0), kStoryHeight);
+    }
+    EXPECT_FALSE(door->IsAlive()) << "its anchor lies on the stretch";
+    EXPECT_TRUE(window->IsAlive());
+    EXPECT_EQ(CurrentToolClass(), "CSelectProc");
+
+    ASSERT_TRUE(m_plan.GetHistory().Undo());
+    EXPECT_NE(WallBetween({0, 0}, {3640, 0}), nullptr);
+    EXPECT_EQ(WallBetween({0, 0}, {910, 0}), nullptr);
+    EXPECT_TRUE(door->IsAlive());
+}
+
+TEST_F(WallEditToolTest, ACutFromEndToEndErasesTheWallAndItsFittingsWithoutPieces)
+{
+    DrawWall({0, 0}, {3640, 0});
+    CFittingEx* door = AddFitting({1820, 0}, 0.0);
+    const size_t walls = AliveOfType(kTypeWall).size() + AliveOfType(kTypeFitting).size();
+    ASSERT_EQ(walls, 2u);
+
+    Cut({0, 0}, {3640, 0});
+
+    EXPECT_TRUE(AliveWalls().empty());
+    EXPECT_FALSE(door->IsAlive());
+    EXPECT_EQ(UndoName(), "壁のくりぬき");
+    ASSERT_TRUE(m_plan.GetHistory().Undo());
+    EXPECT_EQ(AliveWalls().size(), 1u);
+    EXPECT_TRUE(door->IsAlive());
+}
+
+TEST_F(WallEditToolTest, ShiftTurnsSnappingOffSoTheCutFollowsTheCursor)
+{
+    DrawWall({0, 0}, {3640, 0});
+    m_view.transform.SnapSwitch = 1;
+    m_view.gridStep = 910.0;
+    m_view.snapToGrid = true;
+
+    for (bool shift : {false, true}) {
+        SCOPED_TRACE(shift);
+        KeyboardState::OverrideShiftHeld(shift);
+        Cut({1000, 30}, {2000, -30});
+        const double cutStart = shift ? 1000 : 910;
+        EXPECT_NE(WallBetween({0.0, 0.0}, {cutStart, 0.0}), nullptr);
+        ASSERT_TRUE(m_plan.GetHistory().Undo());
+    }
+}
+
+TEST_F(WallEditToolTest, AFirstClickAwayFromEveryWallOrASecondClickOnTheFirstIsIgnored)
+{
+    DrawWall({0, 0}, {3640, 0});
+    const int steps = UndoSteps();
+    Start(kCut);
+    Click(1820, 101);
+    EXPECT_EQ(m_manager->GetCurrentProc()->GetStep(), 0);
+
+    Click(1820, 99);
+    EXPECT_EQ(m_manager->GetCurrentProc()->GetStep(), 1) << "within 100 mm of the wall";
+    Click(1820, 40);
+    EXPECT_EQ(m_manager->GetCurrentProc()->GetStep(), 1) << "held to the first point";
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(CurrentToolClass(), "CWallProcCut");
+}
+
+TEST_F(WallEditToolTest, TheCutFollowsTheWallOfAJointTheCursorMovesAlong)
+{
+    DrawWall({0, 0}, {3640, 0});
+    DrawWall({3640, 0}, {3640, 2730});
+    Start(kCut);
+    Click(3640, 0);
+    Move(3600, 900);
+    Click(3630, 1820);
+
+    EXPECT_NE(WallBetween({3640, 1820}, {3640, 2730}), nullptr);
+    EXPECT_NE(WallBetween({0, 0}, {3640, 0}), nullptr) << "the other wall of the joint is untouched";
+}
+
+TEST_F(WallEditToolTest, AShortWallMerelyNearTheStretchIsNotErasedWithIt)
+{
+    DrawWall({0, 0}, {3640, 0});
+    DrawWall({1500, 20}, {1500, 45});
+    Cut({910, 0}, {1820, 0});
+
+    EXPECT_NE(WallBetween({1500, 20}, {1500, 45}), nullptr);
+    EXPECT_EQ(AliveWalls().size(), 3u);
+}
+
+// --- the thickness change ---------------------------------------------------------
+
+TEST_F(WallEditToolTest, TwoWallsOfACornerThickenedTogetherJoinEachOtherInPlace)
+{
+    DrawWall({0, 0}, {3640, 0});
+    DrawWall({3640, 0}, {3640, 2730});
+    Select({WallBetween({0, 0}, {3640, 0}), WallBetween({3640, 0}, {3640, 2730})});
+    const int steps = UndoSteps();
+
+    Start(kThickness);
+
+    EXPECT_EQ(m_wallDialogs.lastCaption, "壁厚変更");
+    EXPECT_EQ(m_wallDialogs.lastCount, 2);
+    EXPECT_TRUE(m_wallDialogs.lastAllEqual);
+    EXPECT_EQ(m_wallDialogs.lastInner + m_wallDialogs.lastOuter, 100);
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    EXPECT_EQ(UndoName(), "壁厚変更");
+    ASSERT_EQ(AliveWalls().size(), 2u) << "no neighbour copied again";
+    CWallEx* bottom = WallBetween({0, 0}, {3640, 0});
+    CWallEx* side = WallBetween({3640, 0}, {3640, 2730});
+    ASSERT_NE(bottom, nullptr);
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(bottom->GetThickness(), 200);
+    EXPECT_EQ(bottom->m_nStartExtension, 0);
+    EXPECT_EQ(bottom->m_nEndExtension, 100);
+    EXPECT_EQ(side->m_nStartExtension, 100);
+    EXPECT_EQ(side->m_nEndExtension, 0);
+    EXPECT_TRUE(m_manager->GetSelection()->IsEmpty());
+
+    ASSERT_TRUE(m_plan.GetHistory().Undo());
+    for (CWallEx* wall : AliveWalls())
+        EXPECT_EQ(wall->GetThickness(), 100);
+}
+
+TEST_F(WallEditToolTest, OneWallOfACornerThickenedAloneReplacesItsNeighbourByAFittedCopy)
+{
+    struct Case {
+        int neighbourCommand;
+        int cornerExtension;
+    };
+    // A hollow neighbour is of another kind: neither joins the other.
+    for (Case c : {Case{32775, 100}, Case{33182, 0}}) {
+        SCOPED_TRACE(c.neighbourCommand);
+        DrawWall({0, 0}, {3640, 0});
+        DrawWall({3640, 0}, {3640, 2730}, c.neighbourCommand);
+        CWallEx* neighbour = WallBetween({3640, 0}, {3640, 2730});
+        const int oldExtension = neighbour->m_nStartExtension;
+        Select({WallBetween({0, 0}, {3640, 0})});
+        Start(kThickness);
+
+        CWallEx* side = WallBetween({3640, 0}, {3640, 2730});
+        CWallEx* bottom = WallBetween({0, 0}, {3640, 0});
+        EXPECT_EQ(bottom->GetThickness(), 200);
+        EXPECT_EQ(bottom->m_nEndExtension, c.cornerExtension == 0 ? 0 : 50);
+        EXPECT_EQ(side->m_nStartExtension, c.cornerExtension == 0 ? oldExtension : c.cornerExtension);
+        EXPECT_EQ(side != neighbour, c.cornerExtension != 0) << "only a joined neighbour is replaced";
+
+        ASSERT_TRUE(m_plan.GetHistory().Undo());
+        EXPECT_TRUE(neighbour->IsAlive());
+        EXPECT_EQ(neighbour->m_nStartExtension, oldExtension);
+        EXPECT_EQ(WallBetween({0, 0}, {3640, 0})->GetThickness(), 100);
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+    }
+}
+
+TEST_F(WallEditToolTest, ADoorIsRefittedToTheNewFacesAndAFixtureInTheBodyIsPushedOut)
+{
+    DrawWall({0, 0}, {3640, 0});
+    CFittingEx* door = AddFitting({1820, 0}, 0.0);
+    // Side 1 of the wall is above it: the fixture touches the old face at y = 50.
+    CFixtureEx* cupboard = AddFixture({1820, 350}, 1);
+    CFixtureEx* upstairs = AddFixture({1820, 350}, 2);
+    CFixtureEx* tatami = AddFixture({600, 350}, 1, 40960);
+    CFixtureEx* below = AddFixture({2800, -400}, 1);
+    m_plan.GetHistory().BeginStep("test");
+    CWallEx* wall = ChangeWallThickness(m_plan, *WallBetween({0, 0}, {3640, 0}), 150, 50, false);
+    m_plan.GetHistory().EndStep();
+
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->GetThickness1(), 150);
+    EXPECT_EQ(wall->GetThickness2(), 50);
+    EXPECT_FALSE(door->IsAlive());
+    ASSERT_EQ(AliveFittings().size(), 1u);
+    CFittingEx& refitted = *AliveFittings().front();
+    EXPECT_DOUBLE_EQ(refitted.m_dDepth, 200.0);
+    EXPECT_EQ(refitted.m_ptReference, CVector2F(0, 50)) << "from the centre line to the middle of the faces";
+    EXPECT_EQ(AnchorOf(refitted), CVector2F(1820, 0));
+
+    EXPECT_FALSE(cupboard->IsAlive());
+    EXPECT_TRUE(upstairs->IsAlive()) << "another story's fixture stays";
+    EXPECT_TRUE(tatami->IsAlive());
+    EXPECT_TRUE(below->IsAlive()) << "clear of the thinner side";
+    std::vector<CVector2F> anchors;
+    for (CFixtureEx* fixture : AliveFixtures())
+        anchors.push_back(AnchorOf(*fixture));
+    EXPECT_NE(std::find(anchors.begin(), anchors.end(), CVector2F(1820, 450)), anchors.end())
+        << "moved out by the 100 mm the face advanced into it";
+}
+
+TEST_F(WallEditToolTest, ADoorAsWideAsItsWallIsMeasuredAndOneOutsideTheBodyKeepsItsSize)
+{
+    DrawWall({0, 0}, {780, 0});
+    AddFitting({390, 0}, 0.0);
+    // Off the wall's line: the body does not hold it.
+    CFittingEx* beside = AddFitting({390, 300}, 0.0);
+    CArchiSet related;
+    related.SetHouse(&m_plan.GetHouse());
+    for (CFittingEx* fitting : AliveFittings())
+        related.Add(fitting, 0);
+    m_plan.GetHistory().BeginStep("test");
+    CWallEx* wall = ChangeWallThickness(m_plan, *AliveWalls().front(), 120, 120, false);
+    RefitFittings(m_plan.GetHouse(), m_plan.GetHistory(), related, *wall);
+    m_plan.GetHistory().EndStep();
+
+    EXPECT_TRUE(beside->IsAlive());
+    EXPECT_DOUBLE_EQ(beside->m_dDepth, 100.0);
+    for (CFittingEx* fitting : AliveFittings()) {
+        if (fitting != beside) {
+            EXPECT_DOUBLE_EQ(fitting->m_dDepth, 240.0) << "its ends lie on the wall's end faces";
+        }
+    }
+}
+
+TEST_F(WallEditToolTest, NoWallSelectedOrACancelledDialogLeavesNoUndoStep)
+{
+    DrawWall({0, 0}, {3640, 0});
+    const int steps = UndoSteps();
+    Select({});
+    Start(kThickness);
+    EXPECT_EQ(m_wallDialogs.thickCalls, 0);
+
+    m_wallDialogs.thickness.reset();
+    Select({AliveWalls().front()});
+    Start(kThickness);
+    EXPECT_EQ(m_wallDialogs.thickCalls, 1);
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(AliveWalls().front()->GetThickness(), 100);
+}
+
+TEST_F(WallEditToolTest, WallsOfDifferentThicknessesAskWithoutACommonValue)
+{
+    DrawWall({0, 0}, {3640, 0});
+    m_app->SetWallThicknessDefaults(150, 150);
+    DrawWall({0, 2000}, {3640, 2000});
+    Select({AliveWalls()[0], AliveWalls()[1]});
+    Start(kThickness);
+    EXPECT_FALSE(m_wallDialogs.lastAllEqual);
+    for (CWallEx* wall : AliveWalls())
+        EXPECT_EQ(wall->GetThickness(), 200);
+}
+
+// --- the outer walls --------------------------------------------------------------
+
+class OuterWallTest : public WallEditToolTest {
+protected:
+    // Two rooms side by side on the first floor, a veranda below the first,
+    // and a room on the second floor.
+    void DrawHouse()
+    {
+        DrawRoom("洋室", {0, 0}, {3640, 2730});
+        DrawRoom("洋室", {3640, 0}, {7280, 2730});
+        DrawRoom("ベランダ", {0, -1820}, {3640, 0});
+        ShowStory(2);
+        DrawRoom("洋室", {0, 0}, {3640, 2730});
+        ShowStory(1);
+    }
+
+    CWallEx* WallOnStory(CVector2F a, CVector2F b, int story)
+    {
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F start, end;
+            if (wall->GetStory() == Story(story) && wall->GetEndPoints(start, end) &&
+                ((start == a && end == b) || (start == b && end == a)))
+                return wall;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(OuterWallTest, ExteriorWallsOfTheFirstFloorChangeAndWallsBetweenRoomsStay)
+{
+    DrawHouse();
+    ShowStory(2);
+    const int steps = UndoSteps();
+    m_wallDialogs.thickness = 240;
+    Start(kOuterThickness);
+
+    EXPECT_EQ(m_wallDialogs.lastCaption, "外壁厚変更");
+    EXPECT_EQ(m_wallDialogs.lastCount, 1);
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    EXPECT_EQ(UndoName(), "外壁厚変更");
+    ASSERT_NE(WallOnStory({3640, 0}, {3640, 2730}, 1), nullptr);
+    EXPECT_EQ(WallOnStory({3640, 0}, {3640, 2730}, 1)->GetThickness(), 100) << "between two rooms";
+    ASSERT_NE(WallOnStory({0, 0}, {3640, 0}, 1), nullptr);
+    EXPECT_EQ(WallOnStory({0, 0}, {3640, 0}, 1)->GetThickness(), 240) << "between a room and the veranda";
+    CWallEx* outer = WallOnStory({0, 0}, {0, 2730}, 1);
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->GetThickness(), 240);
+    EXPECT_EQ(outer->m_nStartExtension, 120);
+    EXPECT_EQ(outer->m_nEndExtension, 120);
+    for (CWallEx* wall : AliveWalls()) {
+        if (wall->GetStory() == Story(2)) {
+            EXPECT_EQ(wall->GetThickness(), 100) << "the second floor is never changed";
+        }
+    }
+
+    CEnvData& settings = m_app->GetEnvData();
+    EXPECT_EQ(settings.AllWallThickRight, 120);
+    EXPECT_EQ(settings.AllWallThickLeft, 120);
+    EXPECT_EQ(m_wallDialogs.progressText, "外壁厚変更中です。");
+    ASSERT_FALSE(m_wallDialogs.progress.main.empty());
+    EXPECT_EQ(m_wallDialogs.progress.main.back(), 100);
+    for (int position : m_wallDialogs.progress.second)
+        EXPECT_LE(position, 100) << "the wall bar counts walls";
+
+    Start(kOuterThickness);
+    EXPECT_EQ(m_wallDialogs.lastInner, 120) << "the confirmed values are offered again";
+}
+
+TEST_F(OuterWallTest, AnEmptyFirstFloorOrACancelChangesNothingAndLeavesNoStep)
+{
+    ShowStory(2);
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    const int steps = UndoSteps();
+    Start(kOuterThickness);
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(m_wallDialogs.progress.opened, 0);
+
+    m_wallDialogs.thickness.reset();
+    ShowStory(1);
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    Start(kOuterThickness);
+    EXPECT_EQ(UndoSteps(), steps + 1) << "only the room";
+}
+
+} // namespace
