@@ -19,6 +19,7 @@
 #include "MessageBox.h"
 #include "PaletteCommandRouting.h"
 #include "PaletteSelection.h"
+#include "ProgramIcon.h"
 #include "StringTable.h"
 #include "ToolBarIcons.h"
 #include "ToolMessages.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -106,6 +108,10 @@ CMainFrame::CMainFrame(CPlotApp& app, QWidget* parent)
     g_mainFrame = this;
     setWindowTitle(QString::fromStdString(StringTable::Load(57344)));
     setObjectName(QStringLiteral("MainFrame"));
+    // Every window and dialog of the program shows its icon, not the toolkit's.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(ProgramIcon::Make());
+    setWindowIcon(QApplication::windowIcon());
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
@@ -119,6 +125,10 @@ CMainFrame::CMainFrame(CPlotApp& app, QWidget* parent)
     createStatusBar();
     createPaletteBar();
     restoreBarState();
+
+    // Without a window manager to hand it back, the keyboard stays with
+    // nobody once a dialog closes, and the accelerators go dead.
+    qApp->installEventFilter(this);
 
     m_updateTimer = new QTimer(this);
     connect(m_updateTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandUi);
@@ -745,6 +755,23 @@ void CMainFrame::refreshStatusBar()
 QStringList CMainFrame::ShownPaneTexts() const
 {
     return m_statusBar->PaneTexts();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide)
+        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow() && dialog->isModal())
+            QTimer::singleShot(0, this, &CMainFrame::TakeFocusBack);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::TakeFocusBack()
+{
+    if (!isVisible() || QApplication::activeModalWidget())
+        return;
+    activateWindow();
+    if (CChildFrame* child = ActiveChildFrame(); child && child->widget())
+        child->widget()->setFocus();
 }
 
 bool CMainFrame::event(QEvent* event)

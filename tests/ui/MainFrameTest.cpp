@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusTipEvent>
@@ -210,6 +211,7 @@ TEST_F(MainFrameTest, EnableAndCheckStatesFollowTheUpdateRules)
     frame.FindAction(33142)->trigger();
     EXPECT_FALSE(frame.PaletteBar().isVisible());
     EXPECT_FALSE(frame.FindAction(33142)->isChecked());
+    EXPECT_FALSE(frame.FindAction(33142)->isCheckable()) << "an unchecked item shows no empty box";
     frame.FindAction(33143)->trigger();
     EXPECT_FALSE(frame.MainToolBar().isVisible());
     EXPECT_FALSE(frame.FindAction(33143)->isChecked());
@@ -460,4 +462,34 @@ TEST_F(MainFrameTest, KeysOfTheAcceleratorTableAndTheirMenuHints)
     for (const char* text : {"拡大(&I)\tPageUp", "縮小(&O)\tPageDown", "標準サイズ表示(&A)\tHome",
                              "再描画(&R)\tEnd", "物件全体表示(&W)"})
         EXPECT_NE(FindMenuItem(frame, text), nullptr) << text;
+}
+
+TEST_F(MainFrameTest, TheDrawingWindowTakesTheKeyboardBackWhenADialogCloses)
+{
+    CMainFrame frame(app);
+    frame.show();
+    FakeFrameView& view = openDrawing(frame);
+    view.setFocusPolicy(Qt::StrongFocus);
+    QDialog dialog(&frame);
+    dialog.setModal(true);
+    dialog.show();
+    QApplication::processEvents();
+    // Without a window manager the keyboard goes nowhere once the dialog closes.
+    dialog.hide();
+    QApplication::setActiveWindow(nullptr);
+    view.clearFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &frame);
+    EXPECT_TRUE(view.hasFocus());
+}
+
+TEST_F(MainFrameTest, WindowsShowTheProgramsIcon)
+{
+    CMainFrame frame(app);
+    frame.show();
+    openDrawing(frame);
+    ASSERT_FALSE(frame.windowIcon().isNull());
+    ASSERT_NE(frame.ActiveChildFrame(), nullptr);
+    EXPECT_EQ(frame.ActiveChildFrame()->windowIcon().cacheKey(), frame.windowIcon().cacheKey());
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), frame.windowIcon().cacheKey()) << "dialogs too";
 }
