@@ -39,6 +39,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 CMainFrame* g_mainFrame = nullptr;
@@ -384,16 +386,21 @@ void CMainFrame::OnChildFrameClosed(CChildFrame& child)
 
 void CMainFrame::destroyClosedChildren()
 {
+    // All closed windows go first: two windows of one drawing must not each
+    // close the drawing.
+    std::vector<CPlotDoc*> shown;
     for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
         auto* child = qobject_cast<CChildFrame*>(window);
         if (!child || !child->IsClosed())
             continue;
-        CPlotDoc* document = child->GetDocument();
+        if (CPlotDoc* document = child->GetDocument(); document && std::ranges::find(shown, document) == shown.end())
+            shown.push_back(document);
         m_mdiArea->removeSubWindow(child);
         delete child;
-        if (document && frameCountOf(*document) == 0)
-            closeDocument(*document);
     }
+    for (CPlotDoc* document : shown)
+        if (frameCountOf(*document) == 0)
+            closeDocument(*document);
     const std::vector<CChildFrame*> remaining = childFrames();
     if (remaining.empty()) {
         buildMenuBar(false);
@@ -418,6 +425,16 @@ void CMainFrame::closeDocument(CPlotDoc& document)
 {
     document.OnCloseDocument();
     std::erase_if(m_documents, [&document](const auto& held) { return held.get() == &document; });
+}
+
+// The drawing goes with all its windows once the user let its changes go:
+// the question comes once, not again for its last window.
+void CMainFrame::closeDocumentAsked(CPlotDoc& document)
+{
+    if (!document.SaveModified())
+        return;
+    document.SetModifiedFlag(false);
+    CloseDocumentWindow(document);
 }
 
 bool CMainFrame::CloseAllDocuments()
@@ -534,6 +551,10 @@ bool CMainFrame::onFrameCommand(int commandId)
     case ViewStatusBar:
         m_statusBar->setVisible(!m_statusBar->isVisible());
         return true;
+    case FileClose:
+        if (CChildFrame* child = ActiveChildFrame(); child && child->GetDocument())
+            closeDocumentAsked(*child->GetDocument());
+        return true;
     case WindowCascade:
         m_mdiArea->cascadeSubWindows();
         return true;
@@ -566,6 +587,9 @@ bool CMainFrame::onUpdateFrameCommand(int commandId, IToolCommandUi& ui)
         return true;
     case ViewStatusBar:
         ui.SetCheck(m_statusBar->isVisible());
+        return true;
+    case FileClose:
+        ui.Enable(ActiveChildFrame() && ActiveChildFrame()->GetDocument());
         return true;
     case WindowCascade:
     case WindowTile:

@@ -233,6 +233,7 @@ private:
     std::vector<CChildFrame*> childFrames() const;
     void destroyClosedChildren();
     void closeDocument(CPlotDoc& document);
+    void closeDocumentAsked(CPlotDoc& document);
     int frameCountOf(const CPlotDoc& document) const;
 
     CPlotApp& m_app;

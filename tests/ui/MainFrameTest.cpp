@@ -493,3 +493,37 @@ TEST_F(MainFrameTest, WindowsShowTheProgramsIcon)
     EXPECT_EQ(frame.ActiveChildFrame()->windowIcon().cacheKey(), frame.windowIcon().cacheKey());
     EXPECT_EQ(QApplication::windowIcon().cacheKey(), frame.windowIcon().cacheKey()) << "dialogs too";
 }
+
+TEST_F(MainFrameTest, CloseAsksOnceAndTheDrawingLeftBecomesActive)
+{
+    CHeadlessMessages messages;
+    CMessageService::Install(&messages);
+    {
+        CMainFrame frame(app);
+        frame.show();
+        CPlotDoc& first = frame.AddDocument(std::make_unique<CPlotDoc>());
+        first.SetTitle("一");
+        auto* firstView = new FakeFrameView;
+        frame.OpenChildFrame(firstView, firstView, "一", &first);
+        CPlotDoc& second = frame.AddDocument(std::make_unique<CPlotDoc>());
+        second.SetTitle("二");
+        second.SetModifiedFlag(true);
+        for (const char* title : {"二:1", "二:2"}) {
+            auto* view = new FakeFrameView;
+            frame.OpenChildFrame(view, view, title, &second);
+        }
+        frame.UpdateCommandUi();
+        ASSERT_TRUE(frame.FindAction(57602)->isEnabled());
+
+        messages.ScriptAnswer(IDNO);
+        EXPECT_TRUE(frame.OnCommand(57602));
+        QApplication::processEvents();
+        EXPECT_EQ(messages.Boxes().size(), 1u) << "one question for the drawing, not one per window";
+        EXPECT_EQ(frame.GetOpenDocuments(), std::vector<CPlotDoc*>{&first});
+        ASSERT_NE(frame.ActiveChildFrame(), nullptr);
+        EXPECT_EQ(frame.ActiveChildFrame()->GetDocument(), &first);
+        frame.UpdateCommandUi();
+        EXPECT_TRUE(frame.FindAction(32805)->isEnabled()) << "the tool bar serves the drawing left";
+    }
+    CMessageService::Install(nullptr);
+}
