@@ -25,9 +25,11 @@ QPixmap drawPlan(int size)
     const QRectF house(3 * unit, 3 * unit, 10 * unit, 10 * unit);
     painter.drawRect(house);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, std::max<qreal>(1.0, 1.2 * unit)));
+    // Dark walls on the yellow floor, as the plan draws them.
+    const QColor wall(24, 24, 24);
+    painter.setPen(QPen(wall, std::max<qreal>(1.0, 1.2 * unit)));
     painter.drawRect(house);
-    painter.setPen(QPen(Qt::white, std::max<qreal>(1.0, 0.8 * unit)));
+    painter.setPen(QPen(wall, std::max<qreal>(1.0, 0.8 * unit)));
     painter.drawLine(QPointF(8 * unit, 3 * unit), QPointF(8 * unit, 9 * unit));
     painter.drawLine(QPointF(3 * unit, 9 * unit), QPointF(13 * unit, 9 * unit));
     painter.drawArc(QRectF(5 * unit, 6 * unit, 6 * unit, 6 * unit), 0, 90 * 16);
