@@ -169,10 +169,25 @@ std::string RecordWindowHints(const fs::path& file)
            file.string() + "'; ";
 }
 
+// Turns on the tatami display of the registered room type 和室, as a user who
+// registered it with tatami shown has it; the first start registered the types.
+void ShowTatamiOfTheRegisteredJapaneseRoom(const fs::path& registry)
+{
+    std::string text = ReadFile(registry);
+    const size_t section = text.find("RoomData\\和室]");
+    const std::string off = "\"SheetViewOnOff\"=dword:00000000";
+    const size_t value = section == std::string::npos ? section : text.find(off, section);
+    ASSERT_NE(value, std::string::npos) << "the first start registered the room types";
+    text.replace(value, off.size(), "\"SheetViewOnOff\"=dword:00000001");
+    std::ofstream(registry, std::ios::binary) << text;
+}
+
 } // namespace
 
 TEST_F(UserScenarioTest, AThreeLdkFromThePaletteIsEditedSavedUndoneAndReopenedFromTheRecentFiles)
 {
+    RunScenario(Start() + Stop());
+    ShowTatamiOfTheRegisteredJapaneseRoom(registryFile());
     const fs::path drawing = m_home.file("3ldk.ZCG");
     const fs::path hints = m_home.file("hints.txt");
     const char* sixMatJapanese = "79 350";
@@ -216,6 +231,8 @@ TEST_F(UserScenarioTest, AThreeLdkFromThePaletteIsEditedSavedUndoneAndReopenedFr
     EXPECT_EQ(fixtures.count(40708) + fixtures.count(40705), 1u) << "the toilet";
 
     const int drawnFill = PixelsOf("3ldk-02-drawn", kRoomFill);
+    // The mats are drawn over the 和室's green floor.
+    EXPECT_LT(PixelsOf("3ldk-02-drawn", qRgb(214, 231, 203)), 2000) << "the 和室 shows its tatami";
     EXPECT_LT(PixelsOf("3ldk-03-deleted", kRoomFill), drawnFill) << "Delete removed the selected room";
     EXPECT_NEAR(PixelsOf("3ldk-04-restored", kRoomFill), drawnFill, drawnFill / 20)
         << "Alt+Backspace undid it";
