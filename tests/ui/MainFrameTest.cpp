@@ -45,6 +45,21 @@ protected:
         return *view;
     }
 
+    // A drawing held by the frame, shown in a window with a fake view.
+    CPlotDoc& openDocument(CMainFrame& frame, const std::string& title)
+    {
+        CPlotDoc& document = frame.AddDocument(std::make_unique<CPlotDoc>());
+        document.SetTitle(title);
+        openWindow(frame, document, QString::fromStdString(title));
+        return document;
+    }
+    // One more window of a drawing.
+    void openWindow(CMainFrame& frame, CPlotDoc& document, const QString& title)
+    {
+        auto* view = new FakeFrameView;
+        frame.OpenChildFrame(view, view, title, &document);
+    }
+
     TempDir temp;
     CRegistryStore store{temp.file("registry.txt")};
     CPlotApp app{folders(), &store};
@@ -308,14 +323,10 @@ TEST_F(MainFrameTest, ClosingAskesToSaveAChangedDrawingAndStaysWhenCancelled)
     {
         CMainFrame frame(app);
         frame.show();
-        CPlotDoc& document = frame.AddDocument(std::make_unique<CPlotDoc>());
-        document.SetTitle("無題1");
+        CPlotDoc& document = openDocument(frame, "無題1");
         document.SetModifiedFlag(true);
-        auto* view = new FakeFrameView;
-        frame.OpenChildFrame(view, view, "無題1", &document);
         // A second window of the same drawing closes without a question.
-        auto* secondView = new FakeFrameView;
-        frame.OpenChildFrame(secondView, secondView, "無題1:2", &document);
+        openWindow(frame, document, "無題1:2");
         frame.ActiveChildFrame()->close();
         QApplication::processEvents();
         EXPECT_TRUE(messages.Boxes().empty());
@@ -501,17 +512,10 @@ TEST_F(MainFrameTest, CloseAsksOnceAndTheDrawingLeftBecomesActive)
     {
         CMainFrame frame(app);
         frame.show();
-        CPlotDoc& first = frame.AddDocument(std::make_unique<CPlotDoc>());
-        first.SetTitle("一");
-        auto* firstView = new FakeFrameView;
-        frame.OpenChildFrame(firstView, firstView, "一", &first);
-        CPlotDoc& second = frame.AddDocument(std::make_unique<CPlotDoc>());
-        second.SetTitle("二");
+        CPlotDoc& first = openDocument(frame, "一");
+        CPlotDoc& second = openDocument(frame, "二");
         second.SetModifiedFlag(true);
-        for (const char* title : {"二:1", "二:2"}) {
-            auto* view = new FakeFrameView;
-            frame.OpenChildFrame(view, view, title, &second);
-        }
+        openWindow(frame, second, "二:2");
         frame.UpdateCommandUi();
         ASSERT_TRUE(frame.FindAction(57602)->isEnabled());
 
