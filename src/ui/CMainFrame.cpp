@@ -393,7 +393,8 @@ void CMainFrame::destroyClosedChildren()
         auto* child = qobject_cast<CChildFrame*>(window);
         if (!child || !child->IsClosed())
             continue;
-        if (CPlotDoc* document = child->GetDocument(); document && std::ranges::find(shown, document) == shown.end())
+        if (CPlotDoc* document = child->GetDocument();
+            document && std::ranges::find(shown, document) == shown.end())
             shown.push_back(document);
         m_mdiArea->removeSubWindow(child);
         delete child;

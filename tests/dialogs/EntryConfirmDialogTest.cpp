@@ -22,7 +22,8 @@ TEST(EntryConfirmDialog, AsksWhetherToGoBackWithOkAndContinueEditing)
     EXPECT_EQ(dialog.Item<QPushButton>(IDCANCEL)->text(), QStringLiteral("編集続行"));
 
     for (const auto& [button, result] : {std::pair{IDOK, IDOK}, std::pair{IDCANCEL, IDCANCEL}}) {
-        WhenModal<CEntryConfirmDlg>([id = button](CEntryConfirmDlg& shown) { shown.Item<QPushButton>(id)->click(); });
+        WhenModal<CEntryConfirmDlg>(
+            [id = button](CEntryConfirmDlg& shown) { shown.Item<QPushButton>(id)->click(); });
         CEntryConfirmDlg run;
         EXPECT_EQ(run.DoModal(), result);
     }

@@ -12,10 +12,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
-#include <QPrinter>
 
 #include <gtest/gtest.h>
 

@@ -197,22 +197,22 @@ TEST_F(UserScenarioTest, AThreeLdkFromThePaletteIsEditedSavedUndoneAndReopenedFr
         // The kitchen's 8 mats, named ＬＤＫ, the last of the kitchen names, in the room-name dialog.
         Click(kKitchenGroup) + Click(kSecondRowRight) + ClickAt(250, 460) + WaitForWindow("部屋名の設定") +
         Key("Tab") + Key("End") + Shot("3ldk-01-room-name") + RecordWindowHints(hints) + Key("Return") +
-        Click(kBathGroup) + Click(kRoomButton) + ClickAt(380, 430) + Click(kFourthRowRight) + ClickAt(450, 430) +
-        Click(kWesternGroup) + Click(kPolygonButton) + ClickAt(560, 360) + ClickAt(700, 360) +
-        ClickAt(700, 460) + ClickAt(630, 460) + ClickAt(630, 420) + ClickAt(560, 420) +
+        Click(kBathGroup) + Click(kRoomButton) + ClickAt(380, 430) + Click(kFourthRowRight) +
+        ClickAt(450, 430) + Click(kWesternGroup) + Click(kPolygonButton) + ClickAt(560, 360) +
+        ClickAt(700, 360) + ClickAt(700, 460) + ClickAt(630, 460) + ClickAt(630, 420) + ClickAt(560, 420) +
         "xdotool mousemove 560 360; sleep 0.5; " + Key("Return");
-    const std::string save = "xdotool key ctrl+s; " + WaitForWindow("名前を付けて保存") +
-                             Shot("3ldk-07-save-dialog") + RecordWindowHints(hints) +
-                             "xdotool type --delay 40 '" + drawing.string() + "'; sleep 0.5; xdotool key Return; " +
-                             WaitFor("[ -s '" + drawing.string() + "' ]") + "sleep 1; ";
+    const std::string save =
+        "xdotool key ctrl+s; " + WaitForWindow("名前を付けて保存") + Shot("3ldk-07-save-dialog") +
+        RecordWindowHints(hints) + "xdotool type --delay 40 '" + drawing.string() +
+        "'; sleep 0.5; xdotool key Return; " + WaitFor("[ -s '" + drawing.string() + "' ]") + "sleep 1; ";
     RunScenario(Start() + rooms + Shot("3ldk-02-drawn") + ClickAt(430, 260) + Key("Delete") +
                 Shot("3ldk-03-deleted") + Key("alt+BackSpace") + Shot("3ldk-04-restored") + Key("Prior") +
                 ClickAt(450, 350) + Shot("3ldk-05-zoomed-in") + Key("Next") + ClickAt(450, 350) +
                 Shot("3ldk-06-zoomed-out") + save + Key("ctrl+z") + Shot("3ldk-08-undone") + Key("alt+f") +
                 Key("x") + Shot("3ldk-09-save-question") + RecordWindowHints(hints) + Stop() + Start() +
-                Key("alt+f") + Shot("3ldk-10-recent-files") + Key("1") + "sleep 2; " + Shot("3ldk-11-reopened") +
-                Key("ctrl+n") + "sleep 1; " + Shot("3ldk-12-second-drawing") + Key("alt+f") + Key("c") +
-                "sleep 1; " + Shot("3ldk-13-second-closed") + Stop());
+                Key("alt+f") + Shot("3ldk-10-recent-files") + Key("1") + "sleep 2; " +
+                Shot("3ldk-11-reopened") + Key("ctrl+n") + "sleep 1; " + Shot("3ldk-12-second-drawing") +
+                Key("alt+f") + Key("c") + "sleep 1; " + Shot("3ldk-13-second-closed") + Stop());
 
     CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
@@ -251,8 +251,8 @@ TEST_F(UserScenarioTest, AThreeLdkFromThePaletteIsEditedSavedUndoneAndReopenedFr
             continue;
         ++dialogs;
         unsigned flags = 0, functions = 0, decorations = 0;
-        ASSERT_EQ(std::sscanf(line.substr(line.find("= ", line.find("_MOTIF")) + 2).c_str(), "%x, %x, %x", &flags,
-                              &functions, &decorations),
+        ASSERT_EQ(std::sscanf(line.substr(line.find("= ", line.find("_MOTIF")) + 2).c_str(), "%x, %x, %x",
+                              &flags, &functions, &decorations),
                   3)
             << line;
         EXPECT_EQ(functions & 0x18u, 0u) << line;

@@ -1,11 +1,11 @@
 #include "CCellCompo.h"
 #include "CFittingEx.h"
-#include "CSelectProc.h"
 #include "CHouseEditor.h"
 #include "CMoveProc.h"
 #include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CRoomFinish.h"
+#include "CSelectProc.h"
 #include "CWallEx.h"
 #include "EditBench.h"
 

@@ -704,7 +704,8 @@ bool CSelectProc::selectedRoomsBox(ReshapeMapping::Box& box)
             continue;
         element->GetExtents(low, high);
         box.minimum = found ? CVector2F(std::min(box.minimum.x, low.x), std::min(box.minimum.y, low.y)) : low;
-        box.maximum = found ? CVector2F(std::max(box.maximum.x, high.x), std::max(box.maximum.y, high.y)) : high;
+        box.maximum =
+            found ? CVector2F(std::max(box.maximum.x, high.x), std::max(box.maximum.y, high.y)) : high;
         found = true;
     }
     return found;

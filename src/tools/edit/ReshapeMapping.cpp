@@ -45,13 +45,13 @@ CVector2F ReshapeMapping::Apply(const CVector2F& point) const
 }
 
 bool ReshapeMapping::SnapFrame(const Box& oldBox, const Box& newBox, const Box& frame,
-                               const std::function<CVector2F(const CVector2F&)>& snap, ReshapeMapping& mapping)
+                               const std::function<CVector2F(const CVector2F&)>& snap,
+                               ReshapeMapping& mapping)
 {
     const AxisMap boxX = boxAxis(oldBox.minimum.x, oldBox.maximum.x, newBox.minimum.x, newBox.maximum.x);
     const AxisMap boxY = boxAxis(oldBox.minimum.y, oldBox.maximum.y, newBox.minimum.y, newBox.maximum.y);
-    const ReshapeMapping dragged{{boxX.oldMinimum, boxY.oldMinimum},
-                                 {boxX.newMinimum, boxY.newMinimum},
-                                 {boxX.scale, boxY.scale}};
+    const ReshapeMapping dragged{
+        {boxX.oldMinimum, boxY.oldMinimum}, {boxX.newMinimum, boxY.newMinimum}, {boxX.scale, boxY.scale}};
     const CVector2F low = snap(dragged.Apply(frame.minimum));
     const CVector2F high = snap(dragged.Apply(frame.maximum));
     // Only what the drag moved snaps: a side drag leaves the other axis alone.
