@@ -75,11 +75,13 @@ void CRoomNameDlg::FillNames(int entryIndex)
     m_pNames->clear();
     if (entryIndex < 0 || entryIndex >= static_cast<int>(m_row.entries.size()))
         return;
-    const std::vector<std::string>& names = m_row.entries[static_cast<size_t>(entryIndex)].subNames;
+    const RoomNameTable::Entry& entry = m_row.entries[static_cast<size_t>(entryIndex)];
+    // A group of one name shows that name, so the list never looks as if
+    // nothing could be chosen.
+    const std::vector<std::string> names = entry.subNames.empty() ? std::vector{entry.name} : entry.subNames;
     for (const std::string& name : names)
         m_pNames->addItem(QString::fromStdString(name));
-    if (!names.empty())
-        m_pNames->setCurrentRow(0);
+    m_pNames->setCurrentRow(0);
 }
 
 void CRoomNameDlg::GetChosenName()

@@ -1,6 +1,7 @@
 #include "CProgramShell.h"
 
 #include "CAppFileCommands.h"
+#include "CEntryConfirmDlg.h"
 #include "CMainFrame.h"
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
@@ -9,7 +10,11 @@
 #include "CSplashWnd.h"
 #include "MessageBox.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPrinter>
+#include <QTranslator>
 
 #include <string>
 
@@ -35,6 +40,10 @@ bool CProgramShell::CreateMainWindow(bool /*restricted*/)
         [this](IToolCommandUi& command) { return m_fileCommands->OnUpdateCommand(command); });
     m_mainFrame->SetRecentFileOpener([this](const std::string& path) { return OpenDocument(path); });
     m_mainFrame->SetPropertyListDialog([](CPlotView& view) { return CPropertyListDlg::RunOn(view); });
+    m_mainFrame->SetEntryConfirmation([this] {
+        CEntryConfirmDlg dialog(m_mainFrame.get());
+        return dialog.DoModal();
+    });
     return true;
 }
 
@@ -88,6 +97,15 @@ bool CProgramShell::PrintOn(CPlotDoc& document, QPrinter& printer)
         KvMessageBox(kNoPrinterMessage, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    return true;
+}
+
+bool CProgramShell::InstallQtTranslation(QTranslator& translator)
+{
+    if (!translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(&translator);
     return true;
 }
 

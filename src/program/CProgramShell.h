@@ -10,6 +10,7 @@ class CMainFrame;
 class CPlotDoc;
 class CPlotApp;
 class QPrinter;
+class QTranslator;
 
 // Start-up of the windowed program: the main frame and the first drawing.
 class CProgramShell : public IStartupShell {
@@ -26,6 +27,9 @@ public:
     void StartBatch(int message, const std::string& source, const std::string& destination) override;
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+    // Qt's own dialogs and buttons speak the program's language; without the
+    // installed translation they stay English. False when it is not installed.
+    static bool InstallQtTranslation(QTranslator& translator);
     // Prints the open drawing on the printer; a failure is told to the user.
     static bool PrintOn(CPlotDoc& document, QPrinter& printer);
 

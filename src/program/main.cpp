@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <iostream>
@@ -56,20 +55,11 @@ int runBatch(int argc, char** argv, const CAppCommandLineInfo& commandLine)
     return result;
 }
 
-// Qt's own dialogs and buttons speak the program's language; without the
-// installed translation they stay English.
-void installQtTranslation(QApplication& application, QTranslator& translator)
-{
-    if (translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        application.installTranslator(&translator);
-}
-
 int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
 {
     QApplication application(argc, argv);
     QTranslator qtTranslation;
-    installQtTranslation(application, qtTranslation);
+    CProgramShell::InstallQtTranslation(qtTranslation);
     CFontMapper::InstallSubstitutions();
     CQtMessageService messages;
     CMessageService::Install(&messages);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QStandardPaths>
 
 #include <filesystem>
 #include <system_error>
@@ -63,8 +64,24 @@ CBASEFileDialog::~CBASEFileDialog()
 
 int CBASEFileDialog::DoModal()
 {
-    m_dialog->setDirectory(QString::fromStdString(currentDirectory()));
+    m_dialog->setDirectory(StartFolder());
     return m_dialog->exec();
+}
+
+QString CBASEFileDialog::StartFolder()
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    std::string program;
+    GetProgramFolderPath(program);
+    // A change into a folder that does not exist leaves the program folder
+    // current, and no user keeps drawings there.
+    const bool inProgramFolder = !program.empty() && fs::equivalent(current, program, error);
+    if (!current.empty() && !inProgramFolder && fs::is_directory(current, error))
+        return QString::fromStdString(current.string());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 std::string CBASEFileDialog::GetPathName() const

@@ -3,6 +3,7 @@
 #include "FileDialogFilter.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ public:
     const std::string& GetDefExt() const { return m_defExt; }
     // The text of the name field.
     std::string GetFileNameText() const;
+    // The folder the dialog opens in: the current folder, unless that is the
+    // program folder or gone, then the user's documents folder.
+    static QString StartFolder();
     QFileDialog& Dialog() { return *m_dialog; }
 
 protected:

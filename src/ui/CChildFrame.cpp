@@ -11,6 +11,8 @@ CChildFrame::CChildFrame(CMainFrame& mainFrame, QWidget* view, IFrameView* frame
     : m_mainFrame(mainFrame), m_frameView(frameView), m_document(document)
 {
     setWidget(view);
+    // Without an icon of its own a drawing window shows the toolkit's logo.
+    setWindowIcon(mainFrame.windowIcon());
 }
 
 CChildFrame::~CChildFrame()

@@ -19,6 +19,7 @@
 #include "MessageBox.h"
 #include "PaletteCommandRouting.h"
 #include "PaletteSelection.h"
+#include "ProgramIcon.h"
 #include "StringTable.h"
 #include "ToolBarIcons.h"
 #include "ToolMessages.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -36,6 +38,8 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -106,6 +110,10 @@ CMainFrame::CMainFrame(CPlotApp& app, QWidget* parent)
     g_mainFrame = this;
     setWindowTitle(QString::fromStdString(StringTable::Load(57344)));
     setObjectName(QStringLiteral("MainFrame"));
+    // Every window and dialog of the program shows its icon, not the toolkit's.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(ProgramIcon::Make());
+    setWindowIcon(QApplication::windowIcon());
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
@@ -119,6 +127,10 @@ CMainFrame::CMainFrame(CPlotApp& app, QWidget* parent)
     createStatusBar();
     createPaletteBar();
     restoreBarState();
+
+    // Without a window manager to hand it back, the keyboard stays with
+    // nobody once a dialog closes, and the accelerators go dead.
+    qApp->installEventFilter(this);
 
     m_updateTimer = new QTimer(this);
     connect(m_updateTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandUi);
@@ -374,16 +386,22 @@ void CMainFrame::OnChildFrameClosed(CChildFrame& child)
 
 void CMainFrame::destroyClosedChildren()
 {
+    // All closed windows go first: two windows of one drawing must not each
+    // close the drawing.
+    std::vector<CPlotDoc*> shown;
     for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
         auto* child = qobject_cast<CChildFrame*>(window);
         if (!child || !child->IsClosed())
             continue;
-        CPlotDoc* document = child->GetDocument();
+        if (CPlotDoc* document = child->GetDocument();
+            document && std::ranges::find(shown, document) == shown.end())
+            shown.push_back(document);
         m_mdiArea->removeSubWindow(child);
         delete child;
-        if (document && frameCountOf(*document) == 0)
-            closeDocument(*document);
     }
+    for (CPlotDoc* document : shown)
+        if (frameCountOf(*document) == 0)
+            closeDocument(*document);
     const std::vector<CChildFrame*> remaining = childFrames();
     if (remaining.empty()) {
         buildMenuBar(false);
@@ -408,6 +426,16 @@ void CMainFrame::closeDocument(CPlotDoc& document)
 {
     document.OnCloseDocument();
     std::erase_if(m_documents, [&document](const auto& held) { return held.get() == &document; });
+}
+
+// The drawing goes with all its windows once the user let its changes go:
+// the question comes once, not again for its last window.
+void CMainFrame::closeDocumentAsked(CPlotDoc& document)
+{
+    if (!document.SaveModified())
+        return;
+    document.SetModifiedFlag(false);
+    CloseDocumentWindow(document);
 }
 
 bool CMainFrame::CloseAllDocuments()
@@ -524,6 +552,10 @@ bool CMainFrame::onFrameCommand(int commandId)
     case ViewStatusBar:
         m_statusBar->setVisible(!m_statusBar->isVisible());
         return true;
+    case FileClose:
+        if (CChildFrame* child = ActiveChildFrame(); child && child->GetDocument())
+            closeDocumentAsked(*child->GetDocument());
+        return true;
     case WindowCascade:
         m_mdiArea->cascadeSubWindows();
         return true;
@@ -556,6 +588,9 @@ bool CMainFrame::onUpdateFrameCommand(int commandId, IToolCommandUi& ui)
         return true;
     case ViewStatusBar:
         ui.SetCheck(m_statusBar->isVisible());
+        return true;
+    case FileClose:
+        ui.Enable(ActiveChildFrame() && ActiveChildFrame()->GetDocument());
         return true;
     case WindowCascade:
     case WindowTile:
@@ -745,6 +780,23 @@ void CMainFrame::refreshStatusBar()
 QStringList CMainFrame::ShownPaneTexts() const
 {
     return m_statusBar->PaneTexts();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide)
+        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow() && dialog->isModal())
+            QTimer::singleShot(0, this, &CMainFrame::TakeFocusBack);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::TakeFocusBack()
+{
+    if (!isVisible() || QApplication::activeModalWidget())
+        return;
+    activateWindow();
+    if (CChildFrame* child = ActiveChildFrame(); child && child->widget())
+        child->widget()->setFocus();
 }
 
 bool CMainFrame::event(QEvent* event)

@@ -200,9 +200,14 @@ public:
     bool ChooseColor(std::uint32_t& colour, const std::string& title) override;
     std::string LoadString(int id) const override;
 
+    // After a dialog closed: the main window and its active drawing take the
+    // keyboard back.
+    void TakeFocusBack();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();
@@ -228,6 +233,7 @@ private:
     std::vector<CChildFrame*> childFrames() const;
     void destroyClosedChildren();
     void closeDocument(CPlotDoc& document);
+    void closeDocumentAsked(CPlotDoc& document);
     int frameCountOf(const CPlotDoc& document) const;
 
     CPlotApp& m_app;

@@ -76,7 +76,7 @@ TEST(RoomNameDialog, StairsAndCorridorInRectangleInput)
     CRoomNameDlg dialog(*RoomNameTable::FindRow(3), kRect);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("部屋名の設定"));
     EXPECT_EQ(Texts(Groups(dialog)), (QStringList{"階段", "廊下"}));
-    EXPECT_EQ(Names(dialog).count(), 0);
+    EXPECT_EQ(Texts(Names(dialog)), QStringList{"階段"}) << "a group of one name shows it";
     EXPECT_EQ(dialog.ChosenName(), "階段");
     DoubleClick(Groups(dialog), 1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -100,14 +100,17 @@ TEST(RoomNameDialog, StorageButtonSevenInFixedSizeListsTheStorageNames)
 TEST(RoomNameDialog, ChangingGroupRefillsTheNames)
 {
     CRoomNameDlg dialog(*RoomNameTable::FindRow(7), kPoly);
-    EXPECT_EQ(Names(dialog).count(), 0);
+    EXPECT_EQ(Texts(Names(dialog)), QStringList{"バルコニー"});
     Groups(dialog).setCurrentRow(2);
     EXPECT_EQ(Texts(Names(dialog)), (QStringList{"ポーチ", "ＲＣ躯体", "ＰＳ", "ＭＢ", "ロフト"}));
     EXPECT_EQ(dialog.ChosenName(), "ポーチ");
     Names(dialog).setCurrentRow(4);
     EXPECT_EQ(dialog.ChosenName(), "ロフト");
     Groups(dialog).setCurrentRow(1);
-    EXPECT_EQ(Names(dialog).count(), 0);
+    EXPECT_EQ(Texts(Names(dialog)), QStringList{"土地"});
+    EXPECT_EQ(dialog.ChosenName(), "土地");
+    DoubleClick(Names(dialog), 0);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.ChosenName(), "土地");
 }
 

@@ -1,3 +1,4 @@
+#include "CEntryConfirmDlg.h"
 #include "CHeadlessMessages.h"
 #include "CMainFrame.h"
 #include "CMessageService.h"
@@ -5,10 +6,16 @@
 #include "CPlotDoc.h"
 #include "CProgramShell.h"
 #include "CRegistryStore.h"
+#include "MessageBox.h"
 #include "TempDir.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -80,4 +87,37 @@ TEST_F(ProgramShellTest, APrinterThatCannotStartAPageIsReportedAsNoPrinter)
     EXPECT_TRUE(CProgramShell::PrintOn(drawing, pdf));
     EXPECT_GT(fs::file_size(page), 0u);
     EXPECT_EQ(m_messages.Boxes().size(), 1u);
+}
+
+// Started with "NEW=" for another program: every save asks whether to go back
+// to it; OK ends the program, "編集続行" keeps the drawing open.
+TEST_F(ProgramShellTest, ASaveForAnotherProgramAsksToGoBackAndOkClosesTheWindow)
+{
+    for (const bool goBack : {false, true}) {
+        const std::string path = m_temp.file(goBack ? "back.ZCG" : "stay.ZCG").string();
+        m_app.State().restrictedMode = true;
+        m_app.State().pendingNewName = true;
+        m_app.State().pendingPath = path;
+        ASSERT_TRUE(m_shell.NewDocument());
+        Frame().show();
+        QTimer::singleShot(0, [goBack] {
+            auto* dialog = qobject_cast<CEntryConfirmDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "the question after the save";
+            dialog->Item<QPushButton>(goBack ? IDOK : IDCANCEL)->click();
+        });
+        ASSERT_TRUE(Frame().OnCommand(57603));
+        EXPECT_TRUE(fs::exists(path)) << "saved under the name given with NEW=";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Frame().isVisible(), !goBack);
+        EXPECT_EQ(Frame().GetOpenDocuments().size(), goBack ? 0u : 1u);
+    }
+}
+
+TEST_F(ProgramShellTest, QtsOwnButtonsSpeakJapanese)
+{
+    QTranslator translation;
+    ASSERT_TRUE(CProgramShell::InstallQtTranslation(translation)) << "qt6-translations-l10n is installed";
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+    QCoreApplication::removeTranslator(&translation);
 }

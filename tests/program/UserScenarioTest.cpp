@@ -1,5 +1,10 @@
 #include "UserScenario.h"
 
+#include "CArchiBaseEx.h"
+
+#include <cstdio>
+#include <fstream>
+
 TEST_F(UserScenarioTest, TwoRoomsAndAWallAreSavedAndOpenAgainAsDrawn)
 {
     const fs::path drawing = m_home.file("plan.ZCG");
@@ -141,26 +146,73 @@ TEST_F(UserScenarioTest, ADoorAWindowAndAKitchenCounterWithAStoveAreSavedAndOpen
     EXPECT_GT(PixelsOf("reopened-door-window-kitchen", kRoomFill), drawnFill / 2);
 }
 
+namespace {
+
+// The part codes of the alive fixtures anywhere in a drawing, rooms' children included.
+std::multiset<int> FixtureCodes(CArchiBase& element)
+{
+    std::multiset<int> codes;
+    if (auto* fixture = dynamic_cast<CFixtureEx*>(&element); fixture && fixture->IsAlive())
+        codes.insert(fixture->m_nPartCode);
+    if (auto* parent = dynamic_cast<CArchiBaseEx*>(&element))
+        for (auto position = parent->GetHeadChildPosition(); position;)
+            if (CArchiBase* child = parent->GetNextChild(position))
+                codes.merge(FixtureCodes(*child));
+    return codes;
+}
+
+// One line per visible window of the program: its type and its window manager hints.
+std::string RecordWindowHints(const fs::path& file)
+{
+    return "for w in $(xdotool search --onlyvisible --pid $program); do echo \"$(xprop -id $w "
+           "_NET_WM_WINDOW_TYPE) | $(xprop -id $w _MOTIF_WM_HINTS)\"; done >> '" +
+           file.string() + "'; ";
+}
+
+// Turns on the tatami display of the registered room type 和室, as a user who
+// registered it with tatami shown has it; the first start registered the types.
+void ShowTatamiOfTheRegisteredJapaneseRoom(const fs::path& registry)
+{
+    std::string text = ReadFile(registry);
+    const size_t section = text.find("RoomData\\和室]");
+    const std::string off = "\"SheetViewOnOff\"=dword:00000000";
+    const size_t value = section == std::string::npos ? section : text.find(off, section);
+    ASSERT_NE(value, std::string::npos) << "the first start registered the room types";
+    text.replace(value, off.size(), "\"SheetViewOnOff\"=dword:00000001");
+    std::ofstream(registry, std::ios::binary) << text;
+}
+
+} // namespace
+
 TEST_F(UserScenarioTest, AThreeLdkFromThePaletteIsEditedSavedUndoneAndReopenedFromTheRecentFiles)
 {
+    RunScenario(Start() + Stop());
+    ShowTatamiOfTheRegisteredJapaneseRoom(registryFile());
     const fs::path drawing = m_home.file("3ldk.ZCG");
-    RunScenario(Start() + Click(kJapaneseGroup) + Click(kRoomButton) + ClickAt(250, 300) + Key("Return") +
-                Click(kWesternGroup) + Click(kRoomButton) + ClickAt(380, 300) + Click(kRoomButton) +
-                ClickAt(510, 300) + Click(kKitchenGroup) + Click(kSecondRowRight) + ClickAt(250, 460) +
-                Key("Return") + Click(kBathGroup) + Click(kRoomButton) + ClickAt(380, 430) + Key("Return") +
-                Click(kFourthRowRight) + ClickAt(450, 430) + Key("Return") + Click(kWesternGroup) +
-                Click(kPolygonButton) + ClickAt(560, 360) + ClickAt(700, 360) + ClickAt(700, 460) +
-                ClickAt(630, 460) + ClickAt(630, 420) + ClickAt(560, 420) +
-                "xdotool mousemove 560 360; sleep 0.5; " + Key("Return") + Shot("3ldk-1-drawn") +
-                ClickAt(430, 260) + Key("Delete") + Shot("3ldk-2-deleted") + Key("alt+BackSpace") +
-                Shot("3ldk-3-restored") + Key("Prior") + ClickAt(450, 350) + Shot("3ldk-4-zoomed-in") +
-                Key("Next") + ClickAt(450, 350) + Shot("3ldk-5-zoomed-out") + "xdotool key ctrl+s; " +
-                WaitFor("xdotool search --onlyvisible --name 名前を付けて保存 >/dev/null") + "sleep 1; " +
-                Shot("3ldk-6-save-dialog") + "xdotool type --delay 40 '" + drawing.string() +
-                "'; sleep 0.5; xdotool key Return; " + WaitFor("[ -s '" + drawing.string() + "' ]") +
-                "sleep 1; " + Key("ctrl+z") + Shot("3ldk-7-undone") + Key("alt+f") + Key("x") +
-                Shot("3ldk-8-save-question") + Stop() + Start() + Key("alt+f") + Shot("3ldk-9-recent-files") +
-                Key("1") + "sleep 2; " + Shot("3ldk-10-reopened") + Stop());
+    const fs::path hints = m_home.file("hints.txt");
+    const char* sixMatJapanese = "79 350";
+    const std::string rooms =
+        Click(kJapaneseGroup) + Click(sixMatJapanese) + ClickAt(250, 300) + Click(kWesternGroup) +
+        Click(kRoomButton) + ClickAt(380, 300) + Click(kRoomButton) + ClickAt(510, 300) +
+        // The kitchen's 8 mats, named ＬＤＫ, the last of the kitchen names, in the room-name dialog.
+        Click(kKitchenGroup) + Click(kSecondRowRight) + ClickAt(250, 460) + WaitForWindow("部屋名の設定") +
+        Key("Tab") + Key("End") + Shot("3ldk-01-room-name") + RecordWindowHints(hints) + Key("Return") +
+        Click(kBathGroup) + Click(kRoomButton) + ClickAt(380, 430) + Click(kFourthRowRight) +
+        ClickAt(450, 430) + Click(kWesternGroup) + Click(kPolygonButton) + ClickAt(560, 360) +
+        ClickAt(700, 360) + ClickAt(700, 460) + ClickAt(630, 460) + ClickAt(630, 420) + ClickAt(560, 420) +
+        "xdotool mousemove 560 360; sleep 0.5; " + Key("Return");
+    const std::string save =
+        "xdotool key ctrl+s; " + WaitForWindow("名前を付けて保存") + Shot("3ldk-07-save-dialog") +
+        RecordWindowHints(hints) + "xdotool type --delay 40 '" + drawing.string() +
+        "'; sleep 0.5; xdotool key Return; " + WaitFor("[ -s '" + drawing.string() + "' ]") + "sleep 1; ";
+    RunScenario(Start() + rooms + Shot("3ldk-02-drawn") + ClickAt(430, 260) + Key("Delete") +
+                Shot("3ldk-03-deleted") + Key("alt+BackSpace") + Shot("3ldk-04-restored") + Key("Prior") +
+                ClickAt(450, 350) + Shot("3ldk-05-zoomed-in") + Key("Next") + ClickAt(450, 350) +
+                Shot("3ldk-06-zoomed-out") + save + Key("ctrl+z") + Shot("3ldk-08-undone") + Key("alt+f") +
+                Key("x") + Shot("3ldk-09-save-question") + RecordWindowHints(hints) + Stop() + Start() +
+                Key("alt+f") + Shot("3ldk-10-recent-files") + Key("1") + "sleep 2; " +
+                Shot("3ldk-11-reopened") + Key("ctrl+n") + "sleep 1; " + Shot("3ldk-12-second-drawing") +
+                Key("alt+f") + Key("c") + "sleep 1; " + Shot("3ldk-13-second-closed") + Stop());
 
     CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
@@ -169,16 +221,44 @@ TEST_F(UserScenarioTest, AThreeLdkFromThePaletteIsEditedSavedUndoneAndReopenedFr
     std::multiset<std::string> names;
     for (CArchiBase* room : AliveOnFirstStory(*saved, kTypeRoom))
         names.insert(dynamic_cast<CRoomEx*>(room)->GetRoomData().Name);
-    EXPECT_EQ(names.size(), 7u) << "three rooms, the kitchen, bath, toilet and the polygon room";
-    EXPECT_EQ(names.count("和室"), 1u);
-    EXPECT_GE(names.count("洋室"), 3u) << "two from the fixed size buttons and the polygon room";
-    EXPECT_EQ(names.count("浴室"), 1u);
-    const int drawnFill = PixelsOf("3ldk-1-drawn", kRoomFill);
-    EXPECT_LT(PixelsOf("3ldk-2-deleted", kRoomFill), drawnFill) << "Delete removed the selected room";
-    EXPECT_NEAR(PixelsOf("3ldk-3-restored", kRoomFill), drawnFill, drawnFill / 20)
+    EXPECT_EQ(names.size(), 7u) << "three rooms, the LDK, bath, toilet and the polygon room";
+    for (const char* name : {"和室", "ＬＤＫ", "浴室", "トイレ"})
+        EXPECT_EQ(names.count(name), 1u) << name;
+    EXPECT_EQ(names.count("洋室"), 3u) << "two from the fixed size buttons and the polygon room";
+    const std::multiset<int> fixtures = FixtureCodes(saved->GetPlan()->GetHouse());
+    EXPECT_EQ(fixtures.count(40966), 1u) << "the tatami of six mats in the 和室";
+    EXPECT_EQ(fixtures.count(38928), 1u) << "the bathtub";
+    EXPECT_EQ(fixtures.count(40708) + fixtures.count(40705), 1u) << "the toilet";
+
+    const int drawnFill = PixelsOf("3ldk-02-drawn", kRoomFill);
+    // The mats are drawn over the 和室's green floor.
+    EXPECT_LT(PixelsOf("3ldk-02-drawn", qRgb(214, 231, 203)), 2000) << "the 和室 shows its tatami";
+    EXPECT_LT(PixelsOf("3ldk-03-deleted", kRoomFill), drawnFill) << "Delete removed the selected room";
+    EXPECT_NEAR(PixelsOf("3ldk-04-restored", kRoomFill), drawnFill, drawnFill / 20)
         << "Alt+Backspace undid it";
-    EXPECT_GT(PixelsOf("3ldk-4-zoomed-in", kRoomFill), drawnFill) << "PageUp zoomed in";
-    EXPECT_GT(PixelsOf("3ldk-10-reopened", kRoomFill), 1000) << "the recent file opened again";
+    EXPECT_GT(PixelsOf("3ldk-05-zoomed-in", kRoomFill), drawnFill) << "PageUp zoomed in";
+    const int reopened = PixelsOf("3ldk-11-reopened", kRoomFill);
+    EXPECT_GT(reopened, 1000) << "the recent file opened again";
+    EXPECT_NEAR(PixelsOf("3ldk-13-second-closed", kRoomFill), reopened, reopened / 10)
+        << "a second drawing neither squeezed the first nor left it behind when closed";
+
+    // Dialogs offer no minimise or maximise: neither the functions nor the
+    // decorations of their hints name them.
+    std::ifstream lines(hints);
+    int dialogs = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("_NET_WM_WINDOW_TYPE_DIALOG") == std::string::npos)
+            continue;
+        ++dialogs;
+        unsigned flags = 0, functions = 0, decorations = 0;
+        ASSERT_EQ(std::sscanf(line.substr(line.find("= ", line.find("_MOTIF")) + 2).c_str(), "%x, %x, %x",
+                              &flags, &functions, &decorations),
+                  3)
+            << line;
+        EXPECT_EQ(functions & 0x18u, 0u) << line;
+        EXPECT_EQ(decorations & 0x60u, 0u) << line;
+    }
+    EXPECT_GE(dialogs, 3) << "the room names, the save dialog and the save question";
 }
 
 TEST_F(UserScenarioTest, AnAreaIsExportedAsAnImageAndThePlanPrintedToAPdfAtOneHundredth)

@@ -1,15 +1,20 @@
+#include "CCellCompo.h"
 #include "CFittingEx.h"
 #include "CHouseEditor.h"
 #include "CMoveProc.h"
 #include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CRoomFinish.h"
+#include "CSelectProc.h"
 #include "CWallEx.h"
 #include "EditBench.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -45,6 +50,28 @@ struct TwoRooms : EditBench {
     CRoomEx* right;
     CWallEx* shared;
 };
+
+// The pen and brush colours of the element drawings in a tool's rubber band;
+// the box the select tool draws around the selection is a plain cell of the
+// band and stays out.
+std::set<std::pair<COLORREF, COLORREF>> GhostColours(CActProc& tool)
+{
+    std::set<std::pair<COLORREF, COLORREF>> colours;
+    std::function<void(const CCell&)> collect = [&](const CCell& cell) {
+        if (const auto* group = dynamic_cast<const CCellCompo*>(&cell)) {
+            for (int i = 0; i < group->GetChildCount(); ++i)
+                if (const CCell* child = group->GetChild(i))
+                    collect(*child);
+        } else {
+            colours.insert({cell.Pen.lopnColor, cell.Brush.lbColor});
+        }
+    };
+    const CCellCompo& band = *tool.GetFeedback();
+    for (int i = 0; i < band.GetChildCount(); ++i)
+        if (const auto* drawing = dynamic_cast<const CCellCompo*>(band.GetChild(i)))
+            collect(*drawing);
+    return colours;
+}
 
 } // namespace
 
@@ -145,4 +172,28 @@ TEST(MoveTool, CopyMoveKeepsTheOriginalsAndTheFixtureAngle)
     auto* copy = static_cast<CFittingEx*>(fittings[1]);
     EXPECT_EQ(PointsOf(*copy)[0], CVector2F(2730, 910));
     EXPECT_EQ(copy->m_dAngle, 90.0);
+}
+
+TEST(MoveTool, TheGhostHasOneColourWhetherDraggedOrMovedFromTheMenu)
+{
+    EditBench bench;
+    CRoomEx* room = bench.AddRoom("洋室", 0, 0, 3640, 2730);
+    bench.Start(32805);
+    bench.Click(1820, 1820);
+    bench.Send(ToolEvent::LeftDown, 1820, 1820, ToolFlag::NoSnap);
+    bench.Send(ToolEvent::MouseMove, 2730, 1820, ToolFlag::NoSnap | ToolFlag::LeftButton);
+    auto* select = dynamic_cast<CSelectProc*>(bench.manager.GetCurrentProc());
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(select->IsDragging());
+    const auto dragged = GhostColours(*select);
+    bench.Send(ToolEvent::LeftUp, 1820, 1820, ToolFlag::NoSnap);
+
+    bench.Selection().Add(room, 0);
+    bench.Start(32832);
+    bench.Click(0, 0);
+    bench.Send(ToolEvent::MouseMove, 910, 0);
+    auto* move = dynamic_cast<CMoveProc*>(bench.manager.GetCurrentProc());
+    ASSERT_NE(move, nullptr);
+    EXPECT_FALSE(dragged.empty());
+    EXPECT_EQ(GhostColours(*move), dragged);
 }

@@ -156,3 +156,39 @@ TEST(Reshape, TheTotalAreaPaneFollowsTheReshapedRooms)
     ASSERT_EQ(bench.UndoName(), "変形");
     EXPECT_NE(bench.document.Pane(4).find("総面積: 12.50"), std::string::npos) << bench.document.Pane(4);
 }
+
+// A room clicked with its walls: the box reaches the walls' outer faces, off
+// the grid, yet the rooms must land on the grid the cursor snapped to.
+TEST(Reshape, ARoomWithItsWallsLandsOnTheGridTheCursorSnappedTo)
+{
+    const struct {
+        const char* drag;
+        CVector2F press, release;
+        CVector2F minimum, maximum;
+    } cases[] = {
+        {"right side", {3690, 1365}, {4480, 1300}, {0, 0}, {4550, 2730}},
+        {"left side", {-50, 1365}, {-1000, 1400}, {-910, 0}, {3640, 2730}},
+        {"top side", {1820, 2780}, {1900, 3700}, {0, 0}, {3640, 3640}},
+        {"bottom-right corner", {3690, -50}, {5500, -1000}, {0, -910}, {5460, 2730}},
+    };
+    for (const auto& c : cases) {
+        EditBench bench;
+        CHeadlessMessages messages;
+        CMessageService::Install(&messages);
+        bench.AddRoom("洋室", 0, 0, 3640, 2730);
+        bench.AddWallsAround(0, 0, 3640, 2730);
+        bench.Start(32805);
+        bench.Click(1820, 1820);
+        ASSERT_EQ(bench.Selected().size(), 5u) << "the room and its four walls";
+        bench.Send(ToolEvent::LeftDown, c.press.x, c.press.y, ToolFlag::NoSnap);
+        bench.Send(ToolEvent::MouseMove, c.release.x, c.release.y);
+        bench.Send(ToolEvent::LeftDown, c.release.x, c.release.y);
+        CMessageService::Install(nullptr);
+        ASSERT_EQ(bench.UndoName(), "変形") << c.drag;
+        ASSERT_EQ(bench.Alive(kTypeRoom).size(), 1u) << c.drag;
+        CVector2F minimum, maximum;
+        bench.Alive(kTypeRoom)[0]->GetExtents(minimum, maximum);
+        EXPECT_EQ(minimum, c.minimum) << c.drag;
+        EXPECT_EQ(maximum, c.maximum) << c.drag;
+    }
+}

@@ -1,10 +1,13 @@
 #include "CEXTFileDialog.h"
 #include "CSaveFileDialog.h"
 #include "FileDialogFilter.h"
+#include "SystemFunctions.h"
 #include "TempDir.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,23 @@ TEST_F(FileDialogTest, StartsInTheSuggestedFolderAndRestoresTheCurrentFolder)
         EXPECT_EQ(std::filesystem::current_path(), start);
         EXPECT_EQ(nameField(dialog), "bare.ZCG");
     }
+}
+
+TEST_F(FileDialogTest, OpensInTheDocumentsFolderRatherThanTheProgramFolder)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString home = QDir::homePath();
+    // A drawing's own folder is kept.
+    std::filesystem::current_path(m_temp.path());
+    EXPECT_EQ(CBASEFileDialog::StartFolder(), QString::fromStdString(m_temp.path().string()));
+    // A missing remembered folder leaves the program folder current.
+    std::string program;
+    ASSERT_TRUE(GetProgramFolderPath(program));
+    std::filesystem::current_path(program);
+    EXPECT_EQ(CBASEFileDialog::StartFolder(), home) << "no documents folder yet";
+    ASSERT_TRUE(QDir().mkpath(documents));
+    EXPECT_EQ(CBASEFileDialog::StartFolder(), documents);
+    QDir(documents).removeRecursively();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusTipEvent>
@@ -33,6 +34,21 @@ protected:
         auto* view = new FakeFrameView;
         frame.OpenChildFrame(view, view, title);
         return *view;
+    }
+
+    // A drawing held by the frame, shown in a window with a fake view.
+    CPlotDoc& openDocument(CMainFrame& frame, const std::string& title)
+    {
+        CPlotDoc& document = frame.AddDocument(std::make_unique<CPlotDoc>());
+        document.SetTitle(title);
+        openWindow(frame, document, QString::fromStdString(title));
+        return document;
+    }
+    // One more window of a drawing.
+    void openWindow(CMainFrame& frame, CPlotDoc& document, const QString& title)
+    {
+        auto* view = new FakeFrameView;
+        frame.OpenChildFrame(view, view, title, &document);
     }
 
     TempDir temp;
@@ -201,6 +217,7 @@ TEST_F(MainFrameTest, EnableAndCheckStatesFollowTheUpdateRules)
     frame.FindAction(33142)->trigger();
     EXPECT_FALSE(frame.PaletteBar().isVisible());
     EXPECT_FALSE(frame.FindAction(33142)->isChecked());
+    EXPECT_FALSE(frame.FindAction(33142)->isCheckable()) << "an unchecked item shows no empty box";
     frame.FindAction(33143)->trigger();
     EXPECT_FALSE(frame.MainToolBar().isVisible());
     EXPECT_FALSE(frame.FindAction(33143)->isChecked());
@@ -297,14 +314,10 @@ TEST_F(MainFrameTest, ClosingAskesToSaveAChangedDrawingAndStaysWhenCancelled)
     {
         CMainFrame frame(app);
         frame.show();
-        CPlotDoc& document = frame.AddDocument(std::make_unique<CPlotDoc>());
-        document.SetTitle("無題1");
+        CPlotDoc& document = openDocument(frame, "無題1");
         document.SetModifiedFlag(true);
-        auto* view = new FakeFrameView;
-        frame.OpenChildFrame(view, view, "無題1", &document);
         // A second window of the same drawing closes without a question.
-        auto* secondView = new FakeFrameView;
-        frame.OpenChildFrame(secondView, secondView, "無題1:2", &document);
+        openWindow(frame, document, "無題1:2");
         frame.ActiveChildFrame()->close();
         QApplication::processEvents();
         EXPECT_TRUE(messages.Boxes().empty());
@@ -451,4 +464,61 @@ TEST_F(MainFrameTest, KeysOfTheAcceleratorTableAndTheirMenuHints)
     for (const char* text : {"拡大(&I)\tPageUp", "縮小(&O)\tPageDown", "標準サイズ表示(&A)\tHome",
                              "再描画(&R)\tEnd", "物件全体表示(&W)"})
         EXPECT_NE(FindMenuItem(frame, text), nullptr) << text;
+}
+
+TEST_F(MainFrameTest, TheDrawingWindowTakesTheKeyboardBackWhenADialogCloses)
+{
+    CMainFrame frame(app);
+    frame.show();
+    FakeFrameView& view = openDrawing(frame);
+    view.setFocusPolicy(Qt::StrongFocus);
+    QDialog dialog(&frame);
+    dialog.setModal(true);
+    dialog.show();
+    QApplication::processEvents();
+    // Without a window manager the keyboard goes nowhere once the dialog closes.
+    dialog.hide();
+    QApplication::setActiveWindow(nullptr);
+    view.clearFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &frame);
+    EXPECT_TRUE(view.hasFocus());
+}
+
+TEST_F(MainFrameTest, WindowsShowTheProgramsIcon)
+{
+    CMainFrame frame(app);
+    frame.show();
+    openDrawing(frame);
+    ASSERT_FALSE(frame.windowIcon().isNull());
+    ASSERT_NE(frame.ActiveChildFrame(), nullptr);
+    EXPECT_EQ(frame.ActiveChildFrame()->windowIcon().cacheKey(), frame.windowIcon().cacheKey());
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), frame.windowIcon().cacheKey()) << "dialogs too";
+}
+
+TEST_F(MainFrameTest, CloseAsksOnceAndTheDrawingLeftBecomesActive)
+{
+    CHeadlessMessages messages;
+    CMessageService::Install(&messages);
+    {
+        CMainFrame frame(app);
+        frame.show();
+        CPlotDoc& first = openDocument(frame, "一");
+        CPlotDoc& second = openDocument(frame, "二");
+        second.SetModifiedFlag(true);
+        openWindow(frame, second, "二:2");
+        frame.UpdateCommandUi();
+        ASSERT_TRUE(frame.FindAction(57602)->isEnabled());
+
+        messages.ScriptAnswer(IDNO);
+        EXPECT_TRUE(frame.OnCommand(57602));
+        QApplication::processEvents();
+        EXPECT_EQ(messages.Boxes().size(), 1u) << "one question for the drawing, not one per window";
+        EXPECT_EQ(frame.GetOpenDocuments(), std::vector<CPlotDoc*>{&first});
+        ASSERT_NE(frame.ActiveChildFrame(), nullptr);
+        EXPECT_EQ(frame.ActiveChildFrame()->GetDocument(), &first);
+        frame.UpdateCommandUi();
+        EXPECT_TRUE(frame.FindAction(32805)->isEnabled()) << "the tool bar serves the drawing left";
+    }
+    CMessageService::Install(nullptr);
 }

@@ -406,11 +406,22 @@ void CPlotDoc::postFitCommands()
     m_pHost->PostFrameCommand(kFitStandardSize);
 }
 
+// A drawing being read or made joins the host's list only once it is ready,
+// but it counts among the open drawings all the same: counted without it, a
+// second drawing would think itself the only one and tile the first aside.
+std::vector<CPlotDoc*> CPlotDoc::openDocumentsWithThis() const
+{
+    std::vector<CPlotDoc*> documents = m_pHost->GetOpenDocuments();
+    if (std::find(documents.begin(), documents.end(), this) == documents.end())
+        documents.push_back(const_cast<CPlotDoc*>(this));
+    return documents;
+}
+
 void CPlotDoc::arrangeWindowsAfterNew()
 {
     if (!m_pHost)
         return;
-    if (m_pHost->GetOpenDocuments().size() <= 1)
+    if (openDocumentsWithThis().size() <= 1)
         postFitCommands();
     else
         m_pHost->PostFrameCommand(kFitStandardSize);
@@ -420,7 +431,7 @@ void CPlotDoc::arrangeWindowsAfterOpen()
 {
     if (!m_pHost || m_pHost->IsBatchConversion())
         return;
-    const std::vector<CPlotDoc*> documents = m_pHost->GetOpenDocuments();
+    const std::vector<CPlotDoc*> documents = openDocumentsWithThis();
     if (documents.size() <= 1) {
         postFitCommands();
         m_pHost->PostFrameCommand(kFitWholeDrawing);

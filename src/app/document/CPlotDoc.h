@@ -142,6 +142,7 @@ private:
     void arrangeWindowsAfterNew();
     void arrangeWindowsAfterOpen();
     void postFitCommands();
+    std::vector<CPlotDoc*> openDocumentsWithThis() const;
 
     std::string chooseSaveName(const std::string& path, bool replace, bool& cancelled);
     std::string applyExtensionRules(const std::string& name) const;

@@ -26,7 +26,6 @@ constexpr unsigned kKeyEscape = 27;
 constexpr unsigned kKeySpace = 32;
 constexpr int kStepBackCommand = 32811;
 constexpr int kXorPen = 7;
-constexpr COLORREF kWhite = 0xFFFFFF;
 
 double radians(double degrees)
 {
@@ -158,7 +157,7 @@ CHouseEditor* CMoveProc::History(IToolView* view) const
     return EditTools::History(*this, view);
 }
 
-void CMoveProc::AddSelectedDrawings(bool skipWalls, COLORREF pen, COLORREF brush, bool recolourAll)
+void CMoveProc::AddSelectedDrawings(bool skipWalls, bool dragKinds)
 {
     CArchiSet* selection = Selection();
     if (!selection)
@@ -172,15 +171,10 @@ void CMoveProc::AddSelectedDrawings(bool skipWalls, COLORREF pen, COLORREF brush
         if (!group)
             continue;
         std::unique_ptr<CCell> copy = group->Clone();
-        if (recolourAll) {
-            copy->SetPenColor(pen, false);
-            copy->SetBrushColor(brush, false);
-        } else if (isDrawnFigure(type)) {
-            copy->SetPenColor(pen, false);
-        }
-        if (recolourAll
-                ? (type == kTypeLine || type == kTypeDimension || type == kTypeMark || type == kTypeArc)
-                : isDrawnFigure(type))
+        copy->SetPenColor(kGhostPen, false);
+        copy->SetBrushColor(kGhostBrush, false);
+        if (dragKinds ? (type == kTypeLine || type == kTypeDimension || type == kTypeMark || type == kTypeArc)
+                      : isDrawnFigure(type))
             AddToFeedback(element);
         copy->SetRotation(copy->GetRotation() + normalizedDegrees(m_turnAngle));
         band->AddChild(std::move(copy));
@@ -192,7 +186,7 @@ void CMoveProc::MakeFeedback()
     CCellCompo* band = GetFeedback();
     band->RemoveAll();
     band->SetSizeXY(1.0, 1.0, 0);
-    AddSelectedDrawings(true, kWhite, kWhite, false);
+    AddSelectedDrawings(true, false);
     // Every copy turned about the world origin with its rotation; moving the
     // whole band makes them turn about the selection's centre instead.
     CVector2F centre(0.0, 0.0);

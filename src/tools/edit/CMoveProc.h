@@ -40,8 +40,14 @@ protected:
     void TransferSelection(IToolView* view, bool copy);
     void EraseFeedback(IToolView* view);
     void ShowFeedback(IToolView* view);
-    // The selection drawing of the select tool and the ghost of the move share this.
-    void AddSelectedDrawings(bool skipWalls, COLORREF pen, COLORREF brush, bool recolourAll);
+    // The ghost of the selection, which the select tool's drag and the move
+    // share: every selected element's drawing (but the walls when skipWalls)
+    // in one colour, so a move looks the same however it was started. The
+    // drag also draws lines, dimensions, marks and arcs through
+    // AddToFeedback; the move draws lines, arcs, stairs and texts that way.
+    void AddSelectedDrawings(bool skipWalls, bool dragKinds);
+    static constexpr COLORREF kGhostPen = 0x00FF00;
+    static constexpr COLORREF kGhostBrush = 0x0000FF;
     CArchiSet* Selection() const;
     CHouseEditor* History(IToolView* view) const;
 

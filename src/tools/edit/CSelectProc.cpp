@@ -18,6 +18,7 @@
 #include "IToolDocument.h"
 #include "IToolView.h"
 #include "MessageBox.h"
+#include "ReshapeMapping.h"
 #include "SelectionMenu.h"
 #include "ToolMessages.h"
 
@@ -38,8 +39,6 @@ constexpr double kAxisTolerance = 0.1;
 constexpr double kSamePoint = 0.1;
 constexpr COLORREF kBoxPen = 0x0000FF;
 constexpr COLORREF kHandleColour = 0xFFFF00;
-constexpr COLORREF kSelectionPen = 0x00FF00;
-constexpr COLORREF kSelectionBrush = 0x0000FF;
 constexpr int kXorPen = 7;
 
 enum Companion {
@@ -575,7 +574,7 @@ void CSelectProc::MakeBoxFeedback()
             band->AddChild(std::move(handles));
         }
     }
-    AddSelectedDrawings(false, kSelectionPen, kSelectionBrush, true);
+    AddSelectedDrawings(false, true);
     band->SetRop(kXorPen);
     if (m_dragging)
         band->SetOrigin(m_dragPoint - m_dragStart);
@@ -586,7 +585,7 @@ void CSelectProc::MakeFeedback()
     CCellCompo* band = GetFeedback();
     band->RemoveAll();
     band->SetSizeXY(1.0, 1.0, 0);
-    AddSelectedDrawings(false, kSelectionPen, kSelectionBrush, true);
+    AddSelectedDrawings(false, true);
     band->SetRop(kXorPen);
     band->SetOrigin(m_dragPoint - m_dragStart);
 }
@@ -675,24 +674,41 @@ int CSelectProc::commitReshape(IToolView* view)
         return kRefused;
     if (m_initialCorners.empty() || m_editedCorners.empty())
         return 0;
-    CVector2F oldMinimum = boxMinimum(m_initialCorners), oldMaximum = boxMaximum(m_initialCorners);
-    CVector2F newMinimum = boxMinimum(m_editedCorners), newMaximum = boxMaximum(m_editedCorners);
-    if (GetManager()) {
-        if (differs(newMaximum.x, oldMaximum.x) || differs(newMaximum.y, oldMaximum.y))
-            newMaximum = GetManager()->SnapPoint(view, newMaximum, 0);
-        if (differs(newMinimum.x, oldMinimum.x) || differs(newMinimum.y, oldMinimum.y))
-            newMinimum = GetManager()->SnapPoint(view, newMinimum, 0);
-    }
-    CVector2F oldSize = oldMaximum - oldMinimum;
-    CVector2F newSize = newMaximum - newMinimum;
-    // The initial box is never thinner than the widened straight box, so
-    // neither factor is 0 here.
-    if (oldSize.x < 0.1 || oldSize.y < 0.1 || newSize.x < 0.1 || newSize.y < 0.1)
+    const ReshapeMapping::Box oldBox{boxMinimum(m_initialCorners), boxMaximum(m_initialCorners)};
+    const ReshapeMapping::Box newBox{boxMinimum(m_editedCorners), boxMaximum(m_editedCorners)};
+    ReshapeMapping::Box frame = oldBox;
+    selectedRoomsBox(frame);
+    CActProcManager* manager = GetManager();
+    auto snap = [manager, view](const CVector2F& point) {
+        return manager ? manager->SnapPoint(view, point, 0) : point;
+    };
+    ReshapeMapping mapping;
+    // The initial box is never thinner than the widened straight box, so a
+    // zero factor means the drag squashed the selection.
+    if (!ReshapeMapping::SnapFrame(oldBox, newBox, frame, snap, mapping) || mapping.scale.x < 1e-6 ||
+        mapping.scale.y < 1e-6)
         return kRefused;
-    reshape(view, oldMinimum, newMinimum, CVector2F(newSize.x / oldSize.x, newSize.y / oldSize.y));
+    reshape(view, mapping.oldMinimum, mapping.newMinimum, mapping.scale);
     ResetStep();
     SetFeedbackShown(false);
     return 0;
+}
+
+bool CSelectProc::selectedRoomsBox(ReshapeMapping::Box& box)
+{
+    CArchiSet* selection = Selection();
+    bool found = false;
+    for (CArchiBase* element : selection ? elementsOf(*selection) : std::vector<CArchiBase*>()) {
+        CVector2F low, high;
+        if (element->GetType() != kTypeRoom || !element->IsAlive())
+            continue;
+        element->GetExtents(low, high);
+        box.minimum = found ? CVector2F(std::min(box.minimum.x, low.x), std::min(box.minimum.y, low.y)) : low;
+        box.maximum =
+            found ? CVector2F(std::max(box.maximum.x, high.x), std::max(box.maximum.y, high.y)) : high;
+        found = true;
+    }
+    return found;
 }
 
 void CSelectProc::reshape(IToolView* view, const CVector2F& oldMinimum, const CVector2F& newMinimum,

@@ -2,6 +2,7 @@
 
 #include "CMoveProc.h"
 #include "OutlineHandles.h"
+#include "ReshapeMapping.h"
 
 #include <array>
 #include <vector>
@@ -60,6 +61,8 @@ private:
     void grabHandle(IToolView* view, const CVector2F& point);
     void dragHandle(const CVector2F& point);
     int commitReshape(IToolView* view);
+    // The box of the selected rooms' outlines; false (box untouched) when none is selected.
+    bool selectedRoomsBox(ReshapeMapping::Box& box);
     void reshape(IToolView* view, const CVector2F& oldMinimum, const CVector2F& newMinimum,
                  const CVector2F& scale);
     bool isOnElement(CArchiBase* element, const CVector2F& point);

@@ -177,6 +177,12 @@ TEST_F(DocumentTest, WindowsAreArrangedAfterNewAndOpen)
     EXPECT_EQ(host.frameCommands, (std::vector<int>{standard, whole}));
     host.restricted = false;
 
+    // A new drawing joins the list only once made: the one open is not tiled aside.
+    CPlotDoc another(&host);
+    host.frameCommands.clear();
+    ASSERT_TRUE(another.OnNewDocument());
+    EXPECT_EQ(host.frameCommands, (std::vector<int>{standard}));
+
     // Opened beside an untouched new drawing with one view: that window closes.
     CPlotDoc untouched(&host), second(&host);
     untouched.OnNewDocument();
