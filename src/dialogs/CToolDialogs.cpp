@@ -7,6 +7,7 @@
 #include "CPropertyDlg.h"
 #include "CRoomNameDlg.h"
 #include "CSaveFileDialog.h"
+#include "CStairOmitDlg.h"
 #include "CStoveCountDlg.h"
 #include "IToolView.h"
 #include "MessageBox.h"
@@ -22,6 +23,11 @@ int CToolDialogs::RunRoomNameDialog(int category, int sizeButton, int inputMode,
 bool CToolDialogs::RunStoveCountDialog(int& burnerIndex)
 {
     return CStoveCountDlg::RunCountDialog(burnerIndex);
+}
+
+bool CToolDialogs::RunStairOmitDialog(int total, int& lastStep)
+{
+    return CStairOmitDlg::RunOmitDialog(total, lastStep);
 }
 
 std::unique_ptr<CProgressSink> CToolDialogs::OpenProgress(const std::string& text)
