@@ -1,6 +1,6 @@
 #include "CFontChoiceDlg.h"
 
-#include "CActDialog.h"
+#include "DialogControls.h"
 #include "MessageBox.h"
 #include "TextFaceNames.h"
 #include "TypedNumber.h"
@@ -21,12 +21,6 @@
 namespace {
 
 const QString kVerticalMark = QStringLiteral("@");
-
-template <class Control> Control* withId(Control* control, int controlId)
-{
-    CActDialog::SetControlId(control, controlId);
-    return control;
-}
 
 // A size that is no number, or none a font can have, reads as 0; the font
 // layer makes every size at least one device unit.

@@ -1,6 +1,6 @@
 #include "CStairOmitDlg.h"
 
-#include "CActDialog.h"
+#include "DialogControls.h"
 #include "MessageBox.h"
 
 #include <QGridLayout>
@@ -9,16 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-
-namespace {
-
-template <class Control> Control* withId(Control* control, int controlId)
-{
-    CActDialog::SetControlId(control, controlId);
-    return control;
-}
-
-} // namespace
 
 CStairOmitDlg::CStairOmitDlg(QWidget* parent)
     : QDialog(parent), m_pTotalEdit(withId(new QLineEdit, kTotalEditId)),

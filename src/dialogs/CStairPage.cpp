@@ -1,8 +1,8 @@
 #include "CStairPage.h"
 
-#include "CActDialog.h"
 #include "CRadioGroupBox.h"
 #include "CStairPictures.h"
+#include "DialogControls.h"
 #include "TypedNumber.h"
 
 #include <QCheckBox>
@@ -19,24 +19,6 @@ namespace {
 const QString kTailTitle = QStringLiteral("矢印元文字表記");
 const QString kHeadTitle = QStringLiteral("矢印先端文字表記");
 
-QLineEdit* lengthEdit(int controlId)
-{
-    auto* edit = new QLineEdit;
-    CActDialog::SetControlId(edit, controlId);
-    return edit;
-}
-
-QWidget* labelledLength(const QString& label, QLineEdit* edit)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(label));
-    layout->addWidget(edit);
-    layout->addWidget(new QLabel(QStringLiteral("mm")));
-    return row;
-}
-
 QString lengthText(double value)
 {
     return QString::asprintf("%.3f", value);
@@ -50,7 +32,8 @@ bool isStairLength(double value)
 } // namespace
 
 CStairPage::CStairPage(QWidget* parent)
-    : QWidget(parent), m_pWidthEdit(lengthEdit(kWidthEditId)), m_pDistanceEdit(lengthEdit(kDistanceEditId)),
+    : QWidget(parent), m_pWidthEdit(withId(new QLineEdit, kWidthEditId)),
+      m_pDistanceEdit(withId(new QLineEdit, kDistanceEditId)),
       m_pArrowCheck(new QCheckBox(QStringLiteral("矢印表示"))),
       m_pStartMarks(new CRadioGroupBox(QStringLiteral("有無及び方向"),
                                        {QStringLiteral("正面"), QStringLiteral("左"), QStringLiteral("右")},
@@ -61,12 +44,12 @@ CStairPage::CStairPage(QWidget* parent)
       m_pArrowPositions(new CRadioGroupBox(
           QString(), {QStringLiteral("階段作成開始位置に配置"), QStringLiteral("階段指定終了位置に配置")},
           kArrowAtStartId)),
-      m_pTailTexts(new CRadioGroupBox(kTailTitle,
-                                      {QStringLiteral("なし"), QStringLiteral("ＵＰ"), QStringLiteral("ＤＮ")},
-                                      kFirstTailTextId)),
-      m_pHeadTexts(new CRadioGroupBox(QStringLiteral("矢印先文字表記"),
-                                      {QStringLiteral("なし"), QStringLiteral("ＤＮ"), QStringLiteral("ＵＰ")},
-                                      kHeadNoneId)),
+      m_pTailTexts(new CRadioGroupBox(
+          kTailTitle, {QStringLiteral("なし"), QStringLiteral("ＵＰ"), QStringLiteral("ＤＮ")},
+          kFirstTailTextId)),
+      m_pHeadTexts(new CRadioGroupBox(
+          QStringLiteral("矢印先文字表記"),
+          {QStringLiteral("なし"), QStringLiteral("ＤＮ"), QStringLiteral("ＵＰ")}, kHeadNoneId)),
       m_pPicture(new QLabel)
 {
     buildControls();
@@ -99,8 +82,9 @@ void CStairPage::buildControls()
     arrowLayout->addWidget(picture, 2, 1);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(labelledLength(QStringLiteral("階段幅"), m_pWidthEdit), 0, 0);
-    layout->addWidget(labelledLength(QStringLiteral("階段－文字との間隔"), m_pDistanceEdit), 0, 1);
+    layout->addWidget(labelled(QStringLiteral("階段幅"), m_pWidthEdit, QStringLiteral("mm")), 0, 0);
+    layout->addWidget(labelled(QStringLiteral("階段－文字との間隔"), m_pDistanceEdit, QStringLiteral("mm")),
+                      0, 1);
     layout->addWidget(arrow, 1, 0, 1, 2);
     layout->addWidget(m_pTailTexts, 2, 0);
     layout->addWidget(m_pHeadTexts, 2, 1);
@@ -121,10 +105,14 @@ void CStairPage::connectControls()
         m_values.arrow = m_values.arrow ? 0 : 1;
         m_pArrowCheck->setChecked(m_values.arrow != 0);
     });
-    connect(m_pStartMarks, &CRadioGroupBox::choiceClicked, this, [this](int index) { m_values.startMark = index; });
-    connect(m_pEndMarks, &CRadioGroupBox::choiceClicked, this, [this](int index) { m_values.endMark = index; });
-    connect(m_pTailTexts, &CRadioGroupBox::choiceClicked, this, [this](int index) { m_values.tailText = index; });
-    connect(m_pHeadTexts, &CRadioGroupBox::choiceClicked, this, [this](int index) { m_values.headText = index; });
+    connect(m_pStartMarks, &CRadioGroupBox::choiceClicked, this,
+            [this](int index) { m_values.startMark = index; });
+    connect(m_pEndMarks, &CRadioGroupBox::choiceClicked, this,
+            [this](int index) { m_values.endMark = index; });
+    connect(m_pTailTexts, &CRadioGroupBox::choiceClicked, this,
+            [this](int index) { m_values.tailText = index; });
+    connect(m_pHeadTexts, &CRadioGroupBox::choiceClicked, this,
+            [this](int index) { m_values.headText = index; });
     connect(m_pArrowPositions, &CRadioGroupBox::choiceClicked, this, [this](int index) {
         m_values.arrowPosition = index;
         showArrowPosition();

@@ -28,7 +28,8 @@ void arrowHead(QPainter& p, const QPointF& tip, double dx, double size, const QC
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPolygon(QPolygonF({tip, tip + QPointF(-dx * size, -size / 2), tip + QPointF(-dx * size, size / 2)}));
+    p.drawPolygon(
+        QPolygonF({tip, tip + QPointF(-dx * size, -size / 2), tip + QPointF(-dx * size, size / 2)}));
 }
 
 void drawWalkingLine(QPainter& p, bool headAtEnd)

@@ -1,10 +1,10 @@
 #include "CStairTextPage.h"
 
-#include "CActDialog.h"
 #include "CColorSample.h"
 #include "CFontChoiceDlg.h"
 #include "CPlotColorDialog.h"
 #include "CRoomData.h"
+#include "DialogControls.h"
 #include "TypedNumber.h"
 
 #include <QCheckBox>
@@ -17,12 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class Control> Control* withId(Control* control, int controlId)
-{
-    CActDialog::SetControlId(control, controlId);
-    return control;
-}
 
 QLineEdit* readOnlyEdit(int controlId)
 {
@@ -40,16 +34,6 @@ QString styleText(const CFontData& font)
     if (font.Italic)
         return QStringLiteral("ｲﾀﾘｯｸ");
     return QStringLiteral("標準");
-}
-
-QWidget* labelled(const QString& label, QWidget* control)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(label));
-    layout->addWidget(control);
-    return row;
 }
 
 } // namespace
@@ -80,25 +64,12 @@ void CStairTextPage::buildControls()
     fontLayout->addWidget(labelled(QStringLiteral("高さ"), m_pHeightEdit), 2, 1);
     fontLayout->addWidget(m_pFontButton, 3, 0, 1, 2);
 
-    auto* frame = new QGroupBox(QStringLiteral("文字枠"));
-    auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->addWidget(m_pCanvasBox);
-    frameLayout->addWidget(m_pWhiteLetters);
-
-    auto* colours = new QGroupBox(QStringLiteral("色設定"));
-    auto* colourLayout = new QHBoxLayout(colours);
-    colourLayout->addWidget(m_pColorButton);
-
-    auto* angle = new QGroupBox(QStringLiteral("文字角度"));
-    auto* angleLayout = new QHBoxLayout(angle);
-    angleLayout->addWidget(m_pAngleEdit);
-
     auto* layout = new QGridLayout(this);
     layout->addWidget(font, 0, 0, 1, 2);
     layout->addWidget(m_pSample, 1, 0, 1, 2);
-    layout->addWidget(frame, 2, 0);
-    layout->addWidget(colours, 2, 1);
-    layout->addWidget(angle, 3, 0);
+    layout->addWidget(titledGroup(QStringLiteral("文字枠"), {m_pCanvasBox, m_pWhiteLetters}, true), 2, 0);
+    layout->addWidget(titledGroup(QStringLiteral("色設定"), {m_pColorButton}, false), 2, 1);
+    layout->addWidget(titledGroup(QStringLiteral("文字角度"), {m_pAngleEdit}, false), 3, 0);
 }
 
 void CStairTextPage::connectControls()

@@ -5,6 +5,7 @@
 #include "CEnvData.h"
 #include "CPlotApp.h"
 #include "CPlotColorDialog.h"
+#include "DialogControls.h"
 #include "MessageBox.h"
 #include "TextFaceNames.h"
 
@@ -28,12 +29,6 @@ constexpr double kHeightPerPoint = 50.0;
 constexpr double kPointsPerWidth = 0.04;
 constexpr double kVerticalTurn = 90.0;
 
-template <class Control> Control* withId(Control* control, int controlId)
-{
-    CActDialog::SetControlId(control, controlId);
-    return control;
-}
-
 // Writes a control without calling the handlers meant for the user's edits.
 void setQuietly(QLineEdit* edit, const QString& text)
 {
@@ -45,18 +40,6 @@ void checkQuietly(QCheckBox* box, bool checked)
 {
     QSignalBlocker blocker(box);
     box->setChecked(checked);
-}
-
-QWidget* labelled(const QString& label, QWidget* control, const QString& unit = QString())
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(label));
-    layout->addWidget(control);
-    if (!unit.isEmpty())
-        layout->addWidget(new QLabel(unit));
-    return row;
 }
 
 } // namespace
