@@ -11,16 +11,16 @@
 #include "DialogTestSupport.h"
 #include "MessageBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QApplication>
-#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,10 @@ void TypeInto(QLineEdit& edit, const QString& text)
 
 QImage PictureOf(CStairSetupDlg& dialog)
 {
-    return dialog.Item<QLabel>(CStairPage::kPictureId)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    return dialog.Item<QLabel>(CStairPage::kPictureId)
+        ->pixmap()
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 QString GroupTitle(CStairSetupDlg& dialog, int controlId)
@@ -155,15 +158,16 @@ TEST(StairDialog, WidthAndDistanceThatAreNoLengthsBecomeTheDefaults)
         double distance;
     };
     const Case cases[] = {
-        {"1000.5", 1000.5, 1000.5}, {"0", 910, 100},    {"-5", 910, 100},     {"abc", 910, 100},
-        {"", 910, 100},             {"inf", 910, 100},  {"nan", 910, 100},    {"1e300", 910, 100},
+        {"1000.5", 1000.5, 1000.5}, {"0", 910, 100},   {"-5", 910, 100},    {"abc", 910, 100}, {"", 910, 100},
+        {"inf", 910, 100},          {"nan", 910, 100}, {"1e300", 910, 100},
     };
     for (const Case& c : cases) {
         CStairSetupDlg dialog;
         dialog.show();
         TypeInto(Edit(dialog, CStairPage::kWidthEditId), QString::fromLatin1(c.typed));
         TypeInto(Edit(dialog, CStairPage::kDistanceEditId), QString::fromLatin1(c.typed));
-        EXPECT_EQ(Edit(dialog, CStairPage::kWidthEditId).text(), QString::asprintf("%.3f", c.width)) << c.typed;
+        EXPECT_EQ(Edit(dialog, CStairPage::kWidthEditId).text(), QString::asprintf("%.3f", c.width))
+            << c.typed;
         Click(dialog, IDOK);
         EXPECT_DOUBLE_EQ(dialog.m_dWidth, c.width) << c.typed;
         EXPECT_DOUBLE_EQ(dialog.m_dTextOffset, c.distance) << c.typed;

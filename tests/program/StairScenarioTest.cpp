@@ -46,20 +46,19 @@ TEST_F(UserScenarioTest, AnLShapedStairAlongAStairwellIsSetOmittedSavedAndOpened
 {
     const fs::path drawing = m_home.file("stair.ZCG");
     // A stairwell: the stairs group's free rectangle, named "階段" in the room-name dialog.
-    const std::string stairwell = Click(kStairsGroup) + Click(kFreeRectangle) + ClickAt(kLeft - 1, kBottom - 4) +
-                                  DragClickAt(kRight, kTop) + "sleep 1; " + Key("Return") +
-                                  Shot("stair-1-stairwell");
+    const std::string stairwell = Click(kStairsGroup) + Click(kFreeRectangle) +
+                                  ClickAt(kLeft - 1, kBottom - 4) + DragClickAt(kRight, kTop) + "sleep 1; " +
+                                  Key("Return") + Shot("stair-1-stairwell");
     // New stairs are 910 wide with a winder at their start.
-    const std::string settings = Click(kStairSettingsButton) + WaitForWindow("階段設定") +
-                                 ClickInWindow("階段設定", kWidthEdit) + Key("ctrl+a") +
-                                 "xdotool type --delay 200 '910'; sleep 1; " +
-                                 ClickInWindow("階段設定", kStartLeft) + Shot("stair-2-settings") +
-                                 ClickInWindow("階段設定", kSettingsOk) + "sleep 1; ";
+    const std::string settings =
+        Click(kStairSettingsButton) + WaitForWindow("階段設定") + ClickInWindow("階段設定", kWidthEdit) +
+        Key("ctrl+a") + "xdotool type --delay 200 '910'; sleep 1; " + ClickInWindow("階段設定", kStartLeft) +
+        Shot("stair-2-settings") + ClickInWindow("階段設定", kSettingsOk) + "sleep 1; ";
     // Clockwise along the stairwell's walls, finished with a double click.
-    const std::string stair = Click(kStairButton) + ClickAt(kLeft, kBottom) + DragClickAt(kLeft, kTop) +
-                              "xdotool mousemove " + At(kRight - 20, kTop - 20) + "; sleep 0.3; xdotool mousemove " +
-                              At(kRight, kTop) + "; sleep 0.4; xdotool click --repeat 2 --delay 120 1; sleep 1; " +
-                              Shot("stair-3-drawn");
+    const std::string stair =
+        Click(kStairButton) + ClickAt(kLeft, kBottom) + DragClickAt(kLeft, kTop) + "xdotool mousemove " +
+        At(kRight - 20, kTop - 20) + "; sleep 0.3; xdotool mousemove " + At(kRight, kTop) +
+        "; sleep 0.4; xdotool click --repeat 2 --delay 120 1; sleep 1; " + Shot("stair-3-drawn");
     // The stairwell with its stair selected, then "階段省略" from the create menu: five steps drawn.
     const std::string omission = ClickAt(kLeft + 19, kBottom - 19) + Key("alt+c") + Key("Up") + Key("Up") +
                                  Key("Return") + WaitForWindow("階段省略") +
@@ -85,8 +84,8 @@ TEST_F(UserScenarioTest, AnLShapedStairAlongAStairwellIsSetOmittedSavedAndOpened
     std::vector<int> kinds;
     for (auto& part : *savedStair.GetChildList())
         kinds.push_back(dynamic_cast<CStairRect&>(*part).m_nKind);
-    EXPECT_EQ(kinds, (std::vector<int>{CStairRect::kStartWinder, CStairRect::kFlight, CStairRect::kCornerWinder,
-                                       CStairRect::kFlight}))
+    EXPECT_EQ(kinds, (std::vector<int>{CStairRect::kStartWinder, CStairRect::kFlight,
+                                       CStairRect::kCornerWinder, CStairRect::kFlight}))
         << "an L: a winder at the start, a flight, the corner and a flight";
     // Inside the stairwell, off its walls.
     CVector2F roomLow, roomHigh, stairLow, stairHigh;

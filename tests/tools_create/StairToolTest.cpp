@@ -1,6 +1,6 @@
 #include "CArchiSet.h"
-#include "CRuntimeClass.h"
 #include "CHouseEditor.h"
+#include "CRuntimeClass.h"
 #include "CStairOmitProc.h"
 #include "CStairPolyEx.h"
 #include "CStairPolyProc.h"
@@ -165,10 +165,8 @@ TEST_F(StairToolTest, StraightStairLiesBelowTheLineOffTheWallFaceAndIsAsWideAsTh
 
     ASSERT_EQ(AliveStairs().size(), 1u);
     CStairPolyEx& stair = *AliveStairs().front();
-    ExpectPoints(stair.GetOutline()->Values(), {{face, -face},
-                                                {3640 - face, -face},
-                                                {3640 - face, -face - 810},
-                                                {face, -face - 810}});
+    ExpectPoints(stair.GetOutline()->Values(),
+                 {{face, -face}, {3640 - face, -face}, {3640 - face, -face - 810}, {face, -face - 810}});
     EXPECT_EQ(stair.GetName(), "階段");
     EXPECT_EQ(stair.GetStory()->m_nNumber, 1);
     EXPECT_DOUBLE_EQ(stair.m_dWidth, 810.0);
@@ -249,8 +247,8 @@ TEST_F(StairToolTest, RepeatedVerticesAreIgnoredAndFinishingAfterOneVertexDoesNo
     Click(200, 2900); // square to the last segment: (200, 2730)
     Click(200, 2730); // the same vertex again
     Dispatch(WM_PLOT_STEPBACK);
-    Click(0, 2900);    // (0, 2730)
-    Click(-300, 0);    // onto the first vertex
+    Click(0, 2900); // (0, 2730)
+    Click(-300, 0); // onto the first vertex
     EXPECT_EQ(Tool().GetVertexArray(),
               (std::vector<CVector2F>{{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}, {0, 0}}));
     EXPECT_EQ(UndoSteps(), 0);
@@ -297,14 +295,14 @@ TEST_F(StairToolTest, BandGeometry)
     // A right turn: the offset side is shorter on both segments.
     std::vector<CVector2F> line{{0, 0}, {0, 3640}, {2730, 3640}};
     CStairPolyProc::OffsetBand(line, 50);
-    EXPECT_EQ(line, (std::vector<CVector2F>{
-                        {0, 0}, {0, 3640}, {2730, 3640}, {2730, 3590}, {50, 3590}, {50, 0}}));
+    EXPECT_EQ(line,
+              (std::vector<CVector2F>{{0, 0}, {0, 3640}, {2730, 3640}, {2730, 3590}, {50, 3590}, {50, 0}}));
     EXPECT_EQ(CStairPolyProc::SplitBand(line), (std::vector<CVector2F>{{50, 0}, {50, 3590}, {2730, 3590}}));
     // A left turn across the zero direction: longer on the outside.
     std::vector<CVector2F> left{{2730, 3640}, {0, 3640}, {0, 0}};
     CStairPolyProc::OffsetBand(left, 50);
-    EXPECT_EQ(left, (std::vector<CVector2F>{
-                        {2730, 3640}, {0, 3640}, {0, 0}, {-50, 0}, {-50, 3690}, {2730, 3690}}));
+    EXPECT_EQ(left,
+              (std::vector<CVector2F>{{2730, 3640}, {0, 3640}, {0, 0}, {-50, 0}, {-50, 3690}, {2730, 3690}}));
     EXPECT_EQ(CStairPolyProc::SplitBand({{0, 0}, {1, 0}, {1, 1}}).size(), 3u) << "too short to split";
 }
 

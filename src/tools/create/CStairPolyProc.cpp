@@ -155,7 +155,8 @@ int CStairPolyProc::onLeftButton(IToolView* view, const CVector2F& point)
 
 bool CStairPolyProc::isFixedVertex(const CVector2F& point) const
 {
-    return std::any_of(m_vertices.begin(), m_vertices.end() - 1, [&](const CVector2F& v) { return v == point; });
+    return std::any_of(m_vertices.begin(), m_vertices.end() - 1,
+                       [&](const CVector2F& v) { return v == point; });
 }
 
 void CStairPolyProc::onMouseMove(IToolView* view, const CVector2F& point)
@@ -310,7 +311,8 @@ CVector2F CStairPolyProc::OffsetStart(const std::vector<CVector2F>& line, double
 {
     const size_t n = line.size();
     CVector2F start = line[n - 1];
-    CStairPolyEx::OffsetAlongAxis(start, normalizedDegrees(directionDegrees(line[n - 2], line[n - 1]) - 90.0), d);
+    CStairPolyEx::OffsetAlongAxis(start, normalizedDegrees(directionDegrees(line[n - 2], line[n - 1]) - 90.0),
+                                  d);
     return start;
 }
 
@@ -355,7 +357,8 @@ std::vector<CVector2F> CStairPolyProc::SplitBand(const std::vector<CVector2F>& b
     return std::vector<CVector2F>(band.rbegin(), band.rbegin() + static_cast<std::ptrdiff_t>(m));
 }
 
-std::vector<CVector2F> CStairPolyProc::Footprint(std::vector<CVector2F> vertices, double clearance, double width)
+std::vector<CVector2F> CStairPolyProc::Footprint(std::vector<CVector2F> vertices, double clearance,
+                                                 double width)
 {
     const size_t n = vertices.size();
     if (n < 2)
