@@ -339,3 +339,15 @@ TEST(StairOmitDialog, ShowsTheTotalAndTakesOnlyStepsWithinIt)
     ok->click();
     EXPECT_EQ(dialog.m_nLastStep, 7);
 }
+
+TEST(StairDialog, EnterInAPageClosesTheWholeDialogWithOk)
+{
+    CStairSetupDlg dialog;
+    dialog.show();
+    QLineEdit& width = Edit(dialog, CStairPage::kWidthEditId);
+    TypeInto(width, QStringLiteral("1000"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&width, &enter);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dialog.m_dWidth, 1000.0);
+}
