@@ -9,6 +9,7 @@
 #include "CNoPropertyDlg.h"
 #include "CPlotApp.h"
 #include "CRoomSetupDlg.h"
+#include "CStairSetupDlg.h"
 
 const CStoryData* CDialogModelServices::GetDefaultStory(int index) const
 {
@@ -23,6 +24,11 @@ const CStoryData* CDialogModelServices::GetDefaultStory(int index) const
 std::unique_ptr<CPropertyDlg> CDialogModelServices::CreateNoPropertyDlg()
 {
     return std::make_unique<CNoPropertyDlg>();
+}
+
+std::unique_ptr<IStairSetupDlg> CDialogModelServices::CreateStairSetupDlg()
+{
+    return std::make_unique<CStairSetupDlg>();
 }
 
 std::unique_ptr<ICompassDlg> CDialogModelServices::CreateCompassDlg()

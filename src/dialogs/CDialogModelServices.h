@@ -13,6 +13,7 @@ public:
     // From the current application's settings; the records as constructed while there is none.
     const CStoryData* GetDefaultStory(int index) const override;
     std::unique_ptr<CPropertyDlg> CreateNoPropertyDlg() override;
+    std::unique_ptr<IStairSetupDlg> CreateStairSetupDlg() override;
     std::unique_ptr<ICompassDlg> CreateCompassDlg() override;
     std::unique_ptr<IDrawLineDlg> CreateDrawLineDlg() override;
     std::unique_ptr<IDrawTextDlg> CreateDrawTextDlg() override;

@@ -10,6 +10,7 @@
 #include "CRoomNameDlg.h"
 #include "CRotateDlg.h"
 #include "CSaveFileDialog.h"
+#include "CStairOmitDlg.h"
 #include "CStoveCountDlg.h"
 #include "CWallThickDlg.h"
 #include "IToolView.h"
@@ -28,6 +29,11 @@ int CToolDialogs::RunRoomNameDialog(int category, int sizeButton, int inputMode,
 bool CToolDialogs::RunStoveCountDialog(int& burnerIndex)
 {
     return CStoveCountDlg::RunCountDialog(burnerIndex);
+}
+
+bool CToolDialogs::RunStairOmitDialog(int total, int& lastStep)
+{
+    return CStairOmitDlg::RunOmitDialog(total, lastStep);
 }
 
 std::unique_ptr<CProgressSink> CToolDialogs::OpenProgress(const std::string& text)

@@ -7,6 +7,7 @@ class CToolDialogs : public IToolDialogs {
 public:
     int RunRoomNameDialog(int category, int sizeButton, int inputMode, std::string& name) override;
     bool RunStoveCountDialog(int& burnerIndex) override;
+    bool RunStairOmitDialog(int total, int& lastStep) override;
     std::unique_ptr<CProgressSink> OpenProgress(const std::string& text) override;
     // Hands the dialog the view's transform, the tool and the view, in that order, and runs it.
     int RunPropertyDialog(CPropertyDlg& dialog, IToolView* view, CActProc* proc) override;

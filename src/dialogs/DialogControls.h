@@ -7,7 +7,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <initializer_list>
 
 // Small helpers the dialogs share to build their controls and to show values
 // in them without running the handlers meant for the user's edits.
@@ -48,6 +52,17 @@ inline QWidget* Labelled(const QString& label, QWidget* control, const QString& 
     if (!unit.isEmpty())
         layout->addWidget(new QLabel(unit));
     return row;
+}
+
+// A titled group of the controls in a column (vertical) or a row.
+inline QGroupBox* TitledGroup(const QString& title, std::initializer_list<QWidget*> controls, bool vertical)
+{
+    auto* group = new QGroupBox(title);
+    QBoxLayout* layout = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(group))
+                                  : static_cast<QBoxLayout*>(new QHBoxLayout(group));
+    for (QWidget* control : controls)
+        layout->addWidget(control);
+    return group;
 }
 
 } // namespace DialogControls

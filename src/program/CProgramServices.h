@@ -10,6 +10,7 @@ public:
     explicit CProgramServices(CPlotApp& app) : CAppServices(app) {}
 
     std::unique_ptr<CPropertyDlg> CreateNoPropertyDlg() override { return m_dialogs.CreateNoPropertyDlg(); }
+    std::unique_ptr<IStairSetupDlg> CreateStairSetupDlg() override { return m_dialogs.CreateStairSetupDlg(); }
     std::unique_ptr<ICompassDlg> CreateCompassDlg() override { return m_dialogs.CreateCompassDlg(); }
     std::unique_ptr<IDrawLineDlg> CreateDrawLineDlg() override { return m_dialogs.CreateDrawLineDlg(); }
     std::unique_ptr<IDrawTextDlg> CreateDrawTextDlg() override { return m_dialogs.CreateDrawTextDlg(); }

@@ -28,6 +28,10 @@ public:
     // Asks how many burners a stove has ("コンロ数の設定"): true on OK with the
     // index of the chosen count (0 one burner ... 3 four burners).
     virtual bool RunStoveCountDialog(int& /*burnerIndex*/) { return false; }
+    // Asks up to which step a stair of total steps is drawn ("階段省略"),
+    // starting from lastStep (-1: the whole stair): true on OK with the step
+    // chosen, from 1 to total.
+    virtual bool RunStairOmitDialog(int /*total*/, int& /*lastStep*/) { return false; }
     // Opens the progress window of a long operation with its message; it is
     // the application's progress until the answer is destroyed. Null where
     // there are no windows.
