@@ -36,6 +36,16 @@ TEST(Cabinet, RoundTripsOneFileUnderItsName)
     EXPECT_EQ(entries[0].bytes, data);
 }
 
+TEST(Cabinet, CarriesTheDrawingsSetIdentifierInItsHeader)
+{
+    const std::string cabinet = Cabinet::CompressToCabinet({{"house.__d", "plan"}});
+    ASSERT_GE(cabinet.size(), 38u);
+    // setID (little-endian 12345) at offset 34, then the cabinet number 0 of the set.
+    EXPECT_EQ(static_cast<unsigned char>(cabinet[34]), 0x39);
+    EXPECT_EQ(static_cast<unsigned char>(cabinet[35]), 0x30);
+    EXPECT_EQ(cabinet.substr(36, 2), std::string(2, '\0'));
+}
+
 TEST(Cabinet, OutsideReadersListAndUnpackIt)
 {
     TempDir temp;
