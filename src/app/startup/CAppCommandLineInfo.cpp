@@ -101,6 +101,12 @@ CAppCommandLineInfo::Batch CAppCommandLineInfo::GetBatch() const
     return Batch::None;
 }
 
+bool CAppCommandLineInfo::NamesBatchWithoutSource() const
+{
+    const bool conversion = IsSet(Image) || IsSet(ZchConv) || IsSet(ZcgConv);
+    return conversion && Value(SourceFolder).empty();
+}
+
 std::string CAppCommandLineInfo::BatchDestination() const
 {
     if (IsSet(DestinationFolder) && !Value(DestinationFolder).empty())

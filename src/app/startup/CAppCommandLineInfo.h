@@ -59,6 +59,9 @@ public:
     bool ClearsRegistry() const;
     // The batch conversion asked for; it needs the source folder switch.
     Batch GetBatch() const;
+    // A conversion switch without a source ("Sd" missing or empty): the
+    // command line is wrong, and nothing is started.
+    bool NamesBatchWithoutSource() const;
     // The destination of a batch conversion: "Dd" when given and not empty,
     // else the source folder.
     std::string BatchDestination() const;

@@ -93,6 +93,11 @@ bool CPlotAppStartup::InitInstance(IStartupShell& shell)
         return true;
     }
 
+    if (m_commandLine.IsSet(Line::Linked)) {
+        // The first drawing already takes the linked title and save name.
+        m_app.Link().SetLinkedMode(true);
+        m_app.Link().Read(m_app.LinkFileFolders());
+    }
     const bool opened = openNamedDrawing(shell);
     if (!opened && !processShellCommand(shell))
         return false;
@@ -101,6 +106,8 @@ bool CPlotAppStartup::InitInstance(IStartupShell& shell)
     if (batch == Line::Batch::None)
         shell.ShowMainWindow(m_app.GetEnvData().MainWindow[4] != 0);
     m_app.GetEnvData().PlotFolder = withoutTrailingSeparator(m_app.GetProgramFolder());
+    if (m_app.Link().IsLinkedMode())
+        startLink(shell);
     if (batch != Line::Batch::None)
         startBatch(shell);
     return true;
@@ -131,6 +138,8 @@ void CPlotAppStartup::ExitInstance()
 {
     if (m_app.State().saveSettingsAtExit)
         m_app.GetEnvData().Save(m_app);
+    // The link file is consumed, whatever it held.
+    m_app.Link().DeleteLinkFile();
     m_services.reset();
 }
 
@@ -250,6 +259,16 @@ bool CPlotAppStartup::processShellCommand(IStartupShell& shell)
         return false;
     }
     return false;
+}
+
+void CPlotAppStartup::startLink(IStartupShell& shell)
+{
+    shell.AddLinkCommand();
+    CPropertyLink& link = m_app.Link();
+    link.ReadWithMessages(m_app.LinkFileFolders());
+    shell.OnLinkRead();
+    if (link.IsValid() && fileExists(link.LinkedDrawingPath()))
+        shell.OpenDocument(link.LinkedDrawingPath());
 }
 
 void CPlotAppStartup::startBatch(IStartupShell& shell)
