@@ -109,3 +109,14 @@ void CProgramShell::StartBatch(int, const std::string&, const std::string&)
 {
     // Batch runs take the windowless path of main().
 }
+
+void CProgramShell::AddLinkCommand()
+{
+    m_mainFrame->AddLinkCommand();
+}
+
+void CProgramShell::OnLinkRead()
+{
+    for (CPlotDoc* document : m_mainFrame->GetOpenDocuments())
+        document->TakeLink(m_app.Link());
+}

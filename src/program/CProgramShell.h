@@ -24,6 +24,8 @@ public:
     void RestrictMenus() override;
     void ShowMainWindow(bool maximised) override;
     void StartBatch(int message, const std::string& source, const std::string& destination) override;
+    void AddLinkCommand() override;
+    void OnLinkRead() override;
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     // Prints the open drawing on the printer; a failure is told to the user.
