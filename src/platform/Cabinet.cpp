@@ -18,7 +18,7 @@ constexpr uint64_t kExpansionAllowance = 65536;
 // The set identifier every drawing's cabinet carries; libgcab always writes 0
 // and has no setting for it. It lies in the header, which has no checksum.
 constexpr uint16_t kCabinetSetId = 12345;
-constexpr size_t kSetIdOffset = 34;
+constexpr size_t kSetIdOffset = 32;
 
 struct GObjectUnref {
     void operator()(void* object) const

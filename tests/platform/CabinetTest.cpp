@@ -39,11 +39,12 @@ TEST(Cabinet, RoundTripsOneFileUnderItsName)
 TEST(Cabinet, CarriesTheDrawingsSetIdentifierInItsHeader)
 {
     const std::string cabinet = Cabinet::CompressToCabinet({{"house.__d", "plan"}});
-    ASSERT_GE(cabinet.size(), 38u);
-    // setID (little-endian 12345) at offset 34, then the cabinet number 0 of the set.
-    EXPECT_EQ(static_cast<unsigned char>(cabinet[34]), 0x39);
-    EXPECT_EQ(static_cast<unsigned char>(cabinet[35]), 0x30);
-    EXPECT_EQ(cabinet.substr(36, 2), std::string(2, '\0'));
+    ASSERT_GE(cabinet.size(), 36u);
+    // After the flags: setID (little-endian 12345), then the first cabinet of the set.
+    EXPECT_EQ(cabinet.substr(30, 2), std::string(2, '\0')) << "flags";
+    EXPECT_EQ(static_cast<unsigned char>(cabinet[32]), 0x39);
+    EXPECT_EQ(static_cast<unsigned char>(cabinet[33]), 0x30);
+    EXPECT_EQ(cabinet.substr(34, 2), std::string(2, '\0')) << "iCabinet";
 }
 
 TEST(Cabinet, OutsideReadersListAndUnpackIt)
