@@ -1,6 +1,7 @@
 #include "CProgramShell.h"
 
 #include "CAppFileCommands.h"
+#include "CChildFrame.h"
 #include "CMainFrame.h"
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
@@ -32,6 +33,12 @@ bool CProgramShell::CreateMainWindow(bool /*restricted*/)
     m_mainFrame->SetAppCommandHandler(
         [this](int commandId) { return m_fileCommands->OnCommand(commandId, m_mainFrame.get()); },
         [this](IToolCommandUi& command) { return m_fileCommands->OnUpdateCommand(command); });
+    m_fileCommands->SetLinkedDocumentAccess(
+        [this]() -> CPlotDoc* {
+            CChildFrame* child = m_mainFrame->ActiveChildFrame();
+            return child ? child->GetDocument() : nullptr;
+        },
+        [this](CPlotDoc& document) { m_mainFrame->CloseDocumentWindow(document); });
     m_mainFrame->SetRecentFileOpener([this](const std::string& path) { return OpenDocument(path); });
     return true;
 }
