@@ -8,7 +8,8 @@
 // Start-up without any window: a batch conversion needs no display.
 class CBatchShell : public IStartupShell {
 public:
-    explicit CBatchShell(CBatchConverter::ProgressOpener openProgress) : m_openProgress(std::move(openProgress))
+    explicit CBatchShell(CBatchConverter::ProgressOpener openProgress)
+        : m_openProgress(std::move(openProgress))
     {
     }
 

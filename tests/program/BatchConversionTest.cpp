@@ -42,12 +42,14 @@ protected:
         std::vector<std::string> arguments = prefix;
         arguments.insert(arguments.end(), {KV_PROGRAM_PATH, "/" + conversion, "-Sd" + source.string(),
                                            "-Dd" + destination.string()});
-        return RunProgram(arguments, EnvironmentWith(environment), m_home.file("stderr-" + conversion + ".txt"));
+        return RunProgram(arguments, EnvironmentWith(environment),
+                          m_home.file("stderr-" + conversion + ".txt"));
     }
 
     static std::string identify(const fs::path& image)
     {
-        return Shell::Output("identify -format '%m %[fx:standard_deviation>0]' " + Shell::Quote(image.string()));
+        return Shell::Output("identify -format '%m %[fx:standard_deviation>0]' " +
+                             Shell::Quote(image.string()));
     }
 
     // The archive of the drawing, as an outside reader of compound files sees it.

@@ -21,7 +21,9 @@ protected:
                                                      Shell::Quote(drawings().string()) + " A-101.ZCH",
                                                  &status);
         ASSERT_EQ(status, 0) << output;
-        std::ofstream(linkFile()) << "\r\nA-101\r\n" << drawings().string() << "\r\n" << images().string() << "\r\n";
+        std::ofstream(linkFile()) << "\r\nA-101\r\n"
+                                  << drawings().string() << "\r\n"
+                                  << images().string() << "\r\n";
     }
 
     fs::path drawings() const { return m_home.file("property/drawings"); }
@@ -42,7 +44,8 @@ TEST_F(LinkedModeScenarioTest, TheHandOverCommandSavesDrawingAndImageAndEndsTheP
                 stillRunning.string() + "'; kill $program; fi; wait $program; ");
 
     EXPECT_FALSE(fs::exists(stillRunning)) << "the hand-over ends the program";
-    EXPECT_EQ(Shell::Output("identify -format '%m' " + Shell::Quote((images() / "A-101.JPG").string())), "JPEG");
+    EXPECT_EQ(Shell::Output("identify -format '%m' " + Shell::Quote((images() / "A-101.JPG").string())),
+              "JPEG");
     EXPECT_GT(fs::last_write_time(drawings() / "A-101.ZCH"), savedBefore)
         << "the property's drawing was opened and handed over again";
     EXPECT_FALSE(fs::exists(linkFile())) << "the link file is consumed";

@@ -70,7 +70,8 @@ class BatchConverterTest : public testing::Test {
 protected:
     BatchConverterTest()
     {
-        SetImageCanvasFactory([](int width, int height) { return std::make_unique<WhiteCanvas>(width, height); });
+        SetImageCanvasFactory(
+            [](int width, int height) { return std::make_unique<WhiteCanvas>(width, height); });
         fs::create_directories(in());
         fs::create_directories(out());
     }

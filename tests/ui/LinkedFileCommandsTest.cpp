@@ -24,7 +24,8 @@ protected:
     LinkedFileCommandsTest()
         : m_store(m_temp.file("registry.txt")),
           m_app(CPlotApp::Folders{m_temp.path().string() + "/", m_temp.path().string() + "/"}, &m_store),
-          m_commands(m_app, [this] { return ++m_newCount > 0; }, [](const std::string&) { return true; })
+          m_commands(
+              m_app, [this] { return ++m_newCount > 0; }, [](const std::string&) { return true; })
     {
         CMessageService::Install(&m_messages);
         m_commands.SetLinkedDocumentAccess([this] { return m_document.get(); },

@@ -188,10 +188,12 @@ CBatchConverter::Outcome CBatchConverter::convertFile(const std::string& path,
         outcome = convertToImage(document, base);
         break;
     case Form::Zch:
-        outcome = convertToDrawing(document, WindowsPath::Resolve(destinationFolder + title + ".ZCH").string());
+        outcome =
+            convertToDrawing(document, WindowsPath::Resolve(destinationFolder + title + ".ZCH").string());
         break;
     case Form::Zcg:
-        outcome = convertToDrawing(document, WindowsPath::Resolve(destinationFolder + title + ".ZCG").string());
+        outcome =
+            convertToDrawing(document, WindowsPath::Resolve(destinationFolder + title + ".ZCG").string());
         break;
     }
     document.OnCloseDocument();

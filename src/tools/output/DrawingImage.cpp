@@ -18,7 +18,8 @@ DrawingImageResult SaveDrawingImage(CPlan& plan, IToolView* view, const std::str
     if (!GetDrawingExtents(view, low, high, true))
         return DrawingImageResult::Empty;
     CFilePlaneSaveProc writer;
-    return writer.SaveImage(view, low, high, basePath) ? DrawingImageResult::Written : DrawingImageResult::Failed;
+    return writer.SaveImage(view, low, high, basePath) ? DrawingImageResult::Written
+                                                       : DrawingImageResult::Failed;
 }
 
 void InstallLinkedPlanImageWriter()

@@ -58,7 +58,8 @@ protected:
 
 TEST_F(PropertyLinkTest, ReadsTheFirstThreeNonEmptyLines)
 {
-    writeLinkFile("\r\n\r\n物件A-101\r\n\r\n" + (dataFolder() / "drawings").string() + "\r\nimages\\\r\nignored\r\n");
+    writeLinkFile("\r\n\r\n物件A-101\r\n\r\n" + (dataFolder() / "drawings").string() +
+                  "\r\nimages\\\r\nignored\r\n");
     link.ReadWithMessages(folders());
     ASSERT_TRUE(link.IsValid()) << lastMessage();
     EXPECT_TRUE(messages.Boxes().empty());
@@ -142,7 +143,8 @@ TEST_F(PropertyLinkTest, StartUpInLinkedModeOpensThePropertysDrawingAndDeletesTh
 {
     CRegistryStore store(temp.file("registry.txt"));
     CPlotApp app(CPlotApp::Folders{dataFolder().string() + "/", KV_SHIPPED_DATA_DIR "/"}, &store);
-    writeLinkFile("A-101\n" + (dataFolder() / "drawings").string() + "\n" + (dataFolder() / "images").string());
+    writeLinkFile("A-101\n" + (dataFolder() / "drawings").string() + "\n" +
+                  (dataFolder() / "images").string());
     std::ofstream(dataFolder() / "drawings" / "A-101.ZCH") << "the property's drawing";
     CAppCommandLineInfo line;
     line.ParseCommandLine({"/RL"});
@@ -151,8 +153,8 @@ TEST_F(PropertyLinkTest, StartUpInLinkedModeOpensThePropertysDrawingAndDeletesTh
         CPlotAppStartup startup(app, line);
         ASSERT_TRUE(startup.InitInstance(shell));
         const std::string drawing = fs::canonical(dataFolder() / "drawings").string() + "/A-101.ZCH";
-        EXPECT_EQ(shell.calls, (std::vector<std::string>{"new, link valid", "show", "link command", "link read",
-                                                          "open " + drawing}));
+        EXPECT_EQ(shell.calls, (std::vector<std::string>{"new, link valid", "show", "link command",
+                                                         "link read", "open " + drawing}));
         EXPECT_TRUE(fs::exists(linkFile()));
         startup.ExitInstance();
     }
