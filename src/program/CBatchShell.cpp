@@ -1,5 +1,6 @@
 #include "CBatchShell.h"
 
+#include "CAppCommandLineInfo.h"
 #include "ToolMessages.h"
 #include "WindowsPath.h"
 
@@ -9,25 +10,13 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A folder written in double quotes reaches the image batch without them.
-std::string withoutQuotes(std::string text)
-{
-    if (!text.empty() && text.front() == '"')
-        text.erase(0, 1);
-    if (!text.empty() && text.back() == '"')
-        text.pop_back();
-    return text;
-}
-
-} // namespace
-
 void CBatchShell::StartBatch(int message, const std::string& source, const std::string& destination)
 {
+    // A folder written in double quotes reaches the image batch without them.
+    const bool image = message == WM_PLOT_BATCHIMAGE;
     m_message = message;
-    m_source = message == WM_PLOT_BATCHIMAGE ? withoutQuotes(source) : source;
-    m_destination = message == WM_PLOT_BATCHIMAGE ? withoutQuotes(destination) : destination;
+    m_source = image ? CAppCommandLineInfo::WithoutQuotes(source) : source;
+    m_destination = image ? CAppCommandLineInfo::WithoutQuotes(destination) : destination;
 }
 
 bool CBatchShell::sourceExists() const

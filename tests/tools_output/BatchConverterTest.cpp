@@ -1,13 +1,11 @@
 #include "CBatchConverter.h"
 #include "CBatchProgress.h"
-#include "CImageBitmap.h"
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
-#include "CRecordingDC.h"
-#include "IImageCanvas.h"
 #include "ImageCanvasFactory.h"
 #include "PlanGenerator.h"
 #include "PlanWorkbench.h"
+#include "WhiteCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A white canvas: the batch's files are written, what is drawn is not looked at.
-class WhiteCanvas : public IImageCanvas {
-public:
-    WhiteCanvas(int width, int height) : m_width(width), m_height(height) {}
-    CDC& GetDC() override { return m_dc; }
-    void ClipTo(const CRect&) override {}
-    std::vector<uint8_t> TakeRows() override
-    {
-        return std::vector<uint8_t>(CImageBitmap::Stride(m_width) * m_height, 0xFF);
-    }
-
-private:
-    int m_width;
-    int m_height;
-    CRecordingDC m_dc;
-};
 
 // Records what the progress shows, and whether the application held it meanwhile.
 struct ProgressLog {

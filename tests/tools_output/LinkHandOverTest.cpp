@@ -1,16 +1,14 @@
 #include "CActProcManager.h"
-#include "CImageBitmap.h"
 #include "COffscreenPlanView.h"
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
-#include "CRecordingDC.h"
 #include "DrawingImage.h"
 #include "FakeDocumentHost.h"
-#include "IImageCanvas.h"
 #include "ImageCanvasFactory.h"
 #include "OutputToolRegistry.h"
 #include "PlanGenerator.h"
 #include "PlanWorkbench.h"
+#include "WhiteCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -23,22 +21,6 @@ namespace {
 
 constexpr int kHandOver = 33197;
 
-class CountedCanvas : public IImageCanvas {
-public:
-    CountedCanvas(int width, int height) : m_width(width), m_height(height) {}
-    CDC& GetDC() override { return m_dc; }
-    void ClipTo(const CRect&) override {}
-    std::vector<uint8_t> TakeRows() override
-    {
-        return std::vector<uint8_t>(CImageBitmap::Stride(m_width) * m_height, 0xFF);
-    }
-
-private:
-    int m_width;
-    int m_height;
-    CRecordingDC m_dc;
-};
-
 // A linked drawing shown in a view without a window, its images counted.
 class LinkHandOverTest : public testing::Test {
 protected:
@@ -47,8 +29,7 @@ protected:
         RegisterOutputTools();
         InstallLinkedPlanImageWriter();
         SetImageCanvasFactory([this](int width, int height) {
-            ++canvases;
-            return std::make_unique<CountedCanvas>(width, height);
+            return std::make_unique<WhiteCanvas>(width, height, [this] { ++canvases; });
         });
         fs::create_directories(bench.File("link/drawings"));
         fs::create_directories(bench.File("link/images"));

@@ -25,15 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string withoutQuotes(std::string text)
-{
-    if (!text.empty() && text.front() == '"')
-        text.erase(0, 1);
-    if (!text.empty() && text.back() == '"')
-        text.pop_back();
-    return text;
-}
-
 std::string withoutTrailingSeparator(std::string folder)
 {
     while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
@@ -227,7 +218,7 @@ bool CPlotAppStartup::openNamedDrawing(IStartupShell& shell)
         return false;
     shell.RestrictMenus();
     m_app.State().restrictedMode = true;
-    const std::string path = withoutQuotes(m_commandLine.Value(CAppCommandLineInfo::NewName));
+    const std::string path = CAppCommandLineInfo::WithoutQuotes(m_commandLine.Value(CAppCommandLineInfo::NewName));
     if (fileExists(path))
         return shell.OpenDocument(path);
     // The first save writes the new drawing under that name.
