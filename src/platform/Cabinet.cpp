@@ -15,6 +15,10 @@ constexpr guint32 kArchiveAttribute = 0x20;
 // than that of its cabinet is damage, refused before anything is allocated.
 constexpr uint64_t kMaxExpansion = 1100;
 constexpr uint64_t kExpansionAllowance = 65536;
+// The set identifier every drawing's cabinet carries; libgcab always writes 0
+// and has no setting for it. It lies in the header, which has no checksum.
+constexpr uint16_t kCabinetSetId = 12345;
+constexpr size_t kSetIdOffset = 32;
 
 struct GObjectUnref {
     void operator()(void* object) const
@@ -92,6 +96,14 @@ std::vector<Cabinet::Entry> collectEntries(GCabCabinet* cabinet)
     return entries;
 }
 
+void stampSetId(std::string& cabinet)
+{
+    if (cabinet.size() < kSetIdOffset + 2 || cabinet.compare(0, 4, "MSCF") != 0)
+        fail("the writer made no cabinet header");
+    cabinet[kSetIdOffset] = static_cast<char>(kCabinetSetId & 0xFF);
+    cabinet[kSetIdOffset + 1] = static_cast<char>(kCabinetSetId >> 8);
+}
+
 } // namespace
 
 namespace Cabinet {
@@ -114,8 +126,10 @@ std::string CompressToCabinet(const std::vector<Entry>& files)
     if (!gcab_cabinet_write_simple(cabinet.get(), output.get(), nullptr, nullptr, nullptr, &error.error))
         fail(error.message("cannot write"));
     GMemoryOutputStream* memory = G_MEMORY_OUTPUT_STREAM(output.get());
-    return std::string(static_cast<const char*>(g_memory_output_stream_get_data(memory)),
-                       g_memory_output_stream_get_data_size(memory));
+    std::string bytes(static_cast<const char*>(g_memory_output_stream_get_data(memory)),
+                      g_memory_output_stream_get_data_size(memory));
+    stampSetId(bytes);
+    return bytes;
 }
 
 std::vector<Entry> ExtractCabinet(std::string_view bytes)

@@ -15,7 +15,8 @@ struct Entry {
 };
 
 // One folder holding the listed files, each compressed with MSZIP, dated now
-// (local time) with the archive attribute. Throws CFileException on failure.
+// (local time) with the archive attribute, in a cabinet of set 12345. Throws
+// CFileException on failure.
 std::string CompressToCabinet(const std::vector<Entry>& files);
 
 // Every file of the cabinet, in order. Throws CFileException when the bytes

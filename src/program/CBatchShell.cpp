@@ -1,27 +1,56 @@
 #include "CBatchShell.h"
 
+#include "CAppCommandLineInfo.h"
+#include "ToolMessages.h"
+#include "WindowsPath.h"
+
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
+namespace fs = std::filesystem;
+
 void CBatchShell::StartBatch(int message, const std::string& source, const std::string& destination)
 {
+    // A folder written in double quotes reaches the image batch without them.
+    const bool image = message == WM_PLOT_BATCHIMAGE;
     m_message = message;
-    m_source = source;
-    m_destination = destination;
+    m_source = image ? CAppCommandLineInfo::WithoutQuotes(source) : source;
+    m_destination = image ? CAppCommandLineInfo::WithoutQuotes(destination) : destination;
+}
+
+bool CBatchShell::sourceExists() const
+{
+    std::error_code error;
+    const fs::path source = WindowsPath::Resolve(m_source);
+    if (m_message == WM_PLOT_BATCHIMAGE && fs::is_regular_file(source, error))
+        return true;
+    return fs::is_directory(source, error);
 }
 
 int CBatchShell::Run()
 {
-    std::error_code error;
-    if (!std::filesystem::is_directory(m_source, error)) {
+    if (m_source.empty() || !sourceExists()) {
         std::cerr << "kalvento3: the source folder " << m_source << " does not exist\n";
         return 1;
     }
-    // BATCH CONVERSION: the folder converter is not part of the program yet;
-    // it takes (m_app, m_message, m_source, m_destination) here.
-    (void)m_app;
-    std::cerr << "kalvento3: batch conversion 0x" << std::hex << m_message << std::dec << " of " << m_source
-              << " into " << m_destination << " is not available in this build\n";
-    return 2;
+    CBatchConverter converter(m_openProgress);
+    switch (m_message) {
+    case WM_PLOT_BATCHIMAGE:
+        converter.BatchConvertImages(m_source, m_destination);
+        break;
+    case WM_PLOT_BATCHTOZCH:
+        converter.BatchConvertToZch(m_source, m_destination);
+        break;
+    case WM_PLOT_BATCHTOZCG:
+        converter.BatchConvertToZcg(m_source, m_destination);
+        break;
+    default:
+        return 2;
+    }
+    const CBatchConverter::Counts& counts = converter.GetCounts();
+    std::cerr << "kalvento3: batch conversion of " << m_source << " into " << m_destination << ": "
+              << counts.converted << " converted, " << counts.failed << " failed, " << counts.skipped
+              << " skipped\n";
+    return counts.failed > 0 ? 1 : 0;
 }

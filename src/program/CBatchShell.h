@@ -1,15 +1,17 @@
 #pragma once
 
+#include "CBatchConverter.h"
 #include "IStartupShell.h"
 
 #include <string>
 
-class CPlotApp;
-
 // Start-up without any window: a batch conversion needs no display.
 class CBatchShell : public IStartupShell {
 public:
-    explicit CBatchShell(CPlotApp& app) : m_app(app) {}
+    explicit CBatchShell(CBatchConverter::ProgressOpener openProgress)
+        : m_openProgress(std::move(openProgress))
+    {
+    }
 
     bool CreateMainWindow(bool) override { return true; }
     bool OpenDocument(const std::string&) override { return true; }
@@ -17,11 +19,15 @@ public:
     void ShowMainWindow(bool) override {}
     void StartBatch(int message, const std::string& source, const std::string& destination) override;
 
-    // Runs the conversion start-up asked for; the process's exit code.
+    // Runs the conversion start-up asked for and reports its counts on
+    // standard error; the exit status: 0 when every file converted, 1 when
+    // any failed or the source does not exist.
     int Run();
 
 private:
-    CPlotApp& m_app;
+    bool sourceExists() const;
+
+    CBatchConverter::ProgressOpener m_openProgress;
     int m_message = 0;
     std::string m_source;
     std::string m_destination;

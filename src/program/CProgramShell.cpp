@@ -1,6 +1,7 @@
 #include "CProgramShell.h"
 
 #include "CAppFileCommands.h"
+#include "CChildFrame.h"
 #include "CEntryConfirmDlg.h"
 #include "CMainFrame.h"
 #include "CPlotApp.h"
@@ -38,6 +39,12 @@ bool CProgramShell::CreateMainWindow(bool /*restricted*/)
     m_mainFrame->SetAppCommandHandler(
         [this](int commandId) { return m_fileCommands->OnCommand(commandId, m_mainFrame.get()); },
         [this](IToolCommandUi& command) { return m_fileCommands->OnUpdateCommand(command); });
+    m_fileCommands->SetLinkedDocumentAccess(
+        [this]() -> CPlotDoc* {
+            CChildFrame* child = m_mainFrame->ActiveChildFrame();
+            return child ? child->GetDocument() : nullptr;
+        },
+        [this](CPlotDoc& document) { m_mainFrame->CloseDocumentWindow(document); });
     m_mainFrame->SetRecentFileOpener([this](const std::string& path) { return OpenDocument(path); });
     m_mainFrame->SetPropertyListDialog([](CPlotView& view) { return CPropertyListDlg::RunOn(view); });
     m_mainFrame->SetEntryConfirmation([this] {
@@ -128,4 +135,15 @@ void CProgramShell::ShowMainWindow(bool maximised)
 void CProgramShell::StartBatch(int, const std::string&, const std::string&)
 {
     // Batch runs take the windowless path of main().
+}
+
+void CProgramShell::AddLinkCommand()
+{
+    m_mainFrame->AddLinkCommand();
+}
+
+void CProgramShell::OnLinkRead()
+{
+    for (CPlotDoc* document : m_mainFrame->GetOpenDocuments())
+        document->TakeLink(m_app.Link());
 }

@@ -25,6 +25,8 @@ public:
     void RestrictMenus() override;
     void ShowMainWindow(bool maximised) override;
     void StartBatch(int message, const std::string& source, const std::string& destination) override;
+    void AddLinkCommand() override;
+    void OnLinkRead() override;
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     // Qt's own dialogs and buttons speak the program's language; without the

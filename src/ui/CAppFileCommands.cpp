@@ -2,8 +2,10 @@
 
 #include "CEXTFileDialog.h"
 #include "CPlotApp.h"
+#include "CPlotDoc.h"
 #include "FrameResources.h"
 #include "IToolCommandUi.h"
+#include "MessageBox.h"
 #include "PathFunctions.h"
 #include "SystemFunctions.h"
 
@@ -40,12 +42,46 @@ bool CAppFileCommands::OnFileNew()
 {
     if (m_app.State().restrictedMode)
         return false;
+    bool declined = false;
+    CPlotDoc* linked = linkedDrawingToGiveUp(kDiscardForNewQuestion, declined);
+    if (declined)
+        return false;
+    giveUp(linked);
     return m_newDocument && m_newDocument();
+}
+
+CPlotDoc* CAppFileCommands::linkedDrawingToGiveUp(const char* question, bool& declined) const
+{
+    declined = false;
+    if (!m_app.Link().IsLinkedMode() || !m_activeDocument)
+        return nullptr;
+    CPlotDoc* active = m_activeDocument();
+    if (!active || !active->IsModified())
+        return active;
+    if (active->IsLinkValid())
+        declined = KvMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES;
+    else
+        // Without a link the changes have nowhere to go: the usual save question.
+        declined = !active->SaveModified();
+    return active;
+}
+
+// The drawing closes without its save question: the user has just answered it.
+void CAppFileCommands::giveUp(CPlotDoc* document) const
+{
+    if (!document || !m_closeDocument)
+        return;
+    document->SetModifiedFlag(false);
+    m_closeDocument(*document);
 }
 
 bool CAppFileCommands::OnFileOpen(QWidget* parent)
 {
     if (m_app.State().restrictedMode)
+        return false;
+    bool declined = false;
+    CPlotDoc* linked = linkedDrawingToGiveUp(kDiscardForOpenQuestion, declined);
+    if (declined)
         return false;
     std::string& drawingFolder = m_app.GetEnvData().ImageOutput.ZacOutPath;
     if (!drawingFolder.empty())
@@ -57,6 +93,8 @@ bool CAppFileCommands::OnFileOpen(QWidget* parent)
             return false;
         chosen = dialog.GetPathName();
     }
+    if (!chosen.empty())
+        giveUp(linked);
     if (chosen.empty() || !m_openDocument || !m_openDocument(chosen))
         return false;
     std::string drive, folder;

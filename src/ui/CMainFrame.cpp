@@ -45,6 +45,10 @@ namespace {
 
 CMainFrame* g_mainFrame = nullptr;
 
+// The hand-over to the property system, offered in linked mode only.
+constexpr int kLinkCommand = 33197;
+constexpr const char* kLinkCommandText = "＠ゼフラにデータを保存";
+
 // The name the bar layout is stored under, and the older name read when it is missing.
 constexpr const char* kBarStateName = "ToolBar310";
 constexpr const char* kOldBarStateName = "ToolBars";
@@ -212,6 +216,11 @@ void CMainFrame::fillMenu(QMenu& menu, const std::vector<FrameResources::MenuIte
         } else if (item.id == 0) {
             menu.addSeparator();
         } else if (QAction* action = FindAction(item.id)) {
+            if (item.id == FrameResources::Id::FileSave && m_linkCommandShown) {
+                FindAction(kLinkCommand)->setText(QString::fromUtf8(kLinkCommandText));
+                menu.addAction(FindAction(kLinkCommand));
+                menu.addSeparator();
+            }
             action->setText(QString::fromStdString(item.text));
             menu.addAction(action);
             // The recent files stand together.
@@ -502,6 +511,15 @@ void CMainFrame::RestrictMenus()
     const bool documentMenu = m_documentMenuShown;
     menuBar()->clear();
     buildMenuBar(documentMenu);
+}
+
+void CMainFrame::AddLinkCommand()
+{
+    if (!FindAction(kLinkCommand))
+        m_actions[kLinkCommand] = createAction(kLinkCommand);
+    m_linkCommandShown = true;
+    menuBar()->clear();
+    buildMenuBar(m_documentMenuShown);
 }
 
 bool CMainFrame::IsRestrictedMode()

@@ -101,6 +101,9 @@ public:
     // The menus of a program that runs for another one: no new or open, and the
     // drawing is saved back with "登録(&S)".
     void RestrictMenus();
+    // Linked mode: the drawing's File menu offers the hand-over command
+    // (33197) and a separator before Save.
+    void AddLinkCommand();
     QToolBar& MainToolBar() const { return *m_toolBar; }
 
     // --- palette ---
@@ -238,6 +241,7 @@ private:
 
     CPlotApp& m_app;
     bool m_menusRestricted = false;
+    bool m_linkCommandShown = false;
     std::unique_ptr<CPlotStatusBar> m_statusModel;
     QMdiArea* m_mdiArea;                      // child of this window
     QToolBar* m_toolBar = nullptr;            // child of this window

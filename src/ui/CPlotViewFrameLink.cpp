@@ -33,10 +33,10 @@ bool CPlotViewFrameLink::OnUpdateFrameCommand(IToolCommandUi& command)
     if (m_view->OnUpdateCommandUi(command))
         return true;
     switch (command.GetId()) {
+    // In linked mode the drawing is saved only under the link's names.
     case FrameResources::Id::FileSave:
-        m_document.OnUpdateFileSave(command);
-        return true;
     case FrameResources::Id::FileSaveAs:
+        m_document.OnUpdateFileSave(command);
         return true;
     default:
         return false;

@@ -36,6 +36,17 @@ TEST(Cabinet, RoundTripsOneFileUnderItsName)
     EXPECT_EQ(entries[0].bytes, data);
 }
 
+TEST(Cabinet, CarriesTheDrawingsSetIdentifierInItsHeader)
+{
+    const std::string cabinet = Cabinet::CompressToCabinet({{"house.__d", "plan"}});
+    ASSERT_GE(cabinet.size(), 36u);
+    // After the flags: setID (little-endian 12345), then the first cabinet of the set.
+    EXPECT_EQ(cabinet.substr(30, 2), std::string(2, '\0')) << "flags";
+    EXPECT_EQ(static_cast<unsigned char>(cabinet[32]), 0x39);
+    EXPECT_EQ(static_cast<unsigned char>(cabinet[33]), 0x30);
+    EXPECT_EQ(cabinet.substr(34, 2), std::string(2, '\0')) << "iCabinet";
+}
+
 TEST(Cabinet, OutsideReadersListAndUnpackIt)
 {
     TempDir temp;

@@ -12,6 +12,7 @@
 #include "CMemoryStream.h"
 #include "CPlan.h"
 #include "CPlotApp.h"
+#include "CPropertyLink.h"
 #include "CSketchBitmap.h"
 #include "CStoryData.h"
 #include "CViewTransform.h"
@@ -96,6 +97,12 @@ bool isWritableFile(const std::string& path)
 {
     return !path.empty() && ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) == 0;
 }
+
+CPlotDoc::PlanImageWriter& planImageWriter()
+{
+    static CPlotDoc::PlanImageWriter writer;
+    return writer;
+}
 } // namespace
 
 KV_IMPLEMENT_SERIAL(CPlotDoc, CObject, 1)
@@ -105,6 +112,8 @@ CPlotDoc::CPlotDoc(IDocumentHost* host)
       m_pToolManager(std::make_unique<CActProcManager>(this))
 {
     m_pPlan->SetDocument(this);
+    if (CPlotApp* app = GetPlotApp(); app && app->Link().IsLinkedMode())
+        TakeLink(app->Link());
 }
 
 // The tools and the selection refer to the plan's elements, so they go first.
@@ -492,6 +501,7 @@ bool CPlotDoc::DoSave(const std::string& path, bool replace)
         KvMessageBox(formatMessage(kNoSaveName, path), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    writeLinkedPlanImage();
     m_strTransferPath = newName;
     setWaitCursor(true);
     const bool saved = OnSaveDocument(newName);
@@ -509,7 +519,7 @@ std::string CPlotDoc::chooseSaveName(const std::string& path, bool replace, bool
     if (!path.empty())
         return applyExtensionRules(path);
     if (IsLinkValid())
-        return m_strLinkedFolder + m_strLinkedBaseName + ".ZCH";
+        return LinkedDrawingPath();
     std::string name = m_strPathName;
     if (name.empty() && replace)
         name = DefaultFileName(m_strTitle);
@@ -627,8 +637,31 @@ bool CPlotDoc::askToSaveChanges()
     }
 }
 
+void CPlotDoc::SetPlanImageWriter(PlanImageWriter writer)
+{
+    planImageWriter() = std::move(writer);
+}
+
+// While the link is valid the property system gets the plan image with every save.
+void CPlotDoc::writeLinkedPlanImage()
+{
+    if (IsLinkValid() && planImageWriter())
+        planImageWriter()(*this, LinkedImageBasePath());
+}
+
+void CPlotDoc::TakeLink(const CPropertyLink& link)
+{
+    m_bLinkedMode = link.IsLinkedMode();
+    m_bLinkValid = link.IsValid();
+    m_strLinkedFolder = link.GetDrawingFolder();
+    m_strLinkedImageFolder = link.GetImageFolder();
+    m_strLinkedBaseName = link.GetBaseName();
+    SetTitle(m_strPlainTitle);
+}
+
 void CPlotDoc::SetTitle(const std::string& title)
 {
+    m_strPlainTitle = title;
     m_strTitle = IsLinkValid() ? m_strLinkedBaseName + " : " + title : title;
     if (m_pHost)
         m_pHost->OnDocumentTitleChanged(*this);

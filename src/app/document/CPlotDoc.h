@@ -7,6 +7,7 @@
 #include "IToolDocument.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ class CArchiSet;
 class CArchive;
 class CCompoundFile;
 class CPlan;
+class CPropertyLink;
 class CStatusPaneList;
 class CStoryData;
 class CVector2F;
@@ -113,12 +115,24 @@ public:
     const std::string& GetRequestedPath() const { return m_strRequestedPath; }
     void SetRequestedPath(const std::string& path) { m_strRequestedPath = path; }
 
-    // Linked mode with the property system; the link code sets these.
+    // Linked mode with the property system; a new document takes them from
+    // the application's link (TakeLink).
     bool m_bLinkedMode = false;
     bool m_bLinkValid = false;
-    std::string m_strLinkedFolder;   // drawing folder of the link, trailing separator
-    std::string m_strLinkedBaseName; // base name of the linked drawing
+    std::string m_strLinkedFolder;      // drawing folder of the link, trailing separator
+    std::string m_strLinkedImageFolder; // image folder of the link, trailing separator
+    std::string m_strLinkedBaseName;    // base name of the linked drawing
     bool IsLinkValid() const { return m_bLinkedMode && m_bLinkValid; }
+    // The linked drawing (compressed) and the plan image's path without extension.
+    std::string LinkedDrawingPath() const { return m_strLinkedFolder + m_strLinkedBaseName + ".ZCH"; }
+    std::string LinkedImageBasePath() const { return m_strLinkedImageFolder + m_strLinkedBaseName; }
+    // Takes the application's link state and shows the title it gives.
+    void TakeLink(const CPropertyLink& link);
+
+    // Writes the plan image of a document under a base path (the linked save);
+    // the output layer installs it. False when an image was due and failed.
+    using PlanImageWriter = std::function<bool(CPlotDoc& document, const std::string& basePath)>;
+    static void SetPlanImageWriter(PlanImageWriter writer);
 
     // IToolDocument
     IToolView* GetFirstView() override { return GetFirstPlotView(); }
@@ -150,6 +164,7 @@ private:
     bool askToSaveChanges();
     bool pathExtensionContains(const char* text) const;
     void setWaitCursor(bool on);
+    void writeLinkedPlanImage();
     std::string rememberedDrawingFolder() const;
 
     bool transferIsCompressed() const;
@@ -178,6 +193,7 @@ private:
     std::string m_strRequestedPath;
 
     std::string m_strTitle;
+    std::string m_strPlainTitle; // the title without the link's base name
     std::string m_strPathName;
     bool m_bModified = false;
     bool m_bEmbedded = false;

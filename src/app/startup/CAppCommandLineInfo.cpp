@@ -101,6 +101,21 @@ CAppCommandLineInfo::Batch CAppCommandLineInfo::GetBatch() const
     return Batch::None;
 }
 
+std::string CAppCommandLineInfo::WithoutQuotes(std::string text)
+{
+    if (!text.empty() && text.front() == '"')
+        text.erase(0, 1);
+    if (!text.empty() && text.back() == '"')
+        text.pop_back();
+    return text;
+}
+
+bool CAppCommandLineInfo::NamesBatchWithoutSource() const
+{
+    const bool conversion = IsSet(Image) || IsSet(ZchConv) || IsSet(ZcgConv);
+    return conversion && Value(SourceFolder).empty();
+}
+
 std::string CAppCommandLineInfo::BatchDestination() const
 {
     if (IsSet(DestinationFolder) && !Value(DestinationFolder).empty())

@@ -59,6 +59,11 @@ public:
     bool ClearsRegistry() const;
     // The batch conversion asked for; it needs the source folder switch.
     Batch GetBatch() const;
+    // A conversion switch without a source ("Sd" missing or empty): the
+    // command line is wrong, and nothing is started.
+    bool NamesBatchWithoutSource() const;
+    // A value without the double quotes around it ("NEW=", the image batch's folders).
+    static std::string WithoutQuotes(std::string text);
     // The destination of a batch conversion: "Dd" when given and not empty,
     // else the source folder.
     std::string BatchDestination() const;

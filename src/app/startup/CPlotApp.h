@@ -4,6 +4,7 @@
 #include "CClipBuffer.h"
 #include "CEnvData.h"
 #include "CHatchPattern.h"
+#include "CPropertyLink.h"
 #include "CRegistryProfile.h"
 #include "IEnvHost.h"
 #include "StairPolyDefaults.h"
@@ -120,6 +121,12 @@ public:
     RunState& State() { return m_state; }
     const RunState& State() const { return m_state; }
 
+    // The link with the property system; read at start-up in linked mode.
+    CPropertyLink& Link() { return m_link; }
+    const CPropertyLink& Link() const { return m_link; }
+    // Where the link file is looked for: the program folder, then the user data folder.
+    std::vector<std::string> LinkFileFolders() const { return {m_folders.programFolder, m_folders.workPath}; }
+
 private:
     Folders m_folders;
     CRegistryStore* m_pStore;
@@ -146,6 +153,7 @@ private:
     std::unique_ptr<CCellLib> m_pCellLib;
     std::unique_ptr<CDesignConditionList> m_pDesignConditions;
     RunState m_state;
+    CPropertyLink m_link;
 };
 
 // The current application object; null while none exists.

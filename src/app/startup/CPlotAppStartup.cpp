@@ -25,15 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string withoutQuotes(std::string text)
-{
-    if (!text.empty() && text.front() == '"')
-        text.erase(0, 1);
-    if (!text.empty() && text.back() == '"')
-        text.pop_back();
-    return text;
-}
-
 std::string withoutTrailingSeparator(std::string folder)
 {
     while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
@@ -93,6 +84,11 @@ bool CPlotAppStartup::InitInstance(IStartupShell& shell)
         return true;
     }
 
+    if (m_commandLine.IsSet(Line::Linked)) {
+        // The first drawing already takes the linked title and save name.
+        m_app.Link().SetLinkedMode(true);
+        m_app.Link().Read(m_app.LinkFileFolders());
+    }
     const bool opened = openNamedDrawing(shell);
     if (!opened && !processShellCommand(shell))
         return false;
@@ -101,6 +97,8 @@ bool CPlotAppStartup::InitInstance(IStartupShell& shell)
     if (batch == Line::Batch::None)
         shell.ShowMainWindow(m_app.GetEnvData().MainWindow[4] != 0);
     m_app.GetEnvData().PlotFolder = withoutTrailingSeparator(m_app.GetProgramFolder());
+    if (m_app.Link().IsLinkedMode())
+        startLink(shell);
     if (batch != Line::Batch::None)
         startBatch(shell);
     return true;
@@ -131,6 +129,8 @@ void CPlotAppStartup::ExitInstance()
 {
     if (m_app.State().saveSettingsAtExit)
         m_app.GetEnvData().Save(m_app);
+    // The link file is consumed, whatever it held.
+    m_app.Link().DeleteLinkFile();
     m_services.reset();
 }
 
@@ -218,7 +218,7 @@ bool CPlotAppStartup::openNamedDrawing(IStartupShell& shell)
         return false;
     shell.RestrictMenus();
     m_app.State().restrictedMode = true;
-    const std::string path = withoutQuotes(m_commandLine.Value(CAppCommandLineInfo::NewName));
+    const std::string path = CAppCommandLineInfo::WithoutQuotes(m_commandLine.Value(CAppCommandLineInfo::NewName));
     if (fileExists(path))
         return shell.OpenDocument(path);
     // The first save writes the new drawing under that name.
@@ -250,6 +250,16 @@ bool CPlotAppStartup::processShellCommand(IStartupShell& shell)
         return false;
     }
     return false;
+}
+
+void CPlotAppStartup::startLink(IStartupShell& shell)
+{
+    shell.AddLinkCommand();
+    CPropertyLink& link = m_app.Link();
+    link.ReadWithMessages(m_app.LinkFileFolders());
+    shell.OnLinkRead();
+    if (link.IsValid() && fileExists(link.LinkedDrawingPath()))
+        shell.OpenDocument(link.LinkedDrawingPath());
 }
 
 void CPlotAppStartup::startBatch(IStartupShell& shell)

@@ -65,6 +65,9 @@ private:
     void loadPartsLibrary();
     bool openNamedDrawing(IStartupShell& shell);
     bool processShellCommand(IStartupShell& shell);
+    // Linked mode after the window is shown: the hand-over command, the link
+    // read with its messages, and the property's drawing when it exists.
+    void startLink(IStartupShell& shell);
     void startBatch(IStartupShell& shell);
 
     CPlotApp& m_app;

@@ -25,6 +25,10 @@ public:
     // The program runs for another program: no File New, Open or Save As.
     virtual void RestrictMenus() {}
     virtual void ShowMainWindow(bool maximised) = 0;
+    // Linked mode: the File menu offers the hand-over command before Save.
+    virtual void AddLinkCommand() {}
+    // The link was read again: the open drawings take its state.
+    virtual void OnLinkRead() {}
     // Hands a batch conversion (one of the WM_PLOT_BATCH* messages) of the
     // source folder into the destination folder to the main window.
     virtual void StartBatch(int message, const std::string& source, const std::string& destination) = 0;
