@@ -17,6 +17,7 @@
 #include "EditToolRegistry.h"
 #include "IToolDialogs.h"
 #include "OutputToolRegistry.h"
+#include "SettingsToolRegistry.h"
 #include "SystemFunctions.h"
 
 #include <QApplication>
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
 {
     RegisterEditTools();
     RegisterOutputTools();
+    RegisterSettingsTools();
     // A view opens fitted to what its story holds.
     CPlotView::SetDrawingExtentsFunction([](IToolView& view, CVector2F& low, CVector2F& high) {
         return GetDrawingExtents(&view, low, high, false);
