@@ -1,7 +1,10 @@
 #include "CToolDialogs.h"
 
 #include "CActDialog.h"
+#include "CFileConfirmDlg.h"
+#include "CFileRenameDlg.h"
 #include "CImageSetupPage.h"
+#include "CInitApplyDlg.h"
 #include "CPlotApp.h"
 #include "CProgressSession.h"
 #include "CPropertyDlg.h"
@@ -9,6 +12,7 @@
 #include "CSaveFileDialog.h"
 #include "CStoveCountDlg.h"
 #include "IToolView.h"
+#include "InitialFileNames.h"
 #include "MessageBox.h"
 
 #include <QApplication>
@@ -72,4 +76,41 @@ bool CToolDialogs::RunImageSetupPage(ImageSettings& settings)
         return false;
     settings = page.Settings();
     return true;
+}
+
+bool CToolDialogs::ChooseInitialFile(bool forSaving, const std::string& proposedName, const std::string& folder,
+                                     std::string& path)
+{
+    CSaveFileDialog dialog(!forSaving, "ini", proposedName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           InitialFileNames::kFilter, QApplication::activeWindow());
+    // The dialog starts in the settings folder; the process's folder stays as it is.
+    dialog.Dialog().setDirectory(QString::fromStdString(folder));
+    if (dialog.Dialog().exec() != QDialog::Accepted)
+        return false;
+    path = dialog.GetPathName();
+    return !path.empty();
+}
+
+int CToolDialogs::RunFileConfirmDialog()
+{
+    CFileConfirmDlg dialog(QApplication::activeWindow());
+    return dialog.Ask();
+}
+
+bool CToolDialogs::RunFileRenameDialog(const std::string& givenName, const std::string& caption,
+                                       std::string& newName)
+{
+    CFileRenameDlg dialog(QApplication::activeWindow());
+    dialog.GivenName = givenName;
+    dialog.Caption = caption;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    newName = dialog.NewName;
+    return true;
+}
+
+int CToolDialogs::RunInitApplyDialog()
+{
+    CInitApplyDlg dialog(QApplication::activeWindow());
+    return dialog.Ask();
 }

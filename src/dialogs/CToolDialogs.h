@@ -14,4 +14,10 @@ public:
     bool ChooseImageFile(const std::string& extension, const std::string& fileName, const std::string& folder,
                          std::string& path) override;
     bool RunImageSetupPage(ImageSettings& settings) override;
+    bool ChooseInitialFile(bool forSaving, const std::string& proposedName, const std::string& folder,
+                           std::string& path) override;
+    int RunFileConfirmDialog() override;
+    bool RunFileRenameDialog(const std::string& givenName, const std::string& caption,
+                             std::string& newName) override;
+    int RunInitApplyDialog() override;
 };
