@@ -2,8 +2,11 @@
 
 #include "CActDialog.h"
 #include "CEXTFileDialog.h"
+#include "CFileConfirmDlg.h"
+#include "CFileRenameDlg.h"
 #include "CGridSettingDlg.h"
 #include "CImageSetupPage.h"
+#include "CInitApplyDlg.h"
 #include "CPlotApp.h"
 #include "CProgressSession.h"
 #include "CPropertyDlg.h"
@@ -14,6 +17,7 @@
 #include "CStoveCountDlg.h"
 #include "CWallThickDlg.h"
 #include "IToolView.h"
+#include "InitialFileNames.h"
 #include "MessageBox.h"
 
 #include <QApplication>
@@ -118,6 +122,15 @@ bool CToolDialogs::ChoosePictureFile(std::string& path)
     dialog.Dialog().setWindowTitle(QStringLiteral("開く"));
     // Scans are usually saved on the desktop; the process's folder stays as it is.
     dialog.Dialog().setDirectory(desktopFolder());
+}
+
+bool CToolDialogs::ChooseInitialFile(bool forSaving, const std::string& proposedName, const std::string& folder,
+                                     std::string& path)
+{
+    CSaveFileDialog dialog(!forSaving, "ini", proposedName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           InitialFileNames::kFilter, QApplication::activeWindow());
+    // The dialog starts in the settings folder; the process's folder stays as it is.
+    dialog.Dialog().setDirectory(QString::fromStdString(folder));
     if (dialog.Dialog().exec() != QDialog::Accepted)
         return false;
     path = dialog.GetPathName();
@@ -128,4 +141,28 @@ bool CToolDialogs::RunWallThickDialog(const std::string& caption, int& inner, in
                                       int wallCount, int& mode)
 {
     return CWallThickDlg::RunThickDialog(caption, inner, outer, allEqual, wallCount, mode);
+}
+
+int CToolDialogs::RunFileConfirmDialog()
+{
+    CFileConfirmDlg dialog(QApplication::activeWindow());
+    return dialog.Ask();
+}
+
+bool CToolDialogs::RunFileRenameDialog(const std::string& givenName, const std::string& caption,
+                                       std::string& newName)
+{
+    CFileRenameDlg dialog(QApplication::activeWindow());
+    dialog.GivenName = givenName;
+    dialog.Caption = caption;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    newName = dialog.NewName;
+    return true;
+}
+
+int CToolDialogs::RunInitApplyDialog()
+{
+    CInitApplyDlg dialog(QApplication::activeWindow());
+    return dialog.Ask();
 }

@@ -20,4 +20,10 @@ public:
     bool ChoosePictureFile(std::string& path) override;
     bool RunWallThickDialog(const std::string& caption, int& inner, int& outer, bool allEqual, int wallCount,
                             int& mode) override;
+    bool ChooseInitialFile(bool forSaving, const std::string& proposedName, const std::string& folder,
+                           std::string& path) override;
+    int RunFileConfirmDialog() override;
+    bool RunFileRenameDialog(const std::string& givenName, const std::string& caption,
+                             std::string& newName) override;
+    int RunInitApplyDialog() override;
 };

@@ -154,6 +154,22 @@ CFixtureEx* CFixtureEx::GetNextChild(ChildPosition& position)
     return static_cast<CFixtureEx*>(m_pChildren->GetNext(position));
 }
 
+void CFixtureEx::SetColorInTree(int colour)
+{
+    m_nColor = colour;
+    for (auto position = GetHeadChildPosition(); position;)
+        if (CFixtureEx* child = GetNextChild(position))
+            child->SetColorInTree(colour);
+}
+
+void CFixtureEx::SetDrawStyleInTree(int style)
+{
+    m_nDrawStyle = style;
+    for (auto position = GetHeadChildPosition(); position;)
+        if (CFixtureEx* child = GetNextChild(position))
+            child->SetDrawStyleInTree(style);
+}
+
 int CFixtureEx::CountAliveChildren()
 {
     int count = 0;

@@ -86,6 +86,9 @@ public:
     virtual CArchiBase* GetRoom();
 
     int CountAliveChildren();
+    // The drawing colour or style of this fixture and of every fixture embedded in it.
+    void SetColorInTree(int colour);
+    void SetDrawStyleInTree(int style);
     // The stove on a counter: its child with a stove code; null when none.
     CFixtureEx* FindStove();
     // The sink on a counter: its first child that is no stove; null when none.

@@ -119,7 +119,9 @@ std::string_view trimTrailingBlanks(std::string_view text)
     return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
-int parseLeadingInt(std::string_view text)
+} // namespace
+
+int ParsePrivateProfileInt(std::string_view text)
 {
     bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+'))
@@ -146,8 +148,6 @@ int parseLeadingInt(std::string_view text)
     return negative ? static_cast<int>(0u - bits) : static_cast<int>(bits);
 }
 
-} // namespace
-
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, std::string_view file)
 {
@@ -161,7 +161,7 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
     auto value = readValue(section, key, file);
     if (!value || value->empty())
         return defaultValue;
-    return parseLeadingInt(*value);
+    return ParsePrivateProfileInt(*value);
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,

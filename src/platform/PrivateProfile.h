@@ -21,6 +21,10 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          std::string_view file);
 
+// The leading integer of a value as GetPrivateProfileInt reads it: 0 when the
+// text does not start with one.
+int ParsePrivateProfileInt(std::string_view text);
+
 // Writes a key, creating the file and the section when missing. False when the
 // file cannot be written or the text cannot be stored in it.
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,

@@ -22,6 +22,7 @@
 #include "IToolDialogs.h"
 #include "ImageCanvasFactory.h"
 #include "OutputToolRegistry.h"
+#include "SettingsToolRegistry.h"
 #include "SketchToolRegistry.h"
 #include "SystemFunctions.h"
 
@@ -171,6 +172,7 @@ int main(int argc, char** argv)
     RegisterOutputTools();
     RegisterSketchTools();
     InstallLinkedPlanImageWriter();
+    RegisterSettingsTools();
     // A view opens fitted to what its story holds.
     CPlotView::SetDrawingExtentsFunction([](IToolView& view, CVector2F& low, CVector2F& high) {
         return GetDrawingExtents(&view, low, high, false);

@@ -104,13 +104,29 @@ TEST_F(MainFrameTest, MenusFollowWhetherADrawingIsOpen)
     openDrawing(frame);
     EXPECT_EQ(MenuTitles(frame),
               (QStringList{"ファイル(&F)", "編集(&E)", "表示(&D)", "作成(&C)", "作図(&W)", "補助線(&A)",
-                           "下絵(&B)", "設定(&S)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
+                           "下絵(&B)", "設定(&O)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
     // Items carry the command's status text; the caption lives in the tool tip.
     const QAction* hideAssist = FindMenuItem(frame, "補助線表示(&I)");
     ASSERT_NE(hideAssist, nullptr);
     EXPECT_EQ(hideAssist->statusTip(), "補助線の表示／非表示を切替えます。");
     EXPECT_EQ(FindMenuItem(frame, "元に戻す(&U)")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     EXPECT_EQ(FindMenuItem(frame, "やり直し(&R)")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+}
+
+TEST_F(MainFrameTest, TheSettingsMenuOffersTheDrawingSettingsFirstThenTheInitialSettingsFiles)
+{
+    CMainFrame frame(app);
+    openDrawing(frame);
+    const QMenu* settings = nullptr;
+    for (const QAction* action : frame.menuBar()->actions())
+        if (action->text() == "設定(&O)")
+            settings = action->menu();
+    ASSERT_NE(settings, nullptr);
+    QStringList items;
+    for (const QAction* action : settings->actions())
+        items.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+    EXPECT_EQ(items, (QStringList{"作図設定(&N)", "カラー表示(&L)", "グリッド設定(&G)...", "|", "初期値の適用(&A)",
+                                  "初期値の外部保存(&B)", "初期値の外部呼出(&C)"}));
 }
 
 TEST_F(MainFrameTest, RestrictedMenusOfferNoNewOrOpenAndSaveBackWithRegister)

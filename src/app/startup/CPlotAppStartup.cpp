@@ -10,6 +10,7 @@
 #include "CRegistryStore.h"
 #include "ClearAppRegistry.h"
 #include "DefaultInitialFile.h"
+#include "InitialFile.h"
 #include "IStartupShell.h"
 #include "MessageBox.h"
 #include "PrivateProfile.h"
@@ -56,7 +57,7 @@ int batchMessage(CAppCommandLineInfo::Batch batch)
 } // namespace
 
 CPlotAppStartup::CPlotAppStartup(CPlotApp& app, CAppCommandLineInfo commandLine)
-    : m_app(app), m_commandLine(std::move(commandLine)), m_readInitialFile(CheckInitialFileVersion)
+    : m_app(app), m_commandLine(std::move(commandLine)), m_readInitialFile(ReadWholeInitialFile)
 {
 }
 
@@ -147,9 +148,9 @@ bool CPlotAppStartup::LoadCellLibrary()
     }
 }
 
-bool CPlotAppStartup::CheckInitialFileVersion(CEnvData& holder)
+bool CPlotAppStartup::ReadWholeInitialFile(CEnvData& holder)
 {
-    return GetPrivateProfileString("Version", "名称", "", holder.InitialFilePath) == "Kalvento";
+    return ReadInitialFile(holder, true);
 }
 
 void CPlotAppStartup::prepareUserDataFolder()

@@ -42,9 +42,8 @@ public:
 
     void SetInitialFileReader(InitialFileReader reader) { m_readInitialFile = std::move(reader); }
     void SetServicesFactory(ServicesFactory factory) { m_makeServices = std::move(factory); }
-    // The reader used until the initial-settings module installs its own: it
-    // accepts a file whose [Version] names the program and reads nothing.
-    static bool CheckInitialFileVersion(CEnvData& holder);
+    // The start-up reader: every group of the holder's initial-settings file.
+    static bool ReadWholeInitialFile(CEnvData& holder);
 
     const CAppCommandLineInfo& CommandLine() const { return m_commandLine; }
     // True when start-up ended without a window to show (embedded or

@@ -76,6 +76,27 @@ public:
     {
         return false;
     }
+    // The save (forSaving) or open dialog of an initial-settings file
+    // ("環境設定ファイル(*.ini)"), starting in the folder with the proposed
+    // name. False when cancelled; else the chosen full path.
+    virtual bool ChooseInitialFile(bool /*forSaving*/, const std::string& /*proposedName*/,
+                                   const std::string& /*folder*/, std::string& /*path*/)
+    {
+        return false;
+    }
+    // "ファイルの確認" when a file of the name exists: 0 overwrite, 1 rename,
+    // -1 cancelled.
+    virtual int RunFileConfirmDialog() { return -1; }
+    // "ファイル名の変更": a new name for the given one; a caption also allows
+    // keeping the given name. False when cancelled.
+    virtual bool RunFileRenameDialog(const std::string& /*givenName*/, const std::string& /*caption*/,
+                                     std::string& /*newName*/)
+    {
+        return false;
+    }
+    // "初期値適用選択": 2 apply the current file, 1 apply the settings as they
+    // are, 3 cancelled.
+    virtual int RunInitApplyDialog() { return 3; }
 };
 
 // The installed dialogs; null when none is installed.

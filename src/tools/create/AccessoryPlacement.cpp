@@ -207,12 +207,8 @@ void TakePartName(CArchiBaseAccessory& accessory)
 
 void SetColorAndDrawMode(CFixtureEx& fixture, int colour, int drawMode)
 {
-    fixture.m_nColor = colour;
-    fixture.m_nDrawStyle = drawMode;
-    auto position = fixture.GetHeadChildPosition();
-    while (position)
-        if (CFixtureEx* child = fixture.GetNextChild(position))
-            SetColorAndDrawMode(*child, colour, drawMode);
+    fixture.SetColorInTree(colour);
+    fixture.SetDrawStyleInTree(drawMode);
 }
 
 void FinishFixture(CFixtureEx& fixture)

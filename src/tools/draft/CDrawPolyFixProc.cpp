@@ -20,11 +20,8 @@ namespace {
 // every fixture it carries.
 void setColorAndDrawMode(CFixtureEx& fixture, int colour, int drawMode)
 {
-    fixture.m_nColor = colour;
-    fixture.m_nDrawStyle = drawMode;
-    for (auto position = fixture.GetHeadChildPosition(); position;)
-        if (CFixtureEx* child = fixture.GetNextChild(position))
-            setColorAndDrawMode(*child, colour, drawMode);
+    fixture.SetColorInTree(colour);
+    fixture.SetDrawStyleInTree(drawMode);
 }
 
 } // namespace

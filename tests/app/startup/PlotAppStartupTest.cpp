@@ -148,7 +148,7 @@ TEST_F(PlotAppStartupTest, UnreadableInitialFileIsReportedAndTheBuiltInTextRead)
     std::vector<std::string> readPaths;
     std::vector<bool> readResults;
     startup.SetInitialFileReader([&](CEnvData& holder) {
-        const bool result = CPlotAppStartup::CheckInitialFileVersion(holder);
+        const bool result = CPlotAppStartup::ReadWholeInitialFile(holder);
         readPaths.push_back(holder.InitialFilePath);
         readResults.push_back(result);
         return result;

@@ -1,0 +1,35 @@
+#include "CSheetPage.h"
+
+#include "CColorButton.h"
+#include "MessageBox.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+void CSheetPage::CreatePage(QWidget* parent)
+{
+    m_bEmbedded = true;
+    setParent(parent, Qt::Widget);
+}
+
+void CSheetPage::keyPressEvent(QKeyEvent* event)
+{
+    auto* sheet = m_bEmbedded ? qobject_cast<CActDialog*>(window()) : nullptr;
+    const int key = event->key();
+    const int button = key == Qt::Key_Return || key == Qt::Key_Enter ? IDOK : key == Qt::Key_Escape ? IDCANCEL : 0;
+    if (!sheet || sheet == this || button == 0) {
+        CActDialog::keyPressEvent(event);
+        return;
+    }
+    if (auto* pressed = sheet->Item<QPushButton>(button))
+        pressed->click();
+}
+
+void CSheetPage::PickButtonColor(CColorButton& button, int& colour, const QString& title)
+{
+    COLORREF chosen = static_cast<COLORREF>(colour);
+    if (!PickColor(chosen, title))
+        return;
+    colour = static_cast<int>(chosen);
+    button.SetColor(chosen);
+}
