@@ -1,11 +1,15 @@
 #include "CProgramShell.h"
 
+#include "CAboutDlg.h"
 #include "CAppFileCommands.h"
 #include "CMainFrame.h"
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
 #include "CPlotView.h"
 #include "CSplashWnd.h"
+#include "DesktopViewer.h"
+#include "FrameResources.h"
+#include "IToolCommandUi.h"
 #include "MessageBox.h"
 
 #include <QPrinter>
@@ -20,7 +24,10 @@ constexpr const char* kNoPrinterMessage = "印刷できるプリンタが見つ�
 
 CProgramShell::CProgramShell(CPlotApp& app) : m_app(app) {}
 
-CProgramShell::~CProgramShell() = default;
+CProgramShell::~CProgramShell()
+{
+    m_app.SetActivePlanSource(nullptr);
+}
 
 // The frame reads the restricted mode from the application while it is made.
 bool CProgramShell::CreateMainWindow(bool /*restricted*/)
@@ -30,8 +37,25 @@ bool CProgramShell::CreateMainWindow(bool /*restricted*/)
         m_app, [this] { return NewDocument(); },
         [this](const std::string& path) { return OpenDocument(path); });
     m_mainFrame->SetAppCommandHandler(
-        [this](int commandId) { return m_fileCommands->OnCommand(commandId, m_mainFrame.get()); },
-        [this](IToolCommandUi& command) { return m_fileCommands->OnUpdateCommand(command); });
+        [this](int commandId) {
+            if (commandId == FrameResources::Id::AppAbout) {
+                CAboutDlg(m_mainFrame.get()).DoModal();
+                return true;
+            }
+            return m_fileCommands->OnCommand(commandId, m_mainFrame.get());
+        },
+        [this](IToolCommandUi& command) {
+            if (command.GetId() == static_cast<unsigned>(FrameResources::Id::AppAbout)) {
+                command.Enable(true);
+                return true;
+            }
+            return m_fileCommands->OnUpdateCommand(command);
+        });
+    // The view option lives in the plan of the active view while the window exists.
+    m_app.SetActivePlanSource([frame = m_mainFrame.get()]() -> CPlan* {
+        CPlotView* view = frame->ActivePlotView();
+        return view ? view->GetPlan() : nullptr;
+    });
     m_mainFrame->SetRecentFileOpener([this](const std::string& path) { return OpenDocument(path); });
     return true;
 }
@@ -101,6 +125,10 @@ void CProgramShell::ShowMainWindow(bool maximised)
     else
         m_mainFrame->show();
     CSplashWnd::ShowSplashScreen(m_mainFrame.get());
+    // The manual is offered only when it exists and the desktop has a viewer for it.
+    m_app.Help().SetUp(m_app.GetProgramFolder(), DesktopViewer::FindFor, DesktopViewer::StartDetached);
+    if (m_app.Help().HasManualCommand())
+        m_mainFrame->OfferManual();
     m_mainFrame->activateWindow();
     m_mainFrame->setFocus();
 }

@@ -17,6 +17,7 @@
 #include "EditToolRegistry.h"
 #include "IToolDialogs.h"
 #include "OutputToolRegistry.h"
+#include "PrinterBlocks.h"
 #include "SystemFunctions.h"
 
 #include <QApplication>
@@ -84,6 +85,7 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
     int result = 0;
     {
         CPlotApp app(programFolders());
+        PrinterBlocks::InstallSources(app);
         CPlotAppStartup startup(app, commandLine);
         startup.SetServicesFactory([](CPlotApp& owner) { return std::make_unique<CProgramServices>(owner); });
         CToolDialogs toolDialogs;

@@ -71,6 +71,8 @@ public:
     // window shows the drawing.
     void OnChildFrameClosed(CChildFrame& child);
     CChildFrame* ActiveChildFrame() const;
+    // The drawing view of the active child frame; null when there is none.
+    CPlotView* ActivePlotView() const;
     QMdiArea& MdiArea() const { return *m_mdiArea; }
     // The drawing view that last received the focus or was activated; null when none.
     IFrameView* GetCurrentFrameView() const { return m_currentView; }
@@ -102,6 +104,8 @@ public:
     // drawing is saved back with "登録(&S)".
     void RestrictMenus();
     QToolBar& MainToolBar() const { return *m_toolBar; }
+    // Puts "ｵﾝﾗｲﾝﾏﾆｭｱﾙ" into the help menus, before the about box.
+    void OfferManual();
 
     // --- palette ---
     CPartsPaletteBar& PaletteBar() const { return *m_paletteBar; }

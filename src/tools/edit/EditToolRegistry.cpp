@@ -1,6 +1,7 @@
 #include "EditToolRegistry.h"
 
 #include "CDeleteProc.h"
+#include "CDispPdfProc.h"
 #include "CModePolygonStyle.h"
 #include "CMoveProcCopy.h"
 #include "CRedoProc.h"
@@ -18,6 +19,7 @@ void RegisterEditTools()
         KV_RUNTIME_CLASS(CDeleteProc),   KV_RUNTIME_CLASS(CUndoProc),    KV_RUNTIME_CLASS(CRedoProc),
         KV_RUNTIME_CLASS(CZoomInProc),   KV_RUNTIME_CLASS(CZoomOutProc), KV_RUNTIME_CLASS(CRedrawProc),
         KV_RUNTIME_CLASS(CViewHoleProc), KV_RUNTIME_CLASS(CViewAllProc), KV_RUNTIME_CLASS(CModePolygonStyle),
+        KV_RUNTIME_CLASS(CDispPdfProc),
     };
     // An optimising build drops a table nobody reads, and with it the references
     // that keep the tools linked: read it through a volatile.
