@@ -1,4 +1,5 @@
 #include "CAboutDlg.h"
+#include "MessageBox.h"
 #include "SystemFunctions.h"
 
 #include <QPlainTextEdit>

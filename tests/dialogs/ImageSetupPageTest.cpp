@@ -1,4 +1,5 @@
 #include "CImageSetupPage.h"
+#include "MessageBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
