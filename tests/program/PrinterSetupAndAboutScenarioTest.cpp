@@ -30,6 +30,7 @@ TEST_F(UserScenarioTest, PrinterSetupFromTheFileMenuAndTheAboutBox)
 
     EXPECT_FALSE(contentsOf(aboutWindow).empty()) << "the about box opened";
     const std::string stored = contentsOf(registryFile());
-    if (contentsOf(setupWindow).empty())
+    if (contentsOf(setupWindow).empty()) {
         EXPECT_EQ(stored.find("Printer"), std::string::npos) << "without a printer nothing is stored";
+    }
 }
