@@ -6,11 +6,15 @@
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
 #include "CPlotView.h"
+#include "CShellRegistration.h"
 #include "CSplashWnd.h"
 #include "DesktopViewer.h"
 #include "FrameResources.h"
 #include "IToolCommandUi.h"
 #include "MessageBox.h"
+#include "StringTable.h"
+
+#include <QCoreApplication>
 
 #include <QPrinter>
 
@@ -18,6 +22,8 @@
 
 namespace {
 
+// The document template's string: names, filter and file type.
+constexpr unsigned kDocumentStringId = 129;
 constexpr const char* kNoPrinterMessage = "印刷できるプリンタが見つかりません。";
 
 } // namespace
@@ -111,6 +117,15 @@ bool CProgramShell::PrintOn(CPlotDoc& document, QPrinter& printer)
         return false;
     }
     return true;
+}
+
+void CProgramShell::RegisterShellFileTypes()
+{
+    CShellRegistration registration({CShellRegistration::DataHome(),
+                                     QCoreApplication::applicationFilePath().toStdString(),
+                                     m_app.GetProgramFolder() + CShellRegistration::kIconName + ".svg"},
+                                    DesktopViewer::Run);
+    registration.RegisterShellFileTypes(StringTable::Load(kDocumentStringId));
 }
 
 void CProgramShell::RestrictMenus()

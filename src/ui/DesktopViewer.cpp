@@ -9,20 +9,32 @@ namespace DesktopViewer {
 
 namespace {
 
-constexpr int kQueryTimeoutMs = 5000;
+constexpr int kQueryTimeoutMs = 10000;
 
-// One line of xdg-mime's answer; empty when it is missing or fails.
-QString queryXdgMime(const QStringList& arguments)
+} // namespace
+
+std::optional<std::string> Run(const std::string& program, const std::vector<std::string>& arguments)
 {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return {};
+    const QString found = QStandardPaths::findExecutable(QString::fromStdString(program));
+    if (found.isEmpty())
+        return std::nullopt;
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
     QProcess process;
-    process.start(xdgMime, arguments);
+    process.start(found, list);
     if (!process.waitForFinished(kQueryTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        return std::nullopt;
+    return process.readAllStandardOutput().toStdString();
+}
+
+namespace {
+
+// One line of xdg-mime's answer; empty when it is missing or fails.
+QString queryXdgMime(const std::vector<std::string>& arguments)
+{
+    return QString::fromStdString(Run("xdg-mime", arguments).value_or(std::string())).trimmed();
 }
 
 // The first word of an Exec value: quoted words keep their blanks.
@@ -53,10 +65,10 @@ std::string ExecProgram(const std::string& desktopEntryText)
 
 std::string FindFor(const std::string& file)
 {
-    const QString type = queryXdgMime({QStringLiteral("query"), QStringLiteral("filetype"), QString::fromStdString(file)});
+    const QString type = queryXdgMime({"query", "filetype", file});
     if (type.isEmpty())
         return {};
-    const QString desktopId = queryXdgMime({QStringLiteral("query"), QStringLiteral("default"), type});
+    const QString desktopId = queryXdgMime({"query", "default", type.toStdString()});
     if (desktopId.isEmpty())
         return {};
     QFile entry(QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace DesktopViewer {
 std::string FindFor(const std::string& file);
 // The program of a desktop entry's Exec line; empty when it has none.
 std::string ExecProgram(const std::string& desktopEntryText);
+// Runs the program found on the path with the arguments and waits for it:
+// its standard output, or nothing when it is missing or fails.
+std::optional<std::string> Run(const std::string& program, const std::vector<std::string>& arguments);
 // Starts the program apart from this one; false when it could not be started.
 bool StartDetached(const std::string& program, const std::vector<std::string>& arguments);
 
