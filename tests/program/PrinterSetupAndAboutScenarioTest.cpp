@@ -1,20 +1,5 @@
 #include "UserScenario.h"
 
-#include <fstream>
-#include <sstream>
-
-namespace {
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-} // namespace
-
 // File → ﾌﾟﾘﾝﾀの設定 opens the printer setup, or, on a machine without any
 // printer, says that no printer can be set up; the help menu's about box
 // shows the version.
@@ -28,9 +13,9 @@ TEST_F(UserScenarioTest, PrinterSetupFromTheFileMenuAndTheAboutBox)
                 Key("a") + WaitForWindow("ﾊﾞｰｼﾞｮﾝ情報") + "xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' > '" +
                 aboutWindow.string() + "'; " + Shot("about-2-version") + Key("Return") + Stop());
 
-    EXPECT_FALSE(contentsOf(aboutWindow).empty()) << "the about box opened";
-    const std::string stored = contentsOf(registryFile());
-    if (contentsOf(setupWindow).empty()) {
+    EXPECT_FALSE(ReadFile(aboutWindow).empty()) << "the about box opened";
+    const std::string stored = ReadFile(registryFile());
+    if (ReadFile(setupWindow).empty()) {
         EXPECT_EQ(stored.find("Printer"), std::string::npos) << "without a printer nothing is stored";
     }
 }
