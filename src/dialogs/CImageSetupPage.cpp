@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,7 +104,8 @@ void CImageSetupPage::buildControls()
         layout->addWidget(check);
     layout->addWidget(quality);
     layout->addLayout(registry);
-    layout->addWidget(CreateButtonRow(QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")));
+    m_pButtonRow = CreateButtonRow(QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ"));
+    layout->addWidget(m_pButtonRow);
 
     connect(m_pDpi, &QLineEdit::textChanged, this, [this] { updateMillimetres(); });
     connect(m_pPixels, &QLineEdit::textChanged, this, [this] { updateMillimetres(); });
@@ -121,10 +123,34 @@ QString CImageSetupPage::MillimetresText(int pixels, int dpi)
     return QString::asprintf("%.2f", static_cast<double>(pixels) / dpi * kMillimetresPerInch);
 }
 
+void CImageSetupPage::CreatePage(int /*templateId*/, QWidget* parent)
+{
+    m_embedded = true;
+    setParent(parent, Qt::Widget);
+    // The host's buttons serve: none of the page's may answer for them.
+    delete m_pButtonRow;
+    m_pButtonRow = nullptr;
+    m_pRecall->hide();
+    m_pRegister->hide();
+}
+
 void CImageSetupPage::OnInitDialog()
 {
     m_pFormat->blockSignals(true);
     m_pFormat->addItems({QStringLiteral("BMP"), QStringLiteral("JPG")});
+    m_pFormat->blockSignals(false);
+    ShowSettings();
+    if (m_exportMode) {
+        m_pRecall->hide();
+        m_pRegister->hide();
+        m_pFormat->setEnabled(false);
+        m_pBrowse->setEnabled(false);
+    }
+}
+
+void CImageSetupPage::ShowSettings()
+{
+    m_pFormat->blockSignals(true);
     const bool jpeg = QString::fromStdString(m_settings.format).compare("JPG", Qt::CaseInsensitive) == 0;
     m_pFormat->setCurrentIndex(jpeg ? 1 : 0);
     m_pFormat->blockSignals(false);
@@ -143,12 +169,6 @@ void CImageSetupPage::OnInitDialog()
     m_pCompass->setChecked(m_settings.compass != 0);
     m_pQuality->setValue(m_settings.jpegQuality / kQualityStep);
     enableQuality(jpeg);
-    if (m_exportMode) {
-        m_pRecall->hide();
-        m_pRegister->hide();
-        m_pFormat->setEnabled(false);
-        m_pBrowse->setEnabled(false);
-    }
 }
 
 void CImageSetupPage::updateMillimetres()
@@ -189,10 +209,57 @@ void CImageSetupPage::SaveControls()
 
 void CImageSetupPage::accept()
 {
+    if (m_embedded) {
+        pressHostButton(IDOK);
+        return;
+    }
     if (m_pFolder->text().isEmpty()) {
         KvMessageBox(kNoFolderMessage, MB_OK);
         return;
     }
     SaveControls();
     QDialog::accept();
+}
+
+void CImageSetupPage::reject()
+{
+    if (m_embedded) {
+        pressHostButton(IDCANCEL);
+        return;
+    }
+    QDialog::reject();
+}
+
+void CImageSetupPage::keyPressEvent(QKeyEvent* event)
+{
+    // A page never closes itself: Enter and Esc are the host's.
+    const int key = event->key();
+    if (m_embedded && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        accept();
+        return;
+    }
+    if (m_embedded && key == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    CActDialog::keyPressEvent(event);
+}
+
+bool CImageSetupPage::pressHostButton(int buttonId)
+{
+    QWidget* host = parentWidget() ? window() : nullptr;
+    if (!host || host == this)
+        return false;
+    for (auto* button : host->findChildren<QPushButton*>(QString::number(buttonId))) {
+        if (!isAncestorOf(button)) {
+            button->click();
+            return true;
+        }
+    }
+    // A host without its own buttons is closed as its buttons would.
+    if (auto* dialog = qobject_cast<QDialog*>(host)) {
+        buttonId == IDOK ? dialog->accept() : dialog->reject();
+        return true;
+    }
+    return false;
 }

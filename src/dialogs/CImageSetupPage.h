@@ -14,7 +14,9 @@ class QSlider;
 // square shape, monochrome, grid lines, compass and JPEG quality. In export
 // mode it is shown before an image export, whose values it changes for that
 // export only; there the format and folder are fixed and the registry
-// buttons are hidden.
+// buttons are hidden. As a page of a host (the initial-settings sheet's
+// "画像" tab) it has no caption and no buttons of its own: Enter and Esc
+// press the host's OK and Cancel, and the host reads the values.
 class CImageSetupPage : public CActDialog {
     Q_OBJECT
 
@@ -41,7 +43,13 @@ public:
 
     explicit CImageSetupPage(QWidget* parent = nullptr);
 
+    // Creates the page as a child of the host from the embedded template.
+    void CreatePage(int templateId, QWidget* parent);
+    bool IsEmbedded() const { return m_embedded; }
+
     void LoadSettings(const ImageSettings& settings) { m_settings = settings; }
+    // Puts the values into the controls again (after the host loaded others).
+    void ShowSettings();
     const ImageSettings& Settings() const { return m_settings; }
     void SetExportMode(bool on) { m_exportMode = on; }
     // Reads the check boxes and the slider into the values.
@@ -52,11 +60,13 @@ public:
     // The millimetre text for the pixels at the resolution; empty while the
     // resolution gives none.
     static QString MillimetresText(int pixels, int dpi);
-    // OK: reads the controls into the values.
+    // OK: reads the controls into the values; inside a host it presses the host's OK.
     void accept() override;
+    void reject() override;
 
 protected:
     void OnInitDialog() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
@@ -64,9 +74,12 @@ private:
     void onFormatChanged(int index);
     void browseFolder();
     void enableQuality(bool on);
+    // Presses the host's button with that id; false when the page has no host.
+    bool pressHostButton(int buttonId);
 
     ImageSettings m_settings;
     bool m_exportMode = false;
+    bool m_embedded = false;
     std::string m_programFolder;
     QLabel* m_pFolder;
     QPushButton* m_pBrowse;
@@ -83,4 +96,5 @@ private:
     QWidget* m_pQualityGroup;
     QPushButton* m_pRecall;
     QPushButton* m_pRegister;
+    QWidget* m_pButtonRow;
 };

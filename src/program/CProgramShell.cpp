@@ -1,5 +1,6 @@
 #include "CProgramShell.h"
 
+#include "CAboutDlg.h"
 #include "CAppFileCommands.h"
 #include "CChildFrame.h"
 #include "CEntryConfirmDlg.h"
@@ -8,8 +9,13 @@
 #include "CPlotDoc.h"
 #include "CPlotView.h"
 #include "CPropertyListDlg.h"
+#include "CShellRegistration.h"
 #include "CSplashWnd.h"
+#include "DesktopViewer.h"
+#include "FrameResources.h"
+#include "IToolCommandUi.h"
 #include "MessageBox.h"
+#include "StringTable.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -21,13 +27,18 @@
 
 namespace {
 
+// The document template's string: names, filter and file type.
+constexpr unsigned kDocumentStringId = 129;
 constexpr const char* kNoPrinterMessage = "印刷できるプリンタが見つかりません。";
 
 } // namespace
 
 CProgramShell::CProgramShell(CPlotApp& app) : m_app(app) {}
 
-CProgramShell::~CProgramShell() = default;
+CProgramShell::~CProgramShell()
+{
+    m_app.SetActivePlanSource(nullptr);
+}
 
 // The frame reads the restricted mode from the application while it is made.
 bool CProgramShell::CreateMainWindow(bool /*restricted*/)
@@ -37,14 +48,31 @@ bool CProgramShell::CreateMainWindow(bool /*restricted*/)
         m_app, [this] { return NewDocument(); },
         [this](const std::string& path) { return OpenDocument(path); });
     m_mainFrame->SetAppCommandHandler(
-        [this](int commandId) { return m_fileCommands->OnCommand(commandId, m_mainFrame.get()); },
-        [this](IToolCommandUi& command) { return m_fileCommands->OnUpdateCommand(command); });
+        [this](int commandId) {
+            if (commandId == FrameResources::Id::AppAbout) {
+                CAboutDlg(m_mainFrame.get()).DoModal();
+                return true;
+            }
+            return m_fileCommands->OnCommand(commandId, m_mainFrame.get());
+        },
+        [this](IToolCommandUi& command) {
+            if (command.GetId() == static_cast<unsigned>(FrameResources::Id::AppAbout)) {
+                command.Enable(true);
+                return true;
+            }
+            return m_fileCommands->OnUpdateCommand(command);
+        });
     m_fileCommands->SetLinkedDocumentAccess(
         [this]() -> CPlotDoc* {
             CChildFrame* child = m_mainFrame->ActiveChildFrame();
             return child ? child->GetDocument() : nullptr;
         },
         [this](CPlotDoc& document) { m_mainFrame->CloseDocumentWindow(document); });
+    // The view option lives in the plan of the active view while the window exists.
+    m_app.SetActivePlanSource([frame = m_mainFrame.get()]() -> CPlan* {
+        CPlotView* view = frame->ActivePlotView();
+        return view ? view->GetPlan() : nullptr;
+    });
     m_mainFrame->SetRecentFileOpener([this](const std::string& path) { return OpenDocument(path); });
     m_mainFrame->SetPropertyListDialog([](CPlotView& view) { return CPropertyListDlg::RunOn(view); });
     m_mainFrame->SetEntryConfirmation([this] {
@@ -116,6 +144,15 @@ bool CProgramShell::InstallQtTranslation(QTranslator& translator)
     return true;
 }
 
+void CProgramShell::RegisterShellFileTypes()
+{
+    CShellRegistration registration({CShellRegistration::DataHome(),
+                                     QCoreApplication::applicationFilePath().toStdString(),
+                                     m_app.GetProgramFolder() + CShellRegistration::kIconName + ".svg"},
+                                    DesktopViewer::Run);
+    registration.RegisterShellFileTypes(StringTable::Load(kDocumentStringId));
+}
+
 void CProgramShell::RestrictMenus()
 {
     m_mainFrame->RestrictMenus();
@@ -128,6 +165,10 @@ void CProgramShell::ShowMainWindow(bool maximised)
     else
         m_mainFrame->show();
     CSplashWnd::ShowSplashScreen(m_mainFrame.get());
+    // The manual is offered only when it exists and the desktop has a viewer for it.
+    m_app.Help().SetUp(m_app.GetProgramFolder(), DesktopViewer::FindFor, DesktopViewer::StartDetached);
+    if (m_app.Help().HasManualCommand())
+        m_mainFrame->OfferManual();
     m_mainFrame->activateWindow();
     m_mainFrame->setFocus();
 }

@@ -22,6 +22,7 @@ public:
     bool OpenDocument(const std::string& path) override;
     bool NewDocument() override;
     bool PrintDocument(const std::string& path, const std::string& printerName) override;
+    void RegisterShellFileTypes() override;
     void RestrictMenus() override;
     void ShowMainWindow(bool maximised) override;
     void StartBatch(int message, const std::string& source, const std::string& destination) override;

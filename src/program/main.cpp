@@ -15,6 +15,7 @@
 #include "CSplashWnd.h"
 #include "CStderrBatchProgress.h"
 #include "CStderrMessages.h"
+#include "CThumbnailWriter.h"
 #include "CToolDialogs.h"
 #include "DrawingExtents.h"
 #include "DrawingImage.h"
@@ -22,6 +23,7 @@
 #include "IToolDialogs.h"
 #include "ImageCanvasFactory.h"
 #include "OutputToolRegistry.h"
+#include "PrinterBlocks.h"
 #include "SettingsToolRegistry.h"
 #include "SketchToolRegistry.h"
 #include "SystemFunctions.h"
@@ -32,6 +34,7 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -145,6 +148,7 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
     int result = 0;
     {
         CPlotApp app(programFolders());
+        PrinterBlocks::InstallSources(app);
         CPlotAppStartup startup(app, commandLine);
         startup.SetServicesFactory([](CPlotApp& owner) { return std::make_unique<CProgramServices>(owner); });
         CToolDialogs toolDialogs;
@@ -164,6 +168,44 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
     return result;
 }
 
+// The desktop's thumbnailer: "-Thumbnail <size> <drawing> <png>" draws the
+// drawing into a PNG and ends. It needs no display.
+bool isThumbnailRequest(int argc, char** argv)
+{
+    return argc >= 2 && (std::strcmp(argv[1], "-Thumbnail") == 0 || std::strcmp(argv[1], "--thumbnail") == 0);
+}
+
+int runThumbnail(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::cerr << "usage: kalvento3 -Thumbnail <size> <drawing> <png>\n";
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    CFontMapper::InstallSubstitutions();
+    CStderrMessages messages;
+    CMessageService::Install(&messages);
+    QImage measuringSurface(1, 1, QImage::Format_RGB32);
+    CQtDC measuringDC(&measuringSurface);
+    CDrawContext::Current().m_pMeasuringDC = &measuringDC;
+    int result = 1;
+    {
+        CPlotApp app(programFolders());
+        CPlotAppStartup startup(app, CAppCommandLineInfo{});
+        if (startup.LoadSettingsAndLibraries() &&
+            CThumbnailWriter::Write(argv[3], argv[4], std::atoi(argv[2])))
+            result = 0;
+        // A thumbnail changes none of the user's settings.
+        app.State().saveSettingsAtExit = false;
+        startup.ExitInstance();
+    }
+    CDrawContext::Current().m_pMeasuringDC = nullptr;
+    CMessageService::Install(nullptr);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -177,6 +219,8 @@ int main(int argc, char** argv)
     CPlotView::SetDrawingExtentsFunction([](IToolView& view, CVector2F& low, CVector2F& high) {
         return GetDrawingExtents(&view, low, high, false);
     });
+    if (isThumbnailRequest(argc, argv))
+        return runThumbnail(argc, argv);
     CAppCommandLineInfo commandLine;
     commandLine.ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (commandLine.NamesBatchWithoutSource()) {

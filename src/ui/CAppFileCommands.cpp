@@ -3,6 +3,7 @@
 #include "CEXTFileDialog.h"
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
+#include "CPlotPrintDialog.h"
 #include "FrameResources.h"
 #include "IToolCommandUi.h"
 #include "MessageBox.h"
@@ -26,12 +27,20 @@ bool CAppFileCommands::OnCommand(int commandId, QWidget* parent)
         OnFileOpen(parent);
         return true;
     }
+    if (commandId == FrameResources::Id::FilePrintSetup) {
+        OnFilePrintSetup();
+        return true;
+    }
     return false;
 }
 
 bool CAppFileCommands::OnUpdateCommand(IToolCommandUi& command) const
 {
     const int id = static_cast<int>(command.GetId());
+    if (id == FrameResources::Id::FilePrintSetup) {
+        command.Enable(true);
+        return true;
+    }
     if (id != FrameResources::Id::FileNew && id != FrameResources::Id::FileOpen)
         return false;
     command.Enable(!m_app.State().restrictedMode);
@@ -101,6 +110,13 @@ bool CAppFileCommands::OnFileOpen(QWidget* parent)
     SplitPath(chosen, &drive, &folder, nullptr, nullptr);
     drawingFolder = drive + folder;
     return true;
+}
+
+void CAppFileCommands::OnFilePrintSetup()
+{
+    // The setup has no owner window, as the system's printer setup.
+    CPlotPrintDialog dialog;
+    m_app.OnFilePrintSetup(dialog);
 }
 
 int CAppFileCommands::runDialog(CBASEFileDialog& dialog)

@@ -9,9 +9,10 @@ class CPlotDoc;
 class IToolCommandUi;
 class QWidget;
 
-// The application's File New and File Open: offered only while the program
-// does not run for another program; File Open asks for a drawing in the
-// folder it was last opened from, and remembers the folder of the one chosen.
+// The application's File New, File Open and printer setup. New and Open are
+// offered only while the program does not run for another program; File Open
+// asks for a drawing in the folder it was last opened from, and remembers the
+// folder of the one chosen. Printer setup stores the printer, also when cancelled.
 class CAppFileCommands {
 public:
     // Start a new drawing, open a drawing file; false when that failed.
@@ -50,6 +51,7 @@ public:
     bool OnFileNew();
     // True when a drawing was opened.
     bool OnFileOpen(QWidget* parent = nullptr);
+    void OnFilePrintSetup();
 
 protected:
     // Shows the dialog; QDialog::Accepted or QDialog::Rejected.

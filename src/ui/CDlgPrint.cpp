@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -43,22 +42,12 @@ template <class Widget> Widget* placed(Widget* widget, int x, int y, int width, 
 
 } // namespace
 
-CDlgPrint::CDlgPrint(QPrinter& printer, QWidget* parent) : QDialog(parent), m_printer(printer)
+CDlgPrint::CDlgPrint(QPrinter& printer, QWidget* parent) : CPrinterChoiceDialog(parent), m_printer(printer)
 {
     setWindowTitle(QStringLiteral("印刷"));
     const QRectF page = printer.pageRect(QPrinter::Millimeter);
     SetPageSize(page.width(), page.height());
     buildControls();
-}
-
-void CDlgPrint::withId(QWidget* control, int controlId)
-{
-    control->setObjectName(QString::number(controlId));
-}
-
-QWidget* CDlgPrint::Control(int controlId) const
-{
-    return findChild<QWidget*>(QString::number(controlId));
 }
 
 void CDlgPrint::SetScale(int scale)
@@ -83,22 +72,13 @@ void CDlgPrint::SetPageSize(double widthMm, double heightMm)
 void CDlgPrint::buildControls()
 {
     setFixedSize(DluToPixels(259), DluToPixels(189));
-    placed(new QGroupBox(QStringLiteral("ﾌﾟﾘﾝﾀ"), this), 7, 4, 245, 52);
-    placed(new QLabel(QStringLiteral("ﾌﾟﾘﾝﾀ名(&N):"), this), 14, 18, 46, 9);
-    m_pPrinters = placed(new QComboBox(this), 62, 16, 120, 13);
-    withId(m_pPrinters, kPrinterList);
-    m_pPrinters->addItems(QPrinterInfo::availablePrinterNames());
-    auto* properties = placed(new QPushButton(QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)"), this), 190, 15, 55, 14);
-    properties->setEnabled(false);
-    placed(new QLabel(QStringLiteral("状態:"), this), 14, 33, 40, 8);
-    placed(new QLabel(QStringLiteral("種類:"), this), 14, 42, 40, 8);
+    addPrinterGroup(7, 4);
     m_pToFile = placed(new QCheckBox(QStringLiteral("ﾌｧｲﾙに出力する(&L)"), this), 170, 38, 80, 10);
     withId(m_pToFile, kPrintToFile);
     if (m_pPrinters->count() == 0) {
         // Without a printer the page can only go to a file.
         m_pToFile->setChecked(true);
         m_pToFile->setEnabled(false);
-        m_pPrinters->setEnabled(false);
     }
 
     placed(new QGroupBox(QStringLiteral("ｵﾌﾟｼｮﾝ"), this), 7, 60, 120, 82);
@@ -259,12 +239,6 @@ bool CDlgPrint::chooseOutputFile()
     return true;
 }
 
-void CDlgPrint::choosePrinter()
-{
-    m_printer.setOutputFileName(QString());
-    m_printer.setPrinterName(m_pPrinters->currentText());
-}
-
 void CDlgPrint::accept()
 {
     for (int i = 0; i < 5; ++i)
@@ -281,8 +255,9 @@ void CDlgPrint::accept()
     if (!preview && m_pToFile->isChecked()) {
         if (!chooseOutputFile())
             return;
-    } else if (m_pPrinters->count() > 0) {
-        choosePrinter();
+    } else {
+        m_printer.setOutputFileName(QString());
+        takeChosenPrinter(startPaper(), startOrientation());
     }
     m_printer.setCopyCount(m_pCopies->value());
     QDialog::accept();

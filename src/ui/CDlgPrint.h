@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "CPrinterChoiceDialog.h"
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 class QPrinter;
 class QRadioButton;
@@ -12,14 +11,14 @@ class QSpinBox;
 // The program's print dialog: the printer choice with the plan's printing
 // options (monochrome, scale, plan background colour, grid, background
 // picture and the real printed size of the print area). The caller fills the
-// fields, runs it, and on OK reads them back; the chosen printer, copies and
-// output file go into the printer given.
-class CDlgPrint : public QDialog {
+// fields, runs it through the application's printer (CPlotApp::DoPrintDialog),
+// and on OK reads them back; the copies and the output file go into the Qt
+// printer given, the chosen printer into the dialog's printer blocks.
+class CDlgPrint : public CPrinterChoiceDialog {
     Q_OBJECT
 
 public:
     enum ControlId {
-        kPrinterList = 1139,
         kPrintToFile = 1040,
         kCopies = 1154,
         kMonochrome = 1796,
@@ -45,8 +44,6 @@ public:
 
     // Fills the controls from the fields; done by the first show.
     void InitDialog();
-    // The control with the id, null when there is none.
-    QWidget* Control(int controlId) const;
     // OK: reads the controls into the values.
     void accept() override;
 
@@ -68,6 +65,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Without a printer the page can still go to a file.
+    bool NeedsPrinter() const override { return false; }
 
 private:
     void buildControls();
@@ -76,16 +75,13 @@ private:
     void fitPaperToArea();
     void onWidthEdited();
     void onHeightEdited();
-    void choosePrinter();
     bool chooseOutputFile();
-    void withId(QWidget* control, int controlId);
 
     QPrinter& m_printer;
     double m_pageWidth = 0.0;
     double m_pageHeight = 0.0;
     bool m_updating = false;
     bool m_initialised = false;
-    QComboBox* m_pPrinters;
     QCheckBox* m_pToFile;
     QSpinBox* m_pCopies;
     QCheckBox* m_pMonochrome;

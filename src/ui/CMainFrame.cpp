@@ -166,6 +166,8 @@ void CMainFrame::createActions()
             ids.push_back(id);
     for (int i = 1; i < kRecentFileCount; ++i)
         ids.push_back(FrameResources::Id::FileMru1 + i);
+    // Offered only once start-up has found the manual.
+    ids.push_back(FrameResources::Id::Manual);
     for (int id : ids)
         if (!m_actions.count(id))
             m_actions[id] = createAction(id);
@@ -205,6 +207,13 @@ void CMainFrame::buildMenuBar(bool documentMenu)
         QMenu* menu = menuBar()->addMenu(QString::fromStdString(popup.text));
         fillMenu(*menu, popup.children);
     }
+}
+
+void CMainFrame::OfferManual()
+{
+    FrameResources::OfferManual(true);
+    menuBar()->clear();
+    buildMenuBar(m_documentMenuShown);
 }
 
 void CMainFrame::fillMenu(QMenu& menu, const std::vector<FrameResources::MenuItem>& items)
@@ -459,6 +468,17 @@ bool CMainFrame::CloseAllDocuments()
 CChildFrame* CMainFrame::ActiveChildFrame() const
 {
     return qobject_cast<CChildFrame*>(m_mdiArea->activeSubWindow());
+}
+
+CPlotView* CMainFrame::ActivePlotView() const
+{
+    const CChildFrame* child = ActiveChildFrame();
+    if (!child)
+        return nullptr;
+    for (const auto& [view, link] : m_viewLinks)
+        if (link == child->GetFrameView())
+            return view;
+    return nullptr;
 }
 
 void CMainFrame::SetCurrentView(IFrameView* view)

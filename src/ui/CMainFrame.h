@@ -71,6 +71,8 @@ public:
     // window shows the drawing.
     void OnChildFrameClosed(CChildFrame& child);
     CChildFrame* ActiveChildFrame() const;
+    // The drawing view of the active child frame; null when there is none.
+    CPlotView* ActivePlotView() const;
     QMdiArea& MdiArea() const { return *m_mdiArea; }
     // The drawing view that last received the focus or was activated; null when none.
     IFrameView* GetCurrentFrameView() const { return m_currentView; }
@@ -105,6 +107,8 @@ public:
     // (33197) and a separator before Save.
     void AddLinkCommand();
     QToolBar& MainToolBar() const { return *m_toolBar; }
+    // Puts "ｵﾝﾗｲﾝﾏﾆｭｱﾙ" into the help menus, before the about box.
+    void OfferManual();
 
     // --- palette ---
     CPartsPaletteBar& PaletteBar() const { return *m_paletteBar; }

@@ -9,6 +9,7 @@
 #include "CHouse.h"
 #include "CPlan.h"
 #include "CPlanPrinter.h"
+#include "CPlotApp.h"
 #include "CPlotDocViewLink.h"
 #include "CPlotMessageEvent.h"
 #include "CQtDC.h"
@@ -21,7 +22,9 @@
 #include "IPlotViewHost.h"
 #include "IToolCommandUi.h"
 #include "IViewDocument.h"
+#include "MessageBox.h"
 #include "PlanSnapping.h"
+#include "PrinterBlocks.h"
 #include "StoryDisplayRecord.h"
 #include "ToolCursors.h"
 #include "ToolMessages.h"
@@ -1079,7 +1082,7 @@ bool CPlotView::RunPrintDialog(bool preview)
         dialog.paperHeight = settings.paperHeight;
         dialog.knownPaper = 1;
     }
-    if (dialog.exec() != QDialog::Accepted)
+    if (!runOnApplicationPrinter(dialog))
         return false;
     settings.grid = dialog.grid;
     settings.backgroundColour = dialog.backgroundColour;
@@ -1112,6 +1115,17 @@ void CPlotView::SetWaitCursor(bool on)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+bool CPlotView::runOnApplicationPrinter(CDlgPrint& dialog)
+{
+    CPlotApp* app = GetPlotApp();
+    if (!app)
+        return dialog.DoModal() == IDOK;
+    if (app->DoPrintDialog(dialog) != IDOK)
+        return false;
+    PrinterBlocks::ApplyTo(GetPrinter(), app->PrinterDevNames(), app->PrinterDevMode());
+    return true;
 }
 
 bool CPlotView::RunPrintJob(bool preview)

@@ -16,6 +16,7 @@
 
 class CActProc;
 class CActProcManager;
+class CDlgPrint;
 class CPlanPrinter;
 class CPlotDoc;
 class CViewTransform;
@@ -158,6 +159,8 @@ private:
     // Renders the plan into the surface when it is out of date, then lets the
     // tool draw its rubber band again (event 15).
     void updateSurface();
+    // The print dialog on the application's printer, which then goes into the view's printer.
+    bool runOnApplicationPrinter(CDlgPrint& dialog);
     void renderSurface();
     // Draws a cell tree on the surface through the transform, at the scroll offset.
     void drawCellOnSurface(CObject* object);

@@ -6,6 +6,9 @@ namespace FrameResources {
 
 namespace {
 
+// Set once start-up found the manual and a viewer for it.
+bool g_manualOffered = false;
+
 // The whole-plan image export; a restricted drawing menu puts its save command after it.
 constexpr int kImageExport = 32876;
 constexpr const char* kRecentFileText = "最近使ったファイル";
@@ -33,6 +36,9 @@ MenuItem ToolBarsPopup()
 
 MenuItem HelpPopup()
 {
+    if (g_manualOffered)
+        return Popup("ヘルプ(&H)",
+                     {Item(Id::Manual, "ｵﾝﾗｲﾝﾏﾆｭｱﾙ"), Separator(), Item(Id::AppAbout, "ﾊﾞｰｼﾞｮﾝ情報(&A)...")});
     return Popup("ヘルプ(&H)", {Item(Id::AppAbout, "ﾊﾞｰｼﾞｮﾝ情報(&A)...")});
 }
 
@@ -81,8 +87,6 @@ MenuItem EditPopup()
             Popup("部材の絞込(&S)", {Item(33111, "部屋(&R)"), Item(33112, "壁(&W)"), Item(33113, "柱(&P)"),
                                      Item(33114, "建具(&D)"), Item(33115, "備品(&F)")}),
             Item(32810, "部材の設定(&E)..."),
-            Separator(),
-            Item(57856, "新規ｵﾌﾞｼﾞｪｸﾄ(&O)..."),
         });
 }
 
@@ -217,6 +221,11 @@ bool HoldsCommand(const std::vector<MenuItem>& items, int id)
 }
 
 } // namespace
+
+void OfferManual(bool offered)
+{
+    g_manualOffered = offered;
+}
 
 std::vector<MenuItem> FrameMenu(bool restricted)
 {

@@ -41,6 +41,8 @@ struct MenuItem {
 // The menu while no drawing is open, and the one of an open drawing. Restricted
 // (the program runs for another one): without new and open, and the drawing
 // menu without the save commands and with "登録(&S)" after the image export.
+// The help menus offer the manual, before the about box.
+void OfferManual(bool offered);
 std::vector<MenuItem> FrameMenu(bool restricted = false);
 std::vector<MenuItem> DocumentMenu(bool restricted = false);
 

@@ -1,4 +1,6 @@
 #include "CAreaPrintProc.h"
+#include "CHeadlessMessages.h"
+#include "CMessageService.h"
 #include "EditBench.h"
 #include "OutputToolRegistry.h"
 
@@ -12,8 +14,11 @@ protected:
     {
         RegisterOutputTools();
         bench.AddRoom("洋室", 0, 0, 3640, 2730);
+        CMessageService::Install(&messages);
     }
+    ~AreaPrintTest() override { CMessageService::Install(nullptr); }
     EditBench bench;
+    CHeadlessMessages messages;
 };
 
 } // namespace
@@ -46,7 +51,7 @@ TEST_F(AreaPrintTest, PrintAndPreviewRunTheDialogAndThenTheViewsCommand)
     }
 }
 
-TEST_F(AreaPrintTest, AreaPrintWaitsForASecondCornerThatDiffers)
+TEST_F(AreaPrintTest, AreaPrintWaitsForASecondCornerThatGivesAnArea)
 {
     bench.view.printDialogAnswer = true;
     bench.Start(CAreaPrintProc::kAreaPrintCommand);
@@ -54,10 +59,19 @@ TEST_F(AreaPrintTest, AreaPrintWaitsForASecondCornerThatDiffers)
     bench.Click(1000, 2000, ToolFlag::NoSnap);
     bench.Click(1000.05, 2000.05, ToolFlag::NoSnap);
     EXPECT_TRUE(bench.view.printDialogs.empty()) << "the same point again keeps waiting";
+    EXPECT_TRUE(messages.Boxes().empty());
+
+    // A rectangle that differs only in y has no width to fit to the paper.
     bench.Click(1000.05, 500, ToolFlag::NoSnap);
-    ASSERT_EQ(bench.view.printAreas.size(), 1u);
+    EXPECT_TRUE(bench.view.printAreas.empty());
+    EXPECT_TRUE(bench.view.printDialogs.empty());
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text, CAreaPrintProc::kFlatAreaMessage);
+
+    bench.Click(300, 500, ToolFlag::NoSnap);
+    ASSERT_EQ(bench.view.printAreas.size(), 1u) << "the first corner is kept";
     EXPECT_EQ(bench.view.printAreas[0].first, CVector2F(1000.0, 2000.0));
-    EXPECT_EQ(bench.view.printAreas[0].second, CVector2F(1000.05, 500.0));
+    EXPECT_EQ(bench.view.printAreas[0].second, CVector2F(300.0, 500.0));
     EXPECT_TRUE(bench.view.printAreaGiven);
     EXPECT_EQ(bench.view.printDialogs, std::vector<bool>{false});
     ASSERT_FALSE(bench.view.commands.empty());

@@ -335,8 +335,13 @@ bool CEnvData::Save(IEnvHost& app)
     profile.WriteProfileInt("COMP_SECTION", "COMP_ENTRY_TYPE", CompassType);
     profile.WriteProfileInt("COMP_SECTION", "COMP_ENTRY_COLOR1", CompassColor1);
     profile.WriteProfileInt("COMP_SECTION", "COMP_ENTRY_COLOR2", CompassColor2);
-    PrinterSection::Write(profile, app.PrinterDevNames(), app.PrinterDevMode());
+    SavePrinter(app);
     return true;
+}
+
+void CEnvData::SavePrinter(IEnvHost& app) const
+{
+    PrinterSection::Write(app.GetProfile(), app.PrinterDevNames(), app.PrinterDevMode());
 }
 
 // --- "HeimenPlan" ---

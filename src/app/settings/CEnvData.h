@@ -47,6 +47,9 @@ public:
     virtual bool Load(IEnvHost& app);
     // Writes every group back; registry write failures are ignored.
     virtual bool Save(IEnvHost& app);
+    // Writes the application's printer into "Printer"; nothing unless it has
+    // both its device names and its device mode.
+    void SavePrinter(IEnvHost& app) const;
 
     // Recall and register operations of the dialogs' default buttons: they
     // read and write the registry without touching the holder, except the

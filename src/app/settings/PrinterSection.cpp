@@ -1,6 +1,7 @@
 #include "PrinterSection.h"
 
 #include "CRegistryProfile.h"
+#include "PrinterDevMode.h"
 
 #include <algorithm>
 #include <array>
@@ -13,17 +14,6 @@ namespace {
 
 constexpr std::string_view kSection = "Printer";
 
-// Device-mode layout: the field mask and the fields this section sets.
-constexpr size_t kFieldsOffset = 40;
-constexpr size_t kOrientationOffset = 44;
-constexpr size_t kPaperSizeOffset = 46;
-constexpr size_t kScaleOffset = 52;
-constexpr size_t kFormNameOffset = 70;
-constexpr size_t kFormNameSize = 32;
-constexpr uint32_t kOrientationField = 0x1;
-constexpr uint32_t kPaperSizeField = 0x2;
-constexpr uint32_t kScaleField = 0x10;
-constexpr uint32_t kFormNameField = 0x10000;
 // Offsets beyond this come from a damaged value, never from a real block.
 constexpr int kMaxOffset = 4096;
 
@@ -133,22 +123,32 @@ std::vector<uint8_t> BuildDevNames(const Settings& settings)
 
 void ApplyToDevMode(const Settings& settings, std::vector<uint8_t>& devMode)
 {
-    if (devMode.size() < kDevModeSize)
-        return;
-    uint32_t fields = devMode[kFieldsOffset] | (devMode[kFieldsOffset + 1] << 8) |
-                      (devMode[kFieldsOffset + 2] << 16) |
-                      (static_cast<uint32_t>(devMode[kFieldsOffset + 3]) << 24);
-    if (fields & kOrientationField)
-        put16(devMode, kOrientationOffset, settings.orientation);
-    if (fields & kScaleField)
-        put16(devMode, kScaleOffset, settings.scale);
-    if (fields & kPaperSizeField)
-        put16(devMode, kPaperSizeOffset, settings.paperSize);
-    if (fields & kFormNameField) {
-        std::fill_n(devMode.begin() + kFormNameOffset, kFormNameSize, 0);
-        size_t length = std::min(settings.formName.size(), kFormNameSize - 1);
-        std::copy_n(settings.formName.begin(), length, devMode.begin() + kFormNameOffset);
-    }
+    using namespace PrinterDevMode;
+    if (Supports(devMode, kOrientation.bit))
+        Set(devMode, kOrientation, settings.orientation);
+    if (Supports(devMode, kScale.bit))
+        Set(devMode, kScale, settings.scale);
+    if (Supports(devMode, kPaperSize.bit))
+        Set(devMode, kPaperSize, settings.paperSize);
+    if (Supports(devMode, kFormNameBit))
+        SetFormName(devMode, settings.formName);
+}
+
+std::string DeviceOf(const std::vector<uint8_t>& devNames)
+{
+    if (devNames.size() < kDevNamesHeaderSize)
+        return {};
+    return nameAt(devNames, get16(devNames, 2));
+}
+
+std::vector<uint8_t> DevNamesFor(const std::string& device, const std::string& driver, const std::string& port)
+{
+    Settings settings;
+    settings.device = device;
+    settings.driver = driver;
+    settings.port = port;
+    setDefaultOffsets(settings);
+    return BuildDevNames(settings);
 }
 
 void Write(const CRegistryProfile& profile, const std::vector<uint8_t>& devNames,
@@ -162,13 +162,11 @@ void Write(const CRegistryProfile& profile, const std::vector<uint8_t>& devNames
     profile.WriteProfileString(kSection, "Device",
                                nameAt(devNames, deviceOffset) + ',' + nameAt(devNames, driverOffset) + ',' +
                                    nameAt(devNames, outputOffset));
-    std::vector<uint8_t> form(devMode.begin() + kFormNameOffset,
-                              devMode.begin() + kFormNameOffset + kFormNameSize);
-    std::string formName(form.begin(), std::find(form.begin(), form.end(), uint8_t{0}));
     std::ostringstream param;
     param << driverOffset << ',' << deviceOffset << ',' << outputOffset << ','
-          << get16(devMode, kOrientationOffset) << ',' << get16(devMode, kPaperSizeOffset) << ','
-          << get16(devMode, kScaleOffset) << ',' << formName;
+          << PrinterDevMode::Get(devMode, PrinterDevMode::kOrientation) << ','
+          << PrinterDevMode::Get(devMode, PrinterDevMode::kPaperSize) << ','
+          << PrinterDevMode::Get(devMode, PrinterDevMode::kScale) << ',' << PrinterDevMode::FormName(devMode);
     profile.WriteProfileString(kSection, "Param", param.str());
 }
 

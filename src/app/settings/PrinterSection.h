@@ -38,6 +38,10 @@ void Write(const CRegistryProfile& profile, const std::vector<uint8_t>& devNames
 
 // The zero-filled device-names block with the offsets and names of settings.
 std::vector<uint8_t> BuildDevNames(const Settings& settings);
+// The device name of a device-names block; empty for a block too short.
+std::string DeviceOf(const std::vector<uint8_t>& devNames);
+// The device-names block of a printer, names laid out one after the other.
+std::vector<uint8_t> DevNamesFor(const std::string& device, const std::string& driver, const std::string& port);
 // Puts orientation, scale, paper size and form name into a device mode, each
 // only where the mode's field mask says the driver supports it.
 void ApplyToDevMode(const Settings& settings, std::vector<uint8_t>& devMode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CAppHelp.h"
 #include "CArchiBaseEx.h"
 #include "CClipBuffer.h"
 #include "CEnvData.h"
@@ -17,6 +18,8 @@
 class CCellLib;
 class CDesignConditionList;
 class CLibrarySet;
+class CPlan;
+class IPrintDialog;
 class CProgressSink;
 class CRegistryStore;
 
@@ -54,8 +57,12 @@ public:
     void SetShapeWidthDefaults(int right, int left) override;
     void SetStairDefaults(const StairPolyDefaults& stair) override { m_stair = stair; }
     void SetFlooringPattern(const CHatchPattern& pattern) override { m_flooring = pattern; }
-    void SetViewOption(int option) override { m_viewOption = option; }
-    int GetViewOption() const override { return m_viewOption; }
+    // The monochrome display value: kept by the application and, while the
+    // main window shows an active view, in that view's plan.
+    void SetViewOption(int option) override;
+    // The active view's value; 0 while the main window has no active view;
+    // the kept value when there is no main window.
+    int GetViewOption() const override;
     std::vector<uint8_t>& PrinterDevNames() override { return m_devNames; }
     std::vector<uint8_t>& PrinterDevMode() override { return m_devMode; }
     std::optional<std::vector<uint8_t>> OpenPrinterDevMode(const std::string& device) override;
@@ -71,6 +78,29 @@ public:
     {
         m_openDevMode = std::move(source);
     }
+
+    // The manual and the help requests.
+    CAppHelp& Help() { return m_help; }
+
+    // The plan of the main window's active view (null when there is none);
+    // installed while the main window exists.
+    using ActivePlanSource = std::function<CPlan*()>;
+    void SetActivePlanSource(ActivePlanSource source) { m_activePlan = std::move(source); }
+
+    // --- the application's printer ---
+    static constexpr const char* kPrintDialogError =
+        "現在設定されているプリンタ及びWindowsに設定されているプリンタ上で\nエラーが発生しました。";
+    // Fills both blocks with the system's default printer; false when there is none.
+    using DefaultPrinterSource = std::function<bool(std::vector<uint8_t>& devNames, std::vector<uint8_t>& devMode)>;
+    void SetDefaultPrinterSource(DefaultPrinterSource source) { m_defaultPrinter = std::move(source); }
+    // Runs a print dialog on the application's printer, which the printer the
+    // dialog ends with replaces. A stored printer that is gone or does not
+    // match its device mode gives way to the default printer without a
+    // message. IDOK, IDCANCEL, or the failing result after the error message.
+    int DoPrintDialog(IPrintDialog& dialog);
+    // Printer setup: the dialog, then the printer stored in "Printer", also
+    // when the dialog was cancelled.
+    void OnFilePrintSetup(IPrintDialog& setupDialog);
 
     // Wall thickness of new walls (mm), from the palette's thickness field.
     int GetWallThicknessRight() const { return m_wallThickRight; }
@@ -128,6 +158,10 @@ public:
     std::vector<std::string> LinkFileFolders() const { return {m_folders.programFolder, m_folders.workPath}; }
 
 private:
+    // The default printer when the application has none.
+    void refreshPrinterSelection();
+    void offerPrinter(IPrintDialog& dialog);
+
     Folders m_folders;
     CRegistryStore* m_pStore;
     CRegistryProfile m_profile;
@@ -149,6 +183,9 @@ private:
     std::vector<uint8_t> m_devMode;
     std::function<bool(std::string&)> m_chooseFolder;
     std::function<std::optional<std::vector<uint8_t>>(const std::string&)> m_openDevMode;
+    DefaultPrinterSource m_defaultPrinter;
+    ActivePlanSource m_activePlan;
+    CAppHelp m_help;
     std::unique_ptr<CLibrarySet> m_pLibrarySet;
     std::unique_ptr<CCellLib> m_pCellLib;
     std::unique_ptr<CDesignConditionList> m_pDesignConditions;

@@ -76,6 +76,9 @@ bool CPlotAppStartup::InitInstance(IStartupShell& shell)
     m_app.State().restrictedMode = false;
     if (!created)
         return false;
+    // A drawing named by "NEW=" comes with a template that registers no file type.
+    if (!m_commandLine.IsSet(Line::NewName))
+        shell.RegisterShellFileTypes();
 
     if (forOtherProgram) {
         // Such a start waits for its client to show the window.

@@ -22,6 +22,8 @@ public:
     {
         return false;
     }
+    // Makes the drawing file type known to the desktop.
+    virtual void RegisterShellFileTypes() {}
     // The program runs for another program: no File New, Open or Save As.
     virtual void RestrictMenus() {}
     virtual void ShowMainWindow(bool maximised) = 0;

@@ -5,6 +5,7 @@
 #include "CCopyProc.h"
 #include "CDeleteProc.h"
 #include "CDiagonalAssistProc.h"
+#include "CDispPdfProc.h"
 #include "CHorzAssistProc.h"
 #include "CHorzMirrorProcMove.h"
 #include "CIndicateAssistProc.h"
@@ -73,6 +74,7 @@ void RegisterEditTools()
         KV_RUNTIME_CLASS(COptionSnapSetProc),
         KV_RUNTIME_CLASS(CPlanOptionProc),
         KV_RUNTIME_CLASS(CWallMoveTransformProc),
+        KV_RUNTIME_CLASS(CDispPdfProc),
     };
     // An optimising build drops a table nobody reads, and with it the references
     // that keep the tools linked: read it through a volatile.

@@ -1,6 +1,7 @@
 #include "CAreaPrintProc.h"
 
 #include "IToolView.h"
+#include "MessageBox.h"
 #include "ToolMessages.h"
 
 #include <cmath>
@@ -11,35 +12,11 @@ namespace {
 
 // Corners closer than this on both axes are the same point.
 constexpr double kSamePoint = 0.1;
+// The print dialog counts the area in whole millimetres: a side below one
+// would be a side of 0 to fit to the paper.
+constexpr double kNarrowestSide = 1.0;
 
 } // namespace
-
-std::string CAreaPrintProc::GetPrompt(int step)
-{
-    switch (step) {
-    case 0:
-        return "矩形の一つ目の頂点を指定してください。";
-    case 1:
-        return "矩形の二つ目の頂点を指定してください。";
-    default:
-        return {};
-    }
-}
-
-int CAreaPrintProc::AdvanceCorner()
-{
-    return AreaRubberBand::AdvanceCorner(*this);
-}
-
-void CAreaPrintProc::MakeFeedback()
-{
-    m_area.Shape(*this);
-}
-
-bool CAreaPrintProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
-{
-    return AreaRubberBand::ShowMenu(view, clientPoint);
-}
 
 int CAreaPrintProc::Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point)
 {
@@ -75,8 +52,14 @@ int CAreaPrintProc::onLeftButton(IToolView* view, const CVector2F& point)
         return 0;
     m_area.Second() = point;
     const CVector2F& first = m_area.First();
-    if (std::fabs(point.x - first.x) < kSamePoint && std::fabs(point.y - first.y) < kSamePoint)
+    const double width = std::fabs(point.x - first.x);
+    const double height = std::fabs(point.y - first.y);
+    if (width < kSamePoint && height < kSamePoint)
         return 0;
+    if (width < kNarrowestSide || height < kNarrowestSide) {
+        KvMessageBox(kFlatAreaMessage, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     if (view)
         view->SetPrintArea(first, point, true);
     m_area.Erase(*this, view);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AreaRubberBand.h"
+#include "AreaCornerTool.h"
 #include "CActProc.h"
 
 // Print, print preview and area print. Print and preview run the print
 // dialog at once; area print first takes a rectangle with two clicks and
 // prints it fitted to the paper.
-class CAreaPrintProc : public CActProc {
+class CAreaPrintProc : public AreaCornerTool<CActProc> {
     KV_DECLARE_DYNCREATE(CAreaPrintProc)
 
 public:
@@ -16,17 +16,13 @@ public:
     // The view's print without a dialog, and its print preview.
     static constexpr int kPrintDirect = 57608;
     static constexpr int kPrintPreview = 57609;
+    // A rectangle without width or height is refused; the tool waits for another second corner.
+    static constexpr const char* kFlatAreaMessage =
+        "印刷範囲に幅または高さがありません。二つ目の頂点を指定し直してください。";
 
     int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override;
-    std::string GetPrompt(int step) override;
-    void MakeFeedback() override;
-    bool OnContextMenu(IToolView* view, const CVector2F& clientPoint) override;
-    // Advances the step while the corners are being taken.
-    virtual int AdvanceCorner();
 
 private:
     int onStart(IToolView* view);
     int onLeftButton(IToolView* view, const CVector2F& point);
-
-    AreaRubberBand m_area;
 };

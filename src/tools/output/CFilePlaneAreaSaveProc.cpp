@@ -6,33 +6,6 @@
 
 KV_IMPLEMENT_DYNCREATE(CFilePlaneAreaSaveProc, CFilePlaneSaveProc)
 
-std::string CFilePlaneAreaSaveProc::GetPrompt(int step)
-{
-    switch (step) {
-    case 0:
-        return "矩形の一つ目の頂点を指定してください。";
-    case 1:
-        return "矩形の二つ目の頂点を指定してください。";
-    default:
-        return CFilePlaneSaveProc::GetPrompt(step - 2);
-    }
-}
-
-int CFilePlaneAreaSaveProc::AdvanceCorner()
-{
-    return AreaRubberBand::AdvanceCorner(*this);
-}
-
-void CFilePlaneAreaSaveProc::MakeFeedback()
-{
-    m_area.Shape(*this);
-}
-
-bool CFilePlaneAreaSaveProc::OnContextMenu(IToolView* view, const CVector2F& clientPoint)
-{
-    return AreaRubberBand::ShowMenu(view, clientPoint);
-}
-
 int CFilePlaneAreaSaveProc::Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point)
 {
     if (message == ToolEvent::Start) {

@@ -1,0 +1,92 @@
+#include "DesktopViewer.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace DesktopViewer {
+
+namespace {
+
+constexpr int kQueryTimeoutMs = 10000;
+
+} // namespace
+
+std::optional<std::string> Run(const std::string& program, const std::vector<std::string>& arguments)
+{
+    const QString found = QStandardPaths::findExecutable(QString::fromStdString(program));
+    if (found.isEmpty())
+        return std::nullopt;
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
+    QProcess process;
+    process.start(found, list);
+    if (!process.waitForFinished(kQueryTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput().toStdString();
+}
+
+namespace {
+
+// One line of xdg-mime's answer; empty when it is missing or fails.
+QString queryXdgMime(const std::vector<std::string>& arguments)
+{
+    return QString::fromStdString(Run("xdg-mime", arguments).value_or(std::string())).trimmed();
+}
+
+// The first word of an Exec value: quoted words keep their blanks.
+QString firstWord(const QString& exec)
+{
+    const QString value = exec.trimmed();
+    if (value.startsWith(QLatin1Char('"'))) {
+        const qsizetype end = value.indexOf(QLatin1Char('"'), 1);
+        return end > 0 ? value.mid(1, end - 1) : QString();
+    }
+    return value.section(QLatin1Char(' '), 0, 0);
+}
+
+} // namespace
+
+std::string ExecProgram(const std::string& desktopEntryText)
+{
+    bool inEntry = false;
+    for (const QString& line : QString::fromStdString(desktopEntryText).split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')))
+            inEntry = trimmed == QStringLiteral("[Desktop Entry]");
+        else if (inEntry && trimmed.startsWith(QStringLiteral("Exec=")))
+            return firstWord(trimmed.mid(5)).toStdString();
+    }
+    return {};
+}
+
+std::string FindFor(const std::string& file)
+{
+    const QString type = queryXdgMime({"query", "filetype", file});
+    if (type.isEmpty())
+        return {};
+    const QString desktopId = queryXdgMime({"query", "default", type.toStdString()});
+    if (desktopId.isEmpty())
+        return {};
+    QFile entry(QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId));
+    if (!entry.open(QIODevice::ReadOnly))
+        return {};
+    const QString program = QString::fromStdString(ExecProgram(entry.readAll().toStdString()));
+    if (program.isEmpty())
+        return {};
+    const QString found = QStandardPaths::findExecutable(program);
+    return (found.isEmpty() ? program : found).toStdString();
+}
+
+bool StartDetached(const std::string& program, const std::vector<std::string>& arguments)
+{
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
+    return QProcess::startDetached(QString::fromStdString(program), list);
+}
+
+} // namespace DesktopViewer
