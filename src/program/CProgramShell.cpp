@@ -21,6 +21,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPrinter>
+#include <QShortcut>
 #include <QTranslator>
 
 #include <string>
@@ -169,6 +170,10 @@ void CProgramShell::ShowMainWindow(bool maximised)
     m_app.Help().SetUp(m_app.GetProgramFolder(), DesktopViewer::FindFor, DesktopViewer::StartDetached);
     if (m_app.Help().HasManualCommand())
         m_mainFrame->OfferManual();
+    // F1 asks for help; without a manual nothing happens.
+    auto* help = new QShortcut(QKeySequence::HelpContents, m_mainFrame.get());
+    QObject::connect(help, &QShortcut::activated,
+                     [this] { m_app.Help().WinHelp(0, CAppHelp::kHelpFinder); });
     m_mainFrame->activateWindow();
     m_mainFrame->setFocus();
 }
