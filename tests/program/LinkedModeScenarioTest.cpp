@@ -35,11 +35,12 @@ TEST_F(LinkedModeScenarioTest, TheHandOverCommandSavesDrawingAndImageAndEndsTheP
 {
     const fs::path stillRunning = m_home.file("still-running");
     const auto savedBefore = fs::last_write_time(drawings() / "A-101.ZCH");
-    // In the File menu the keys pass over 新規作成 and 開く (閉じる is not
-    // offered) to the hand-over command.
+    // In the File menu the keys pass over 新規作成, 開く and 閉じる to the
+    // hand-over command, which follows them directly.
     RunScenario(std::string("'") + KV_PROGRAM_PATH + "' -RL & program=$!; " +
                 "xdotool search --sync --name Kalvento3 >/dev/null; sleep 8; " + Click(kFileMenu) +
-                "sleep 2; " + Shot("linked-file-menu") + Key("Down Down Down") + Key("Return") +
+                "sleep 2; " + Shot("linked-file-menu") + Key("Down Down Down Down") +
+                Shot("linked-hand-over-chosen") + Key("Return") +
                 WaitFor("! kill -0 $program 2>/dev/null") + "if kill -0 $program 2>/dev/null; then touch '" +
                 stillRunning.string() + "'; kill $program; fi; wait $program; ");
 
