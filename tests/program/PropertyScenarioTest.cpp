@@ -2,8 +2,6 @@
 
 namespace {
 
-// In "部屋プロパティ", from its top-left corner: the "畳表示" check box.
-constexpr int kTatamiShownBox[2] = {453, 77};
 // The drawing window's caption: a click there gives the main window the keyboard back.
 constexpr const char* kDrawingCaption = "500 77";
 
@@ -16,16 +14,17 @@ std::string ScreenShot(const fs::path& folder, const std::string& name)
 } // namespace
 
 // A user draws a Western-style room, turns it into a tatami room with its mats
-// shown through its properties, and sets the grid to 1000 × 1000.
+// shown through its properties, and sets the grid to 1000 × 1000. The 和室 type
+// comes with "畳表示" ticked from the initial settings, so the user leaves the box
+// as it is; the grid dialog is "グリッド設定(&G)..." of the "設定(&O)" menu.
 TEST_F(UserScenarioTest, ARoomBecomesATatamiRoomThroughItsPropertiesAndTheGridGoesToOneThousand)
 {
     const fs::path drawing = m_home.file("property.ZCG");
     RunScenario(Start() + Click(kRoomButton) + ClickAt(400, 300) + Shot("property-1-western-room") +
                 ClickAt(450, 260) + Key("alt+e") + Key("e") + WaitForWindow("部屋プロパティ") +
                 ScreenShot(Shots(), "property-2-room-dialog") + Key("Down") +
-                ClickInWindow("部屋プロパティ", kTatamiShownBox) +
                 ScreenShot(Shots(), "property-3-tatami-chosen") + Key("Return") +
-                Shot("property-4-tatami-room") + Click(kDrawingCaption) + Key("alt+s") + Key("p") +
+                Shot("property-4-tatami-room") + Click(kDrawingCaption) + Key("alt+o") + Key("g") +
                 WaitForWindow("グリッド設定") + Key("End") + ScreenShot(Shots(), "property-5-grid-dialog") +
                 Key("Return") + Shot("property-6-grid-one-thousand") + Click(kDrawingCaption) + SaveAs(drawing) + Stop());
 
