@@ -122,6 +122,10 @@ bool CToolDialogs::ChoosePictureFile(std::string& path)
     dialog.Dialog().setWindowTitle(QStringLiteral("開く"));
     // Scans are usually saved on the desktop; the process's folder stays as it is.
     dialog.Dialog().setDirectory(desktopFolder());
+    if (dialog.Dialog().exec() != QDialog::Accepted)
+        return false;
+    path = dialog.GetPathName();
+    return !path.empty();
 }
 
 bool CToolDialogs::ChooseInitialFile(bool forSaving, const std::string& proposedName, const std::string& folder,
