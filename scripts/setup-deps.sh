@@ -12,7 +12,8 @@ packages=(
     libjpeg62-turbo-dev libtiff-dev libtiff-tools
     fonts-ipafont-gothic fonts-ipafont-mincho
     python3-ezdxf python3-olefile cabextract
-    xvfb xauth imagemagick xdotool
+    xvfb xauth imagemagick xdotool poppler-utils
+    xdg-utils shared-mime-info desktop-file-utils
 )
 
 missing=()
