@@ -50,6 +50,20 @@ QWidget* CActDialog::GetDlgItem(int controlId) const
     return findChild<QWidget*>(QString::number(controlId));
 }
 
+bool CActDialog::PressHostButton(int buttonId)
+{
+    QWidget* host = parentWidget() ? window() : nullptr;
+    if (!host || host == this)
+        return false;
+    for (auto* button : host->findChildren<QPushButton*>(QString::number(buttonId))) {
+        if (!isAncestorOf(button)) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 void CActDialog::SetControlId(QWidget* control, int controlId)
 {
     control->setObjectName(QString::number(controlId));

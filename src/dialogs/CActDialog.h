@@ -67,6 +67,10 @@ protected:
     // Whether the dialog has a window to show; a dialog built on a missing
     // template has none and its run fails at once.
     virtual bool HasWindow() const { return true; }
+    // Inside a host (a tabbed sheet) a page has no buttons of its own: clicks
+    // the host's button of the id. False when the page has no host or the host
+    // no such button.
+    bool PressHostButton(int buttonId);
     // Builds the OK and Cancel buttons (ids 1 and 2) in a row; null texts leave one out.
     QWidget* CreateButtonRow(const QString& okText, const QString& cancelText);
 

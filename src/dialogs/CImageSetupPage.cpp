@@ -247,19 +247,12 @@ void CImageSetupPage::keyPressEvent(QKeyEvent* event)
 
 bool CImageSetupPage::pressHostButton(int buttonId)
 {
-    QWidget* host = parentWidget() ? window() : nullptr;
-    if (!host || host == this)
-        return false;
-    for (auto* button : host->findChildren<QPushButton*>(QString::number(buttonId))) {
-        if (!isAncestorOf(button)) {
-            button->click();
-            return true;
-        }
-    }
-    // A host without its own buttons is closed as its buttons would.
-    if (auto* dialog = qobject_cast<QDialog*>(host)) {
-        buttonId == IDOK ? dialog->accept() : dialog->reject();
+    if (PressHostButton(buttonId))
         return true;
-    }
-    return false;
+    // A host without its own buttons is closed as its buttons would.
+    auto* dialog = parentWidget() ? qobject_cast<QDialog*>(window()) : nullptr;
+    if (!dialog || dialog == this)
+        return false;
+    buttonId == IDOK ? dialog->accept() : dialog->reject();
+    return true;
 }

@@ -691,14 +691,14 @@ void CRoomSetupDlg::accept()
     if (!m_nRoomMode)
         if (CPlotApp* app = GetPlotApp())
             StoreRoomTypes(app->GetEnvData().RoomTypes);
-    if (m_bPage && pressHostButton(IDOK))
+    if (m_bPage && PressHostButton(IDOK))
         return;
     CActDialog::accept();
 }
 
 void CRoomSetupDlg::reject()
 {
-    if (m_bPage && pressHostButton(IDCANCEL))
+    if (m_bPage && PressHostButton(IDCANCEL))
         return;
     CActDialog::reject();
 }
@@ -715,15 +715,6 @@ void CRoomSetupDlg::keyPressEvent(QKeyEvent* event)
         return;
     }
     CActDialog::keyPressEvent(event);
-}
-
-bool CRoomSetupDlg::pressHostButton(int buttonId)
-{
-    auto* host = qobject_cast<CActDialog*>(parentWidget() ? parentWidget()->window() : nullptr);
-    auto* button = host && host != this ? host->Item<QPushButton>(buttonId) : nullptr;
-    if (button)
-        button->click();
-    return button != nullptr;
 }
 
 int CRoomSetupDlg::GetRoom(CRoomEx& room)

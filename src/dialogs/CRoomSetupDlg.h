@@ -137,7 +137,6 @@ private:
     void recallDefaults();
     void registerDefaults();
     // Inside a host, Enter and Esc press its OK and Cancel.
-    bool pressHostButton(int buttonId);
     QString kindName() const;
 
     int m_nRoomMode = 0;

@@ -14,15 +14,13 @@ void CSheetPage::CreatePage(QWidget* parent)
 
 void CSheetPage::keyPressEvent(QKeyEvent* event)
 {
-    auto* sheet = m_bEmbedded ? qobject_cast<CActDialog*>(window()) : nullptr;
     const int key = event->key();
     const int button = key == Qt::Key_Return || key == Qt::Key_Enter ? IDOK : key == Qt::Key_Escape ? IDCANCEL : 0;
-    if (!sheet || sheet == this || button == 0) {
+    if (!m_bEmbedded || button == 0) {
         CActDialog::keyPressEvent(event);
         return;
     }
-    if (auto* pressed = sheet->Item<QPushButton>(button))
-        pressed->click();
+    PressHostButton(button);
 }
 
 void CSheetPage::PickButtonColor(CColorButton& button, int& colour, const QString& title)

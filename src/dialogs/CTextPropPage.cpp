@@ -321,21 +321,15 @@ void CTextPropPage::Collect()
 
 void CTextPropPage::keyPressEvent(QKeyEvent* event)
 {
-    auto* host = qobject_cast<CActDialog*>(parentWidget() ? window() : nullptr);
-    if (!host || host == this) {
-        CActDialog::keyPressEvent(event);
-        return;
-    }
+    const bool hosted = parentWidget() && window() != this;
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (hosted && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         Collect();
-        if (auto* ok = host->Item<QPushButton>(IDOK))
-            ok->click();
+        PressHostButton(IDOK);
         return;
     }
-    if (key == Qt::Key_Escape) {
-        if (auto* cancel = host->Item<QPushButton>(IDCANCEL))
-            cancel->click();
+    if (hosted && key == Qt::Key_Escape) {
+        PressHostButton(IDCANCEL);
         return;
     }
     CActDialog::keyPressEvent(event);
