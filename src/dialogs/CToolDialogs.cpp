@@ -7,6 +7,8 @@
 #include "CGridSettingDlg.h"
 #include "CImageSetupPage.h"
 #include "CInitApplyDlg.h"
+#include "CInitialDlgSheet.h"
+#include "CMainFrame.h"
 #include "CPlotApp.h"
 #include "CProgressSession.h"
 #include "CPropertyDlg.h"
@@ -128,8 +130,8 @@ bool CToolDialogs::ChoosePictureFile(std::string& path)
     return !path.empty();
 }
 
-bool CToolDialogs::ChooseInitialFile(bool forSaving, const std::string& proposedName, const std::string& folder,
-                                     std::string& path)
+bool CToolDialogs::ChooseInitialFile(bool forSaving, const std::string& proposedName,
+                                     const std::string& folder, std::string& path)
 {
     CSaveFileDialog dialog(!forSaving, "ini", proposedName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                            InitialFileNames::kFilter, QApplication::activeWindow());
@@ -169,4 +171,17 @@ int CToolDialogs::RunInitApplyDialog()
 {
     CInitApplyDlg dialog(QApplication::activeWindow());
     return dialog.Ask();
+}
+
+bool CToolDialogs::RunInitialSettingsSheet(CEnvData& settings, CEnvData& fileBuffer, IToolView* view)
+{
+    CInitialDlgSheet sheet(QApplication::activeWindow());
+    sheet.SetViewTransform(view ? &view->GetTransform() : nullptr);
+    sheet.SetSettings(&settings);
+    sheet.SetFileBuffer(&fileBuffer);
+    if (sheet.DoModal() != IDOK)
+        return false;
+    if (CMainFrame* frame = GetPlotMainFrame())
+        frame->PaletteBar().ShowLineSettings();
+    return true;
 }

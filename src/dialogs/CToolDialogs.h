@@ -26,4 +26,6 @@ public:
     bool RunFileRenameDialog(const std::string& givenName, const std::string& caption,
                              std::string& newName) override;
     int RunInitApplyDialog() override;
+    // On OK the parts palette shows the new wall thickness and line settings.
+    bool RunInitialSettingsSheet(CEnvData& settings, CEnvData& fileBuffer, IToolView* view) override;
 };

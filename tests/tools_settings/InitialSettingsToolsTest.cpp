@@ -29,6 +29,7 @@ namespace {
 constexpr int kImport = 33189;
 constexpr int kExport = 33190;
 constexpr int kApply = 33191;
+constexpr int kDrawingDefaults = 33194;
 
 // The file dialogs answer with a path (or cancel), the clash and rename
 // dialogs with the scripted answers, the apply dialog with its choice.
@@ -62,12 +63,23 @@ public:
         return true;
     }
     int RunInitApplyDialog() override { return applyAnswer; }
+    bool RunInitialSettingsSheet(CEnvData& settings, CEnvData& fileBuffer, IToolView* view) override
+    {
+        sheetRuns.push_back({&settings, &fileBuffer, view});
+        return true;
+    }
 
     std::vector<std::string> asked;
     std::string chosenPath;
     std::deque<int> confirmAnswers;
     std::deque<std::string> newNames;
     std::vector<std::string> renamed;
+    struct SheetRun {
+        CEnvData* settings;
+        CEnvData* fileBuffer;
+        IToolView* view;
+    };
+    std::vector<SheetRun> sheetRuns;
     int confirms = 0;
     int applyAnswer = 2;
 };
@@ -140,6 +152,15 @@ TEST_F(InitialSettingsToolsTest, ExportProposesKalventoAndWritesEveryGroup)
     dialogs.chosenPath = (elsewhere / "no/folder/out.ini").string();
     bench.Start(kExport);
     EXPECT_EQ(LastMessage(), "ファイルの書き込みに失敗しました");
+}
+
+TEST_F(InitialSettingsToolsTest, TheDrawingDefaultsCommandOpensTheSheetOverBothHolders)
+{
+    bench.Start(kDrawingDefaults);
+    ASSERT_EQ(dialogs.sheetRuns.size(), 1u);
+    EXPECT_EQ(dialogs.sheetRuns[0].settings, &bench.app.GetEnvData());
+    EXPECT_EQ(dialogs.sheetRuns[0].fileBuffer, &bench.app.GetEnvBuffer());
+    EXPECT_EQ(dialogs.sheetRuns[0].view, &bench.view);
 }
 
 TEST_F(InitialSettingsToolsTest, ImportCopiesReadsAndMakesTheFileCurrent)

@@ -17,3 +17,17 @@ ImageSettings ImageSettings::FromEnv(const CEnvData& env)
     settings.jpegQuality = env.ImageJpegQuality;
     return settings;
 }
+
+void ImageSettings::StoreInto(CEnvData& env) const
+{
+    env.ImageAntialias = antialias;
+    env.ImageDpi = dpi;
+    env.ImagePixels = pixels;
+    env.ImageExtension = format;
+    env.ImageFolder = folder;
+    env.ImageDrawRect = square;
+    env.ImageMonoColor = monochrome;
+    env.ImageGridMode = gridLines;
+    env.ImageCompassMark = compass;
+    env.ImageJpegQuality = jpegQuality;
+}

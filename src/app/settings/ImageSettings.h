@@ -20,4 +20,6 @@ struct ImageSettings {
     int jpegQuality = 95;
 
     static ImageSettings FromEnv(const CEnvData& env);
+    // The ten values into the holder's image group.
+    void StoreInto(CEnvData& env) const;
 };

@@ -6,6 +6,8 @@
 namespace InitialFileNames {
 
 inline constexpr const char* kWriteFailed = "ファイルの書き込みに失敗しました";
+inline constexpr const char* kNotInitialFile =
+    "指定されたファイルは初期値ファイルではありません。\n処理を行いません。";
 inline constexpr const char* kFilter = "環境設定ファイル(*.ini)|*.ini||";
 
 // The folder of a file's path ("" for a bare name).

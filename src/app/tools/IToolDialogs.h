@@ -97,6 +97,15 @@ public:
     // "初期値適用選択": 2 apply the current file, 1 apply the settings as they
     // are, 3 cancelled.
     virtual int RunInitApplyDialog() { return 3; }
+    // "作図設定" over the current settings, with the second holder as its
+    // file buffer and the view (may be null) for the text sample. True on OK:
+    // the settings then hold the sheet's values and are written to their
+    // current initial-settings file.
+    virtual bool RunInitialSettingsSheet(CEnvData& /*settings*/, CEnvData& /*fileBuffer*/,
+                                         IToolView* /*view*/)
+    {
+        return false;
+    }
 };
 
 // The installed dialogs; null when none is installed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CActProc.h"
+#include "InitialFileNames.h"
 
 #include <filesystem>
 #include <optional>
@@ -16,9 +17,9 @@ class CInitReadProc : public CActProc {
     KV_DECLARE_DYNCREATE(CInitReadProc)
 
 public:
-    static constexpr const char* kSameFileMessage = "指定ファイルと適用ファイルが同じです。\n処理を行いません。";
-    static constexpr const char* kNotInitialFileMessage =
-        "指定されたファイルは初期値ファイルではありません。\n処理を行いません。";
+    static constexpr const char* kSameFileMessage =
+        "指定ファイルと適用ファイルが同じです。\n処理を行いません。";
+    static constexpr const char* kNotInitialFileMessage = InitialFileNames::kNotInitialFile;
 
     int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override;
     std::string GetPrompt(int step) override;
@@ -27,5 +28,6 @@ private:
     void importFile(CEnvData& settings, IToolDialogs& dialogs);
     // The place in the settings folder once the user settled a clash of
     // names; nothing when the user cancelled.
-    static std::optional<std::filesystem::path> settleTarget(std::filesystem::path target, IToolDialogs& dialogs);
+    static std::optional<std::filesystem::path> settleTarget(std::filesystem::path target,
+                                                             IToolDialogs& dialogs);
 };

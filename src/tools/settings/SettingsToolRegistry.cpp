@@ -3,6 +3,7 @@
 #include "CInitAppProc.h"
 #include "CInitReadProc.h"
 #include "CInitWriteProc.h"
+#include "CInitialDataSetProc.h"
 
 void RegisterSettingsTools()
 {
@@ -10,6 +11,7 @@ void RegisterSettingsTools()
         KV_RUNTIME_CLASS(CInitWriteProc),
         KV_RUNTIME_CLASS(CInitReadProc),
         KV_RUNTIME_CLASS(CInitAppProc),
+        KV_RUNTIME_CLASS(CInitialDataSetProc),
     };
     // An optimising build drops a table nobody reads, and with it the references
     // that keep the tools linked: read it through a volatile.
