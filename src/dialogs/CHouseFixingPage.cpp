@@ -16,8 +16,8 @@ const QStringList kStyles{QStringLiteral("白抜き"), QStringLiteral("線のみ
 } // namespace
 
 CHouseFixingPage::CHouseFixingPage(QWidget* parent)
-    : CSheetPage(kTemplateId, parent), m_pFittingColor(new CColorButton(this)),
-      m_pFixtureColor(new CColorButton(this)),
+    : CSheetPage(kTemplateId, parent), m_pFittingColor(NewColorButton(this)),
+      m_pFixtureColor(NewColorButton(this)),
       m_pFittingStyle(new CRadioGroupBox(QStringLiteral("建具の描画方法"), kStyles, kFittingStyleId, this)),
       m_pFixtureStyle(new CRadioGroupBox(QStringLiteral("備品の描画方法"), kStyles, kFixtureStyleId, this))
 {
@@ -28,8 +28,11 @@ CHouseFixingPage::CHouseFixingPage(QWidget* parent)
                                   m_pFittingStyle));
     layout->addWidget(createGroup(QStringLiteral("備品"), QStringLiteral("備品描画色の設定"), m_pFixtureColor,
                                   m_pFixtureStyle));
-    connect(m_pFittingStyle, &CRadioGroupBox::choiceClicked, this, [this](int index) { FittingStyle = index; });
-    connect(m_pFixtureStyle, &CRadioGroupBox::choiceClicked, this, [this](int index) { FixtureStyle = index; });
+    layout->addStretch(1);
+    connect(m_pFittingStyle, &CRadioGroupBox::choiceClicked, this,
+            [this](int index) { FittingStyle = index; });
+    connect(m_pFixtureStyle, &CRadioGroupBox::choiceClicked, this,
+            [this](int index) { FixtureStyle = index; });
 }
 
 QWidget* CHouseFixingPage::createGroup(const QString& title, const QString& colourTitle, CColorButton* button,
@@ -40,6 +43,7 @@ QWidget* CHouseFixingPage::createGroup(const QString& title, const QString& colo
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("描画色"), group));
     row->addWidget(button);
+    row->addStretch(1);
     layout->addLayout(row);
     layout->addWidget(styles);
     int& colour = button == m_pFittingColor ? FittingColor : FixtureColor;

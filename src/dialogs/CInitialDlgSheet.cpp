@@ -22,8 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +111,20 @@ void CInitialDlgSheet::OnInitDialog()
     // holder without one works with the default file.
     m_pBuffer->InitialFilePath = startingPath();
     showPath(m_pBuffer->InitialFilePath);
+}
+
+void CInitialDlgSheet::showEvent(QShowEvent* event)
+{
+    CActDialog::showEvent(event);
+    if (!isWindow() || !screen())
+        return;
+    // The pages came in with the first show: take their size before placing.
+    adjustSize();
+    const QRect area = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+    move(frame.topLeft());
 }
 
 void CInitialDlgSheet::createPages()

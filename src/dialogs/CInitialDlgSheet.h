@@ -69,6 +69,9 @@ public:
 
 protected:
     void OnInitDialog() override;
+    // The sheet is tall: placed over its owner it may reach below the screen,
+    // out of reach of its OK button.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createPages();

@@ -17,6 +17,8 @@ public:
     bool IsEmbedded() const { return m_bEmbedded; }
 
 protected:
+    // A colour button of a swatch's size: in a row it would shrink to nothing.
+    static CColorButton* NewColorButton(QWidget* parent);
     // Lets the user pick the colour of a colour button; the button shows the
     // colour chosen.
     void PickButtonColor(CColorButton& button, int& colour, const QString& title);

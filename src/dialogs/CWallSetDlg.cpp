@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 CWallSetDlg::CWallSetDlg(QWidget* parent)
-    : CSheetPage(kTemplateId, parent), m_pColor(new CColorButton(this)),
+    : CSheetPage(kTemplateId, parent), m_pColor(NewColorButton(this)),
       m_pShade(new CRadioGroupBox(QStringLiteral("白黒表示色"),
                                   {QStringLiteral("黒"), QStringLiteral("濃灰"), QStringLiteral("淡灰")},
                                   kFirstShadeId, this)),
@@ -27,6 +27,7 @@ CWallSetDlg::CWallSetDlg(QWidget* parent)
     auto* colourRow = new QHBoxLayout(colour);
     colourRow->addWidget(new QLabel(QStringLiteral("カラー表示色"), colour));
     colourRow->addWidget(m_pColor);
+    colourRow->addStretch(1);
     layout->addWidget(colour);
     layout->addWidget(m_pShade);
     auto* thickness = new QGroupBox(QStringLiteral("壁厚"), this);
@@ -34,7 +35,9 @@ CWallSetDlg::CWallSetDlg(QWidget* parent)
     thicknessRow->addWidget(new QLabel(QStringLiteral("壁　厚"), thickness));
     thicknessRow->addWidget(m_pThickness);
     thicknessRow->addWidget(new QLabel(QStringLiteral("㎜"), thickness));
+    thicknessRow->addStretch(1);
     layout->addWidget(thickness);
+    layout->addStretch(1);
     connect(m_pColor, &QAbstractButton::clicked, this,
             [this] { PickButtonColor(*m_pColor, Color, QStringLiteral("壁色の設定")); });
     connect(m_pShade, &CRadioGroupBox::choiceClicked, this, [this](int index) { Shade = index; });
