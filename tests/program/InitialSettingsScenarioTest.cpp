@@ -46,9 +46,7 @@ TEST_F(UserScenarioTest, TheWallColourOfTheDrawingDefaultsSurvivesARestart)
     const fs::path current = userData() / "INITIAL_FILE" / "Kalvento.ini";
     EXPECT_EQ(GetPrivateProfileInt("壁データ", "壁色", -1, current.string()), kRed)
         << "OK wrote the current file";
-    CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
-    CMessageService::Install(nullptr);
     ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
     const std::vector<CArchiBase*> walls = AliveOnFirstStory(*saved, kTypeWall);
     ASSERT_EQ(walls.size(), 4u);

@@ -42,9 +42,7 @@ TEST_F(UserScenarioTest, ARoomWithADoorIsCopiedPastedMirroredAndTheWholePlanRota
                 Shot("planedit-3-mirrored") + rotate + Click(kWholeDrawingButton) +
                 Shot("planedit-5-rotated") + SaveAs(drawing) + Stop());
 
-    CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
-    CMessageService::Install(nullptr);
     ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
     const std::vector<CArchiBase*> rooms = AliveOnFirstStory(*saved, kTypeRoom);
     ASSERT_EQ(rooms.size(), 4u) << "the room, its pasted copy and the mirror images of both";

@@ -26,11 +26,10 @@ TEST_F(UserScenarioTest, ARoomBecomesATatamiRoomThroughItsPropertiesAndTheGridGo
                 ScreenShot(Shots(), "property-3-tatami-chosen") + Key("Return") +
                 Shot("property-4-tatami-room") + Click(kDrawingCaption) + Key("alt+o") + Key("g") +
                 WaitForWindow("グリッド設定") + Key("End") + ScreenShot(Shots(), "property-5-grid-dialog") +
-                Key("Return") + Shot("property-6-grid-one-thousand") + Click(kDrawingCaption) + SaveAs(drawing) + Stop());
+                Key("Return") + Shot("property-6-grid-one-thousand") + Click(kDrawingCaption) +
+                SaveAs(drawing) + Stop());
 
-    CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
-    CMessageService::Install(nullptr);
     ASSERT_NE(saved, nullptr);
     const std::vector<CArchiBase*> rooms = AliveOnFirstStory(*saved, kTypeRoom);
     ASSERT_EQ(rooms.size(), 1u);
@@ -44,6 +43,7 @@ TEST_F(UserScenarioTest, ARoomBecomesATatamiRoomThroughItsPropertiesAndTheGridGo
     EXPECT_TRUE(CFixtureEx::IsRoomDependentCode(static_cast<CFixtureEx*>(mats[0])->m_nPartCode));
     EXPECT_EQ(static_cast<CFixtureEx*>(mats[0])->m_bDisplay, 1);
     EXPECT_EQ(saved->GetPlan()->m_GridData.Step, CVector2F(1000, 1000));
-    EXPECT_LT(PixelsOf("property-4-tatami-room", kRoomFill), PixelsOf("property-1-western-room", kRoomFill) / 2)
+    EXPECT_LT(PixelsOf("property-4-tatami-room", kRoomFill),
+              PixelsOf("property-1-western-room", kRoomFill) / 2)
         << "the room lost the fill of a Western-style room";
 }

@@ -68,9 +68,7 @@ TEST_F(UserScenarioTest, AnLShapedStairAlongAStairwellIsSetOmittedSavedAndOpened
     RunScenario(Start() + stairwell + settings + stair + omission + SaveAs(drawing) + Stop() +
                 Start(drawing.string()) + Shot("stair-6-reopened") + Stop());
 
-    CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
-    CMessageService::Install(nullptr);
     ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
     const std::vector<CArchiBase*> rooms = AliveOnFirstStory(*saved, kTypeRoom);
     ASSERT_EQ(rooms.size(), 1u);

@@ -33,7 +33,6 @@
 namespace fs = std::filesystem;
 using namespace ProgramRunner;
 
-
 // Screen places in the main window as the program lays it out on a
 // 1280 x 900 screen: the palette's 6-mat room button, its wall page and wall
 // button, the whole-drawing button of the tool bar.
@@ -219,13 +218,15 @@ protected:
         return found;
     }
 
-    // The saved drawing, read back by the document as the program reads it.
+    // The saved drawing, read back by the document as the program reads it;
+    // what it would say goes to the headless messages.
     std::unique_ptr<CPlotDoc> Open(const fs::path& path)
     {
+        CMessageService::Install(&m_messages);
         auto drawing = std::make_unique<CPlotDoc>();
-        if (!drawing->OnOpenDocument(path.string()))
-            return nullptr;
-        return drawing;
+        const bool read = drawing->OnOpenDocument(path.string());
+        CMessageService::Install(nullptr);
+        return read ? std::move(drawing) : nullptr;
     }
 
     TempDir m_appFolders;

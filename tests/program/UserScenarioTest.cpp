@@ -13,9 +13,7 @@ TEST_F(UserScenarioTest, TwoRoomsAndAWallAreSavedAndOpenAgainAsDrawn)
                 Shot("drawn-two-rooms-and-a-wall") + SaveAs(drawing) + Stop() + Start(drawing.string()) +
                 Shot("reopened-two-rooms-and-a-wall") + Stop());
 
-    CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
-    CMessageService::Install(nullptr);
     ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
     EXPECT_EQ(AliveOnFirstStory(*saved, kTypeRoom).size(), 2u);
     EXPECT_EQ(AliveOnFirstStory(*saved, kTypeWall).size(), 9u) << "four around each room and the free wall";
@@ -38,9 +36,7 @@ TEST_F(UserScenarioTest, SelectMoveUndoRedoDeleteAndWholeDrawing)
                 Shot("edit-5-redone") + ClickAt(480, 410) + Key("alt+e") + Key("d") + Shot("edit-6-deleted") +
                 Click(kWholeDrawingButton) + Shot("edit-7-whole-drawing") + SaveAs(drawing) + Stop());
 
-    CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
-    CMessageService::Install(nullptr);
     ASSERT_NE(saved, nullptr);
     const std::vector<CArchiBase*> rooms = AliveOnFirstStory(*saved, kTypeRoom);
     ASSERT_EQ(rooms.size(), 1u) << "the moved room was deleted";
@@ -75,9 +71,7 @@ TEST_F(UserScenarioTest, ATextALineWithAnArrowAnArcAndTheCompassAreSavedAndOpenA
     RunScenario(Start() + blackArrowAtTheEnd + text + line + arc + compass + Shot("annotated-drawn") +
                 SaveAs(drawing) + Stop() + Start(drawing.string()) + Shot("annotated-reopened") + Stop());
 
-    CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
-    CMessageService::Install(nullptr);
     ASSERT_NE(saved, nullptr);
     const std::vector<CArchiBase*> texts = AliveOnFirstStory(*saved, kTypeText);
     ASSERT_EQ(texts.size(), 1u);
@@ -122,9 +116,7 @@ TEST_F(UserScenarioTest, ADoorAWindowAndAKitchenCounterWithAStoveAreSavedAndOpen
                 ClickAt(457, 249) + ClickAt(448, 242) + Shot("drawn-door-window-kitchen") + SaveAs(drawing) +
                 Stop() + Start(drawing.string()) + Shot("reopened-door-window-kitchen") + Stop());
 
-    CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
-    CMessageService::Install(nullptr);
     ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
     EXPECT_EQ(AliveOnFirstStory(*saved, kTypeRoom).size(), 1u);
     std::vector<int> fittingCodes;
@@ -214,9 +206,7 @@ TEST_F(UserScenarioTest, AThreeLdkFromThePaletteIsEditedSavedUndoneAndReopenedFr
                 Shot("3ldk-11-reopened") + Key("ctrl+n") + "sleep 1; " + Shot("3ldk-12-second-drawing") +
                 Key("alt+f") + Key("c") + "sleep 1; " + Shot("3ldk-13-second-closed") + Stop());
 
-    CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
-    CMessageService::Install(nullptr);
     ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
     std::multiset<std::string> names;
     for (CArchiBase* room : AliveOnFirstStory(*saved, kTypeRoom))

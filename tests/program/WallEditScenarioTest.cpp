@@ -47,9 +47,7 @@ TEST_F(UserScenarioTest, AWallBetweenTwoRoomsIsMovedAndAnOuterWallThickened)
                 // Without a window manager the keyboard stays with no window once the dialog is gone.
                 ClickAt(700, 500) + SaveAs(drawing) + Stop());
 
-    CMessageService::Install(&m_messages);
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
-    CMessageService::Install(nullptr);
     ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
     const std::vector<CArchiBase*> rooms = AliveOnFirstStory(*saved, kTypeRoom);
     ASSERT_EQ(rooms.size(), 2u);
