@@ -40,9 +40,9 @@ TEST_F(LinkedModeScenarioTest, TheHandOverCommandSavesDrawingAndImageAndEndsTheP
     RunScenario(std::string("'") + KV_PROGRAM_PATH + "' -RL & program=$!; " +
                 "xdotool search --sync --name Kalvento3 >/dev/null; sleep 8; " + Click(kFileMenu) +
                 "sleep 2; " + Shot("linked-file-menu") + Key("Down Down Down Down") +
-                Shot("linked-hand-over-chosen") + Key("Return") + WaitFor("! kill -0 $program 2>/dev/null") +
-                "if kill -0 $program 2>/dev/null; then touch '" + stillRunning.string() +
-                "'; kill $program; fi; wait $program; ");
+                Shot("linked-hand-over-chosen") + Key("Return") +
+                WaitFor("! kill -0 $program 2>/dev/null") + "if kill -0 $program 2>/dev/null; then touch '" +
+                stillRunning.string() + "'; kill $program; fi; wait $program; ");
 
     EXPECT_FALSE(fs::exists(stillRunning)) << "the hand-over ends the program";
     EXPECT_EQ(Shell::Output("identify -format '%m' " + Shell::Quote((images() / "A-101.JPG").string())),

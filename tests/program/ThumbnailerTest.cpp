@@ -17,8 +17,7 @@ using namespace ProgramRunner;
 
 namespace {
 
-std::map<std::string, std::optional<std::string>>
-withoutDisplay(std::map<std::string, std::optional<std::string>> environment)
+std::map<std::string, std::optional<std::string>> withoutDisplay(std::map<std::string, std::optional<std::string>> environment)
 {
     environment["DISPLAY"] = std::nullopt;
     environment["WAYLAND_DISPLAY"] = std::nullopt;
@@ -59,8 +58,7 @@ TEST_F(ProgramRunTest, TheThumbnailerDrawsTheGeneratedPlanIntoAPngWithoutADispla
     EXPECT_EQ(std::max(width, height), 256) << "the longer side is the size asked for";
     const CVector2F plan = PlanGenerator::Extent(1);
     EXPECT_NEAR(static_cast<double>(height) / width, plan.y / plan.x, 0.15) << "the plan's proportions";
-    EXPECT_NE(Shell::Output("identify -format '%k' " + Shell::Quote(png.string())), "1")
-        << "something is drawn";
+    EXPECT_NE(Shell::Output("identify -format '%k' " + Shell::Quote(png.string())), "1") << "something is drawn";
 
     // A file that is no drawing, and a size that is no size, write nothing.
     std::ofstream(m_home.file("broken.ZCH")) << "no drawing";
