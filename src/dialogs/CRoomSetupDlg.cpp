@@ -368,9 +368,10 @@ void CRoomSetupDlg::CreateAsPage(int templateId, QWidget* parent)
     m_bPage = true;
     (void)templateId;
     setParent(parent, Qt::Widget);
+    // The page template has no buttons of its own: the sheet loads and registers.
     m_pButtonRow->hide();
-    m_pRecall->show();
-    m_pRegister->show();
+    m_pRecall->hide();
+    m_pRegister->hide();
     InitDialog();
 }
 

@@ -14,6 +14,10 @@ public:
     void SetColor(std::uint32_t colour);
     std::uint32_t GetColor() const { return m_colour; }
 
+    // A swatch large enough to see its colour, so that a layout never squeezes it away.
+    QSize sizeHint() const override { return {48, 24}; }
+    QSize minimumSizeHint() const override { return {24, 16}; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

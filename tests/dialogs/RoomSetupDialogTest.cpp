@@ -204,6 +204,8 @@ TEST(RoomSetupDialog, APitchBelowOneHundredDisablesOkOnlyInTheDialog)
     TypeInto(pagePitch, "50");
     EXPECT_EQ(page.GetTemplateId(), CRoomSetupDlg::kPageTemplateId);
     EXPECT_DOUBLE_EQ(page.GetCurrentRecord()->Pattern.PitchY, 50);
+    for (int hidden : {CRoomSetupDlg::kRecall, CRoomSetupDlg::kRegister})
+        EXPECT_TRUE(page.GetDlgItem(hidden)->isHidden()) << "the sheet loads and registers, not its page";
 }
 
 TEST(RoomSetupDialog, RoomModeEditsACopyOfTheRoom)

@@ -4,14 +4,14 @@
 
 namespace {
 
-// The menu "設定(&O)" and, counted from the top-left corner of the sheet
-// "作図設定", its wall tab, the wall page's colour button and the sheet's OK
-// and Cancel buttons.
+// The menu "設定(&O)"; counted from the top-left corner of the sheet
+// "作図設定", its wall tab and the wall page's colour button; counted back
+// from its bottom-right corner, its OK and Cancel buttons.
 constexpr const char* kSettingsMenu = "462 8";
 constexpr int kWallTab[] = {89, 24};
 constexpr int kWallColourButton[] = {135, 86};
-constexpr int kSheetOk[] = {525, 733};
-constexpr int kSheetCancel[] = {610, 733};
+constexpr int kSheetOk[] = {137, 22};
+constexpr int kSheetCancel[] = {52, 22};
 constexpr int kRed = 0x0000FF;
 const QRgb kRedOnScreen = qRgb(255, 0, 0);
 
@@ -30,18 +30,19 @@ TEST_F(UserScenarioTest, TheWallColourOfTheDrawingDefaultsSurvivesARestart)
 {
     const fs::path drawing = m_home.file("red-walls.ZCG");
     const std::string sheet = "作図設定";
-    RunScenario(
-        Start() + Click(kSettingsMenu) + Shot("initial-settings-1-menu") + Key("n") + WaitForWindow(sheet) +
-        WholeScreenShot("initial-settings-2-sheet") + ClickInWindow(sheet, kWallTab) +
-        WholeScreenShot("initial-settings-3-wall-page") + ClickInWindow(sheet, kWallColourButton) +
-        WaitForWindow("壁色の設定") + Key("alt+h") + Key("ctrl+a") +
-        "xdotool type --delay 80 '#ff0000'; sleep 0.5; " + Shot("initial-settings-4-colour-dialog") +
-        Key("Return") + Shot("initial-settings-5-red-chosen") + ClickInWindow(sheet, kSheetOk) +
-        // 終了 from the file menu, then a new start on the same settings.
-        Click(kFileMenu) + Key("x") + "wait $program; " + Start() + Click(kRoomButton) + ClickAt(400, 300) +
-        Shot("initial-settings-6-room-after-restart") + SaveAs(drawing) + Click(kSettingsMenu) + Key("n") +
-        WaitForWindow(sheet) + ClickInWindow(sheet, kWallTab) +
-        Shot("initial-settings-7-wall-page-after-restart") + ClickInWindow(sheet, kSheetCancel) + Stop());
+    RunScenario(Start() + Click(kSettingsMenu) + Shot("initial-settings-1-menu") + Key("n") +
+                WaitForWindow(sheet) + WholeScreenShot("initial-settings-2-sheet") +
+                ClickInWindow(sheet, kWallTab) + WholeScreenShot("initial-settings-3-wall-page") +
+                ClickInWindow(sheet, kWallColourButton) + WaitForWindow("壁色の設定") + Key("alt+h") +
+                Key("ctrl+a") + "xdotool type --delay 80 '#ff0000'; sleep 0.5; " +
+                Shot("initial-settings-4-colour-dialog") + Key("Return") +
+                Shot("initial-settings-5-red-chosen") + ClickInWindowFromBottomRight(sheet, kSheetOk) +
+                // 終了 from the file menu, then a new start on the same settings.
+                Click(kFileMenu) + Key("x") + "wait $program; " + Start() + Click(kRoomButton) +
+                ClickAt(400, 300) + Shot("initial-settings-6-room-after-restart") + SaveAs(drawing) +
+                Click(kSettingsMenu) + Key("n") + WaitForWindow(sheet) + ClickInWindow(sheet, kWallTab) +
+                Shot("initial-settings-7-wall-page-after-restart") +
+                ClickInWindowFromBottomRight(sheet, kSheetCancel) + Stop());
 
     const fs::path current = userData() / "INITIAL_FILE" / "Kalvento.ini";
     EXPECT_EQ(GetPrivateProfileInt("壁データ", "壁色", -1, current.string()), kRed)

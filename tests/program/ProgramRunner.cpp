@@ -1,5 +1,6 @@
 #include "ProgramRunner.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -33,7 +34,7 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::option
 }
 
 RunResult RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                     const std::filesystem::path& errorFile)
+                     const std::filesystem::path& errorFile, std::chrono::seconds limit)
 {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
@@ -46,13 +47,23 @@ RunResult RunProgram(const std::vector<std::string>& arguments, const std::vecto
 
     const pid_t child = fork();
     if (child == 0) {
+        setpgid(0, 0);
         if (FILE* errors = std::freopen(errorFile.c_str(), "w", stderr); !errors)
             _exit(127);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(-child, SIGKILL);
+            waitpid(child, &status, 0);
+            return {false, -1,
+                    ReadFile(errorFile) + "\n(killed after " + std::to_string(limit.count()) + " s)"};
+        }
+        usleep(20000);
+    }
     return {WIFEXITED(status), WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errorFile)};
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -25,9 +26,13 @@ std::string ReadFile(const std::filesystem::path& path);
 // removed where their value is nothing.
 std::vector<std::string> EnvironmentWith(const std::map<std::string, std::optional<std::string>>& changes);
 
-// Runs the command and waits for it; its standard error goes to the file.
+// Runs the command in a process group of its own and waits for it; its
+// standard error goes to the file. A run that outlasts the time limit (a
+// scenario waiting for a window that never comes) has its whole group killed
+// and counts as not exited.
 RunResult RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                     const std::filesystem::path& errorFile);
+                     const std::filesystem::path& errorFile,
+                     std::chrono::seconds limit = std::chrono::seconds(600));
 
 } // namespace ProgramRunner
 

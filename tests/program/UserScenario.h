@@ -151,6 +151,16 @@ protected:
                std::to_string(at[0]) + ")) $((Y + " + std::to_string(at[1]) + ")) click 1; sleep 0.5; ";
     }
 
+    // Clicks a point of the window of that title, counted back from its
+    // bottom-right corner: buttons under a page whose height may change.
+    static std::string ClickInWindowFromBottomRight(const std::string& title, const int (&at)[2])
+    {
+        return "eval $(xdotool search --onlyvisible --name '" + title +
+               "' | head -1 | xargs xdotool getwindowgeometry --shell); xdotool mousemove $((X + WIDTH - " +
+               std::to_string(at[0]) + ")) $((Y + HEIGHT - " + std::to_string(at[1]) +
+               ")) click 1; sleep 0.5; ";
+    }
+
     void RunScenario(const std::string& script)
     {
         auto environment = userEnvironment();
