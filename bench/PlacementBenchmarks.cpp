@@ -45,6 +45,9 @@ public:
         history.GetRedoList()->DeleteGroups();
         m_plan.GetHouse().GetChildList()->RemoveIf(
             [this](CArchiBase* element) { return !m_elements.count(element); });
+        // The house's index sees its list changed behind its back and catches
+        // up at the next search: here, not in the next placement.
+        history.FindNear(CVector2F(0.0, 0.0), 0.0, kTypeRoom, 1, nullptr);
         return true;
     }
 
@@ -96,6 +99,8 @@ BENCHMARK(BM_PlaceOneRoom)
 
 // A drawing edited for a long time: the size-1 plan after as many rooms placed
 // and taken back, whose erased elements stay in the house until it is closed.
+// With no cycles it is the fresh plan, made the same way in a drawing of its
+// own, to compare with.
 void BM_PlaceOneRoomAfterUndoCycles(benchmark::State& state)
 {
     constexpr int kSize = 1;
@@ -114,6 +119,7 @@ void BM_PlaceOneRoomAfterUndoCycles(benchmark::State& state)
     measurePlacement(state, plan, generator, kSize);
 }
 BENCHMARK(BM_PlaceOneRoomAfterUndoCycles)
+    ->Arg(0)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", minimumOf);

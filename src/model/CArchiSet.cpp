@@ -43,10 +43,10 @@ bool isAnnotation(int type)
 // Alive elements of the type on stories of that number, near the point.
 HouseElementIndex::Query nearOnStory(const CVector2F& point, double limit, int type, int storyNumber)
 {
-    HouseElementIndex::Query query = HouseElementIndex::Near(point, limit);
-    query.byNumber = true;
-    query.storyNumber = storyNumber;
-    query.type = [type](int candidate) { return candidate == type; };
+    HouseElementIndex::Query query = HouseElementIndex::OnStoryNumber(storyNumber, type);
+    query.hasBox = true;
+    query.minimum = point - CVector2F(limit, limit);
+    query.maximum = point + CVector2F(limit, limit);
     return query;
 }
 

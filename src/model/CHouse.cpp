@@ -166,11 +166,10 @@ bool CHouse::GetStoryNames(std::vector<std::string>& names)
 
 std::vector<CArchiBase*> CHouse::aliveChildrenOfType(int type)
 {
-    std::vector<CArchiBase*> found;
-    for (auto& child : *GetChildList())
-        if (child && child->IsAlive() && child->GetType() == type)
-            found.push_back(child.get());
-    return found;
+    HouseElementIndex::Query query;
+    query.anyStory = true;
+    query.type = [type](int candidate) { return candidate == type; };
+    return m_pElementIndex->Candidates(query);
 }
 
 CArchiBase* CHouse::FindAuxGroup(CStoryData* story)

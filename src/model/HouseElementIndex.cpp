@@ -85,10 +85,8 @@ void HouseElementIndex::markChangedInStep(CArchiBase* element, Slot& slot)
 
 void HouseElementIndex::synchronise()
 {
-    if (!m_built || m_listVersion != m_children.GetVersion()) {
+    if (!m_built || m_listVersion != m_children.GetVersion())
         rebuild();
-        return;
-    }
     std::vector<CArchiBase*> pending;
     pending.swap(m_pending);
     for (CArchiBase* element : pending) {
@@ -102,6 +100,8 @@ void HouseElementIndex::synchronise()
 
 void HouseElementIndex::rebuild()
 {
+    if (m_built && catchUpOnRemovals())
+        return;
     m_slots.clear();
     m_buckets.clear();
     m_pending.clear();
@@ -117,6 +117,35 @@ void HouseElementIndex::rebuild()
     }
     m_listVersion = m_children.GetVersion();
     m_built = true;
+}
+
+// Elements taken out of the list leave the others as they were: when every
+// child is known and in order, only the slots of the missing ones go, and the
+// elements themselves are not looked at.
+bool HouseElementIndex::catchUpOnRemovals()
+{
+    if (static_cast<size_t>(m_children.GetCount()) > m_slots.size())
+        return false;
+    const std::uint64_t walk = ++m_walks;
+    std::int64_t previous = m_firstOrder - 1;
+    for (auto& child : m_children) {
+        auto slot = m_slots.find(child.get());
+        if (slot == m_slots.end() || slot->second.order <= previous)
+            return false;
+        previous = slot->second.order;
+        slot->second.seenInWalk = walk;
+    }
+    for (auto slot = m_slots.begin(); slot != m_slots.end();) {
+        if (slot->second.seenInWalk == walk) {
+            ++slot;
+            continue;
+        }
+        if (slot->second.listed)
+            unlist(slot->first, slot->second);
+        slot = m_slots.erase(slot);
+    }
+    m_listVersion = m_children.GetVersion();
+    return true;
 }
 
 void HouseElementIndex::refresh(CArchiBase* element, Slot& slot)
@@ -185,6 +214,15 @@ HouseElementIndex::Query HouseElementIndex::Near(const CVector2F& point, double 
     return query;
 }
 
+HouseElementIndex::Query HouseElementIndex::OnStoryNumber(int storyNumber, int type)
+{
+    Query query;
+    query.byNumber = true;
+    query.storyNumber = storyNumber;
+    query.type = [type](int candidate) { return candidate == type; };
+    return query;
+}
+
 HouseElementIndex::Query HouseElementIndex::NearElement(CArchiBase* element)
 {
     Query query;
@@ -205,7 +243,8 @@ HouseElementIndex::Query HouseElementIndex::NearPoints(const CPolylist2F* points
 std::vector<CArchiBase*> HouseElementIndex::Candidates(const Query& query)
 {
     synchronise();
-    std::vector<Ranked> found;
+    std::vector<Ranked>& found = m_found;
+    found.clear();
     for (auto& [key, bucket] : m_buckets)
         if (wanted(key, bucket, query))
             addCandidates(key, bucket, query, found);
@@ -262,12 +301,14 @@ void HouseElementIndex::addGridCandidates(const BucketKey& key, Bucket& bucket, 
             return;
         out.emplace_back(slot->second.order, element);
     };
+    const auto& cells = bucket.grid.cells;
     for (std::int64_t y = range[1]; y <= range[3]; ++y)
         for (std::int64_t x = range[0]; x <= range[2]; ++x) {
-            auto cell = bucket.grid.cells.find(cellKey(x, y));
-            if (cell != bucket.grid.cells.end())
-                for (CArchiBase* element : cell->second)
-                    take(element, true);
+            const std::int64_t key = cellKey(x, y);
+            auto cell = std::lower_bound(cells.begin(), cells.end(), std::make_pair(key, nullptr),
+                                         [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (; cell != cells.end() && cell->first == key; ++cell)
+                take(cell->second, true);
         }
     for (CArchiBase* element : bucket.grid.large)
         take(element, true);
@@ -292,8 +333,10 @@ void HouseElementIndex::buildGrid(Bucket& bucket)
         }
         for (std::int64_t y = range[1]; y <= range[3]; ++y)
             for (std::int64_t x = range[0]; x <= range[2]; ++x)
-                grid.cells[cellKey(x, y)].push_back(entry.second);
+                grid.cells.emplace_back(cellKey(x, y), entry.second);
     }
+    std::sort(grid.cells.begin(), grid.cells.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 bool HouseElementIndex::cellRange(const CVector2F& minimum, const CVector2F& maximum, std::int64_t range[4])

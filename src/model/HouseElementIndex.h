@@ -65,6 +65,8 @@ public:
     static Query NearElement(CArchiBase* element);
     // The same about a pick area's points; no box for an empty area.
     static Query NearPoints(const CPolylist2F* points);
+    // A question about the elements of one type on stories of that number.
+    static Query OnStoryNumber(int storyNumber, int type);
 
     explicit HouseElementIndex(CArchiList& children);
     HouseElementIndex(const HouseElementIndex&) = delete;
@@ -97,10 +99,14 @@ private:
         BucketKey bucket{nullptr, 0};
         // The step in which it changed: the grid no longer knows it.
         std::uint64_t changedInStep = 0;
+        // The last walk over the list that found it there.
+        std::uint64_t seenInWalk = 0;
     };
     struct Grid {
         std::uint64_t step = 0;
-        std::unordered_map<std::int64_t, std::vector<CArchiBase*>> cells;
+        // (cell, element) for every cell an element's box meets, by cell: one
+        // block of memory, kept from step to step.
+        std::vector<std::pair<std::int64_t, CArchiBase*>> cells;
         // Elements spanning too many cells; always candidates.
         std::vector<CArchiBase*> large;
     };
@@ -113,6 +119,7 @@ private:
     static bool matches(CArchiBase& element, const Query& query);
     void synchronise();
     void rebuild();
+    bool catchUpOnRemovals();
     void refresh(CArchiBase* element, Slot& slot);
     void list(CArchiBase* element, Slot& slot);
     void unlist(CArchiBase* element, Slot& slot);
@@ -137,4 +144,7 @@ private:
     std::uint64_t m_step = 0;
     std::uint64_t m_stepsBegun = 0;
     std::vector<CArchiBase*> m_changedInStep;
+    std::uint64_t m_walks = 0;
+    // Kept between questions to spare the allocations.
+    std::vector<Ranked> m_found;
 };
