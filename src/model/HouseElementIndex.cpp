@@ -117,6 +117,8 @@ void HouseElementIndex::rebuild()
     }
     m_listVersion = m_children.GetVersion();
     m_built = true;
+    // What the open step changed before is not known: its grid stays off.
+    m_stepWithoutGrid = m_step;
 }
 
 // Elements taken out of the list leave the others as they were: when every
@@ -272,7 +274,7 @@ bool HouseElementIndex::wanted(const BucketKey& key, const Bucket& bucket, const
 void HouseElementIndex::addCandidates(const BucketKey& key, Bucket& bucket, const Query& query,
                                       std::vector<Ranked>& out)
 {
-    if (query.hasBox && m_step && IsGridType(key.second)) {
+    if (query.hasBox && m_step && m_step != m_stepWithoutGrid && IsGridType(key.second)) {
         addGridCandidates(key, bucket, query, out);
         return;
     }

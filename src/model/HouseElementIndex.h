@@ -25,6 +25,8 @@ class CStoryData;
 // element boxes built at the step's first question: the elements the step
 // adds, records or changes leave the grid and are looked at one by one, the
 // others keep their geometry until the step ends, as the undo history needs.
+// A step in which the index itself is built whole (what it changed before is
+// then unknown) goes without the grid.
 // Outside a step every alive element of the asked types is a candidate.
 //
 // Answers are candidates, in house order: callers still apply their exact test.
@@ -143,6 +145,8 @@ private:
     // The open step's number; 0 outside a step.
     std::uint64_t m_step = 0;
     std::uint64_t m_stepsBegun = 0;
+    // A step in which the index was built whole: no grid serves it.
+    std::uint64_t m_stepWithoutGrid = 0;
     std::vector<CArchiBase*> m_changedInStep;
     std::uint64_t m_walks = 0;
     // Kept between questions to spare the allocations.

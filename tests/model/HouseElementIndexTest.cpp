@@ -22,8 +22,9 @@ std::vector<CArchiBase*> WalkAlive(CHouse& house, const Query& query)
     std::vector<CArchiBase*> found;
     for (auto& child : *house.GetChildList()) {
         CStoryData* story = child->GetStory();
-        const bool onStory = query.anyStory || (query.byNumber ? story && story->m_nNumber == query.storyNumber
-                                                               : story == query.story);
+        const bool onStory =
+            query.anyStory ||
+            (query.byNumber ? story && story->m_nNumber == query.storyNumber : story == query.story);
         if (child->IsAlive() && onStory && (!query.type || query.type(child->GetType())))
             found.push_back(child.get());
     }
@@ -50,7 +51,8 @@ struct IndexFixture {
         history.SetHouse(&house);
     }
 
-    CArchiBase* add(int type, CStoryData* story, double x0, double y0, double x1, double y1, bool atHead = false)
+    CArchiBase* add(int type, CStoryData* story, double x0, double y0, double x1, double y1,
+                    bool atHead = false)
     {
         auto element = std::make_unique<TestElement>(type);
         SetRectangle(*element, x0, y0, x1, y1);
@@ -170,6 +172,8 @@ TEST(HouseElementIndex, GridFindsEveryElementTheBoxMeets)
         {"far out", {5.0e8, 5.0e8}, {5.0e8, 5.0e8}, f.first},
         {"an empty story", {0.0, 0.0}, {cell, cell}, f.empty},
     };
+    // Built before the step: a step in which it is built whole has no grid.
+    f.expectInStep("before the step");
     ASSERT_TRUE(f.history.BeginStep("step"));
     for (int round = 0; round < 2; ++round) {
         for (const Case& c : cases) {
@@ -181,9 +185,12 @@ TEST(HouseElementIndex, GridFindsEveryElementTheBoxMeets)
             query.maximum = c.maximum;
             const std::vector<CArchiBase*> candidates = HouseElementIndex::AliveChildren(f.house, query);
             const std::vector<CArchiBase*> alive = WalkAlive(f.house, query);
-            EXPECT_TRUE(std::is_sorted(candidates.begin(), candidates.end(), [&](CArchiBase* a, CArchiBase* b) {
-                return std::find(alive.begin(), alive.end(), a) < std::find(alive.begin(), alive.end(), b);
-            })) << c.name;
+            EXPECT_TRUE(std::is_sorted(candidates.begin(), candidates.end(),
+                                       [&](CArchiBase* a, CArchiBase* b) {
+                                           return std::find(alive.begin(), alive.end(), a) <
+                                                  std::find(alive.begin(), alive.end(), b);
+                                       }))
+                << c.name;
             for (CArchiBase* element : alive)
                 if (BoxesMeet(*element, query))
                     EXPECT_NE(std::find(candidates.begin(), candidates.end(), element), candidates.end())

@@ -124,7 +124,8 @@ protected:
         for (int i = 0; i < 60; ++i) {
             CStoryData* story = house.GetStoryList()->FindByNumber(1 + i % 3);
             const CVector2F corner(x(random), y(random));
-            const int mask = i % 2 ? CArchiSet::kCrosses | CArchiSet::kContains : CArchiSet::kOn | CArchiSet::kInside;
+            const int mask =
+                i % 2 ? CArchiSet::kCrosses | CArchiSet::kContains : CArchiSet::kOn | CArchiSet::kInside;
             set.DeselectAll();
             if (i % 3)
                 set.SetPickRect(corner, corner + CVector2F(reach(random), reach(random)));
