@@ -82,21 +82,6 @@ void measurePlacement(benchmark::State& state, CPlan& plan, PlanGenerator& gener
     state.counters["elements"] = plan.GetHouse().GetChildList()->GetCount();
 }
 
-void BM_PlaceOneRoom(benchmark::State& state)
-{
-    const int size = state.range(0);
-    measurePlacement(state, *BenchPlans::Get().Document(size).GetPlan(), BenchPlans::Get().Generator(size),
-                     size);
-}
-BENCHMARK(BM_PlaceOneRoom)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(16)
-    ->Arg(32)
-    ->Arg(64)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", minimumOf);
-
 // A drawing edited for a long time: the size-1 plan after as many rooms placed
 // and taken back, whose erased elements stay in the house until it is closed.
 // With no cycles it is the fresh plan, made the same way in a drawing of its
@@ -121,6 +106,21 @@ void BM_PlaceOneRoomAfterUndoCycles(benchmark::State& state)
 BENCHMARK(BM_PlaceOneRoomAfterUndoCycles)
     ->Arg(0)
     ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", minimumOf);
+
+void BM_PlaceOneRoom(benchmark::State& state)
+{
+    const int size = state.range(0);
+    measurePlacement(state, *BenchPlans::Get().Document(size).GetPlan(), BenchPlans::Get().Generator(size),
+                     size);
+}
+BENCHMARK(BM_PlaceOneRoom)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", minimumOf);
 
