@@ -191,10 +191,12 @@ TEST(HouseElementIndex, GridFindsEveryElementTheBoxMeets)
                                                   std::find(alive.begin(), alive.end(), b);
                                        }))
                 << c.name;
-            for (CArchiBase* element : alive)
-                if (BoxesMeet(*element, query))
+            for (CArchiBase* element : alive) {
+                if (BoxesMeet(*element, query)) {
                     EXPECT_NE(std::find(candidates.begin(), candidates.end(), element), candidates.end())
                         << c.name << ", round " << round;
+                }
+            }
             for (CArchiBase* element : candidates)
                 EXPECT_NE(std::find(alive.begin(), alive.end(), element), alive.end()) << c.name;
         }
