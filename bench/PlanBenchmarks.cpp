@@ -180,30 +180,4 @@ void BM_ExportJpeg(benchmark::State& state)
 }
 BENCHMARK(BM_ExportJpeg)->KV_PLAN_SIZES;
 
-// One user action: a room drawn with the room tool next to a full story,
-// with its walls; taken back outside the timing.
-void BM_PlaceOneRoom(benchmark::State& state)
-{
-    const int size = state.range(0);
-    CPlan& plan = PlanOf(size);
-    PlanGenerator& generator = BenchPlans::Get().Generator(size);
-    const CVector2F corner(0.0, PlanGenerator::Extent(size).y);
-    const CVector2F far = corner + CVector2F(PlanGenerator::kRoomWidth, PlanGenerator::kRoomDepth);
-    for (auto _ : state) {
-        const int steps = plan.GetHistory().GetUndoList()->GetCount();
-        generator.DrawRoom(1, "洋室", corner, far);
-        state.PauseTiming();
-        const bool placed = plan.GetHistory().GetUndoList()->GetCount() == steps + 1;
-        if (placed)
-            plan.GetHistory().Undo();
-        state.ResumeTiming();
-        if (!placed) {
-            state.SkipWithError("the room was not placed");
-            break;
-        }
-    }
-    setRooms(state);
-}
-BENCHMARK(BM_PlaceOneRoom)->KV_PLAN_SIZES;
-
 } // namespace

@@ -70,6 +70,7 @@ void CArchiBase::readBaseRecord(CArchive& archive)
     std::string storyName;
     ArchiveReadString(archive, storyName);
     m_pStory = ResolveStory(storyName);
+    notifyParentOfChange();
     m_pOutline->DeleteAllPoints();
     m_pOutline->Serialize(archive);
 }
@@ -182,6 +183,7 @@ CStoryData* CArchiBase::GetStory()
 void CArchiBase::SetStory(CStoryData* story)
 {
     m_pStory = story;
+    notifyParentOfChange();
 }
 int CArchiBase::GetMark()
 {
@@ -291,9 +293,18 @@ bool CArchiBase::OnChildErased(CArchiBase*)
     return true;
 }
 
+void CArchiBase::OnChildChanged(CArchiBase*) {}
+
+void CArchiBase::notifyParentOfChange()
+{
+    if (m_pParent)
+        m_pParent->OnChildChanged(this);
+}
+
 bool CArchiBase::SetErased(bool erased)
 {
     m_bErased = erased;
+    notifyParentOfChange();
     if (m_pParent)
         m_pParent->OnChildErased(this);
     if (m_pDisplayGroup)
@@ -413,6 +424,7 @@ void CArchiBase::SetAttribute(int attribute)
 void CArchiBase::SetErasedRaw(bool erased)
 {
     m_bErased = erased;
+    notifyParentOfChange();
 }
 
 CArchiBase* CArchiBase::CopyFrom(CArchiBase* other)
@@ -421,6 +433,7 @@ CArchiBase* CArchiBase::CopyFrom(CArchiBase* other)
         return this;
     m_nAttribute = other->m_nAttribute;
     m_bErased = other->m_bErased;
+    notifyParentOfChange();
     m_pOutline->Assign(*other->m_pOutline);
     m_nMaterial[0] = other->m_nMaterial[0];
     m_nMaterial[1] = other->m_nMaterial[1];

@@ -106,6 +106,8 @@ public:
                            const CVector2F& scale);
     virtual bool MergeOutlineInto(CArchiBase* element);
     virtual bool OnChildErased(CArchiBase* child);
+    // The child's erased flag or story may have changed.
+    virtual void OnChildChanged(CArchiBase* child);
     virtual bool SetErased(bool erased);
     virtual int GetID();
     virtual CArchiBase* GetParent();
@@ -165,6 +167,8 @@ protected:
     static void makeCounterClockwise(CPolylist2F& list);
     void replaceOutlinePoints(const std::vector<CVector2F>& points);
     void readBaseRecord(CArchive& archive);
+    // Tells the parent that the erased flag or the story may have changed.
+    void notifyParentOfChange();
     void writeBaseRecord(CArchive& archive);
 
     int m_nID;

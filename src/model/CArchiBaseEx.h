@@ -6,6 +6,8 @@
 // An element that owns an ordered list of child elements (the house, rooms,
 // roofs, drawn lines with their marks, ...). Moves, rotations, mirrors and
 // updates pass on to the children; its record carries them.
+class HouseElementIndex;
+
 class CArchiBaseEx : public CArchiBase {
     KV_DECLARE_DYNCREATE(CArchiBaseEx)
 
@@ -40,6 +42,9 @@ public:
     virtual int CountAliveChildren();
     virtual ChildPosition GetTailChildPosition();
     virtual CArchiBase* GetPrevChild(ChildPosition& position);
+    // The index of alive children searches go through; null where the
+    // children are walked one by one.
+    virtual HouseElementIndex* GetElementIndex() { return nullptr; }
 
 protected:
     // The "ABLIST" child list: alive children of save pass 0, then of pass 1.

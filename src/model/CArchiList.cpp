@@ -23,17 +23,20 @@ CArchiBase* CArchiList::FindNearest(const CVector2F& point, double limit) const
 
 CArchiBase* CArchiList::AddTail(std::unique_ptr<CArchiBase> element)
 {
+    ++m_version;
     m_elements.push_back(std::move(element));
     return m_elements.back().get();
 }
 
 CArchiBase* CArchiList::AddHead(std::unique_ptr<CArchiBase> element)
 {
+    ++m_version;
     m_elements.push_front(std::move(element));
     return m_elements.front().get();
 }
 
 void CArchiList::RemoveAll()
 {
+    ++m_version;
     m_elements.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "ListPosition.h"
 
+#include <cstdint>
 #include <list>
 #include <memory>
 
@@ -24,6 +25,8 @@ public:
     CArchiBase* FindNearest(const CVector2F& point, double limit) const;
 
     int GetCount() const { return static_cast<int>(m_elements.size()); }
+    // Changes whenever an element is added or removed.
+    std::uint64_t GetVersion() const { return m_version; }
     bool IsEmpty() const { return m_elements.empty(); }
     Position GetHeadPosition() { return Position::Head(m_elements); }
     Position GetTailPosition() { return Position::Tail(m_elements); }
@@ -37,6 +40,7 @@ public:
     template <class Predicate> int RemoveIf(Predicate picks)
     {
         const size_t before = m_elements.size();
+        ++m_version;
         m_elements.remove_if(
             [&](const std::unique_ptr<CArchiBase>& element) { return picks(element.get()); });
         return static_cast<int>(before - m_elements.size());
@@ -49,4 +53,5 @@ public:
 
 private:
     List m_elements;
+    std::uint64_t m_version = 0;
 };

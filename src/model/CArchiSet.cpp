@@ -6,6 +6,7 @@
 #include "CFixtureEx.h"
 #include "CPolylist2F.h"
 #include "CStoryData.h"
+#include "HouseElementIndex.h"
 #include "IDisplayModeValues.h"
 #include "IWallSides.h"
 
@@ -39,6 +40,27 @@ bool isAnnotation(int type)
            type == kTypeArc;
 }
 
+// Alive elements of the type on stories of that number, near the point.
+HouseElementIndex::Query nearOnStory(const CVector2F& point, double limit, int type, int storyNumber)
+{
+    HouseElementIndex::Query query = HouseElementIndex::OnStoryNumber(storyNumber, type);
+    query.hasBox = true;
+    query.minimum = point - CVector2F(limit, limit);
+    query.maximum = point + CVector2F(limit, limit);
+    return query;
+}
+
+// The last candidate other than `excluded` closer than the limit.
+CArchiBase* lastCloser(const std::vector<CArchiBase*>& candidates, const CVector2F& point, double limit,
+                       CArchiBase* excluded)
+{
+    // The last one in house order wins: look from the end.
+    for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate)
+        if (*candidate != excluded && (*candidate)->DistanceTo(point) < limit)
+            return *candidate;
+    return nullptr;
+}
+
 } // namespace
 
 CArchiSet::CArchiSet()
@@ -66,7 +88,12 @@ void CArchiSet::Add(CArchiBase* element, int kind)
 
 bool CArchiSet::isCollectable(CArchiBase* element)
 {
-    switch (element->GetType()) {
+    return isCollectableType(element->GetType());
+}
+
+bool CArchiSet::isCollectableType(int type)
+{
+    switch (type) {
     case kTypeAssistFlock:
     case kTypeText:
     case kTypeLine:
@@ -96,26 +123,22 @@ bool CArchiSet::CollectRelated(CStoryData* story, int mask, bool sameKind)
 {
     if (!m_pHouse)
         return false;
-    for (auto& child : *m_pHouse->GetChildList()) {
-        CArchiBase* element = child.get();
-        if (!element || element == m_pReference || !element->IsAlive() || !isCollectable(element))
+    if (!m_pReference)
+        return true;
+    HouseElementIndex::Query query = HouseElementIndex::NearElement(m_pReference);
+    query.story = story;
+    query.type = isCollectableType;
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(*m_pHouse, query)) {
+        if (element == m_pReference || !element->IsAlive() || !isCollectable(element))
             continue;
         if (element->GetStory() != story)
             continue;
-        if (sameKind && m_pReference && element->GetMatchKind() != m_pReference->GetMatchKind())
-            continue;
-        if (!m_pReference)
+        if (sameKind && element->GetMatchKind() != m_pReference->GetMatchKind())
             continue;
         if (int kind = relationKind(element, mask))
             Add(element, kind);
     }
     return true;
-}
-
-bool CArchiSet::isOnStoryNumber(CArchiBase* element, int storyNumber)
-{
-    CStoryData* story = element->GetStory();
-    return story && story->m_nNumber == storyNumber;
 }
 
 bool CArchiSet::hasPartCode(CArchiBase* element, int code, int lastCode)
@@ -135,11 +158,10 @@ CArchiBase* CArchiSet::FindNearestInHouse(const CVector2F& point, double limit, 
 {
     if (!m_pHouse)
         return nullptr;
-    CArchiBase* found = nullptr;
-    for (auto& child : *m_pHouse->GetChildList())
-        if (child && child->IsAlive() && child->GetType() == type && child->DistanceTo(point) < limit)
-            found = child.get();
-    return found;
+    HouseElementIndex::Query query = HouseElementIndex::Near(point, limit);
+    query.anyStory = true;
+    query.type = [type](int candidate) { return candidate == type; };
+    return lastCloser(HouseElementIndex::AliveChildren(*m_pHouse, query), point, limit, nullptr);
 }
 
 CArchiBase* CArchiSet::FindNearOnStory(const CVector2F& point, double limit, int type, int storyNumber,
@@ -147,14 +169,9 @@ CArchiBase* CArchiSet::FindNearOnStory(const CVector2F& point, double limit, int
 {
     if (!m_pHouse)
         return nullptr;
-    CArchiBase* found = nullptr;
-    for (auto& child : *m_pHouse->GetChildList()) {
-        CArchiBase* element = child.get();
-        if (element && element->IsAlive() && isOnStoryNumber(element, storyNumber) && element != excluded &&
-            element->GetType() == type && element->DistanceTo(point) < limit)
-            found = element;
-    }
-    return found;
+    return lastCloser(
+        HouseElementIndex::AliveChildren(*m_pHouse, nearOnStory(point, limit, type, storyNumber)), point,
+        limit, excluded);
 }
 
 int CArchiSet::CollectNearOnStory(std::vector<CArchiBase*>& list, const CVector2F& point, double limit,
@@ -163,13 +180,10 @@ int CArchiSet::CollectNearOnStory(std::vector<CArchiBase*>& list, const CVector2
     list.clear();
     if (!m_pHouse)
         return 0;
-    for (auto& child : *m_pHouse->GetChildList()) {
-        CArchiBase* element = child.get();
-        if (element && element->IsAlive() && isOnStoryNumber(element, storyNumber) &&
-            element->GetType() == type && element->DistanceTo(point) < limit &&
-            hasPartCode(element, code, lastCode))
+    for (CArchiBase* element :
+         HouseElementIndex::AliveChildren(*m_pHouse, nearOnStory(point, limit, type, storyNumber)))
+        if (element->DistanceTo(point) < limit && hasPartCode(element, code, lastCode))
             list.push_back(element);
-    }
     return static_cast<int>(list.size());
 }
 
@@ -282,13 +296,13 @@ bool CArchiSet::CollectInPickArea(CStoryData* story, int mask, int typeFilter)
 {
     if (!m_pHouse)
         return false;
-    for (auto& child : *m_pHouse->GetChildList()) {
-        CArchiBase* element = child.get();
-        if (!element || element == m_pReference || element->GetType() == kTypeAssistFlock)
-            continue;
-        if (element->GetStory() != story || !passesTypeFilter(element->GetType(), typeFilter))
-            continue;
-        if (!element->IsAlive())
+    HouseElementIndex::Query query = HouseElementIndex::NearPoints(m_pPickArea.get());
+    query.story = story;
+    query.type = [typeFilter](int type) {
+        return type != kTypeAssistFlock && passesTypeFilter(type, typeFilter);
+    };
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(*m_pHouse, query)) {
+        if (element == m_pReference)
             continue;
         if (int kind = pickAreaKind(element, mask))
             Add(element, kind);

@@ -151,7 +151,7 @@ private:
     // Moves the entries of the other set whose element passes, kind and all.
     template <class Predicate> void takeEntriesIf(CArchiSet& other, Predicate take);
     static bool isCollectable(CArchiBase* element);
-    static bool isOnStoryNumber(CArchiBase* element, int storyNumber);
+    static bool isCollectableType(int type);
     static bool hasPartCode(CArchiBase* element, int code, int lastCode);
 
     std::unique_ptr<CPolylist2F> m_pPickArea;

@@ -7,6 +7,7 @@
 #include "CSettingsHost.h"
 #include "CStoryData.h"
 #include "CStoryEx.h"
+#include "HouseElementIndex.h"
 #include "IHousePlan.h"
 #include "LoadableElements.h"
 
@@ -22,7 +23,9 @@ bool standsOnStoryNumber(CArchiBase* element, int storyNumber)
 
 KV_IMPLEMENT_SERIAL(CHouse, CArchiBaseEx, 3)
 
-CHouse::CHouse() : m_pStoryList(std::make_unique<CStoryEx>(this))
+CHouse::CHouse()
+    : m_pStoryList(std::make_unique<CStoryEx>(this)),
+      m_pElementIndex(std::make_unique<HouseElementIndex>(*GetChildList()))
 {
     m_nID = kHouseID;
     const CSettingsHost& settings = CSettingsHost::Current();
@@ -35,6 +38,25 @@ CHouse::CHouse() : m_pStoryList(std::make_unique<CStoryEx>(this))
 CHouse::~CHouse()
 {
     DeleteAllChildren();
+}
+
+CArchiBase* CHouse::AddChild(std::unique_ptr<CArchiBase> child)
+{
+    CArchiBase* added = CArchiBaseEx::AddChild(std::move(child));
+    m_pElementIndex->ChildAdded(added, false);
+    return added;
+}
+
+CArchiBase* CHouse::InsertChild(std::unique_ptr<CArchiBase> child)
+{
+    CArchiBase* added = CArchiBaseEx::InsertChild(std::move(child));
+    m_pElementIndex->ChildAdded(added, true);
+    return added;
+}
+
+void CHouse::OnChildChanged(CArchiBase* child)
+{
+    m_pElementIndex->ChildChanged(child);
 }
 
 void CHouse::Serialize(CArchive& archive)
@@ -144,11 +166,10 @@ bool CHouse::GetStoryNames(std::vector<std::string>& names)
 
 std::vector<CArchiBase*> CHouse::aliveChildrenOfType(int type)
 {
-    std::vector<CArchiBase*> found;
-    for (auto& child : *GetChildList())
-        if (child && child->IsAlive() && child->GetType() == type)
-            found.push_back(child.get());
-    return found;
+    HouseElementIndex::Query query;
+    query.anyStory = true;
+    query.type = [type](int candidate) { return candidate == type; };
+    return m_pElementIndex->Candidates(query);
 }
 
 CArchiBase* CHouse::FindAuxGroup(CStoryData* story)

@@ -31,6 +31,10 @@ public:
     int GetType() override { return kTypeHouse; }
     CCellCompo* BuildShape() override { return nullptr; }
     CStoryData* ResolveStory(const std::string& storyName) override;
+    CArchiBase* AddChild(std::unique_ptr<CArchiBase> child) override;
+    CArchiBase* InsertChild(std::unique_ptr<CArchiBase> child) override;
+    void OnChildChanged(CArchiBase* child) override;
+    HouseElementIndex* GetElementIndex() override { return m_pElementIndex.get(); }
     // A new, empty house with its own defaults.
     std::unique_ptr<CArchiBase> Clone() override;
 
@@ -71,6 +75,7 @@ private:
     std::vector<CArchiBase*> aliveChildrenOfType(int type);
 
     std::unique_ptr<CStoryEx> m_pStoryList;
+    std::unique_ptr<HouseElementIndex> m_pElementIndex;
     IHousePlan* m_pPlan = nullptr;
     int m_nFoundationHeight;
     int m_nFoundationMaterial[2];

@@ -5,6 +5,7 @@
 #include "CGroundData.h"
 #include "CStoryEx.h"
 #include "CTypedArray.h"
+#include "HouseElementIndex.h"
 #include "IEditedHouse.h"
 #include "INewPlan.h"
 #include "IRoomPlacement.h"
@@ -40,6 +41,8 @@ bool CHouseEditor::BeginStep(const std::string& caption)
     m_pOpenStep = std::make_unique<CEntryGroup>(caption);
     m_pRedo->DeleteGroups();
     ++m_nStepCount;
+    if (HouseElementIndex* index = elementIndex())
+        index->StepBegun();
     return true;
 }
 
@@ -47,6 +50,8 @@ CObjectEntry* CHouseEditor::Record(CArchiBase* element, int kind)
 {
     if (!m_pOpenStep)
         return nullptr;
+    if (HouseElementIndex* index = elementIndex())
+        index->ChildRecorded(element);
     if (CObjectEntry* earlier = m_pOpenStep->FindEntry(element)) {
         const int earlierKind = earlier->GetKind();
         if ((earlierKind == CObjectEntry::kCreated && kind == CObjectEntry::kErased) ||
@@ -64,8 +69,15 @@ bool CHouseEditor::EndStep()
     if (!m_pOpenStep)
         return false;
     m_pGroups->AddTail(std::move(m_pOpenStep));
+    if (HouseElementIndex* index = elementIndex())
+        index->StepEnded();
     markHouseModified();
     return true;
+}
+
+HouseElementIndex* CHouseEditor::elementIndex() const
+{
+    return m_pHouse ? m_pHouse->GetElementIndex() : nullptr;
 }
 
 void CHouseEditor::markHouseModified()
@@ -129,12 +141,12 @@ CArchiBase* CHouseEditor::FindSame(CArchiBase* element, int type)
 {
     if (!element || !m_pHouse)
         return nullptr;
-    for (auto& child : *m_pHouse->GetChildList()) {
-        CArchiBase* other = child.get();
-        if (other && other != element && other->IsAlive() && other->GetStory() == element->GetStory() &&
-            other->GetType() == type && element->IsInsideElement(other))
+    HouseElementIndex::Query query = HouseElementIndex::NearElement(element);
+    query.story = element->GetStory();
+    query.type = [type](int candidate) { return candidate == type; };
+    for (CArchiBase* other : HouseElementIndex::AliveChildren(*m_pHouse, query))
+        if (other != element && element->IsInsideElement(other))
             return other;
-    }
     return nullptr;
 }
 

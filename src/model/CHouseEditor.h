@@ -10,6 +10,7 @@ class CArchiBase;
 class CArchiSet;
 class CStoryData;
 class CStoryEx;
+class HouseElementIndex;
 class CVector2F;
 class INewPlan;
 
@@ -68,6 +69,7 @@ public:
     CEntryGroup* GetOpenStep() const { return m_pOpenStep.get(); }
 
 private:
+    HouseElementIndex* elementIndex() const;
     // The drawing has changed: its document must ask before it is closed.
     void markHouseModified();
     void mergeErased(CArchiBase* reference, CArchiBase* element);

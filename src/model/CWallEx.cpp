@@ -12,6 +12,7 @@
 #include "CSettingsHost.h"
 #include "CStoryData.h"
 #include "GeometryFunctions.h"
+#include "HouseElementIndex.h"
 #include "IRoomPlacement.h"
 #include "WallEndIndex.h"
 
@@ -322,14 +323,15 @@ CArchiBase* CWallEx::roomOnSide(int side)
     CVector2F probe = (start + end) * 0.5 + normal * (side == 1 ? kRoomProbeDistance : -kRoomProbeDistance);
     CPolylist2F pick;
     pick.AddPoint(probe.x, probe.y);
+    HouseElementIndex::Query query = HouseElementIndex::Near(probe, 0.0);
+    query.story = GetStory();
+    query.type = [](int type) { return type == kTypeRoom; };
+    std::vector<CArchiBase*> rooms = HouseElementIndex::AliveChildren(*house, query);
     // The last matching room among the house's elements is the one on top.
-    CArchiBase* found = nullptr;
-    for (auto& child : *house->GetChildList()) {
-        if (child->GetType() == kTypeRoom && child->IsAlive() && child->GetStory() == GetStory() &&
-            child->ContainsPolyline(&pick))
-            found = child.get();
-    }
-    return found;
+    for (auto room = rooms.rbegin(); room != rooms.rend(); ++room)
+        if ((*room)->ContainsPolyline(&pick))
+            return *room;
+    return nullptr;
 }
 
 void CWallEx::UpdateKindFromRooms()

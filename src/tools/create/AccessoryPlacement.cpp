@@ -14,6 +14,7 @@
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
 #include "GeometryFunctions.h"
+#include "HouseElementIndex.h"
 #include "IToolView.h"
 #include "PaletteSelection.h"
 
@@ -121,11 +122,10 @@ std::vector<CWallEx*> WallsOnStory(IToolView* view)
     CStoryData* story = ToolStory(view);
     if (!plan || !story)
         return walls;
-    for (auto& child : *plan->GetHouse().GetChildList()) {
-        auto* wall = dynamic_cast<CWallEx*>(child.get());
-        if (wall && wall->IsAlive() && wall->GetStory() && wall->GetStory()->m_nNumber == story->m_nNumber)
-            walls.push_back(wall);
-    }
+    // Walls are the one class of their type.
+    for (CArchiBase* wall : HouseElementIndex::AliveChildren(
+             plan->GetHouse(), HouseElementIndex::OnStoryNumber(story->m_nNumber, kTypeWall)))
+        walls.push_back(static_cast<CWallEx*>(wall));
     return walls;
 }
 
@@ -236,8 +236,9 @@ bool IsPlacedAlready(IToolView* view, CArchiBaseAccessory& candidate)
                std::fabs(placed.m_dDepth - candidate.m_dDepth) < kSameSize &&
                SameDegrees(placed.m_dAngle, candidate.m_dAngle);
     };
-    for (auto& child : *plan->GetHouse().GetChildList())
-        if (auto* placed = dynamic_cast<CArchiBaseAccessory*>(child.get()); placed && same(*placed))
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(
+             plan->GetHouse(), HouseElementIndex::OnStoryNumber(story->m_nNumber, candidate.GetType())))
+        if (auto* placed = dynamic_cast<CArchiBaseAccessory*>(element); placed && same(*placed))
             return true;
     return false;
 }

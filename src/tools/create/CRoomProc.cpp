@@ -18,6 +18,7 @@
 #include "CViewTransform.h"
 #include "CreateToolSupport.h"
 #include "FeedbackCells.h"
+#include "HouseElementIndex.h"
 #include "IToolDialogs.h"
 #include "IToolView.h"
 #include "ModelServices.h"
@@ -437,10 +438,13 @@ bool CRoomProc::IsAlreadyThere(IToolView* view, CRoomEx& room)
     CStoryData* story = ToolStory(view);
     if (!plan || !story)
         return false;
-    for (auto& child : *plan->GetHouse().GetChildList()) {
-        auto* other = dynamic_cast<CRoomEx*>(child.get());
-        if (other && other->IsAlive() && other->GetStory() == story &&
-            other->GetRoomData().Name == room.GetRoomData().Name && sameOutline(*other, room))
+    HouseElementIndex::Query query;
+    query.story = story;
+    query.type = [](int type) { return type == kTypeRoom; };
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(plan->GetHouse(), query)) {
+        // Rooms are the one class of their type.
+        auto* other = static_cast<CRoomEx*>(element);
+        if (other->GetRoomData().Name == room.GetRoomData().Name && sameOutline(*other, room))
             return true;
     }
     return false;

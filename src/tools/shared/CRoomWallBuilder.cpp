@@ -9,6 +9,7 @@
 #include "CStoryData.h"
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
+#include "HouseElementIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +92,7 @@ CWallEx* CRoomWallBuilder::findWallOnEdge(const CVector2F& p, const CVector2F& q
     CArchiSet set;
     set.SetHouse(&m_house);
     set.SetPickLine(p, q);
-    set.CollectInPickArea(&m_story, CArchiSet::kOn, 0);
+    set.CollectInPickArea(&m_story, CArchiSet::kOn, kTypeWall);
     for (auto position = set.GetHeadPosition(); position;)
         if (auto* wall = dynamic_cast<CWallEx*>(set.GetNext(position)))
             return wall;
@@ -258,11 +259,7 @@ void CRoomWallBuilder::RemoveOpenWalls(CRoomEx& room)
     const std::string name = room.GetRoomData().Name;
     if (!openConnections().count(name))
         return;
-    std::vector<CArchiBase*> rooms;
-    for (auto& child : *m_house.GetChildList())
-        if (IsElementOnStory(child.get(), kTypeRoom))
-            rooms.push_back(child.get());
-    for (CArchiBase* other : rooms) {
+    for (CArchiBase* other : aliveOnStory(kTypeRoom)) {
         if (!OpensOnto(name, RoomTypeNameOf(other)))
             continue;
         std::vector<CWallEx*> walls;
@@ -282,24 +279,16 @@ bool CRoomWallBuilder::OpensOnto(const std::string& newRoom, const std::string& 
     return row != openConnections().end() && row->second.count(other) > 0;
 }
 
-bool CRoomWallBuilder::IsElementOnStory(CArchiBase* element, int type) const
-{
-    return element && !element->IsErased() && element->GetType() == type && element->GetStory() &&
-           element->GetStory()->m_nNumber == m_story.m_nNumber;
-}
-
 void CRoomWallBuilder::CollectWallsBetween(CArchiBase* room, CArchiBase* other,
                                            std::vector<CWallEx*>& walls) const
 {
-    for (auto& child : *m_house.GetChildList()) {
-        if (!IsElementOnStory(child.get(), kTypeWall))
-            continue;
+    for (CArchiBase* wall : aliveOnStory(kTypeWall)) {
         CArchiBase* first = nullptr;
         CArchiBase* second = nullptr;
-        if (FindRoomsBesideWall(*child, first, second) != 2)
+        if (FindRoomsBesideWall(*wall, first, second) != 2)
             continue;
         if ((first == room && second == other) || (first == other && second == room))
-            walls.push_back(static_cast<CWallEx*>(child.get()));
+            walls.push_back(static_cast<CWallEx*>(wall));
     }
 }
 
@@ -309,14 +298,20 @@ int CRoomWallBuilder::FindRoomsBesideWall(CArchiBase& wall, CArchiBase*& first, 
     if (!GetFirstSegment(wall, a, b))
         return 0;
     int found = 0;
-    for (auto& child : *m_house.GetChildList()) {
-        if (!IsElementOnStory(child.get(), kTypeRoom) || !OutlineHasEdgeCovering(*child, a, b))
+    for (CArchiBase* room : aliveOnStory(kTypeRoom)) {
+        if (!OutlineHasEdgeCovering(*room, a, b))
             continue;
-        (found == 0 ? first : second) = child.get();
+        (found == 0 ? first : second) = room;
         if (++found == 2)
             break;
     }
     return found;
+}
+
+std::vector<CArchiBase*> CRoomWallBuilder::aliveOnStory(int type) const
+{
+    return HouseElementIndex::AliveChildren(m_house,
+                                            HouseElementIndex::OnStoryNumber(m_story.m_nNumber, type));
 }
 
 bool CRoomWallBuilder::GetFirstSegment(CArchiBase& element, CVector2F& a, CVector2F& b)

@@ -30,8 +30,6 @@ public:
     void GenerateWalls(CRoomEx& room);
     void RemoveOpenWalls(CRoomEx& room);
 
-    // Whether the element is alive, of the type and on the builder's story.
-    bool IsElementOnStory(CArchiBase* element, int type) const;
     // The walls of the story whose two side rooms are exactly the two rooms.
     void CollectWallsBetween(CArchiBase* room, CArchiBase* other, std::vector<CWallEx*>& walls) const;
     // The rooms of the story with an edge covering the wall's first segment; at most two.
@@ -55,6 +53,8 @@ private:
     void finishNewWalls();
     void replaceRemembered(CWallEx* old, CWallEx* replacement);
     CWallEx* addToHouse(std::unique_ptr<CWallEx> wall);
+    // The alive elements of the type on stories of the builder's story number, in house order.
+    std::vector<CArchiBase*> aliveOnStory(int type) const;
 
     CHouse& m_house;
     CHouseEditor& m_history;

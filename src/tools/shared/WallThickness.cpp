@@ -12,6 +12,7 @@
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
 #include "GeometryFunctions.h"
+#include "HouseElementIndex.h"
 
 #include <cmath>
 #include <numbers>
@@ -303,11 +304,10 @@ void PushFixturesOut(CHouse& house, CHouseEditor& history, CArchiSet& /*related*
         return;
     // Only this story's fixtures can meet the wall; copies join the list's end and are not visited.
     std::vector<CFixtureEx*> fixtures;
-    for (auto& child : *house.GetChildList()) {
-        auto* fixture = dynamic_cast<CFixtureEx*>(child.get());
-        if (fixture && fixture->IsAlive() && fixture->GetType() == kTypeFixture && fixture->GetStory() &&
-            fixture->GetStory()->m_nNumber == story->m_nNumber &&
-            !CFixtureEx::IsRoomDependentCode(fixture->m_nPartCode))
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(
+             house, HouseElementIndex::OnStoryNumber(story->m_nNumber, kTypeFixture))) {
+        auto* fixture = dynamic_cast<CFixtureEx*>(element);
+        if (fixture && !CFixtureEx::IsRoomDependentCode(fixture->m_nPartCode))
             fixtures.push_back(fixture);
     }
     for (CFixtureEx* fixture : fixtures) {

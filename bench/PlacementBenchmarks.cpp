@@ -1,0 +1,127 @@
+#include "BenchPlans.h"
+
+#include "CArchiBase.h"
+#include "CHouse.h"
+#include "CHouseEditor.h"
+#include "CPlan.h"
+#include "CPlotDoc.h"
+#include "PlanGenerator.h"
+#include "PlanWorkbench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+// Placing a room as the user does it: drawn with the room tool next to a full
+// story, walls and all. Each repetition starts from the same house: the step
+// is taken back and what it left behind is removed outside the timing.
+
+namespace {
+
+double minimumOf(const std::vector<double>& values)
+{
+    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
+
+// A house's elements now, to take a placement back to exactly this state.
+class HouseSnapshot {
+public:
+    explicit HouseSnapshot(CPlan& plan) : m_plan(plan)
+    {
+        for (auto& child : *plan.GetHouse().GetChildList())
+            m_elements.insert(child.get());
+    }
+
+    // Undoes the last step and deletes the elements it created, which the
+    // undo left erased; the redo list that names them goes first.
+    bool UndoAndForget()
+    {
+        CHouseEditor& history = m_plan.GetHistory();
+        if (!history.Undo())
+            return false;
+        history.GetRedoList()->DeleteGroups();
+        m_plan.GetHouse().GetChildList()->RemoveIf(
+            [this](CArchiBase* element) { return !m_elements.count(element); });
+        // The house's index sees its list changed behind its back and catches
+        // up at the next search: here, not in the next placement.
+        history.FindNear(CVector2F(0.0, 0.0), 0.0, kTypeRoom, 1, nullptr);
+        return true;
+    }
+
+private:
+    CPlan& m_plan;
+    std::unordered_set<CArchiBase*> m_elements;
+};
+
+// One room at the bottom left corner of the plan, below its first row.
+bool PlaceRoom(CPlan& plan, PlanGenerator& generator, int size)
+{
+    const CVector2F corner(0.0, PlanGenerator::Extent(size).y);
+    const CVector2F far = corner + CVector2F(PlanGenerator::kRoomWidth, PlanGenerator::kRoomDepth);
+    const int steps = plan.GetHistory().GetUndoList()->GetCount();
+    generator.DrawRoom(1, "洋室", corner, far);
+    return plan.GetHistory().GetUndoList()->GetCount() == steps + 1;
+}
+
+void measurePlacement(benchmark::State& state, CPlan& plan, PlanGenerator& generator, int size)
+{
+    HouseSnapshot before(plan);
+    for (auto _ : state) {
+        const bool placed = PlaceRoom(plan, generator, size);
+        state.PauseTiming();
+        const bool restored = placed && before.UndoAndForget();
+        state.ResumeTiming();
+        if (!restored) {
+            state.SkipWithError("the room was not placed");
+            break;
+        }
+    }
+    state.counters["elements"] = plan.GetHouse().GetChildList()->GetCount();
+}
+
+// A drawing edited for a long time: the size-1 plan after as many rooms placed
+// and taken back, whose erased elements stay in the house until it is closed.
+// With no cycles it is the fresh plan, made the same way in a drawing of its
+// own, to compare with.
+void BM_PlaceOneRoomAfterUndoCycles(benchmark::State& state)
+{
+    constexpr int kSize = 1;
+    const int cycles = state.range(0);
+    PlanWorkbench& workbench = BenchPlans::Get().Workbench();
+    std::unique_ptr<CPlotDoc> document = workbench.NewDocument();
+    CPlan& plan = *document->GetPlan();
+    PlanGenerator generator(plan);
+    generator.Generate(kSize);
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        if (!PlaceRoom(plan, generator, kSize) || !plan.GetHistory().Undo()) {
+            state.SkipWithError("the room was not placed");
+            return;
+        }
+    }
+    measurePlacement(state, plan, generator, kSize);
+}
+BENCHMARK(BM_PlaceOneRoomAfterUndoCycles)
+    ->Arg(0)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", minimumOf);
+
+void BM_PlaceOneRoom(benchmark::State& state)
+{
+    const int size = state.range(0);
+    measurePlacement(state, *BenchPlans::Get().Document(size).GetPlan(), BenchPlans::Get().Generator(size),
+                     size);
+}
+BENCHMARK(BM_PlaceOneRoom)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", minimumOf);
+
+} // namespace

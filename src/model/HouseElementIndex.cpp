@@ -1,0 +1,390 @@
+#include "HouseElementIndex.h"
+
+#include "CArchiBase.h"
+#include "CArchiBaseEx.h"
+#include "CArchiList.h"
+#include "CStoryData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// An element spanning more cells than this is a candidate of every question.
+constexpr std::int64_t kMostCellsPerElement = 64;
+// Grid coordinates stay far inside 32 bits: farther boxes are taken as large.
+constexpr double kFarthestCell = 1.0e9;
+
+void widen(CVector2F& minimum, CVector2F& maximum, const CVector2F& low, const CVector2F& high)
+{
+    minimum = CVector2F(std::min(minimum.x, low.x), std::min(minimum.y, low.y));
+    maximum = CVector2F(std::max(maximum.x, high.x), std::max(maximum.y, high.y));
+}
+
+} // namespace
+
+HouseElementIndex::HouseElementIndex(CArchiList& children) : m_children(children) {}
+
+HouseElementIndex::~HouseElementIndex() = default;
+
+bool HouseElementIndex::IsGridType(int type)
+{
+    return type == kTypeRoom || type == kTypeWall || type == kTypeFitting;
+}
+
+// --- keeping in step -------------------------------------------------------------
+
+void HouseElementIndex::ChildAdded(CArchiBase* child, bool atHead)
+{
+    if (!m_built || !child)
+        return;
+    if (m_listVersion + 1 != m_children.GetVersion()) {
+        m_built = false;
+        return;
+    }
+    m_listVersion = m_children.GetVersion();
+    Slot& slot = m_slots[child];
+    slot.order = atHead ? --m_firstOrder : ++m_lastOrder;
+    m_pending.push_back(child);
+}
+
+void HouseElementIndex::ChildChanged(CArchiBase* child)
+{
+    if (m_built && child)
+        m_pending.push_back(child);
+}
+
+void HouseElementIndex::StepBegun()
+{
+    m_step = ++m_stepsBegun;
+    m_changedInStep.clear();
+}
+
+void HouseElementIndex::StepEnded()
+{
+    m_step = 0;
+    m_changedInStep.clear();
+}
+
+void HouseElementIndex::ChildRecorded(CArchiBase* child)
+{
+    if (!m_built || !m_step)
+        return;
+    auto found = m_slots.find(child);
+    if (found != m_slots.end())
+        markChangedInStep(child, found->second);
+}
+
+void HouseElementIndex::markChangedInStep(CArchiBase* element, Slot& slot)
+{
+    if (!m_step || slot.changedInStep == m_step)
+        return;
+    slot.changedInStep = m_step;
+    m_changedInStep.push_back(element);
+}
+
+void HouseElementIndex::synchronise()
+{
+    if (!m_built || m_listVersion != m_children.GetVersion())
+        rebuild();
+    std::vector<CArchiBase*> pending;
+    pending.swap(m_pending);
+    for (CArchiBase* element : pending) {
+        auto found = m_slots.find(element);
+        if (found == m_slots.end())
+            continue;
+        refresh(element, found->second);
+        markChangedInStep(element, found->second);
+    }
+}
+
+void HouseElementIndex::rebuild()
+{
+    if (m_built && catchUpOnRemovals())
+        return;
+    m_slots.clear();
+    m_buckets.clear();
+    m_pending.clear();
+    m_changedInStep.clear();
+    m_firstOrder = 0;
+    m_lastOrder = -1;
+    for (auto& child : m_children) {
+        if (!child)
+            continue;
+        Slot& slot = m_slots[child.get()];
+        slot.order = ++m_lastOrder;
+        refresh(child.get(), slot);
+    }
+    m_listVersion = m_children.GetVersion();
+    m_built = true;
+    // What the open step changed before is not known: its grid stays off.
+    m_stepWithoutGrid = m_step;
+}
+
+// Elements taken out of the list leave the others as they were: when every
+// child is known and in order, only the slots of the missing ones go, and the
+// elements themselves are not looked at.
+bool HouseElementIndex::catchUpOnRemovals()
+{
+    if (static_cast<size_t>(m_children.GetCount()) > m_slots.size())
+        return false;
+    const std::uint64_t walk = ++m_walks;
+    std::int64_t previous = m_firstOrder - 1;
+    for (auto& child : m_children) {
+        auto slot = m_slots.find(child.get());
+        if (slot == m_slots.end() || slot->second.order <= previous)
+            return false;
+        previous = slot->second.order;
+        slot->second.seenInWalk = walk;
+    }
+    for (auto slot = m_slots.begin(); slot != m_slots.end();) {
+        if (slot->second.seenInWalk == walk) {
+            ++slot;
+            continue;
+        }
+        if (slot->second.listed)
+            unlist(slot->first, slot->second);
+        slot = m_slots.erase(slot);
+    }
+    m_listVersion = m_children.GetVersion();
+    return true;
+}
+
+void HouseElementIndex::refresh(CArchiBase* element, Slot& slot)
+{
+    const BucketKey key(element->GetStory(), element->GetType());
+    const bool alive = element->IsAlive();
+    if (slot.listed && (!alive || slot.bucket != key))
+        unlist(element, slot);
+    if (alive && !slot.listed) {
+        slot.bucket = key;
+        list(element, slot);
+    }
+}
+
+void HouseElementIndex::list(CArchiBase* element, Slot& slot)
+{
+    std::vector<Ranked>& alive = m_buckets[slot.bucket].alive;
+    const Ranked entry(slot.order, element);
+    alive.insert(std::lower_bound(alive.begin(), alive.end(), entry), entry);
+    slot.listed = true;
+}
+
+void HouseElementIndex::unlist(CArchiBase* element, Slot& slot)
+{
+    auto bucket = m_buckets.find(slot.bucket);
+    if (bucket != m_buckets.end()) {
+        std::vector<Ranked>& alive = bucket->second.alive;
+        auto at = std::lower_bound(alive.begin(), alive.end(), Ranked(slot.order, element));
+        if (at != alive.end() && at->second == element)
+            alive.erase(at);
+    }
+    slot.listed = false;
+}
+
+// --- questions ----------------------------------------------------------------------
+
+std::vector<CArchiBase*> HouseElementIndex::AliveChildren(CArchiBaseEx& house, const Query& query)
+{
+    if (HouseElementIndex* index = house.GetElementIndex())
+        return index->Candidates(query);
+    std::vector<CArchiBase*> found;
+    for (auto& child : *house.GetChildList())
+        if (child && child->IsAlive() && matches(*child, query))
+            found.push_back(child.get());
+    return found;
+}
+
+bool HouseElementIndex::matches(CArchiBase& element, const Query& query)
+{
+    if (query.type && !query.type(element.GetType()))
+        return false;
+    CStoryData* story = element.GetStory();
+    if (query.anyStory)
+        return true;
+    if (query.byNumber)
+        return story && story->m_nNumber == query.storyNumber;
+    return story == query.story;
+}
+
+HouseElementIndex::Query HouseElementIndex::Near(const CVector2F& point, double limit)
+{
+    Query query;
+    query.hasBox = true;
+    query.minimum = point - CVector2F(limit, limit);
+    query.maximum = point + CVector2F(limit, limit);
+    return query;
+}
+
+HouseElementIndex::Query HouseElementIndex::OnStoryNumber(int storyNumber, int type)
+{
+    Query query;
+    query.byNumber = true;
+    query.storyNumber = storyNumber;
+    query.type = [type](int candidate) { return candidate == type; };
+    return query;
+}
+
+HouseElementIndex::Query HouseElementIndex::NearElement(CArchiBase* element)
+{
+    Query query;
+    if (element && IsGridType(element->GetType())) {
+        query.hasBox = true;
+        BoxOf(*element, query.minimum, query.maximum);
+    }
+    return query;
+}
+
+HouseElementIndex::Query HouseElementIndex::NearPoints(const CPolylist2F* points)
+{
+    Query query;
+    query.hasBox = points && BoxOf(*points, query.minimum, query.maximum);
+    return query;
+}
+
+std::vector<CArchiBase*> HouseElementIndex::Candidates(const Query& query)
+{
+    synchronise();
+    std::vector<Ranked>& found = m_found;
+    found.clear();
+    for (auto& [key, bucket] : m_buckets)
+        if (wanted(key, bucket, query))
+            addCandidates(key, bucket, query, found);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<CArchiBase*> elements;
+    elements.reserve(found.size());
+    for (const Ranked& entry : found)
+        elements.push_back(entry.second);
+    return elements;
+}
+
+bool HouseElementIndex::wanted(const BucketKey& key, const Bucket& bucket, const Query& query) const
+{
+    // An emptied bucket's story may be gone: it is not looked at.
+    if (bucket.alive.empty() || (query.type && !query.type(key.second)))
+        return false;
+    if (query.anyStory)
+        return true;
+    if (query.byNumber)
+        return key.first && key.first->m_nNumber == query.storyNumber;
+    return key.first == query.story;
+}
+
+void HouseElementIndex::addCandidates(const BucketKey& key, Bucket& bucket, const Query& query,
+                                      std::vector<Ranked>& out)
+{
+    if (query.hasBox && m_step && m_step != m_stepWithoutGrid && IsGridType(key.second)) {
+        addGridCandidates(key, bucket, query, out);
+        return;
+    }
+    out.insert(out.end(), bucket.alive.begin(), bucket.alive.end());
+}
+
+void HouseElementIndex::addGridCandidates(const BucketKey& key, Bucket& bucket, const Query& query,
+                                          std::vector<Ranked>& out)
+{
+    if (bucket.grid.step != m_step)
+        buildGrid(bucket);
+    std::int64_t range[4];
+    const CVector2F reach(kRelationReach, kRelationReach);
+    if (!cellRange(query.minimum - reach, query.maximum + reach, range) ||
+        (range[2] - range[0] + 1) * (range[3] - range[1] + 1) >
+            static_cast<std::int64_t>(bucket.alive.size())) {
+        out.insert(out.end(), bucket.alive.begin(), bucket.alive.end());
+        return;
+    }
+    auto take = [&](CArchiBase* element, bool fromGrid) {
+        auto slot = m_slots.find(element);
+        if (slot == m_slots.end() || !slot->second.listed || slot->second.bucket != key)
+            return;
+        // The grid's box of a changed element is out of date.
+        if (fromGrid && slot->second.changedInStep == m_step)
+            return;
+        out.emplace_back(slot->second.order, element);
+    };
+    const auto& cells = bucket.grid.cells;
+    for (std::int64_t y = range[1]; y <= range[3]; ++y)
+        for (std::int64_t x = range[0]; x <= range[2]; ++x) {
+            const std::int64_t key = cellKey(x, y);
+            auto cell = std::lower_bound(cells.begin(), cells.end(), std::make_pair(key, nullptr),
+                                         [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (; cell != cells.end() && cell->first == key; ++cell)
+                take(cell->second, true);
+        }
+    for (CArchiBase* element : bucket.grid.large)
+        take(element, true);
+    for (CArchiBase* element : m_changedInStep)
+        take(element, false);
+}
+
+void HouseElementIndex::buildGrid(Bucket& bucket)
+{
+    Grid& grid = bucket.grid;
+    grid.cells.clear();
+    grid.large.clear();
+    grid.step = m_step;
+    for (const Ranked& entry : bucket.alive) {
+        CVector2F minimum, maximum;
+        BoxOf(*entry.second, minimum, maximum);
+        std::int64_t range[4];
+        if (!cellRange(minimum, maximum, range) ||
+            (range[2] - range[0] + 1) * (range[3] - range[1] + 1) > kMostCellsPerElement) {
+            grid.large.push_back(entry.second);
+            continue;
+        }
+        for (std::int64_t y = range[1]; y <= range[3]; ++y)
+            for (std::int64_t x = range[0]; x <= range[2]; ++x)
+                grid.cells.emplace_back(cellKey(x, y), entry.second);
+    }
+    std::sort(grid.cells.begin(), grid.cells.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+bool HouseElementIndex::cellRange(const CVector2F& minimum, const CVector2F& maximum, std::int64_t range[4])
+{
+    const double bounds[4] = {minimum.x, minimum.y, maximum.x, maximum.y};
+    for (int i = 0; i < 4; ++i) {
+        const double cell = std::floor(bounds[i] / kCellSize);
+        // Not a number or too far out: no cell range.
+        if (!(std::abs(cell) < kFarthestCell))
+            return false;
+        range[i] = static_cast<std::int64_t>(cell);
+    }
+    return range[0] <= range[2] && range[1] <= range[3];
+}
+
+std::int64_t HouseElementIndex::cellKey(std::int64_t x, std::int64_t y)
+{
+    return x * 4294967296LL + y;
+}
+
+// --- boxes ------------------------------------------------------------------------------
+
+bool HouseElementIndex::BoxOf(const CPolylist2F& points, CVector2F& minimum, CVector2F& maximum)
+{
+    bool any = false;
+    for (const auto& point : points) {
+        if (!point)
+            continue;
+        if (!any)
+            minimum = maximum = *point;
+        widen(minimum, maximum, *point, *point);
+        any = true;
+    }
+    return any;
+}
+
+void HouseElementIndex::BoxOf(CArchiBase& element, CVector2F& minimum, CVector2F& maximum)
+{
+    CPolylist2F* outline = element.GetOutline();
+    if (!outline || !BoxOf(*outline, minimum, maximum)) {
+        // No point at all: a box no question misses.
+        minimum = CVector2F(-HUGE_VAL, -HUGE_VAL);
+        maximum = CVector2F(HUGE_VAL, HUGE_VAL);
+        return;
+    }
+    CVector2F low = minimum, high = maximum;
+    element.GetExtents(low, high);
+    widen(minimum, maximum, low, high);
+}
