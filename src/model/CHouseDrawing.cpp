@@ -157,13 +157,29 @@ bool CHouseDrawing::isDisplayed(CArchiBase* element) const
     return type == kTypePolygonStair || m_display.IsTypeShown(type);
 }
 
-void CHouseDrawing::drawByModeRule(CArchiBase* element)
+void CHouseDrawing::drawIn(CDC& dc, CArchiBase* element, DrawWay way)
 {
-    const int type = element->GetType();
-    if (IsShownInMode(type, m_view.Mode))
-        element->Draw(&m_dc, &m_view, kNoOffset);
-    else
-        element->DrawWithMode(&m_dc, &m_view, kNoOffset, hiddenLevel(type));
+    switch (way) {
+    case DrawWay::Plain:
+        element->Draw(&dc, &m_view, kNoOffset);
+        return;
+    case DrawWay::ByModeRule:
+        if (IsShownInMode(element->GetType(), m_view.Mode))
+            element->Draw(&dc, &m_view, kNoOffset);
+        else
+            element->DrawWithMode(&dc, &m_view, kNoOffset, hiddenLevel(element->GetType()));
+        return;
+    case DrawWay::WallFirstDrawing:
+        element->DrawWithMode(&dc, &m_view, kNoOffset, kWallFirstDrawing);
+        return;
+    }
+}
+
+void CHouseDrawing::drawShown(CArchiBase* element, DrawWay way)
+{
+    auto draw = [this, element, way](CDC& dc) { drawIn(dc, element, way); };
+    if (m_house.DrawnExtents().MeetsWindow(*element, static_cast<int>(way), m_dc, m_view, draw))
+        draw(m_dc);
 }
 
 void CHouseDrawing::inAllDrawPasses(const std::function<void()>& step)
@@ -231,7 +247,7 @@ void CHouseDrawing::drawRooms(RoomKind kind)
         if (!IsShownInMode(kTypeRoom, m_view.Mode))
             return;
         StructureColour colour(kind == RoomKind::Frame && m_view.ColourSwitch);
-        room->Draw(&m_dc, &m_view, kNoOffset);
+        drawShown(room, DrawWay::Plain);
     });
 }
 
@@ -247,18 +263,18 @@ void CHouseDrawing::drawWalls(bool porchWalls)
         CStoryData* story = wall->GetStory();
         // The story test first: the group test looks up the wall's display properties.
         if (m_view.Story && story && story->m_nNumber == shownNumber && inGroup(wall))
-            wall->DrawWithMode(&m_dc, &m_view, kNoOffset, kWallFirstDrawing);
+            drawShown(wall, DrawWay::WallFirstDrawing);
     });
     forEachAlive(kTypeWall, [&](CArchiBase* wall) {
         if (!onShownStory(wall) || !inGroup(wall))
             return;
         if (porchWalls) {
             if (IsShownInMode(kTypeWall, m_view.Mode))
-                wall->Draw(&m_dc, &m_view, kNoOffset);
+                drawShown(wall, DrawWay::Plain);
             return;
         }
         StructureColour colour(m_view.ColourSwitch && m_dc.IsPrinting());
-        drawByModeRule(wall);
+        drawShown(wall, DrawWay::ByModeRule);
     });
 }
 
@@ -269,7 +285,7 @@ void CHouseDrawing::drawKind(int type)
             return;
         if (type == kTypeFixture && displayOf(element).GetDisplayFlag() == 0)
             return;
-        drawByModeRule(element);
+        drawShown(element, DrawWay::ByModeRule);
         CDrawContext::Current().m_bStructureColor = false;
     });
 }
@@ -307,7 +323,7 @@ void CHouseDrawing::drawAnnotations(bool beforeWalls)
         const bool drawnBeforeWalls =
             element->GetType() != kTypeText && displayOf(element).IsDrawnBeforeWalls();
         if (drawnBeforeWalls == beforeWalls)
-            element->Draw(&m_dc, &m_view, kNoOffset);
+            drawShown(element, DrawWay::Plain);
     }
 }
 

@@ -35,8 +35,16 @@ private:
     void forEachAlive(int type, const ElementAction& action);
     bool onShownStory(CArchiBase* element) const;
     bool isDisplayed(CArchiBase* element) const;
-    // Draws, or where the view mode hides the type, draws in the hidden mode.
-    void drawByModeRule(CArchiBase* element);
+    // The calls by which the house draws an element.
+    enum class DrawWay {
+        Plain,
+        // Draws, or where the view mode hides the type, draws in the hidden mode.
+        ByModeRule,
+        WallFirstDrawing
+    };
+    void drawIn(CDC& dc, CArchiBase* element, DrawWay way);
+    // Draws the element unless its drawing lies wholly outside the view's window.
+    void drawShown(CArchiBase* element, DrawWay way);
 
     void drawSketchesAndPicture();
     void drawBuildingPasses();
