@@ -37,18 +37,15 @@ bool hasWindow(const CViewTransform& view)
 
 } // namespace
 
-size_t CDrawnExtentCache::KeyHash::operator()(const Key& key) const
+bool CDrawnExtentCache::isCurrent(const CDrawnExtent& extent, std::uint64_t stamp,
+                                  const CViewTransform& view) const
 {
-    return std::hash<const void*>()(key.element) ^ (static_cast<size_t>(key.way) * 0x9E3779B97F4A7C15ULL);
+    return extent.cellStamp == stamp && extent.houseGeneration == m_generation && extent.mode == view.Mode &&
+           view.Scale >= extent.scale * kSmallestScaleRatio;
 }
 
-bool CDrawnExtentCache::isCurrent(const Entry& entry, std::uint64_t stamp, const CViewTransform& view)
-{
-    return entry.cellStamp == stamp && entry.mode == view.Mode && view.Scale >= entry.scale * kSmallestScaleRatio;
-}
-
-CDrawnExtentCache::Entry CDrawnExtentCache::measure(std::uint64_t stamp, CDC& dc, const CViewTransform& view,
-                                                    const DrawCall& draw)
+CDrawnExtent CDrawnExtentCache::measure(std::uint64_t stamp, CDC& dc, const CViewTransform& view,
+                                        const DrawCall& draw) const
 {
     CBoundsDC bounds(dc);
     int& pass = CDrawContext::Current().m_nDrawPass;
@@ -57,8 +54,9 @@ CDrawnExtentCache::Entry CDrawnExtentCache::measure(std::uint64_t stamp, CDC& dc
         draw(bounds);
     pass = savedPass;
 
-    Entry entry;
+    CDrawnExtent entry;
     entry.cellStamp = stamp;
+    entry.houseGeneration = m_generation;
     entry.mode = view.Mode;
     entry.scale = view.Scale;
     entry.measured = bounds.HasBounds();
@@ -74,14 +72,14 @@ CDrawnExtentCache::Entry CDrawnExtentCache::measure(std::uint64_t stamp, CDC& dc
     return entry;
 }
 
-bool CDrawnExtentCache::MeetsWindow(CArchiBase& element, int way, CDC& dc, const CViewTransform& view,
-                                    const DrawCall& draw)
+bool CDrawnExtentCache::MeetsWindow(CArchiBase& element, CDC& dc, const CViewTransform& view,
+                                    const DrawCall& draw) const
 {
     if (!hasWindow(view) || dc.IsPrinting())
         return true;
     const CCellCompo* cells = element.GetDisplayGroup();
     const std::uint64_t stamp = cells ? cells->GetChangeStamp() : 0;
-    Entry& entry = m_entries[Key{&element, way}];
+    CDrawnExtent& entry = element.DrawnExtent();
     if (!isCurrent(entry, stamp, view))
         entry = measure(stamp, dc, view, draw);
     if (!entry.measured)

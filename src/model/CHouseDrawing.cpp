@@ -129,11 +129,39 @@ void CHouseDrawing::sortAlive()
         if (!child || !child->IsAlive())
             continue;
         const int type = child->GetType();
+        if (isNeverDrawn(*child, type) || isLeftOutsideWindow(*child, type))
+            continue;
         m_aliveByType[type].push_back(child.get());
         if (isAnnotationType(type))
             m_aliveAnnotations.push_back(child.get());
     }
     m_aliveSorted = true;
+}
+
+// The building's elements draw on the shown story only; walls also draw on
+// stories of its number, annotations may show on every story.
+bool CHouseDrawing::isNeverDrawn(CArchiBase& element, int type) const
+{
+    if (type == kTypeSketch || type == kTypeAssistFlock || type == kTypeCompass || isAnnotationType(type))
+        return false;
+    CStoryData* story = element.GetStory();
+    if (story == m_view.Story)
+        return false;
+    return type != kTypeWall || !story || !m_view.Story || story->m_nNumber != m_view.Story->m_nNumber;
+}
+
+// Sketches, guides and compasses are few and may cover the whole plan: they always draw.
+bool CHouseDrawing::isLeftOutsideWindow(CArchiBase& element, int type)
+{
+    if (type == kTypeSketch || type == kTypeAssistFlock || type == kTypeCompass)
+        return false;
+    auto drawInEveryWay = [&](CDC& dc) {
+        element.Draw(&dc, &m_view, kNoOffset);
+        element.DrawWithMode(&dc, &m_view, kNoOffset, hiddenLevel(type));
+        if (type == kTypeWall)
+            element.DrawWithMode(&dc, &m_view, kNoOffset, kWallFirstDrawing);
+    };
+    return !m_house.DrawnExtents().MeetsWindow(element, m_dc, m_view, drawInEveryWay);
 }
 
 void CHouseDrawing::forEachAlive(int type, const ElementAction& action)
@@ -157,29 +185,13 @@ bool CHouseDrawing::isDisplayed(CArchiBase* element) const
     return type == kTypePolygonStair || m_display.IsTypeShown(type);
 }
 
-void CHouseDrawing::drawIn(CDC& dc, CArchiBase* element, DrawWay way)
+void CHouseDrawing::drawByModeRule(CArchiBase* element)
 {
-    switch (way) {
-    case DrawWay::Plain:
-        element->Draw(&dc, &m_view, kNoOffset);
-        return;
-    case DrawWay::ByModeRule:
-        if (IsShownInMode(element->GetType(), m_view.Mode))
-            element->Draw(&dc, &m_view, kNoOffset);
-        else
-            element->DrawWithMode(&dc, &m_view, kNoOffset, hiddenLevel(element->GetType()));
-        return;
-    case DrawWay::WallFirstDrawing:
-        element->DrawWithMode(&dc, &m_view, kNoOffset, kWallFirstDrawing);
-        return;
-    }
-}
-
-void CHouseDrawing::drawShown(CArchiBase* element, DrawWay way)
-{
-    auto draw = [this, element, way](CDC& dc) { drawIn(dc, element, way); };
-    if (m_house.DrawnExtents().MeetsWindow(*element, static_cast<int>(way), m_dc, m_view, draw))
-        draw(m_dc);
+    const int type = element->GetType();
+    if (IsShownInMode(type, m_view.Mode))
+        element->Draw(&m_dc, &m_view, kNoOffset);
+    else
+        element->DrawWithMode(&m_dc, &m_view, kNoOffset, hiddenLevel(type));
 }
 
 void CHouseDrawing::inAllDrawPasses(const std::function<void()>& step)
@@ -247,7 +259,7 @@ void CHouseDrawing::drawRooms(RoomKind kind)
         if (!IsShownInMode(kTypeRoom, m_view.Mode))
             return;
         StructureColour colour(kind == RoomKind::Frame && m_view.ColourSwitch);
-        drawShown(room, DrawWay::Plain);
+        room->Draw(&m_dc, &m_view, kNoOffset);
     });
 }
 
@@ -263,18 +275,18 @@ void CHouseDrawing::drawWalls(bool porchWalls)
         CStoryData* story = wall->GetStory();
         // The story test first: the group test looks up the wall's display properties.
         if (m_view.Story && story && story->m_nNumber == shownNumber && inGroup(wall))
-            drawShown(wall, DrawWay::WallFirstDrawing);
+            wall->DrawWithMode(&m_dc, &m_view, kNoOffset, kWallFirstDrawing);
     });
     forEachAlive(kTypeWall, [&](CArchiBase* wall) {
         if (!onShownStory(wall) || !inGroup(wall))
             return;
         if (porchWalls) {
             if (IsShownInMode(kTypeWall, m_view.Mode))
-                drawShown(wall, DrawWay::Plain);
+                wall->Draw(&m_dc, &m_view, kNoOffset);
             return;
         }
         StructureColour colour(m_view.ColourSwitch && m_dc.IsPrinting());
-        drawShown(wall, DrawWay::ByModeRule);
+        drawByModeRule(wall);
     });
 }
 
@@ -285,7 +297,7 @@ void CHouseDrawing::drawKind(int type)
             return;
         if (type == kTypeFixture && displayOf(element).GetDisplayFlag() == 0)
             return;
-        drawShown(element, DrawWay::ByModeRule);
+        drawByModeRule(element);
         CDrawContext::Current().m_bStructureColor = false;
     });
 }
@@ -323,7 +335,7 @@ void CHouseDrawing::drawAnnotations(bool beforeWalls)
         const bool drawnBeforeWalls =
             element->GetType() != kTypeText && displayOf(element).IsDrawnBeforeWalls();
         if (drawnBeforeWalls == beforeWalls)
-            drawShown(element, DrawWay::Plain);
+            element->Draw(&m_dc, &m_view, kNoOffset);
     }
 }
 

@@ -31,20 +31,16 @@ private:
     enum class RoomKind { Plain, BayWindow, Frame };
     using ElementAction = std::function<void(CArchiBase*)>;
 
+    // Sorts the alive elements by type, leaving out those whose drawing lies
+    // wholly outside the view's drawn window.
     void sortAlive();
+    bool isNeverDrawn(CArchiBase& element, int type) const;
+    bool isLeftOutsideWindow(CArchiBase& element, int type);
     void forEachAlive(int type, const ElementAction& action);
     bool onShownStory(CArchiBase* element) const;
     bool isDisplayed(CArchiBase* element) const;
-    // The calls by which the house draws an element.
-    enum class DrawWay {
-        Plain,
-        // Draws, or where the view mode hides the type, draws in the hidden mode.
-        ByModeRule,
-        WallFirstDrawing
-    };
-    void drawIn(CDC& dc, CArchiBase* element, DrawWay way);
-    // Draws the element unless its drawing lies wholly outside the view's window.
-    void drawShown(CArchiBase* element, DrawWay way);
+    // Draws, or where the view mode hides the type, draws in the hidden mode.
+    void drawByModeRule(CArchiBase* element);
 
     void drawSketchesAndPicture();
     void drawBuildingPasses();
@@ -67,7 +63,8 @@ private:
     CViewTransform& m_view;
     CDispData m_display;
     // The alive elements by type, in the house's order: one drawing visits the
-    // types some thirty times, and a large plan's list is long.
+    // types some thirty times, and a large plan's list is long. Only those the
+    // window may show.
     std::map<int, std::vector<CArchiBase*>> m_aliveByType;
     // The alive texts, lines, dimensions and arcs, in the house's order.
     std::vector<CArchiBase*> m_aliveAnnotations;

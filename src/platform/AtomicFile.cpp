@@ -61,10 +61,23 @@ bool Write(const std::filesystem::path& file, std::string_view bytes)
 
 std::optional<std::string> Read(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A drawing runs to megabytes: it is read in one piece where the file
+    // tells its size, and byte by byte on from there (or where it does not).
+    std::string content;
+    const std::streamoff size = in.tellg();
+    if (size > 0 && in.seekg(0)) {
+        content.resize(static_cast<size_t>(size));
+        in.read(content.data(), size);
+        content.resize(static_cast<size_t>(in.gcount()));
+        in.clear(in.rdstate() & ~(std::ios::eofbit | std::ios::failbit));
+    } else {
+        in.clear();
+        in.seekg(0);
+    }
+    content.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad())
         return std::nullopt;
     return content;
