@@ -156,7 +156,8 @@ int SymbolNumberOf(const CSceneItem* item)
 std::shared_ptr<CCellCompo> PlacedCatalogueSymbol(const CSceneItem* item, COLORREF colour, int symbolKind,
                                                   int drawStyle, const CVector2F& size, double angle)
 {
-    if (std::shared_ptr<CCellCompo> symbol = placedDxfSymbol(item, colour, symbolKind, drawStyle, size, angle))
+    if (std::shared_ptr<CCellCompo> symbol =
+            placedDxfSymbol(item, colour, symbolKind, drawStyle, size, angle))
         return symbol;
     return placedLibraryCells(SymbolNumberOf(item), size, angle);
 }

@@ -350,9 +350,14 @@ TEST_F(CCellCompoTest, SharedCellsCountAsChildrenUntilACompoundChangesThem)
         std::function<void(CCellCompo&)> apply;
     };
     for (const Change& change : {Change{"turn", [](CCellCompo& c) { c.SetRotation(45); }},
-                                 Change{"move", [](CCellCompo& c) { c.MoveBy({5, 5}); }},
+                                 Change{"move",
+                                        [](CCellCompo& c) {
+                                            c.MoveBy({5, 5});
+                                        }},
                                  Change{"colour", [](CCellCompo& c) { c.SetPenColor(0x123456, true); }},
-                                 Change{"refit", [](CCellCompo& c) { c.SetSize({4, 4}, 1); }}}) {
+                                 Change{"refit", [](CCellCompo& c) {
+                                            c.SetSize({4, 4}, 1);
+                                        }}}) {
         auto changed = holder();
         const CVector2F origin = shared->GetChild(0)->GetOrigin();
         const LOGPEN pen = shared->GetChild(0)->Pen;

@@ -23,32 +23,17 @@ namespace {
 constexpr int kShippedDoor = 0x9500;
 constexpr int kShippedTatamiMat = 40960;
 
-std::unique_ptr<CArchiBaseAccessory> MakeFitting(int code, CVector2F at, double angle)
+template <class Accessory> std::unique_ptr<CArchiBaseAccessory> NewAccessory()
 {
-    auto fitting = std::make_unique<CFittingEx>();
-    fitting->AddPoint(std::make_unique<CVector2F>(at));
-    fitting->m_nPartCode = code;
-    fitting->m_dWidth = 780;
-    fitting->m_dDepth = 120;
-    fitting->m_dAngle = angle;
-    return fitting;
-}
-
-std::unique_ptr<CArchiBaseAccessory> MakeFixture(int code, CVector2F at, double angle)
-{
-    auto fixture = std::make_unique<CFixtureEx>();
-    fixture->AddPoint(std::make_unique<CVector2F>(at));
-    fixture->m_nPartCode = code;
-    fixture->m_dWidth = 1820;
-    fixture->m_dDepth = 910;
-    fixture->m_dAngle = angle;
-    return fixture;
+    return std::make_unique<Accessory>();
 }
 
 struct AccessoryCase {
     std::string name;
+    std::function<std::unique_ptr<CArchiBaseAccessory>()> create;
     int code;
-    std::function<std::unique_ptr<CArchiBaseAccessory>(int, CVector2F, double)> make;
+    double width;
+    double depth;
 };
 
 void PrintTo(const AccessoryCase& accessory, std::ostream* out)
@@ -97,7 +82,13 @@ protected:
     void SetUp() override { services.LoadShippedLibrary(); }
     std::unique_ptr<CArchiBaseAccessory> Make(CVector2F at, double angle)
     {
-        auto accessory = GetParam().make(GetParam().code, at, angle);
+        const AccessoryCase& kind = GetParam();
+        std::unique_ptr<CArchiBaseAccessory> accessory = kind.create();
+        accessory->AddPoint(std::make_unique<CVector2F>(at));
+        accessory->m_nPartCode = kind.code;
+        accessory->m_dWidth = kind.width;
+        accessory->m_dDepth = kind.depth;
+        accessory->m_dAngle = angle;
         accessory->BuildShape();
         return accessory;
     }
@@ -150,8 +141,10 @@ TEST_P(SharedSymbolCells, ACopyOutlivesTheOriginalAndTheForgottenSymbols)
 }
 
 INSTANTIATE_TEST_SUITE_P(Accessories, SharedSymbolCells,
-                         testing::Values(AccessoryCase{"Fitting", kShippedDoor, MakeFitting},
-                                         AccessoryCase{"Fixture", kShippedTatamiMat, MakeFixture}),
+                         testing::Values(AccessoryCase{"Fitting", [] { return NewAccessory<CFittingEx>(); },
+                                                       kShippedDoor, 780, 120},
+                                         AccessoryCase{"Fixture", [] { return NewAccessory<CFixtureEx>(); },
+                                                       kShippedTatamiMat, 1820, 910}),
                          [](const testing::TestParamInfo<AccessoryCase>& info) { return info.param.name; });
 
 } // namespace

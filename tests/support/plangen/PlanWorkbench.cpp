@@ -16,7 +16,8 @@ PlanWorkbench::PlanWorkbench(const std::filesystem::path& home)
     CMessageService::Install(&m_messages);
     std::filesystem::create_directories(m_home / "user");
     m_app = std::make_unique<CPlotApp>(
-        CPlotApp::Folders{(m_home / "user").string() + "/", std::string(KV_SHIPPED_DATA_DIR) + "/"}, &m_store);
+        CPlotApp::Folders{(m_home / "user").string() + "/", std::string(KV_SHIPPED_DATA_DIR) + "/"},
+        &m_store);
     m_startup = std::make_unique<CPlotAppStartup>(*m_app, CAppCommandLineInfo());
     if (!m_startup->LoadSettingsAndLibraries())
         throw std::runtime_error("the application's settings and libraries could not be loaded");

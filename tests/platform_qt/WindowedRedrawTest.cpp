@@ -124,8 +124,9 @@ TEST_F(WindowedRedraw, AMovedElementIsDrawnWhereItNowLies)
     const CVector2F shift(0.0, PlanGenerator::Extent(1).y + 2000.0);
     const CVector2F extent = PlanGenerator::Extent(1);
     // A window around where the fitting will lie, beyond the plan: it draws nothing yet.
-    CViewTransform view = ViewOf(CVector2F((minimum.x - 500.0) / extent.x, (minimum.y + shift.y - 500.0) / extent.y),
-                                 CVector2F((maximum.x + 500.0) / extent.x, (maximum.y + shift.y + 500.0) / extent.y));
+    CViewTransform view =
+        ViewOf(CVector2F((minimum.x - 500.0) / extent.x, (minimum.y + shift.y - 500.0) / extent.y),
+               CVector2F((maximum.x + 500.0) / extent.x, (maximum.y + shift.y + 500.0) / extent.y));
     const QImage before = Render(view, true);
     fitting->Move(shift);
     fitting->BuildShape();
