@@ -37,9 +37,10 @@ mkdir -p "$home"
 "$build/bench/kv_open_drawing" "$drawing" "$home"
 best=""
 for ((run = 1; run <= runs; ++run)); do
-    start=$(date +%s%N)
+    # Bash's own clock: starting a date process would be timed too.
+    start=${EPOCHREALTIME/./}
     "$build/bench/kv_open_drawing" "$drawing" "$home"
-    elapsed=$((($(date +%s%N) - start) / 1000))
+    elapsed=$((${EPOCHREALTIME/./} - start))
     printf 'run %2d: %d.%03d ms\n' "$run" $((elapsed / 1000)) $((elapsed % 1000))
     if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then
         best=$elapsed
