@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -102,5 +103,12 @@ void RenderPlan(CPlan& plan, CViewTransform& view, QImage& image)
     painter.translate(-scroll.x, -scroll.y);
     CQtDC dc(&painter);
     view.GridRelation = plan.GetScaleRelation();
+    view.DrawnWindow = {scroll.x, scroll.y, scroll.x + image.width(), scroll.y + image.height()};
     plan.Draw(&dc, &view);
+    view.DrawnWindow = CRect();
+}
+
+double MinimumOf(const std::vector<double>& values)
+{
+    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
 }

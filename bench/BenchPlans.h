@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CPlan;
 class CPlotDoc;
@@ -45,3 +46,6 @@ CStoryData& FirstStory(CPlan& plan);
 CViewTransform FittedView(CPlan& plan, int size, int width, int height);
 // Draws the plan as the window paints it: white, then the house through the view.
 void RenderPlan(CPlan& plan, CViewTransform& view, QImage& image);
+// The smallest of the repetitions' times: on a shared machine the figure
+// least disturbed by other work.
+double MinimumOf(const std::vector<double>& values);

@@ -24,14 +24,9 @@
 // --benchmark_repetitions, the minimum is reported too: on a shared machine it
 // is the figure least disturbed by other work.
 #define KV_PLAN_SIZES                                                                                        \
-    Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOf)
+    Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", MinimumOf)
 
 namespace {
-
-double minimumOf(const std::vector<double>& values)
-{
-    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
-}
 
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
@@ -53,7 +48,7 @@ void BM_BuildAllCells(benchmark::State& state)
         plan.GetHouse().Update();
     setRooms(state);
 }
-BENCHMARK(BM_BuildAllCells)->KV_PLAN_SIZES;
+BENCHMARK(BM_BuildAllCells)->KV_PLAN_SIZES->Arg(32)->Arg(64);
 
 void BM_RedrawFullHd(benchmark::State& state)
 {
@@ -65,7 +60,7 @@ void BM_RedrawFullHd(benchmark::State& state)
         RenderPlan(plan, view, image);
     setRooms(state);
 }
-BENCHMARK(BM_RedrawFullHd)->KV_PLAN_SIZES;
+BENCHMARK(BM_RedrawFullHd)->KV_PLAN_SIZES->Arg(32)->Arg(64);
 
 void saveBenchmark(benchmark::State& state, const std::string& extension)
 {

@@ -69,7 +69,10 @@ void TakeInPoint(CVector2F& min, CVector2F& max, const CVector2F& point)
     max.y = std::max(max.y, point.y);
 }
 
-CCell::CCell() = default;
+CCell::CCell()
+{
+    MarkChanged();
+}
 
 CCell::CCell(const CCell& other)
     : CObject(other), Brush(other.Brush), Pen(other.Pen), Rop(other.Rop), Visible(other.Visible),
@@ -77,6 +80,7 @@ CCell::CCell(const CCell& other)
       m_transformMode(other.m_transformMode), m_ownColorFlag(other.m_ownColorFlag),
       m_rotation(other.m_rotation), m_owner(nullptr)
 {
+    MarkChanged();
 }
 
 void CCell::Serialize(CArchive& archive)
@@ -145,6 +149,13 @@ void CCell::SetReferencePoint(double, double) {}
 void CCell::SetRotation(double degrees)
 {
     m_rotation = degrees;
+    MarkChanged();
+}
+
+void CCell::MarkChanged()
+{
+    static std::uint64_t lastStamp = 0;
+    m_changeStamp = ++lastStamp;
 }
 
 void CCell::Recenter(bool) {}
@@ -161,6 +172,7 @@ void CCell::Reset()
     Brush = LOGBRUSH{BS_SOLID, 0xFFFFFF, HS_CROSS};
     Pen = LOGPEN{PS_SOLID, {1, 1}, 0xFFFFFF};
     m_rotation = 0.0;
+    MarkChanged();
 }
 
 CVector2F CCell::ApplyTransformMode(const CVector2F& size) const
@@ -182,23 +194,22 @@ void CCell::SetSizeXY(double x, double y, int refit)
 
 void CCell::SetSize(const CVector2F& size, int)
 {
-    m_size = ApplyTransformMode(size);
+    StoreSize(ApplyTransformMode(size));
 }
 
 void CCell::ScaleSizeXY(double fx, double fy)
 {
-    m_size.x *= fx;
-    m_size.y *= fy;
+    StoreSize({m_size.x * fx, m_size.y * fy});
 }
 
 void CCell::MoveBy(const CVector2F& delta)
 {
-    m_origin += delta;
+    SetOrigin(m_origin + delta);
 }
 
 void CCell::MoveByXY(double dx, double dy)
 {
-    m_origin += CVector2F(dx, dy);
+    SetOrigin(m_origin + CVector2F(dx, dy));
 }
 
 void CCell::Draw(CDC&, const CViewTransform&, const CVector2F&, int) {}

@@ -5,10 +5,12 @@
 #include "LOGBRUSH.h"
 #include "LOGPEN.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class CArchive;
+class CCellCompo;
 class CPointPtrArray;
 class CDC;
 class CDxfWriter;
@@ -66,7 +68,11 @@ public:
     int GetRop() const { return Rop; }
 
     void SetOriginXY(double x, double y) { SetOrigin({x, y}); }
-    void SetOrigin(const CVector2F& origin) { m_origin = origin; }
+    void SetOrigin(const CVector2F& origin)
+    {
+        m_origin = origin;
+        MarkChanged();
+    }
     const CVector2F& GetOrigin() const { return m_origin; }
     // Applies the transform mode to the value and stores it; a compound cell
     // refits its children first when refit is 1.
@@ -101,6 +107,13 @@ public:
     // first := origin + size, second := origin (widened over the children by compounds).
     virtual void GetBounds(CVector2F& first, CVector2F& second) const;
     virtual bool IsSelectionShown() const { return false; }
+    // A number that a change of the cell's placement or, for a compound,
+    // of its children list makes new; never the same for two states. Caches
+    // of what a drawing covers compare it.
+    std::uint64_t GetChangeStamp() const { return m_changeStamp; }
+    // The cells this one stands in for when they are shared (see
+    // CCellSharedCells); null for a cell of its own.
+    virtual CCellCompo* SharedCells() const { return nullptr; }
     // Writes the cell's DXF entities.
     virtual void WriteDxf(CDxfWriter& writer, const CViewTransform& view, const CVector2F& offset, int level);
     // Lowers min and raises max to take in the world points of the outline.
@@ -125,7 +138,13 @@ protected:
     // The size after the transform mode.
     CVector2F ApplyTransformMode(const CVector2F& size) const;
     // Stores the size as it stands.
-    void StoreSize(const CVector2F& size) { m_size = size; }
+    void StoreSize(const CVector2F& size)
+    {
+        m_size = size;
+        MarkChanged();
+    }
+    // Gives the cell a new change stamp.
+    void MarkChanged();
 
 private:
     void readRecord(CArchive& archive);
@@ -139,6 +158,7 @@ private:
     int m_ownColorFlag = 0;
     double m_rotation = 0.0;
     CCell* m_owner = nullptr;
+    std::uint64_t m_changeStamp = 0;
 };
 
 // A counter-clockwise turn by an angle in degrees, its cosine and sine

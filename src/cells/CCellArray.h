@@ -31,6 +31,8 @@ public:
     }
     // Deletes every cell and empties the array.
     void RemoveAll() { m_cells.clear(); }
+    // Hands every cell over to the caller and empties the array.
+    std::vector<std::unique_ptr<Cell>> TakeAll() { return std::exchange(m_cells, {}); }
 
     auto begin() const { return m_cells.begin(); }
     auto end() const { return m_cells.end(); }

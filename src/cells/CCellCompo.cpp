@@ -7,6 +7,7 @@
 #include "CCellPoly.h"
 #include "CCellPolySelect.h"
 #include "CCellPrim.h"
+#include "CCellSharedCells.h"
 #include "CCellText.h"
 #include "CDrawContext.h"
 #include "CRecordLine.h"
@@ -111,19 +112,19 @@ void CCellCompo::readChildren(CArchive& archive)
 
 void CCellCompo::SetPenColor(COLORREF colour, bool keepRop)
 {
-    ForEachChild([&](CCell& child) { child.SetPenColor(colour, keepRop); });
+    ChangeEachChild([&](CCell& child) { child.SetPenColor(colour, keepRop); });
     CCell::SetPenColor(colour, keepRop);
 }
 
 void CCellCompo::SetOwnColorFlag(int flag)
 {
-    ForEachChild([flag](CCell& child) { child.SetOwnColorFlag(flag); });
+    ChangeEachChild([flag](CCell& child) { child.SetOwnColorFlag(flag); });
     CCell::SetOwnColorFlag(flag);
 }
 
 void CCellCompo::SetBrushColor(COLORREF colour, bool keepRop)
 {
-    ForEachChild([&](CCell& child) { child.SetBrushColor(colour, keepRop); });
+    ChangeEachChild([&](CCell& child) { child.SetBrushColor(colour, keepRop); });
     CCell::SetBrushColor(colour, keepRop);
 }
 
@@ -131,13 +132,22 @@ void CCellCompo::SetReferencePoint(double x, double y)
 {
     CVector2F point(x, y);
     CVector2F shift = point - GetOrigin();
-    ForEachChild([&shift](CCell& child) { child.SetOrigin(child.GetOrigin() - shift); });
+    ChangeEachChild([&shift](CCell& child) { child.SetOrigin(child.GetOrigin() - shift); });
     SetOrigin(point);
 }
 
 void CCellCompo::SetRotation(double degrees)
 {
-    ForEachChild([degrees](CCell& child) { child.SetRotation(degrees); });
+    // Shared cells come turned: turning them to the angle they have changes nothing.
+    bool turnsShared = false;
+    for (const auto& child : m_children)
+        if (const CCellCompo* shared = child ? child->SharedCells() : nullptr)
+            turnsShared = turnsShared || shared->GetRotation() != degrees;
+    if (turnsShared)
+        Unshare();
+    for (const auto& child : m_children)
+        if (child && !child->SharedCells())
+            child->SetRotation(degrees);
     CCell::SetRotation(degrees);
 }
 
@@ -149,7 +159,7 @@ void CCellCompo::Recenter(bool fixed)
 void CCellCompo::SetRop(int rop)
 {
     CCell::SetRop(rop);
-    ForEachChild([rop](CCell& child) { child.SetRop(rop); });
+    ChangeEachChild([rop](CCell& child) { child.SetRop(rop); });
 }
 
 void CCellCompo::SetSizeXY(double x, double y, int refit)
@@ -161,20 +171,20 @@ void CCellCompo::SetSize(const CVector2F& size, int refit)
 {
     CVector2F applied = ApplyTransformMode(size);
     if (refit == 1)
-        ForEachChild([&](CCell& child) { ResizeChild(child, applied); });
+        ChangeEachChild([&](CCell& child) { ResizeChild(child, applied); });
     StoreSize(applied);
 }
 
 void CCellCompo::MoveBy(const CVector2F& delta)
 {
     CCell::MoveBy(delta);
-    ForEachChild([&delta](CCell& child) { child.SetOrigin(child.GetOrigin() + delta); });
+    ChangeEachChild([&delta](CCell& child) { child.SetOrigin(child.GetOrigin() + delta); });
 }
 
 void CCellCompo::MoveByXY(double dx, double dy)
 {
     CCell::MoveByXY(dx, dy);
-    ForEachChild([dx, dy](CCell& child) { child.MoveByXY(dx, dy); });
+    ChangeEachChild([dx, dy](CCell& child) { child.MoveByXY(dx, dy); });
 }
 
 CVector2F CCellCompo::ChildOffset(const CVector2F& offset) const
@@ -211,6 +221,13 @@ void CCellCompo::Draw(CDC& dc, const CViewTransform& view, const CVector2F& offs
 
 void CCellCompo::drawOutline(CCell& child, CDC& dc, const CViewTransform& view, const CVector2F& p, int pass)
 {
+    if (child.GetOwner() != this) {
+        // A shared cell stays as it is: its outline is drawn from a copy.
+        std::unique_ptr<CCell> copy = child.Clone();
+        copy->SetOwner(this);
+        drawOutline(*copy, dc, view, p, pass);
+        return;
+    }
     LOGPEN savedPen = child.Pen;
     LOGBRUSH savedBrush = child.Brush;
     int savedRop = child.GetRop();
@@ -238,7 +255,10 @@ std::unique_ptr<CCell> CCellCompo::Clone() const
 
 void CCellCompo::ShowSelection(bool show)
 {
-    ForEachChild([show](CCell& child) { child.ShowSelection(show); });
+    // Shared cells are symbols: they hold no selection handles.
+    for (const auto& child : m_children)
+        if (child && !child->SharedCells())
+            child->ShowSelection(show);
 }
 
 void CCellCompo::GetBounds(CVector2F& first, CVector2F& second) const
@@ -287,6 +307,7 @@ CCell* CCellCompo::AddChild(std::unique_ptr<CCell> cell)
     if (added)
         added->SetOwner(this);
     m_children.Add(std::move(cell));
+    MarkChanged();
     return added;
 }
 
@@ -294,7 +315,7 @@ void CCellCompo::FitToChildren(bool fixed, double w, double h)
 {
     if (m_children.IsEmpty())
         return;
-    ForEachChild([](CCell& child) { child.Recenter(false); });
+    ChangeEachChild([](CCell& child) { child.Recenter(false); });
     CVector2F size(w, h);
     CVector2F centre(w / 2.0, h / 2.0);
     if (!fixed) {
@@ -325,4 +346,50 @@ CCell* CCellCompo::FindChild(const CCell* cell) const
 void CCellCompo::AddCopies(const CCellCompo& other)
 {
     other.ForEachChild([this](CCell& child) { AddChild(child.Clone()); });
+}
+
+void CCellCompo::AddShared(std::shared_ptr<CCellCompo> cells)
+{
+    AddChild(std::make_unique<CCellSharedCells>(std::move(cells)));
+}
+
+void CCellCompo::Unshare()
+{
+    bool sharing = false;
+    for (const auto& child : m_children)
+        sharing = sharing || (child && child->SharedCells());
+    if (!sharing)
+        return;
+    for (std::unique_ptr<CCell>& child : m_children.TakeAll()) {
+        if (const CCellCompo* shared = child ? child->SharedCells() : nullptr)
+            AddCopies(*shared);
+        else
+            m_children.Add(std::move(child));
+    }
+}
+
+int CCellCompo::GetChildCount() const
+{
+    int count = 0;
+    for (const auto& child : m_children) {
+        const CCellCompo* shared = child ? child->SharedCells() : nullptr;
+        count += shared ? shared->GetChildCount() : 1;
+    }
+    return count;
+}
+
+CCell* CCellCompo::GetChild(int index) const
+{
+    for (const auto& child : m_children) {
+        if (index < 0)
+            return nullptr;
+        if (const CCellCompo* shared = child ? child->SharedCells() : nullptr) {
+            if (index < shared->GetChildCount())
+                return shared->GetChild(index);
+            index -= shared->GetChildCount();
+        } else if (index-- == 0) {
+            return child.get();
+        }
+    }
+    return nullptr;
 }

@@ -12,6 +12,10 @@
 // Which children draw depends on the house's drawing stage (see
 // CDrawContext::m_nDrawPass): selection handles only in stage 1, texts in
 // stages 0 and 2, everything else, nested compounds included, only in stage 0.
+//
+// A child may stand in for shared cells (CCellSharedCells): they count as the
+// compound's own children in everything but a change, before which the
+// compound takes copies of its own.
 class CCellCompo : public CCell {
 public:
     CCellCompo() = default;
@@ -59,13 +63,24 @@ public:
     void FitToChildren(bool fixed, double w, double h);
     // The cell when it is one of the children, else null.
     CCell* FindChild(const CCell* cell) const;
-    int GetChildCount() const { return m_children.GetSize(); }
+    // Shared cells count one by one.
+    int GetChildCount() const;
     // Not owned by the caller; null for a null entry or an index out of range.
-    CCell* GetChild(int index) const { return m_children.GetAt(index); }
+    // A shared cell is not to be changed through it.
+    CCell* GetChild(int index) const;
     // Deletes every child; the compound's own fields stay.
-    void DeleteAllChildren() { m_children.RemoveAll(); }
+    void DeleteAllChildren()
+    {
+        m_children.RemoveAll();
+        MarkChanged();
+    }
     // Appends a clone of every child of the other compound, owned by this one.
     void AddCopies(const CCellCompo& other);
+    // Appends a stand-in for the children of the cells, which are shared and
+    // must not change from now on.
+    void AddShared(std::shared_ptr<CCellCompo> cells);
+    // Replaces the stand-ins for shared cells by copies of the cells, owned by this compound.
+    void Unshare();
 
     // The cell that a child record's tag line names, or null for any other line.
     static std::unique_ptr<CCell> CreateForRecordTag(std::string_view tag);
@@ -78,18 +93,32 @@ protected:
     CVector2F ChildOffset(const CVector2F& offset) const;
     // Whether the house's current drawing stage draws the child.
     static bool IsDrawnInCurrentStage(const CCell& child);
-    // The children that are there and visible.
+    // The children that are there and visible, shared ones included.
     template <typename Action> void ForEachVisibleChild(Action action) const
     {
-        for (const auto& child : m_children)
-            if (child && child->Visible)
-                action(*child);
+        ForEachChild([&action](CCell& child) {
+            if (child.Visible)
+                action(child);
+        });
     }
+    // The children that are there, shared ones included: a change to them
+    // must follow Unshare().
     template <typename Action> void ForEachChild(Action action) const
     {
-        for (const auto& child : m_children)
-            if (child)
+        for (const auto& child : m_children) {
+            if (!child)
+                continue;
+            if (const CCellCompo* shared = child->SharedCells())
+                shared->ForEachChild(action);
+            else
                 action(*child);
+        }
+    }
+    // Unshares, then visits every child.
+    template <typename Action> void ChangeEachChild(Action action)
+    {
+        Unshare();
+        ForEachChild(action);
     }
 
 private:

@@ -20,9 +20,10 @@ class CViewTransform {
 public:
     CViewTransform();
     virtual ~CViewTransform() = default;
-    // Copies every field but EmbedDrawing and GridRelation, which start at 0 in a copy.
+    // Copies every field but EmbedDrawing, GridRelation and DrawnWindow, which
+    // start at 0 (empty) in a copy.
     CViewTransform(const CViewTransform& other);
-    // Copies every field but EmbedDrawing and GridRelation, which keep their values.
+    // Copies every field but EmbedDrawing, GridRelation and DrawnWindow, which keep their values.
     CViewTransform& operator=(const CViewTransform& other);
 
     void SetOrigin(const CVector2F& origin) { Origin = origin; }
@@ -74,6 +75,11 @@ public:
     int PenFactor = 1;
     int EmbedDrawing = 0; // drawing as an embedded object: solid pens twelve times wider
     int GridRelation = 0;
+    // The device pixels a drawing must fill, in the coordinates the mapping
+    // gives (before the scroll position is taken off): elements whose drawing
+    // lies wholly outside may be left out. Empty (the default): the whole plan,
+    // as printing and exports want. A copy never takes it over.
+    CRect DrawnWindow;
 
 private:
     bool hasScale() const;

@@ -23,8 +23,10 @@ namespace {
 // Finding a part's DXF file (a case-blind search of its folder) and reading it
 // is by far the dearest part of building a fitting's or fixture's cells, and
 // a plan holds the same few parts many times: each symbol is read and made
-// into cells once for its part size, colour and draw style, and its cells are
-// copied from then on. Parts without a DXF file are remembered too.
+// into cells once for its part size, colour and draw style. Parts without a
+// DXF file are remembered too. The cells sized and turned for an accessory
+// are kept as well and shared by every accessory placed alike, so a large
+// plan neither copies nor allocates them again.
 struct SymbolKey {
     std::string srdPath;
     double width;
@@ -35,8 +37,17 @@ struct SymbolKey {
     auto operator<=>(const SymbolKey&) const = default;
 };
 
+struct PlacedKey {
+    SymbolKey symbol;
+    double placedWidth;
+    double placedDepth;
+    double angle;
+    auto operator<=>(const PlacedKey&) const = default;
+};
+
 // The symbol's cells as the children of a group; null for a part without a DXF symbol.
 using SymbolCache = std::map<SymbolKey, std::unique_ptr<CCellCompo>>;
+using PlacedCache = std::map<PlacedKey, std::shared_ptr<CCellCompo>>;
 
 SymbolCache& symbolCache()
 {
@@ -44,9 +55,22 @@ SymbolCache& symbolCache()
     return cache;
 }
 
+PlacedCache& placedCache()
+{
+    static PlacedCache cache;
+    return cache;
+}
+
 // A plan holds few distinct parts; the bound only guards against a library
-// that changes its folders again and again.
+// that changes its folders again and again, or a plan of many odd angles.
+// Forgetting a placed symbol frees nothing that an accessory still shows.
 constexpr size_t kMaximumCachedSymbols = 4096;
+
+template <typename Cache> void makeRoomIn(Cache& cache)
+{
+    if (cache.size() >= kMaximumCachedSymbols)
+        cache.clear();
+}
 
 std::unique_ptr<CCellCompo> readDxfSymbol(const CSceneItem* item, COLORREF colour, int symbolKind,
                                           int drawStyle)
@@ -63,36 +87,57 @@ std::unique_ptr<CCellCompo> readDxfSymbol(const CSceneItem* item, COLORREF colou
     return cells;
 }
 
-bool AddDxfSymbol(CCellCompo& group, const CSceneItem* item, COLORREF colour, int symbolKind, int drawStyle)
+const CCellCompo* readSymbol(const SymbolKey& key, const CSceneItem* item, int symbolKind)
 {
-    if (!item)
-        return false;
-    SymbolKey key{item->GetSrdPath(),      item->GetWidth(), item->GetDepth(),
-                  item->GetSymbolNumber(), colour,           drawStyle};
     SymbolCache& cache = symbolCache();
     auto found = cache.find(key);
     if (found == cache.end()) {
-        if (cache.size() >= kMaximumCachedSymbols)
-            cache.clear();
-        found = cache.emplace(std::move(key), readDxfSymbol(item, colour, symbolKind, drawStyle)).first;
+        makeRoomIn(cache);
+        found = cache.emplace(key, readDxfSymbol(item, key.colour, symbolKind, key.drawStyle)).first;
     }
-    if (!found->second)
-        return false;
-    group.AddCopies(*found->second);
-    return true;
+    return found->second.get();
 }
 
-bool AddLibraryCells(CCellCompo& group, int symbolNumber)
+// The children of the symbol sized and turned as a reset display group
+// sizes and turns them.
+std::shared_ptr<CCellCompo> placedCopy(const CCellCompo& symbol, const CVector2F& size, double angle)
+{
+    auto placed = std::make_shared<CCellCompo>();
+    placed->AddCopies(symbol);
+    placed->SetSize(size, 1);
+    placed->SetRotation(angle);
+    return placed;
+}
+
+std::shared_ptr<CCellCompo> placedDxfSymbol(const CSceneItem* item, COLORREF colour, int symbolKind,
+                                            int drawStyle, const CVector2F& size, double angle)
+{
+    if (!item)
+        return nullptr;
+    const SymbolKey key{item->GetSrdPath(),      item->GetWidth(), item->GetDepth(),
+                        item->GetSymbolNumber(), colour,           drawStyle};
+    PlacedCache& cache = placedCache();
+    const PlacedKey placedKey{key, size.x, size.y, angle};
+    if (auto found = cache.find(placedKey); found != cache.end())
+        return found->second;
+    const CCellCompo* symbol = readSymbol(key, item, symbolKind);
+    if (!symbol)
+        return nullptr;
+    makeRoomIn(cache);
+    return cache.emplace(placedKey, placedCopy(*symbol, size, angle)).first->second;
+}
+
+// The cell library's entries are copied for each accessory, as they are few.
+std::shared_ptr<CCellCompo> placedLibraryCells(int symbolNumber, const CVector2F& size, double angle)
 {
     const CCellLib* cells = ModelServices::Get().GetCellLib();
     if (!cells || cells->GetSize() == 0)
-        return false;
+        return nullptr;
     // An entry without cells would leave the part invisible.
     const CCellCompoEx* symbol = cells->GetAt(symbolNumber);
     if (!symbol || symbol->GetChildCount() == 0)
-        return false;
-    group.AddCopies(*symbol);
-    return true;
+        return nullptr;
+    return placedCopy(*symbol, size, angle);
 }
 
 } // namespace
@@ -108,16 +153,19 @@ int SymbolNumberOf(const CSceneItem* item)
     return item ? item->GetSymbolNumber() : 0;
 }
 
-bool AddCatalogueSymbol(CCellCompo& group, const CSceneItem* item, COLORREF colour, int symbolKind,
-                        int drawStyle)
+std::shared_ptr<CCellCompo> PlacedCatalogueSymbol(const CSceneItem* item, COLORREF colour, int symbolKind,
+                                                  int drawStyle, const CVector2F& size, double angle)
 {
-    return AddDxfSymbol(group, item, colour, symbolKind, drawStyle) ||
-           AddLibraryCells(group, SymbolNumberOf(item));
+    if (std::shared_ptr<CCellCompo> symbol =
+            placedDxfSymbol(item, colour, symbolKind, drawStyle, size, angle))
+        return symbol;
+    return placedLibraryCells(SymbolNumberOf(item), size, angle);
 }
 
 void ForgetReadSymbols()
 {
     symbolCache().clear();
+    placedCache().clear();
 }
 
 void AddHandle(CCellCompo& group, const CVector2F& point)

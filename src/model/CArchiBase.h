@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CDrawnExtent.h"
 #include "CObject.h"
 #include "CPolylist2F.h"
 #include "ListPosition.h"
@@ -156,6 +157,9 @@ public:
                                 const CVector2F& offset, int level);
     virtual void ApplyRoomStyle(CPlotView* view, CArchiSet* elements);
 
+    // What the element's drawing covered when last measured; a copy starts without.
+    CDrawnExtent& DrawnExtent() { return m_drawnExtent; }
+
     int GetMaterial(int index) const { return m_nMaterial[index]; }
     void SetMaterial(int index, int code) { m_nMaterial[index] = code; }
 
@@ -182,6 +186,7 @@ protected:
     int m_nMaterial[2] = {0, 0};
     CStoryData* m_pStory = nullptr;
     int m_nAttribute2 = 0;
+    CDrawnExtent m_drawnExtent;
 
 private:
     static int s_nextID;

@@ -59,10 +59,15 @@ CCellCompo* CFittingEx::BuildShape()
     const CSceneItem* item = AccessorySymbol::FindItem(m_nPartCode);
     CCellCompo& group = *m_pDisplayGroup;
     group.RemoveAll();
-    if (!AccessorySymbol::AddCatalogueSymbol(group, item, m_nColor, AccessorySymbol::kFittingSymbol,
-                                             m_nDrawStyle))
+    const CVector2F size(m_dWidth, m_dDepth);
+    std::shared_ptr<CCellCompo> symbol = AccessorySymbol::PlacedCatalogueSymbol(
+        item, m_nColor, AccessorySymbol::kFittingSymbol, m_nDrawStyle, size, m_dAngle);
+    if (!symbol)
         group.AddChild(DefaultFittingSymbol());
-    group.SetSize(CVector2F(m_dWidth, m_dDepth), 1);
+    group.SetSize(size, 1);
+    // The catalogue's cells come sized and turned.
+    if (symbol)
+        group.AddShared(std::move(symbol));
     CVector2F anchor;
     GetAnchor(anchor);
     group.SetOrigin(anchor + m_ptReference);

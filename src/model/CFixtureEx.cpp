@@ -359,15 +359,23 @@ CCellCompo* CFixtureEx::BuildShape()
     const CSceneItem* item = AccessorySymbol::FindItem(m_nPartCode);
     CCellCompo& group = *m_pDisplayGroup;
     group.RemoveAll();
+    const CVector2F size(m_dWidth, m_dDepth);
+    std::shared_ptr<CCellCompo> symbol;
     if (m_nPartCode == kFreePolygonCode) {
         addPolygonCell(group);
     } else if (IsStoveCode(m_nPartCode)) {
         if (!addBurnerCells(group))
             return nullptr;
     } else {
-        addDefaultSymbol(group, item);
+        symbol = AccessorySymbol::PlacedCatalogueSymbol(item, m_nColor, AccessorySymbol::kFixtureSymbol,
+                                                        m_nDrawStyle, size, m_dAngle);
+        if (!symbol)
+            addDefaultSquare(group);
     }
-    group.SetSize(CVector2F(m_dWidth, m_dDepth), 1);
+    group.SetSize(size, 1);
+    // The catalogue's cells come sized and turned.
+    if (symbol)
+        group.AddShared(std::move(symbol));
     CVector2F anchor;
     GetAnchor(anchor);
     group.SetOrigin(anchor);
@@ -415,11 +423,8 @@ bool CFixtureEx::addBurnerCells(CCellCompo& group)
     return true;
 }
 
-void CFixtureEx::addDefaultSymbol(CCellCompo& group, const CSceneItem* item)
+void CFixtureEx::addDefaultSquare(CCellCompo& group)
 {
-    if (AccessorySymbol::AddCatalogueSymbol(group, item, m_nColor, AccessorySymbol::kFixtureSymbol,
-                                            m_nDrawStyle))
-        return;
     auto square = std::make_unique<CCellPoly>();
     for (const CVector2F& corner :
          {CVector2F(-0.5, -0.5), CVector2F(0.5, -0.5), CVector2F(0.5, 0.5), CVector2F(-0.5, 0.5)})

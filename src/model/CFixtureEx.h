@@ -116,7 +116,8 @@ private:
     CFixtureEx* replaceChild(CFixtureEx* old, std::unique_ptr<CFixtureEx> part, int flag);
     void addPolygonCell(CCellCompo& group);
     bool addBurnerCells(CCellCompo& group);
-    void addDefaultSymbol(CCellCompo& group, const CSceneItem* item);
+    // The square of a part the catalogue cannot draw.
+    void addDefaultSquare(CCellCompo& group);
     void addCornerHandles(CCellCompo& group);
     template <class Mirror> void mirrorPolygon(Mirror mirror);
 

@@ -103,6 +103,8 @@ int CHouse::GetArchiveSize()
 
 int CHouse::Update()
 {
+    // Settings the elements draw by may have changed with their cells.
+    m_drawnExtents.Clear();
     int sketchCount = 0;
     for (auto& child : *GetChildList()) {
         if (!child || child->IsErased())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CArchiBaseEx.h"
+#include "CDrawnExtentCache.h"
 #include "IEditedHouse.h"
 
 #include <memory>
@@ -66,6 +67,8 @@ public:
     void SetPlanModified(bool modified) override { NotifyModified(modified); }
 
     IHousePlan* GetPlan() const { return m_pPlan; }
+    // What each element's drawing covered, kept between paints.
+    CDrawnExtentCache& DrawnExtents() { return m_drawnExtents; }
     void SetPlan(IHousePlan* plan) { m_pPlan = plan; }
 
 private:
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<CStoryEx> m_pStoryList;
     std::unique_ptr<HouseElementIndex> m_pElementIndex;
     IHousePlan* m_pPlan = nullptr;
+    CDrawnExtentCache m_drawnExtents;
     int m_nFoundationHeight;
     int m_nFoundationMaterial[2];
 };

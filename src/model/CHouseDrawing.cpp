@@ -129,11 +129,39 @@ void CHouseDrawing::sortAlive()
         if (!child || !child->IsAlive())
             continue;
         const int type = child->GetType();
+        if (isNeverDrawn(*child, type) || isLeftOutsideWindow(*child, type))
+            continue;
         m_aliveByType[type].push_back(child.get());
         if (isAnnotationType(type))
             m_aliveAnnotations.push_back(child.get());
     }
     m_aliveSorted = true;
+}
+
+// The building's elements draw on the shown story only; walls also draw on
+// stories of its number, annotations may show on every story.
+bool CHouseDrawing::isNeverDrawn(CArchiBase& element, int type) const
+{
+    if (type == kTypeSketch || type == kTypeAssistFlock || type == kTypeCompass || isAnnotationType(type))
+        return false;
+    CStoryData* story = element.GetStory();
+    if (story == m_view.Story)
+        return false;
+    return type != kTypeWall || !story || !m_view.Story || story->m_nNumber != m_view.Story->m_nNumber;
+}
+
+// Sketches, guides and compasses are few and may cover the whole plan: they always draw.
+bool CHouseDrawing::isLeftOutsideWindow(CArchiBase& element, int type)
+{
+    if (type == kTypeSketch || type == kTypeAssistFlock || type == kTypeCompass)
+        return false;
+    auto drawInEveryWay = [&](CDC& dc) {
+        element.Draw(&dc, &m_view, kNoOffset);
+        element.DrawWithMode(&dc, &m_view, kNoOffset, hiddenLevel(type));
+        if (type == kTypeWall)
+            element.DrawWithMode(&dc, &m_view, kNoOffset, kWallFirstDrawing);
+    };
+    return !m_house.DrawnExtents().MeetsWindow(element, m_dc, m_view, drawInEveryWay);
 }
 
 void CHouseDrawing::forEachAlive(int type, const ElementAction& action)

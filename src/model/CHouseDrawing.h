@@ -31,7 +31,11 @@ private:
     enum class RoomKind { Plain, BayWindow, Frame };
     using ElementAction = std::function<void(CArchiBase*)>;
 
+    // Sorts the alive elements by type, leaving out those whose drawing lies
+    // wholly outside the view's drawn window.
     void sortAlive();
+    bool isNeverDrawn(CArchiBase& element, int type) const;
+    bool isLeftOutsideWindow(CArchiBase& element, int type);
     void forEachAlive(int type, const ElementAction& action);
     bool onShownStory(CArchiBase* element) const;
     bool isDisplayed(CArchiBase* element) const;
@@ -59,7 +63,8 @@ private:
     CViewTransform& m_view;
     CDispData m_display;
     // The alive elements by type, in the house's order: one drawing visits the
-    // types some thirty times, and a large plan's list is long.
+    // types some thirty times, and a large plan's list is long. Only those the
+    // window may show.
     std::map<int, std::vector<CArchiBase*>> m_aliveByType;
     // The alive texts, lines, dimensions and arcs, in the house's order.
     std::vector<CArchiBase*> m_aliveAnnotations;

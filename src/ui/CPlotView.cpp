@@ -520,7 +520,11 @@ void CPlotView::renderSurface()
         return;
     copyScrollPositionToTransform();
     QPainter painter(&m_surface);
+    // The surface shows the window only: elements wholly outside it are left out.
+    const CPoint scroll = m_pTransform->GetScrollPosition();
+    m_pTransform->DrawnWindow = {scroll.x, scroll.y, scroll.x + size.width(), scroll.y + size.height()};
     DrawPlan(painter, *m_pTransform);
+    m_pTransform->DrawnWindow = CRect();
 }
 
 void CPlotView::DrawPlan(QPainter& painter, CViewTransform& transform)

@@ -3,9 +3,13 @@
 #include "CCellPoly.h"
 #include "CCellPolySelect.h"
 #include "CCellPrim.h"
+#include "CCellSharedCells.h"
 #include "CCellText.h"
 #include "CRecordingDC.h"
 #include "CellTestSupport.h"
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -296,6 +300,74 @@ TEST_F(CCellCompoTest, NestedCompoundTurnsItsOriginWithItsRotation)
         EXPECT_NEAR(min.x, 1000, 1e-9) << copied;
         EXPECT_NEAR(min.y, 1100, 1e-9) << copied;
     }
+}
+
+// Two compounds holding the same shared cells: they count, draw, write and
+// copy them as their own; a change first gives the changing compound copies.
+TEST_F(CCellCompoTest, SharedCellsCountAsChildrenUntilACompoundChangesThem)
+{
+    std::shared_ptr<CCellCompo> shared = threeKindsOfChildren();
+    shared->SetRotation(30);
+    auto holder = [&] {
+        auto compo = std::make_unique<CCellCompo>();
+        compo->AddShared(shared);
+        compo->AddChild(std::make_unique<CCellPoly>());
+        return compo;
+    };
+    auto owning = [&] {
+        auto compo = std::make_unique<CCellCompo>();
+        compo->AddCopies(*shared);
+        compo->AddChild(std::make_unique<CCellPoly>());
+        return compo;
+    };
+    auto first = holder();
+    auto second = holder();
+    auto own = owning();
+    EXPECT_EQ(first->GetChildCount(), 4);
+    EXPECT_EQ(first->GetChild(2), shared->GetChild(2));
+    EXPECT_EQ(first->GetChild(4), nullptr);
+    for (int stage : {0, 1, 2}) {
+        CDrawContext::Current().m_nDrawPass = stage;
+        EXPECT_EQ(drawnKinds(*first), drawnKinds(*own)) << "stage " << stage;
+    }
+    CDrawContext::Current().m_nDrawPass = 0;
+    for (int pass : {1, -1}) {
+        CRecordingDC sharing, owned;
+        first->Draw(sharing, PixelView(), {0, 0}, pass);
+        own->Draw(owned, PixelView(), {0, 0}, pass);
+        EXPECT_EQ(sharing.Count("Polyline"), owned.Count("Polyline")) << "pass " << pass;
+    }
+    EXPECT_EQ(StoreRecord([&](CArchive& a) { first->Serialize(a); }),
+              StoreRecord([&](CArchive& a) { own->Serialize(a); }));
+    auto copy = first->Clone();
+    EXPECT_NE(static_cast<CCellCompo&>(*copy).GetChild(0), shared->GetChild(0));
+
+    // Turning to the angle the shared cells have keeps them shared; any other change copies them.
+    first->SetRotation(30);
+    EXPECT_EQ(first->GetChild(0), shared->GetChild(0));
+    struct Change {
+        const char* name;
+        std::function<void(CCellCompo&)> apply;
+    };
+    for (const Change& change : {Change{"turn", [](CCellCompo& c) { c.SetRotation(45); }},
+                                 Change{"move",
+                                        [](CCellCompo& c) {
+                                            c.MoveBy({5, 5});
+                                        }},
+                                 Change{"colour", [](CCellCompo& c) { c.SetPenColor(0x123456, true); }},
+                                 Change{"refit", [](CCellCompo& c) {
+                                            c.SetSize({4, 4}, 1);
+                                        }}}) {
+        auto changed = holder();
+        const CVector2F origin = shared->GetChild(0)->GetOrigin();
+        const LOGPEN pen = shared->GetChild(0)->Pen;
+        change.apply(*changed);
+        EXPECT_NE(changed->GetChild(0), shared->GetChild(0)) << change.name;
+        EXPECT_EQ(changed->GetChildCount(), 4) << change.name;
+        EXPECT_EQ(shared->GetChild(0)->GetOrigin().x, origin.x) << change.name;
+        EXPECT_EQ(shared->GetChild(0)->Pen, pen) << change.name;
+    }
+    EXPECT_DOUBLE_EQ(shared->GetChild(0)->GetRotation(), 30);
 }
 
 } // namespace

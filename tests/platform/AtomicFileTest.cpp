@@ -27,3 +27,27 @@ TEST(AtomicFile, AFailedWriteKeepsNothingHalfDone)
     EXPECT_FALSE(AtomicFile::Read(dir.file("missing") / "file"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 0);
 }
+
+// Files that tell their size are read in one piece; those that tell none (a
+// kernel's status file) byte by byte; an empty one and a missing one differ.
+TEST(AtomicFile, ReadsLargeEmptyAndSizelessFilesWhole)
+{
+    TempDir dir;
+    std::string large(3 << 20, '\0');
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 7 + i / 4096);
+    ASSERT_TRUE(AtomicFile::Write(dir.file("large.zcg"), large));
+    EXPECT_EQ(AtomicFile::Read(dir.file("large.zcg")), large);
+    ASSERT_TRUE(AtomicFile::Write(dir.file("empty"), ""));
+    EXPECT_EQ(AtomicFile::Read(dir.file("empty")), std::string());
+    EXPECT_EQ(AtomicFile::Read(dir.file("missing")), std::nullopt);
+    const std::optional<std::string> status = AtomicFile::Read("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("Pid:"), std::string::npos);
+}
+
+TEST(AtomicFile, AFolderReadsAsNoFile)
+{
+    TempDir dir;
+    EXPECT_EQ(AtomicFile::Read(dir.path()), std::nullopt);
+}

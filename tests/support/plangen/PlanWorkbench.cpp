@@ -8,12 +8,15 @@
 
 #include <stdexcept>
 
-PlanWorkbench::PlanWorkbench() : m_store(m_temp.file("registry.txt"))
+PlanWorkbench::PlanWorkbench() : PlanWorkbench(std::filesystem::path()) {}
+
+PlanWorkbench::PlanWorkbench(const std::filesystem::path& home)
+    : m_home(home.empty() ? m_temp.path() : home), m_store(m_home / "registry.txt")
 {
     CMessageService::Install(&m_messages);
-    std::filesystem::create_directories(m_temp.file("user"));
+    std::filesystem::create_directories(m_home / "user");
     m_app = std::make_unique<CPlotApp>(
-        CPlotApp::Folders{m_temp.file("user").string() + "/", std::string(KV_SHIPPED_DATA_DIR) + "/"},
+        CPlotApp::Folders{(m_home / "user").string() + "/", std::string(KV_SHIPPED_DATA_DIR) + "/"},
         &m_store);
     m_startup = std::make_unique<CPlotAppStartup>(*m_app, CAppCommandLineInfo());
     if (!m_startup->LoadSettingsAndLibraries())

@@ -21,6 +21,9 @@ class PlanWorkbench {
 public:
     // Throws std::runtime_error when start-up fails.
     PlanWorkbench();
+    // Keeps the registry file and the user data folder in the folder, so that
+    // a later workbench there starts as a user's second start does.
+    explicit PlanWorkbench(const std::filesystem::path& home);
     ~PlanWorkbench();
     PlanWorkbench(const PlanWorkbench&) = delete;
     PlanWorkbench& operator=(const PlanWorkbench&) = delete;
@@ -36,6 +39,7 @@ public:
 
 private:
     TempDir m_temp;
+    std::filesystem::path m_home;
     CRegistryStore m_store;
     CHeadlessMessages m_messages;
     FakeDocumentHost m_host;

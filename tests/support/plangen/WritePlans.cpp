@@ -1,24 +1,33 @@
-// Writes generated drawings for the program-level tests: each name given
-// becomes a drawing of the plan generator's house of size 1 in the folder,
-// compressed or not as its extension says.
+// Writes generated drawings for the program-level tests and the benchmarks:
+// each name given becomes a drawing of the plan generator's house of size 1
+// (or the size after --size) in the folder, compressed or not as its
+// extension says.
 #include "CPlotDoc.h"
 #include "PlanGenerator.h"
 #include "PlanWorkbench.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::cerr << "usage: kv_write_plans <folder> <name.ZCG|name.ZCH>...\n";
+    int first = 1;
+    int size = 1;
+    if (argc > 2 && std::string(argv[1]) == "--size") {
+        size = std::atoi(argv[2]);
+        first = 3;
+    }
+    if (argc < first + 2 || size < 1) {
+        std::cerr << "usage: kv_write_plans [--size N] <folder> <name.ZCG|name.ZCH>...\n";
         return 2;
     }
     PlanWorkbench workbench;
-    const std::filesystem::path folder = argv[1];
-    for (int i = 2; i < argc; ++i) {
+    const std::filesystem::path folder = argv[first];
+    for (int i = first + 1; i < argc; ++i) {
         std::unique_ptr<CPlotDoc> document = workbench.NewDocument();
-        PlanGenerator(*document->GetPlan()).Generate(1);
+        PlanGenerator(*document->GetPlan()).Generate(size);
         if (!document->DoSave((folder / argv[i]).string(), true)) {
             std::cerr << "kv_write_plans: cannot write " << argv[i] << "\n";
             return 1;
