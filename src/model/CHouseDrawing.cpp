@@ -7,6 +7,7 @@
 #include "CStoryData.h"
 #include "CViewTransform.h"
 #include "DeviceConstants.h"
+#include "HouseElementIndex.h"
 #include "IHouseDisplay.h"
 #include "IHousePlan.h"
 #include "IRoomPlacement.h"
@@ -125,24 +126,49 @@ void CHouseDrawing::sortAlive()
 {
     if (m_aliveSorted)
         return;
-    for (auto& child : *m_house.GetChildList()) {
-        if (!child || !child->IsAlive())
-            continue;
-        const int type = child->GetType();
-        if (isNeverDrawn(*child, type) || isLeftOutsideWindow(*child, type))
-            continue;
-        m_aliveByType[type].push_back(child.get());
-        if (isAnnotationType(type))
-            m_aliveAnnotations.push_back(child.get());
-    }
     m_aliveSorted = true;
+    if (!m_view.Story) {
+        for (auto& child : *m_house.GetChildList())
+            if (child && child->IsAlive() && !isNeverDrawn(*child, child->GetType()))
+                keepIfInWindow(*child);
+        return;
+    }
+    // The house's index hands over the shown story's elements, the walls of
+    // stories of its number and what draws on every story, each in the
+    // house's order, without walking the other stories' elements.
+    HouseElementIndex::Query shownStory;
+    shownStory.story = m_view.Story;
+    shownStory.type = [](int type) { return type != kTypeWall && !isDrawnOnEveryStory(type); };
+    HouseElementIndex::Query wallsOfNumber =
+        HouseElementIndex::OnStoryNumber(m_view.Story->m_nNumber, kTypeWall);
+    HouseElementIndex::Query everyStory;
+    everyStory.anyStory = true;
+    everyStory.type = isDrawnOnEveryStory;
+    for (const HouseElementIndex::Query* query : {&shownStory, &wallsOfNumber, &everyStory})
+        for (CArchiBase* element : HouseElementIndex::AliveChildren(m_house, *query))
+            keepIfInWindow(*element);
+}
+
+void CHouseDrawing::keepIfInWindow(CArchiBase& element)
+{
+    const int type = element.GetType();
+    if (isLeftOutsideWindow(element, type))
+        return;
+    m_aliveByType[type].push_back(&element);
+    if (isAnnotationType(type))
+        m_aliveAnnotations.push_back(&element);
+}
+
+bool CHouseDrawing::isDrawnOnEveryStory(int type)
+{
+    return type == kTypeSketch || type == kTypeAssistFlock || type == kTypeCompass || isAnnotationType(type);
 }
 
 // The building's elements draw on the shown story only; walls also draw on
 // stories of its number, annotations may show on every story.
 bool CHouseDrawing::isNeverDrawn(CArchiBase& element, int type) const
 {
-    if (type == kTypeSketch || type == kTypeAssistFlock || type == kTypeCompass || isAnnotationType(type))
+    if (isDrawnOnEveryStory(type))
         return false;
     CStoryData* story = element.GetStory();
     if (story == m_view.Story)

@@ -34,6 +34,9 @@ private:
     // Sorts the alive elements by type, leaving out those whose drawing lies
     // wholly outside the view's drawn window.
     void sortAlive();
+    void keepIfInWindow(CArchiBase& element);
+    // Types that may draw on any story: sketches, guides, compasses, annotations.
+    static bool isDrawnOnEveryStory(int type);
     bool isNeverDrawn(CArchiBase& element, int type) const;
     bool isLeftOutsideWindow(CArchiBase& element, int type);
     void forEachAlive(int type, const ElementAction& action);

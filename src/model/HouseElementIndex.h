@@ -44,7 +44,7 @@ public:
     // Which elements a question is about.
     struct Query {
         // Elements whose story is this one, unless `byNumber`.
-        CStoryData* story = nullptr;
+        const CStoryData* story = nullptr;
         // Elements whose story has this number (storyless ones never).
         bool byNumber = false;
         int storyNumber = 0;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,39 @@ TEST(HouseDrawing, BuildingPassesInTheirFixedOrder)
                                             "wall(100)", "wall", "frame", "fitting", "stair"};
     EXPECT_EQ(f.draw(),
               Join({{"picture"}, Repeat(building), Repeat({"text", "dimension"}), Repeat({"compass@"})}));
+}
+
+// The drawing takes its elements from the house's index of alive ones: the
+// first drawing of the walls of every story of the shown number, nothing of
+// other numbers, no erased element, and an element revived by undo again.
+TEST(HouseDrawing, WallsOfTheShownStoryNumberAndOnlyAliveOnes)
+{
+    HouseFixture f;
+    CStoryData* twin = f.house.GetStoryList()->Add(std::make_unique<CStoryData>());
+    twin->SetName("1階別棟");
+    twin->m_nNumber = f.first->m_nNumber;
+    f.add("wall", kTypeWall);
+    f.add("twin wall", kTypeWall, twin);
+    f.add("upper wall", kTypeWall, f.second);
+    f.add("upper room", kTypeRoom, f.second);
+    LoggedElement* erased = f.add("erased wall", kTypeWall);
+    erased->SetErased(true);
+    auto drawn = [&f](const std::string& name) {
+        const std::vector<std::string> log = f.draw();
+        return std::find(log.begin(), log.end(), name + "/0") != log.end();
+    };
+    EXPECT_TRUE(drawn("wall"));
+    EXPECT_TRUE(drawn("twin wall(100)"));
+    EXPECT_FALSE(drawn("twin wall"));
+    EXPECT_FALSE(drawn("upper wall"));
+    EXPECT_FALSE(drawn("upper room"));
+    EXPECT_FALSE(drawn("erased wall"));
+    erased->SetErased(false);
+    EXPECT_TRUE(drawn("erased wall"));
+    f.view.Story = f.second;
+    EXPECT_TRUE(drawn("upper wall"));
+    EXPECT_TRUE(drawn("upper room"));
+    EXPECT_FALSE(drawn("twin wall(100)"));
 }
 
 TEST(HouseDrawing, ViewModeAndDisplayFlags)
