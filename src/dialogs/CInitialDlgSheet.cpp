@@ -13,10 +13,8 @@
 #include "ImageSettings.h"
 #include "InitialFile.h"
 #include "InitialFileNames.h"
-#include "LibraryFolderSearch.h"
 #include "MessageBox.h"
 #include "PathFunctions.h"
-#include "UserDataSetup.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -186,10 +184,7 @@ std::string CInitialDlgSheet::startingPath() const
     if (!m_pSettings->InitialFilePath.empty())
         return m_pSettings->InitialFilePath;
     CPlotApp* app = GetPlotApp();
-    std::string folder =
-        LibraryFolderSearch::FolderUnder(app ? app->GetWorkPath() : std::string(), "INITIAL_FILE");
-    AddBackslash(folder);
-    return folder + UserDataSetup::kInitialFileName;
+    return CEnvData::InitialFilePathIn(app ? app->GetWorkPath() : std::string(), {});
 }
 
 void CInitialDlgSheet::showPath(const std::string& path)

@@ -141,22 +141,6 @@ void writeFontSize(const CRegistryProfile& profile, std::string_view section, co
     RegistryReal::Write(profile, section, "Rotate", font.Rotate);
 }
 
-// The user's initial-settings file: the stored file's name in the user data
-// folder's "INITIAL_FILE" folder, whatever folder the stored path names.
-std::string initialFilePath(std::string_view workPath, const std::string& storedPath)
-{
-    std::string fileName(kInitialFileName);
-    if (!storedPath.empty()) {
-        std::string name;
-        std::string extension;
-        SplitPath(storedPath, nullptr, nullptr, &name, &extension);
-        fileName = name + extension;
-    }
-    std::string folder = FolderUnder(workPath, kInitialFileFolder);
-    AddBackslash(folder);
-    return folder + fileName;
-}
-
 std::string storyEntry(int floor, std::string_view base)
 {
     return std::to_string(floor) + "F" + std::string(base);
@@ -236,7 +220,7 @@ std::array<CEnvData::AutoLayoutRow, 35>& CEnvData::AutoLayoutTable()
 
 CEnvData::CEnvData(const IEnvHost& app) : m_workPath(app.GetWorkPath())
 {
-    InitialFilePath = initialFilePath(m_workPath, {});
+    InitialFilePath = InitialFilePathIn(m_workPath, {});
 }
 
 CEnvData::~CEnvData() = default;
@@ -934,7 +918,7 @@ void CEnvData::loadInitialSettings(IEnvHost& app)
 {
     const CRegistryProfile& profile = app.GetProfile();
     InitialFilePath =
-        initialFilePath(m_workPath, profile.GetProfileString("INIT_SECTION", "INIT_ENTRY_PATH", ""));
+        InitialFilePathIn(m_workPath, profile.GetProfileString("INIT_SECTION", "INIT_ENTRY_PATH", ""));
     for (size_t i = 0; i < kApplyFlagNames.size(); ++i)
         InitialApplyFlags[i] =
             profile.GetProfileInt("INIT_SECTION", kApplyFlagNames[i], kApplyFlagDefaults[i]);
@@ -967,6 +951,22 @@ void CEnvData::loadPrinter(IEnvHost& app)
         return;
     PrinterSection::ApplyToDevMode(*printer, *devMode);
     app.PrinterDevMode() = std::move(*devMode);
+}
+
+// The user's initial-settings file: the stored file's name in the user data
+// folder's "INITIAL_FILE" folder, whatever folder the stored path names.
+std::string CEnvData::InitialFilePathIn(std::string_view workPath, const std::string& storedPath)
+{
+    std::string fileName(kInitialFileName);
+    if (!storedPath.empty()) {
+        std::string name;
+        std::string extension;
+        SplitPath(storedPath, nullptr, nullptr, &name, &extension);
+        fileName = name + extension;
+    }
+    std::string folder = FolderUnder(workPath, kInitialFileFolder);
+    AddBackslash(folder);
+    return folder + fileName;
 }
 
 bool CEnvData::WriteDefaultInitialFile(const std::filesystem::path& path)

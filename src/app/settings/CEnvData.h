@@ -89,6 +89,9 @@ public:
     bool FindExtLibraryFolder(IEnvHost& app);
     void SaveLibraryFolders(IEnvHost& app) const;
 
+    // The user's initial-settings file: the stored file's name (the default
+    // name when none is stored) in the work folder's "INITIAL_FILE" folder.
+    static std::string InitialFilePathIn(std::string_view workPath, const std::string& storedPath);
     // Writes the built-in initial-settings text; false when the file cannot be created.
     static bool WriteDefaultInitialFile(const std::filesystem::path& path);
 
