@@ -5,6 +5,7 @@
 // start of a fresh process, its fresh memory and its libraries count, as they
 // do for a user who opens a drawing from the desktop.
 #include "CPlotDoc.h"
+#include "HeapPages.h"
 #include "IsolatedUserFolders.h"
 #include "PlanWorkbench.h"
 #include "TempDir.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    PreferLargeHeapPages();
     if (argc != 2 && argc != 3) {
         std::cerr << "usage: kv_open_drawing <drawing> [<home>]\n";
         return 2;

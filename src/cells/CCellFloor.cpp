@@ -152,10 +152,16 @@ bool CCellFloor::IsJointShown(const CVector2F& p, const CVector2F&, int counter)
 
 void CCellFloor::RemoveCollinearPoints()
 {
+    const std::vector<CVector2F> outline = Pattern->Outline->Values();
     CPointPtrArray points;
-    for (const CVector2F& p : Pattern->Outline->Values())
+    points.Reserve(static_cast<int>(outline.size()));
+    for (const CVector2F& p : outline)
         points.Add(p);
     points.RemoveCollinear();
+    // Most outlines have none: they stay as they are.
+    if (points.GetSize() == static_cast<int>(outline.size()) &&
+        Pattern->Outline->GetCount() == points.GetSize())
+        return;
     Pattern->Outline->DeleteAllPoints();
     for (const CVector2F& p : points.Values())
         Pattern->Outline->AddPoint(p.x, p.y);

@@ -1,14 +1,17 @@
 #include "CCellLib.h"
 
+#include "AtomicFile.h"
 #include "CArchive.h"
 #include "CCellKeywordReader.h"
 #include "CCellPoly.h"
 #include "CCellPrim.h"
-#include "CFileException.h"
-#include "CFileStream.h"
+#include "CMemoryStream.h"
 #include "CellRecordText.h"
 
 #include <istream>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -51,13 +54,13 @@ void CCellLib::writeEntries(CArchive& archive)
 
 bool CCellLib::LoadFile(const std::string& path)
 {
-    std::unique_ptr<CFileStream> file;
-    try {
-        file = std::make_unique<CFileStream>(path, CFileStream::modeRead);
-    } catch (const CFileException&) {
+    // In one piece: the records are read a byte at a time, which costs a
+    // library call per byte from a file.
+    std::optional<std::string> bytes = AtomicFile::Read(path);
+    if (!bytes)
         return false;
-    }
-    CArchive archive(*file, CArchive::load, path);
+    CMemoryStream stream(std::move(*bytes));
+    CArchive archive(stream, CArchive::load, path);
     Serialize(archive);
     return true;
 }

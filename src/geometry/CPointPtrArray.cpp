@@ -7,10 +7,13 @@
 
 namespace {
 
-// An array that was not told its size starts with one point (a plan holds
-// many one-point handles), then takes blocks that grow with it, so that the
-// blocks stay few.
+// An array that was not told its size starts with room for two points (a
+// plan holds many two-point handles and lines; one-point handles reserve
+// their one), then takes blocks that grow with it, so that the blocks stay
+// few. Its entries start with room for four.
+constexpr std::ptrdiff_t kFirstBlockSize = 2;
 constexpr std::ptrdiff_t kSecondBlockSize = 4;
+constexpr size_t kFirstEntries = 4;
 
 } // namespace
 
@@ -48,7 +51,7 @@ CVector2F* CPointPtrArray::store(const CVector2F& point)
 {
     if (m_free == m_blockEnd) {
         const std::ptrdiff_t size =
-            GetSize() == 0 ? 1 : std::max<std::ptrdiff_t>(kSecondBlockSize, GetSize());
+            GetSize() == 0 ? kFirstBlockSize : std::max<std::ptrdiff_t>(kSecondBlockSize, GetSize());
         m_blocks.push_back(std::make_unique<CVector2F[]>(static_cast<size_t>(size)));
         m_free = m_blocks.back().get();
         m_blockEnd = m_free + size;
@@ -77,6 +80,8 @@ int CPointPtrArray::Add(std::unique_ptr<CVector2F> point)
 
 int CPointPtrArray::Add(const CVector2F& point)
 {
+    if (m_points.capacity() == 0)
+        m_points.reserve(kFirstEntries);
     m_points.push_back(store(point));
     return GetSize() - 1;
 }

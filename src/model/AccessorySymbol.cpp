@@ -171,6 +171,7 @@ void ForgetReadSymbols()
 void AddHandle(CCellCompo& group, const CVector2F& point)
 {
     auto handle = std::make_unique<CCellPolySelect>();
+    handle->Points.Reserve(1);
     handle->Points.Add(point);
     group.AddChild(std::move(handle));
 }

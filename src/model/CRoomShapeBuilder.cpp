@@ -89,6 +89,9 @@ void CRoomShapeBuilder::addRoomCells(CCellCompo& group) const
     polygon->Solid = m_data.Name == "ＲＣ躯体";
     auto handles = std::make_unique<CCellPolySelect>();
     auto floor = std::make_unique<CCellFloor>();
+    const int count = static_cast<int>(m_points.size());
+    polygon->Points.Reserve(count);
+    handles->Points.Reserve(count);
     for (const CVector2F& p : m_points) {
         floor->Pattern->Outline->AddPoint(p.x, p.y);
         polygon->Points.Add(normalised(p));
@@ -132,6 +135,7 @@ void CRoomShapeBuilder::addLabel(CCellCompo& group, const std::string& text) con
 bool CRoomShapeBuilder::isRectangle() const
 {
     CPointPtrArray corners;
+    corners.Reserve(static_cast<int>(m_points.size()));
     for (const CVector2F& p : m_points)
         corners.Add(p);
     if (corners.GetSize() != 4)

@@ -715,6 +715,7 @@ CCellCompo* CWallEx::BuildShape()
 
     // The handles sit at the real ends, in the unit box of the group.
     auto handles = std::make_unique<CCellPolySelect>();
+    handles->Points.Reserve(2);
     for (const CVector2F& point : {start, end}) {
         CVector2F unit = point - box.minimum;
         if (size.x >= kSamePoint)

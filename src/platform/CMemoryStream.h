@@ -4,12 +4,14 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A byte stream over a growing buffer held in memory.
 class CMemoryStream : public CByteStream {
 public:
     CMemoryStream() = default;
     explicit CMemoryStream(std::string_view bytes) : m_bytes(bytes) {}
+    explicit CMemoryStream(std::string&& bytes) : m_bytes(std::move(bytes)) {}
 
     size_t Read(void* buffer, size_t count) override;
     void Write(const void* buffer, size_t count) override;

@@ -20,6 +20,7 @@
 #include "DrawingExtents.h"
 #include "DrawingImage.h"
 #include "EditToolRegistry.h"
+#include "HeapPages.h"
 #include "IToolDialogs.h"
 #include "ImageCanvasFactory.h"
 #include "OutputToolRegistry.h"
@@ -210,6 +211,7 @@ int runThumbnail(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    PreferLargeHeapPages();
     RegisterEditTools();
     RegisterOutputTools();
     RegisterSketchTools();

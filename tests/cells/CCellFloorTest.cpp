@@ -413,3 +413,11 @@ TEST_F(CCellFloorTest, CollinearOutlinePointsAreRemoved)
     ASSERT_EQ(points.size(), 4u);
     EXPECT_EQ(floor->Pattern->Outline->GetMaxCorner(), CVector2F(1000.0, 1000.0));
 }
+
+TEST_F(CCellFloorTest, AnOutlineWithoutCollinearPointsStaysAsItWas)
+{
+    auto floor = FloorOf({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+    floor->RemoveCollinearPoints();
+    const std::vector<CVector2F> corners{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    EXPECT_EQ(floor->Pattern->Outline->Values(), corners);
+}

@@ -137,6 +137,7 @@ TEST(CCellLib, LoadsAFileAndLeavesTheLibraryEmptyWithoutOne)
     TempDir dir;
     CCellLib missing;
     EXPECT_FALSE(missing.LoadFile(dir.file(CCellLib::kFileName).string()));
+    EXPECT_FALSE(missing.LoadFile(dir.path().string()));
     EXPECT_EQ(missing.GetSize(), 0);
 
     {
