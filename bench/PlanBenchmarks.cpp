@@ -50,6 +50,25 @@ void BM_BuildAllCells(benchmark::State& state)
 }
 BENCHMARK(BM_BuildAllCells)->KV_PLAN_SIZES->Arg(32)->Arg(64);
 
+// The same plans opened from their drawing files, as a user rebuilds them
+// (opening, applying settings): the plans above still hold, in the same
+// process, the memory of every step that made them, and their cells lie
+// scattered across it.
+void BM_BuildAllCellsOpened(benchmark::State& state)
+{
+    const std::filesystem::path path = BenchPlans::Get().SavedFile(state.range(0), ".ZCG");
+    auto document = BenchPlans::Get().Workbench().OpenDocument(path);
+    if (!document) {
+        state.SkipWithError("the drawing could not be opened");
+        return;
+    }
+    CPlan& plan = *document->GetPlan();
+    for (auto _ : state)
+        plan.GetHouse().Update();
+    setRooms(state);
+}
+BENCHMARK(BM_BuildAllCellsOpened)->KV_PLAN_SIZES;
+
 void BM_RedrawFullHd(benchmark::State& state)
 {
     const int size = state.range(0);
