@@ -158,9 +158,8 @@ void CCellFloor::RemoveCollinearPoints()
     for (const CVector2F& p : outline)
         points.Add(p);
     points.RemoveCollinear();
-    // Most outlines have none: they stay as they are.
-    if (points.GetSize() == static_cast<int>(outline.size()) &&
-        Pattern->Outline->GetCount() == points.GetSize())
+    // Most outlines have none (nor separators): they stay as they are.
+    if (Pattern->Outline->GetCount() == points.GetSize())
         return;
     Pattern->Outline->DeleteAllPoints();
     for (const CVector2F& p : points.Values())
