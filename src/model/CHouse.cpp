@@ -106,15 +106,32 @@ int CHouse::Update()
     // Settings the elements draw by may have changed with their cells.
     m_drawnExtents.Clear();
     int sketchCount = 0;
-    for (auto& child : *GetChildList()) {
-        if (!child || child->IsErased())
-            continue;
-        child->Update();
+    for (CArchiBase* child : updateAliveChildren())
         if (child->GetType() == kTypeSketch)
             ++sketchCount;
-    }
     eraseSurplusSketches(sketchCount);
-    return CArchiBaseEx::Update();
+    // What every element with children ends its update with: the alive
+    // children once more, then its own shape.
+    updateAliveChildren();
+    BuildShape();
+    return AfterUpdate();
+}
+
+// Through the index, so that the erased elements a long session leaves
+// behind are not visited; an element erased by an earlier one's update is
+// skipped, as a walk over the list would.
+std::vector<CArchiBase*> CHouse::updateAliveChildren()
+{
+    HouseElementIndex::Query query;
+    query.anyStory = true;
+    std::vector<CArchiBase*> updated = m_pElementIndex->Candidates(query);
+    std::erase_if(updated, [](CArchiBase* child) {
+        if (child->IsErased())
+            return true;
+        child->Update();
+        return false;
+    });
+    return updated;
 }
 
 // A plan has one options holder; extra ones (from a damaged or merged file)

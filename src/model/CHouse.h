@@ -75,6 +75,8 @@ private:
     void readHouseFields(CArchive& archive);
     void writeHouseFields(CArchive& archive);
     void eraseSurplusSketches(int sketchCount);
+    // Updates every alive child in house order; returns those updated.
+    std::vector<CArchiBase*> updateAliveChildren();
     std::vector<CArchiBase*> aliveChildrenOfType(int type);
 
     std::unique_ptr<CStoryEx> m_pStoryList;

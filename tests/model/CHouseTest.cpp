@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ public:
                       std::to_string(CDrawContext::Current().m_nDrawPass));
         return 1;
     }
+    CCellCompo* BuildShape() override
+    {
+        log.push_back("build " + name);
+        if (onBuild)
+            onBuild();
+        return CArchiBase::BuildShape();
+    }
     double GetArea() override { return area; }
     std::string GetRoomTypeName() override { return roomType; }
     void BuildPiecePolygons(CTypedArray&) override {}
@@ -50,6 +58,7 @@ public:
     bool IsStoryBound() override { return storyBound; }
 
     std::vector<std::string>& log;
+    std::function<void()> onBuild;
     std::string name;
     int type;
     double area = 0.0;
@@ -194,6 +203,29 @@ TEST(House, UpdateKeepsOnlyTheLastOptionsHolder)
     EXPECT_TRUE(older->IsErased());
     EXPECT_TRUE(newer->IsAlive());
     EXPECT_EQ(f.house.FindSketch(), newer);
+}
+
+// The house rebuilds its alive elements, wherever they stand in its list, and
+// then once more; one erased meanwhile by an earlier one's rebuild is left as
+// it is, and elements erased over a long session are never visited.
+TEST(House, UpdateRebuildsAliveElementsTwiceInHouseOrder)
+{
+    HouseFixture f;
+    LoggedElement* room = f.add("room", kTypeRoom);
+    f.add("erased wall", kTypeWall)->SetErased(true);
+    LoggedElement* wall = f.add("wall", kTypeWall, f.second);
+    LoggedElement* fixture = f.add("fixture", kTypeFixture);
+    auto head = std::make_unique<LoggedElement>(f.log, "head", kTypeWall);
+    head->SetStory(f.first);
+    f.house.InsertChild(std::move(head));
+    f.add("storyless", kTypeRoom)->SetStory(nullptr);
+    wall->onBuild = [fixture] { fixture->SetErased(true); };
+    f.log.clear();
+    f.house.Update();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"build head", "build room", "build wall", "build storyless",
+                                               "build head", "build room", "build wall", "build storyless"}));
+    EXPECT_TRUE(fixture->IsErased());
+    EXPECT_TRUE(room->IsAlive());
 }
 
 TEST(House, RecordRoundTripsWithStoriesFirst)
