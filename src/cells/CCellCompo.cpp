@@ -301,6 +301,20 @@ void CCellCompo::RemoveAll()
     Reset();
 }
 
+void CCellCompo::PrefetchChildList() const
+{
+    if (!m_children.IsEmpty())
+        __builtin_prefetch(&*m_children.begin());
+}
+
+void CCellCompo::PrefetchChildren() const
+{
+    for (const auto& child : m_children) {
+        __builtin_prefetch(child.get());
+        __builtin_prefetch(reinterpret_cast<const char*>(child.get()) + 64);
+    }
+}
+
 CCell* CCellCompo::AddChild(std::unique_ptr<CCell> cell)
 {
     CCell* added = cell.get();

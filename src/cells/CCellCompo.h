@@ -55,6 +55,10 @@ public:
 
     // Deletes every child and resets the compound's own fields.
     void RemoveAll();
+    // Asks the processor to fetch the list of children, or the children
+    // themselves, ahead of a rebuild that will delete them.
+    void PrefetchChildList() const;
+    void PrefetchChildren() const;
     // Takes the cell over, makes this compound its owner and returns it.
     CCell* AddChild(std::unique_ptr<CCell> cell);
     // Sizes the compound to the box of its children and the rectangle

@@ -133,10 +133,10 @@ bool CCellFloor::IsJointShown(const CVector2F& p, const CVector2F&, int counter)
     // The bands are counted by stepping the pitch from the outline's low side,
     // which needs a pitch that moves on.
     const double pitch = Pattern->PitchY;
-    if (!(pitch > 0.0) || !std::isfinite(pitch) || !Pattern->Outline)
+    if (!(pitch > 0.0) || !std::isfinite(pitch))
         return false;
     const bool horizontalBoards = Pattern->Vertical == 0;
-    const CVector2F& min = Pattern->Outline->GetMinCorner();
+    const CVector2F& min = Pattern->Outline.GetMinCorner();
     const double position = horizontalBoards ? p.y : p.x;
     double bandTop = (horizontalBoards ? min.y : min.x) + pitch;
     long long band = 1;
@@ -152,23 +152,23 @@ bool CCellFloor::IsJointShown(const CVector2F& p, const CVector2F&, int counter)
 
 void CCellFloor::RemoveCollinearPoints()
 {
-    const std::vector<CVector2F> outline = Pattern->Outline->Values();
+    const std::vector<CVector2F> outline = Pattern->Outline.Values();
     CPointPtrArray points;
     points.Reserve(static_cast<int>(outline.size()));
     for (const CVector2F& p : outline)
         points.Add(p);
     points.RemoveCollinear();
     // Most outlines have none (nor separators): they stay as they are.
-    if (Pattern->Outline->GetCount() == points.GetSize())
+    if (Pattern->Outline.GetCount() == points.GetSize())
         return;
-    Pattern->Outline->DeleteAllPoints();
+    Pattern->Outline.DeleteAllPoints();
     for (const CVector2F& p : points.Values())
-        Pattern->Outline->AddPoint(p.x, p.y);
+        Pattern->Outline.AddPoint(p.x, p.y);
 }
 
 bool CCellFloor::prepareLines()
 {
-    if (!Visible || Pattern->Shown == 0 || !Pattern->Outline)
+    if (!Visible || Pattern->Shown == 0)
         return false;
     if (Pattern->Generated == 0)
         Pattern->Generate();
@@ -226,8 +226,8 @@ void CCellFloor::selectPen(CDC& dc, const CViewTransform& view, int pass) const
 
 CCellFloor::Corners CCellFloor::modelCorners() const
 {
-    const CVector2F& m = Pattern->Outline->GetMinCorner();
-    const CVector2F& M = Pattern->Outline->GetMaxCorner();
+    const CVector2F& m = Pattern->Outline.GetMinCorner();
+    const CVector2F& M = Pattern->Outline.GetMaxCorner();
     // The corner legs are 1/2, 1/3 or 1/4 of the box.
     const double parts = Pattern->DrawWidth + 2;
     const double w = GetSize().x / parts;
@@ -273,8 +273,8 @@ void CCellFloor::forEachCandidate(
         }
         // Gaps of a concave room between two crossings fall away here.
         const CVector2F middle = (p + q) / 2.0;
-        if (Pattern->Outline->IsPointInside(middle, kOutlineTolerance) &&
-            !Pattern->Outline->IsPointOnOutline(middle, kOutlineTolerance))
+        if (Pattern->Outline.IsPointInside(middle, kOutlineTolerance) &&
+            !Pattern->Outline.IsPointOnOutline(middle, kOutlineTolerance))
             action(p, q, line);
     }
 }
@@ -284,23 +284,23 @@ void CCellFloor::drawLines(const CViewTransform& view, const CVector2F& offset, 
 {
     if (Pattern->Kind == 2) {
         if (Pattern->Vertical == 0) {
-            drawJoints(*Pattern->VerticalLines, view, offset, space, sink);
-            clipLines(*Pattern->HorizontalLines, true, view, offset, space, sink, border);
+            drawJoints(Pattern->VerticalLines, view, offset, space, sink);
+            clipLines(Pattern->HorizontalLines, true, view, offset, space, sink, border);
         } else {
-            drawJoints(*Pattern->HorizontalLines, view, offset, space, sink);
-            clipLines(*Pattern->VerticalLines, false, view, offset, space, sink, border);
+            drawJoints(Pattern->HorizontalLines, view, offset, space, sink);
+            clipLines(Pattern->VerticalLines, false, view, offset, space, sink, border);
         }
         return;
     }
-    clipLines(*Pattern->HorizontalLines, true, view, offset, space, sink, border);
-    clipLines(*Pattern->VerticalLines, false, view, offset, space, sink, border);
+    clipLines(Pattern->HorizontalLines, true, view, offset, space, sink, border);
+    clipLines(Pattern->VerticalLines, false, view, offset, space, sink, border);
 }
 
 void CCellFloor::drawJoints(const CPointPtrArray& joints, const CViewTransform& view, const CVector2F& offset,
                             Space space, const LineSink& sink) const
 {
-    const CVector2F& m = Pattern->Outline->GetMinCorner();
-    const CVector2F& M = Pattern->Outline->GetMaxCorner();
+    const CVector2F& m = Pattern->Outline.GetMinCorner();
+    const CVector2F& M = Pattern->Outline.GetMaxCorner();
     const Corners c = modelCorners();
     CPointArray2F first;
     CPointArray2F second;

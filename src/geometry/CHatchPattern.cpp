@@ -89,11 +89,7 @@ void splitLines(CPointPtrArray& lines, const CPointPtrArray& other, int axis)
 
 } // namespace
 
-CHatchPattern::CHatchPattern()
-    : WorkPoints(std::make_unique<CPointArray2F>()), Outline(std::make_unique<CPolylist2F>()),
-      VerticalLines(std::make_unique<CPointPtrArray>()), HorizontalLines(std::make_unique<CPointPtrArray>())
-{
-}
+CHatchPattern::CHatchPattern() = default;
 
 CHatchPattern::CHatchPattern(const CHatchPattern& other) : CHatchPattern()
 {
@@ -119,29 +115,26 @@ CHatchPattern& CHatchPattern::operator=(const CHatchPattern& other)
     DrawWidth = other.DrawWidth;
     DrawBorder = other.DrawBorder;
 
-    if (!Outline)
-        Outline = std::make_unique<CPolylist2F>();
-    Outline->DeleteAllPoints();
-    if (other.Outline)
-        for (const CVector2F& p : other.Outline->Values())
-            Outline->AddPoint(p.x, p.y);
-    WorkPoints->DeleteAll();
-    VerticalLines->DeleteAll();
-    other.VerticalLines->CopyTo(*VerticalLines);
-    HorizontalLines->DeleteAll();
-    other.HorizontalLines->CopyTo(*HorizontalLines);
+    Outline.DeleteAllPoints();
+    for (const CVector2F& p : other.Outline.Values())
+        Outline.AddPoint(p.x, p.y);
+    WorkPoints.DeleteAll();
+    VerticalLines.DeleteAll();
+    other.VerticalLines.CopyTo(VerticalLines);
+    HorizontalLines.DeleteAll();
+    other.HorizontalLines.CopyTo(HorizontalLines);
     return *this;
 }
 
 void CHatchPattern::Generate()
 {
-    if (!Outline || Shown == 0)
+    if (Shown == 0)
         return;
     // Lines of an earlier outline or earlier settings would be drawn with the
     // new ones, so a new generation replaces them.
     DiscardLines();
-    const CVector2F max = Outline->GetMaxCorner();
-    const CVector2F min = Outline->GetMinCorner();
+    const CVector2F max = Outline.GetMaxCorner();
+    const CVector2F min = Outline.GetMinCorner();
     CPointPtrArray horizontal;
     CPointPtrArray vertical;
     switch (Kind) {
@@ -166,22 +159,22 @@ void CHatchPattern::Generate()
     default:
         break;
     }
-    appendNormalised(horizontal, *HorizontalLines);
-    appendNormalised(vertical, *VerticalLines);
+    appendNormalised(horizontal, HorizontalLines);
+    appendNormalised(vertical, VerticalLines);
     Generated = 1;
 }
 
 void CHatchPattern::DiscardLines()
 {
-    HorizontalLines->DeleteAll();
-    VerticalLines->DeleteAll();
+    HorizontalLines.DeleteAll();
+    VerticalLines.DeleteAll();
     Generated = 0;
 }
 
 void CHatchPattern::appendNormalised(const CPointPtrArray& points, CPointPtrArray& lines) const
 {
-    const CVector2F max = Outline->GetMaxCorner();
-    const CVector2F min = Outline->GetMinCorner();
+    const CVector2F max = Outline.maxCorner;
+    const CVector2F min = Outline.minCorner;
     const CVector2F size = max - min;
     const CVector2F centre = (max + min) / 2.0;
     for (CVector2F p : points.Values()) {
@@ -214,9 +207,7 @@ double CHatchPattern::verticalPitch() const
 
 int CHatchPattern::CrossOutline(CPointPtrArray& out, const CVector2F& a, const CVector2F& b) const
 {
-    if (!Outline)
-        return 0;
-    const std::vector<CVector2F> corners = Outline->Values();
+    const std::vector<CVector2F> corners = Outline.Values();
     int appended = 0;
     for (size_t i = 0; i < corners.size(); ++i) {
         const CVector2F& start = corners[i];

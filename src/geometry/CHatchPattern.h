@@ -1,12 +1,9 @@
 #pragma once
 
+#include "CPointArray2F.h"
+#include "CPointPtrArray.h"
+#include "CPolylist2F.h"
 #include "CVector2F.h"
-
-#include <memory>
-
-class CPointArray2F;
-class CPointPtrArray;
-class CPolylist2F;
 
 // The flooring of a room: its settings and the room outline it fills, and the
 // pattern lines generated from them. The lines are kept as the crossing points
@@ -26,8 +23,8 @@ public:
     // lines; the work points are emptied.
     CHatchPattern& operator=(const CHatchPattern& other);
 
-    // Generates the pattern lines anew and sets Generated. Nothing without an
-    // outline or while the flooring is not shown.
+    // Generates the pattern lines anew and sets Generated; an empty outline
+    // has none. Nothing while the flooring is not shown.
     void Generate();
     // Drops the generated lines, so that the next drawing generates them from
     // the outline and settings as they then stand.
@@ -65,10 +62,10 @@ public:
     static int CrossSegments(const CVector2F& a, const CVector2F& b, const CPointPtrArray& points,
                              CPointPtrArray& out);
 
-    std::unique_ptr<CPointArray2F> WorkPoints;
-    std::unique_ptr<CPolylist2F> Outline;
-    std::unique_ptr<CPointPtrArray> VerticalLines;
-    std::unique_ptr<CPointPtrArray> HorizontalLines;
+    CPointArray2F WorkPoints;
+    CPolylist2F Outline;
+    CPointPtrArray VerticalLines;
+    CPointPtrArray HorizontalLines;
     int Generated = 0;
     int Vertical = 0;  // 0 horizontal boards, 1 vertical
     int Kind = 0;      // 0 lines of one direction, 1 square grid, 2 tiling

@@ -2,6 +2,7 @@
 
 #include "ArchiveEncoding.h"
 #include "CArchive.h"
+#include "CCellCompo.h"
 #include "CHouseDrawing.h"
 #include "CMemoryStream.h"
 #include "CSettingsHost.h"
@@ -125,13 +126,39 @@ std::vector<CArchiBase*> CHouse::updateAliveChildren()
     HouseElementIndex::Query query;
     query.anyStory = true;
     std::vector<CArchiBase*> updated = m_pElementIndex->Candidates(query);
-    std::erase_if(updated, [](CArchiBase* child) {
+    size_t kept = 0;
+    for (size_t i = 0; i < updated.size(); ++i) {
+        prefetchAhead(updated, i);
+        CArchiBase* child = updated[i];
         if (child->IsErased())
-            return true;
+            continue;
         child->Update();
-        return false;
-    });
+        updated[kept++] = child;
+    }
+    updated.resize(kept);
     return updated;
+}
+
+// The elements of a large plan lie far apart in memory, the more so after a
+// long session: while one is rebuilt, the next ones' memory is fetched, step
+// by step along the pointers that lead to their cells.
+void CHouse::prefetchAhead(const std::vector<CArchiBase*>& elements, size_t index)
+{
+    auto ahead = [&](size_t steps) {
+        return index + steps < elements.size() ? elements[index + steps] : nullptr;
+    };
+    if (CArchiBase* element = ahead(4)) {
+        __builtin_prefetch(element);
+        __builtin_prefetch(reinterpret_cast<const char*>(element) + 64);
+    }
+    if (CArchiBase* element = ahead(3))
+        __builtin_prefetch(element->GetDisplayGroup());
+    if (CArchiBase* element = ahead(2))
+        if (const CCellCompo* group = element->GetDisplayGroup())
+            group->PrefetchChildList();
+    if (CArchiBase* element = ahead(1))
+        if (const CCellCompo* group = element->GetDisplayGroup())
+            group->PrefetchChildren();
 }
 
 // A plan has one options holder; extra ones (from a damaged or merged file)

@@ -77,6 +77,7 @@ private:
     void eraseSurplusSketches(int sketchCount);
     // Updates every alive child in house order; returns those updated.
     std::vector<CArchiBase*> updateAliveChildren();
+    static void prefetchAhead(const std::vector<CArchiBase*>& elements, size_t index);
     std::vector<CArchiBase*> aliveChildrenOfType(int type);
 
     std::unique_ptr<CStoryEx> m_pStoryList;

@@ -93,7 +93,7 @@ void CRoomShapeBuilder::addRoomCells(CCellCompo& group) const
     polygon->Points.Reserve(count);
     handles->Points.Reserve(count);
     for (const CVector2F& p : m_points) {
-        floor->Pattern->Outline->AddPoint(p.x, p.y);
+        floor->Pattern->Outline.AddPoint(p.x, p.y);
         polygon->Points.Add(normalised(p));
         handles->Points.Add(normalised(p));
     }

@@ -36,9 +36,9 @@ std::unique_ptr<CCellFloor> FloorOf(std::initializer_list<CVector2F> room, int k
 {
     auto floor = std::make_unique<CCellFloor>();
     for (const CVector2F& p : room)
-        floor->Pattern->Outline->AddPoint(p.x, p.y);
-    const CVector2F min = floor->Pattern->Outline->GetMinCorner();
-    const CVector2F max = floor->Pattern->Outline->GetMaxCorner();
+        floor->Pattern->Outline.AddPoint(p.x, p.y);
+    const CVector2F min = floor->Pattern->Outline.GetMinCorner();
+    const CVector2F max = floor->Pattern->Outline.GetMaxCorner();
     floor->SetSize(max - min, 0);
     floor->SetOrigin((max + min) / 2.0);
     floor->Pattern->Shown = 1;
@@ -399,9 +399,9 @@ TEST_F(CCellFloorTest, ACloneCarriesItsOwnGeneratedLines)
     auto* copy = dynamic_cast<CCellFloor*>(clone.get());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Pattern->Generated, 1);
-    const int points = floor->Pattern->HorizontalLines->GetSize();
+    const int points = floor->Pattern->HorizontalLines.GetSize();
     floor.reset();
-    EXPECT_EQ(copy->Pattern->HorizontalLines->GetSize(), points);
+    EXPECT_EQ(copy->Pattern->HorizontalLines.GetSize(), points);
     EXPECT_EQ(Draw(*copy).size(), 10u);
 }
 
@@ -409,9 +409,9 @@ TEST_F(CCellFloorTest, CollinearOutlinePointsAreRemoved)
 {
     auto floor = FloorOf({{0, 0}, {500, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 500}});
     floor->RemoveCollinearPoints();
-    std::vector<CVector2F> points = floor->Pattern->Outline->Values();
+    std::vector<CVector2F> points = floor->Pattern->Outline.Values();
     ASSERT_EQ(points.size(), 4u);
-    EXPECT_EQ(floor->Pattern->Outline->GetMaxCorner(), CVector2F(1000.0, 1000.0));
+    EXPECT_EQ(floor->Pattern->Outline.GetMaxCorner(), CVector2F(1000.0, 1000.0));
 }
 
 TEST_F(CCellFloorTest, AnOutlineWithoutCollinearPointsStaysAsItWas)
@@ -419,5 +419,5 @@ TEST_F(CCellFloorTest, AnOutlineWithoutCollinearPointsStaysAsItWas)
     auto floor = FloorOf({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
     floor->RemoveCollinearPoints();
     const std::vector<CVector2F> corners{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
-    EXPECT_EQ(floor->Pattern->Outline->Values(), corners);
+    EXPECT_EQ(floor->Pattern->Outline.Values(), corners);
 }
