@@ -133,8 +133,8 @@ void CHatchPattern::Generate()
     // Lines of an earlier outline or earlier settings would be drawn with the
     // new ones, so a new generation replaces them.
     DiscardLines();
-    const CVector2F max = Outline.GetMaxCorner();
-    const CVector2F min = Outline.GetMinCorner();
+    const CVector2F max = Outline.maxCorner;
+    const CVector2F min = Outline.minCorner;
     CPointPtrArray horizontal;
     CPointPtrArray vertical;
     switch (Kind) {

@@ -200,11 +200,16 @@ int CArchiBaseEx::CountAliveChildren()
 
 int CArchiBaseEx::Update()
 {
+    updateChildren();
+    BuildShape();
+    return AfterUpdate();
+}
+
+void CArchiBaseEx::updateChildren()
+{
     for (auto& child : *m_pChildren)
         if (child && !child->IsErased())
             child->Update();
-    BuildShape();
-    return AfterUpdate();
 }
 
 int CArchiBaseEx::Move(const CVector2F& offset)

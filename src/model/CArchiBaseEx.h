@@ -53,6 +53,9 @@ protected:
     int childListSize();
     // Adds a clone of every child, erased ones too, to the copy.
     void addChildClonesTo(CArchiBaseEx& copy);
+    // Updates every alive child, in order; Update does so before building the
+    // element's own shape.
+    virtual void updateChildren();
 
 private:
     std::vector<CArchiBase*> aliveChildrenInSaveOrder();

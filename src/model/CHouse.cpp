@@ -111,11 +111,13 @@ int CHouse::Update()
         if (child->GetType() == kTypeSketch)
             ++sketchCount;
     eraseSurplusSketches(sketchCount);
-    // What every element with children ends its update with: the alive
-    // children once more, then its own shape.
+    // The alive children once more, then the house's own shape.
+    return CArchiBaseEx::Update();
+}
+
+void CHouse::updateChildren()
+{
     updateAliveChildren();
-    BuildShape();
-    return AfterUpdate();
 }
 
 // Through the index, so that the erased elements a long session leaves

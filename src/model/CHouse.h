@@ -75,6 +75,7 @@ private:
     void readHouseFields(CArchive& archive);
     void writeHouseFields(CArchive& archive);
     void eraseSurplusSketches(int sketchCount);
+    void updateChildren() override;
     // Updates every alive child in house order; returns those updated.
     std::vector<CArchiBase*> updateAliveChildren();
     static void prefetchAhead(const std::vector<CArchiBase*>& elements, size_t index);
