@@ -1,12 +1,12 @@
 #pragma once
 
-// The common root of the geometric value types.
+// The common root of the geometric value types. Not polymorphic: a point
+// is two doubles, so that outlines and cells hold their coordinates and
+// nothing else.
 class CGeomBase {
-public:
-    virtual ~CGeomBase() = default;
-
 protected:
     CGeomBase() = default;
+    ~CGeomBase() = default;
     CGeomBase(const CGeomBase&) = default;
     CGeomBase& operator=(const CGeomBase&) = default;
 };

@@ -9,78 +9,10 @@ double CVector2F::Length() const
     return std::sqrt(x * x + y * y);
 }
 
-void CVector2F::Set(const CVector2F& o)
-{
-    x = o.x;
-    y = o.y;
-}
-
-double CVector2F::Cross(const CVector2F& o) const
-{
-    return x * o.y - y * o.x;
-}
-
-CVector2F CVector2F::operator-(const CVector2F& o) const
-{
-    return {x - o.x, y - o.y};
-}
-
-CVector2F CVector2F::operator+(const CVector2F& o) const
-{
-    return {x + o.x, y + o.y};
-}
-
-CVector2F CVector2F::Multiply(const CVector2F& o) const
-{
-    return {x * o.x, y * o.y};
-}
-
-CVector2F CVector2F::operator*(double s) const
-{
-    return {x * s, y * s};
-}
-
-double CVector2F::Dot(const CVector2F& o) const
-{
-    return x * o.x + y * o.y;
-}
-
 CVector2F CVector2F::Divide(const CVector2F& o) const
 {
     if (o.x != 0.0 && o.y != 0.0)
         return {x / o.x, y / o.y};
-    return *this;
-}
-
-CVector2F CVector2F::operator/(double s) const
-{
-    return {x / s, y / s};
-}
-
-CVector2F& CVector2F::operator+=(const CVector2F& o)
-{
-    x += o.x;
-    y += o.y;
-    return *this;
-}
-
-CVector2F& CVector2F::operator-=(const CVector2F& o)
-{
-    x -= o.x;
-    y -= o.y;
-    return *this;
-}
-
-void CVector2F::MultiplyBy(const CVector2F& o)
-{
-    x *= o.x;
-    y *= o.y;
-}
-
-CVector2F& CVector2F::operator*=(double s)
-{
-    x *= s;
-    y *= s;
     return *this;
 }
 
@@ -106,26 +38,9 @@ bool CVector2F::operator==(const CVector2F& o) const
     return std::fabs(x - o.x) < kCoincidence && std::fabs(y - o.y) < kCoincidence;
 }
 
-bool CVector2F::operator!=(const CVector2F& o) const
-{
-    return !(*this == o);
-}
-
-CVector2F& CVector2F::operator=(const CVector2F& o)
-{
-    x = o.x;
-    y = o.y;
-    return *this;
-}
-
 CPoint CVector2F::ToPoint() const
 {
     return {TruncateToInt(x), TruncateToInt(y)};
-}
-
-std::pair<double, double> CVector2F::ToDoubles() const
-{
-    return {x, y};
 }
 
 void CVector2F::Transform(double a, double b, double c, double d)

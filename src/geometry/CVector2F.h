@@ -16,27 +16,53 @@ public:
     CVector2F(double x, double y) : x(x), y(y) {}
     CVector2F(int x, int y) : x(x), y(y) {}
 
-    virtual double Length() const;
-    virtual void Set(const CVector2F& o);
-    virtual double Cross(const CVector2F& o) const;
-    virtual CVector2F operator-(const CVector2F& o) const;
-    virtual CVector2F operator+(const CVector2F& o) const;
-    virtual CVector2F Multiply(const CVector2F& o) const;
-    virtual CVector2F operator*(double s) const;
-    virtual double Dot(const CVector2F& o) const;
-    virtual CVector2F Divide(const CVector2F& o) const;
-    virtual CVector2F operator/(double s) const;
-    virtual CVector2F& operator+=(const CVector2F& o);
-    virtual CVector2F& operator-=(const CVector2F& o);
-    virtual void MultiplyBy(const CVector2F& o);
-    virtual CVector2F& operator*=(double s);
-    virtual void DivideBy(const CVector2F& o);
-    virtual CVector2F& operator/=(double s);
-    virtual bool operator==(const CVector2F& o) const;
-    virtual bool operator!=(const CVector2F& o) const;
-    virtual CVector2F& operator=(const CVector2F& o);
-    virtual CPoint ToPoint() const;
-    virtual std::pair<double, double> ToDoubles() const;
+    double Length() const;
+    void Set(const CVector2F& o)
+    {
+        x = o.x;
+        y = o.y;
+    }
+    double Cross(const CVector2F& o) const { return x * o.y - y * o.x; }
+    CVector2F operator-(const CVector2F& o) const { return {x - o.x, y - o.y}; }
+    CVector2F operator+(const CVector2F& o) const { return {x + o.x, y + o.y}; }
+    CVector2F Multiply(const CVector2F& o) const { return {x * o.x, y * o.y}; }
+    CVector2F operator*(double s) const { return {x * s, y * s}; }
+    double Dot(const CVector2F& o) const { return x * o.x + y * o.y; }
+    // Unchanged when either coordinate of o is zero.
+    CVector2F Divide(const CVector2F& o) const;
+    CVector2F operator/(double s) const { return {x / s, y / s}; }
+    CVector2F& operator+=(const CVector2F& o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    CVector2F& operator-=(const CVector2F& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    void MultiplyBy(const CVector2F& o)
+    {
+        x *= o.x;
+        y *= o.y;
+    }
+    CVector2F& operator*=(double s)
+    {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    // Unchanged when either coordinate of o is zero.
+    void DivideBy(const CVector2F& o);
+    // Unchanged by zero.
+    CVector2F& operator/=(double s);
+    bool operator==(const CVector2F& o) const;
+    bool operator!=(const CVector2F& o) const { return !(*this == o); }
+    CVector2F& operator=(const CVector2F& o) = default;
+    CPoint ToPoint() const;
+    std::pair<double, double> ToDoubles() const { return {x, y}; }
 
     void Transform(double a, double b, double c, double d);
     CVector2F RotatePointAbout(const CVector2F& p, double angle) const;
