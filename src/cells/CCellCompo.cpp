@@ -20,6 +20,12 @@ namespace {
 constexpr const char* kRecordTag = "CellCompo";
 constexpr const char* kArrayOpening = "CellArray {";
 constexpr const char* kArrayClosing = "} //CellArray";
+
+bool isSelectionHandles(const CCell& cell)
+{
+    return cell.IsKindOf(KV_RUNTIME_CLASS(CCellPolySelect));
+}
+
 // Compounds nest a few levels in practice; a file nesting deeper is damaged,
 // and reading it on would exhaust the stack.
 constexpr int kDeepestNesting = 64;
@@ -194,10 +200,16 @@ CVector2F CCellCompo::ChildOffset(const CVector2F& offset) const
     return GetOwner() ? PlacedOrigin(offset) : offset + GetOrigin();
 }
 
+bool CCellCompo::HasSelectionHandles() const
+{
+    return std::any_of(m_children.begin(), m_children.end(),
+                       [](const auto& child) { return child && isSelectionHandles(*child); });
+}
+
 bool CCellCompo::IsDrawnInCurrentStage(const CCell& child)
 {
     int stage = CDrawContext::Current().m_nDrawPass;
-    if (child.IsKindOf(KV_RUNTIME_CLASS(CCellPolySelect)))
+    if (isSelectionHandles(child))
         return stage != 0 && stage != 2;
     if (child.IsKindOf(KV_RUNTIME_CLASS(CCellText)))
         return stage != 1;
@@ -318,6 +330,8 @@ void CCellCompo::PrefetchChildren() const
 CCell* CCellCompo::AddChild(std::unique_ptr<CCell> cell)
 {
     CCell* added = cell.get();
+    if (added && !m_keepsSelectionHandles && isSelectionHandles(*added))
+        return nullptr;
     if (added)
         added->SetOwner(this);
     m_children.Add(std::move(cell));

@@ -59,7 +59,15 @@ public:
     // themselves, ahead of a rebuild that will delete them.
     void PrefetchChildList() const;
     void PrefetchChildren() const;
-    // Takes the cell over, makes this compound its owner and returns it.
+    // Whether a child of the compound's own holds selection handles.
+    bool HasSelectionHandles() const;
+    // While off, AddChild deletes selection handles instead of keeping them:
+    // a plan rebuilds every element's cells, and only a selected element
+    // shows its handles.
+    void SetKeepsSelectionHandles(bool keeps) { m_keepsSelectionHandles = keeps; }
+    bool KeepsSelectionHandles() const { return m_keepsSelectionHandles; }
+    // Takes the cell over, makes this compound its owner and returns it; null
+    // for selection handles the compound does not keep.
     CCell* AddChild(std::unique_ptr<CCell> cell);
     // Sizes the compound to the box of its children and the rectangle
     // (0, 0)-(w, h), or to (w, h) when fixed, and puts its origin at the
@@ -132,4 +140,5 @@ private:
     void readChildren(CArchive& archive);
 
     CCellArray m_children;
+    bool m_keepsSelectionHandles = true;
 };

@@ -170,6 +170,8 @@ void ForgetReadSymbols()
 
 void AddHandle(CCellCompo& group, const CVector2F& point)
 {
+    if (!group.KeepsSelectionHandles())
+        return;
     auto handle = std::make_unique<CCellPolySelect>();
     handle->Points.Reserve(1);
     handle->Points.Add(point);

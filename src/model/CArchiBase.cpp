@@ -120,8 +120,20 @@ void CArchiBase::AddCornerPoints(CPointPtrArray&, const CVector2F&) {}
 
 int CArchiBase::Update()
 {
-    BuildShape();
+    BuildShapeWithoutHandles();
     return AfterUpdate();
+}
+
+// A rebuild of a large plan would otherwise make thousands of hidden handle
+// cells that only a selection shows; SetHighlight builds them when asked.
+void CArchiBase::BuildShapeWithoutHandles()
+{
+    struct KeepHandlesAfter {
+        CCellCompo& group;
+        ~KeepHandlesAfter() { group.SetKeepsSelectionHandles(true); }
+    } keepHandlesAfter{*m_pDisplayGroup};
+    m_pDisplayGroup->SetKeepsSelectionHandles(false);
+    BuildShape();
 }
 
 double CArchiBase::NearestPoint(const CVector2F& point, CVector2F& nearest)
@@ -480,6 +492,8 @@ double CArchiBase::DistanceTo(const CVector2F& point)
 
 int CArchiBase::SetHighlight(int highlight)
 {
+    if (highlight && !m_pDisplayGroup->HasSelectionHandles())
+        BuildShape(); // an update built the cells without them
     m_pDisplayGroup->ShowSelection(highlight != 0);
     return 1;
 }

@@ -173,6 +173,8 @@ protected:
     void readBaseRecord(CArchive& archive);
     // Tells the parent that the erased flag or the story may have changed.
     void notifyParentOfChange();
+    // BuildShape, the selection handles left out.
+    void BuildShapeWithoutHandles();
     void writeBaseRecord(CArchive& archive);
 
     int m_nID;

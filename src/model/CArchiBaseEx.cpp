@@ -201,7 +201,7 @@ int CArchiBaseEx::CountAliveChildren()
 int CArchiBaseEx::Update()
 {
     updateChildren();
-    BuildShape();
+    BuildShapeWithoutHandles();
     return AfterUpdate();
 }
 

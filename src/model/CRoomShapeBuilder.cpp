@@ -87,15 +87,12 @@ void CRoomShapeBuilder::addRoomCells(CCellCompo& group) const
     polygon->Fill = true;
     polygon->Rop = kCopyPen;
     polygon->Solid = m_data.Name == "ＲＣ躯体";
-    auto handles = std::make_unique<CCellPolySelect>();
     auto floor = std::make_unique<CCellFloor>();
     const int count = static_cast<int>(m_points.size());
     polygon->Points.Reserve(count);
-    handles->Points.Reserve(count);
     for (const CVector2F& p : m_points) {
         floor->Pattern->Outline.AddPoint(p.x, p.y);
         polygon->Points.Add(normalised(p));
-        handles->Points.Add(normalised(p));
     }
     floor->RemoveCollinearPoints();
     CHatchPattern& pattern = *floor->Pattern;
@@ -114,7 +111,17 @@ void CRoomShapeBuilder::addRoomCells(CCellCompo& group) const
     floor->ApplyLineStyle();
     group.AddChild(std::move(polygon));
     group.AddChild(std::move(floor));
-    group.AddChild(std::move(handles));
+    if (group.KeepsSelectionHandles())
+        group.AddChild(makeHandles());
+}
+
+std::unique_ptr<CCellPolySelect> CRoomShapeBuilder::makeHandles() const
+{
+    auto handles = std::make_unique<CCellPolySelect>();
+    handles->Points.Reserve(static_cast<int>(m_points.size()));
+    for (const CVector2F& p : m_points)
+        handles->Points.Add(normalised(p));
+    return handles;
 }
 
 void CRoomShapeBuilder::addLabel(CCellCompo& group, const std::string& text) const

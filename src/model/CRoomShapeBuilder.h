@@ -9,6 +9,7 @@
 
 class CCellCompo;
 class CCellPoly;
+class CCellPolySelect;
 class CPolylist2F;
 class CRoomData;
 
@@ -28,6 +29,8 @@ private:
     CVector2F normalised(const CVector2F& p) const;
     COLORREF polygonPenColor() const;
     void addRoomCells(CCellCompo& group) const;
+    // A handle at every corner.
+    std::unique_ptr<CCellPolySelect> makeHandles() const;
     void addLabel(CCellCompo& group, const std::string& text) const;
     // Marks are drawn only on an axis-parallel rectangle.
     bool isRectangle() const;

@@ -700,6 +700,24 @@ void CWallEx::placeInBox(CCellCompo& group, const BodyBox& box)
     group.SetOrigin(box.minimum);
 }
 
+// The handles sit at the real ends, in the unit box of the group.
+std::unique_ptr<CCellPolySelect> CWallEx::makeHandles(const CVector2F& start, const CVector2F& end,
+                                                      const BodyBox& box) const
+{
+    const CVector2F size = box.maximum - box.minimum;
+    auto handles = std::make_unique<CCellPolySelect>();
+    handles->Points.Reserve(2);
+    for (const CVector2F& point : {start, end}) {
+        CVector2F unit = point - box.minimum;
+        if (size.x >= kSamePoint)
+            unit.x /= size.x;
+        if (size.y >= kSamePoint)
+            unit.y /= size.y;
+        handles->Points.Add(unit);
+    }
+    return handles;
+}
+
 CCellCompo* CWallEx::BuildShape()
 {
     m_pDisplayGroup->RemoveAll();
@@ -713,20 +731,10 @@ CCellCompo* CWallEx::BuildShape()
     styleDisplayBody(*body);
     body->Inset = 1;
 
-    // The handles sit at the real ends, in the unit box of the group.
-    auto handles = std::make_unique<CCellPolySelect>();
-    handles->Points.Reserve(2);
-    for (const CVector2F& point : {start, end}) {
-        CVector2F unit = point - box.minimum;
-        if (size.x >= kSamePoint)
-            unit.x /= size.x;
-        if (size.y >= kSamePoint)
-            unit.y /= size.y;
-        handles->Points.Add(unit);
-    }
     m_pDisplayGroup->SetOriginXY(0.0, 0.0);
     m_pDisplayGroup->AddChild(std::move(body));
-    m_pDisplayGroup->AddChild(std::move(handles));
+    if (m_pDisplayGroup->KeepsSelectionHandles())
+        m_pDisplayGroup->AddChild(makeHandles(start, end, box));
     placeInBox(*m_pDisplayGroup, box);
 
     m_pSolidBodyGroup->RemoveAll();

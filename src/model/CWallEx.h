@@ -10,6 +10,7 @@
 
 class CArchiBaseEx;
 class CCellCompo;
+class CCellPolySelect;
 class CCellWall;
 class CPointPtrArray;
 class CRoomFinish;
@@ -174,6 +175,8 @@ private:
     // moved on by the end extension.
     BodyBox extendedCentreBox(const CVector2F& start, const CVector2F& end) const;
     std::unique_ptr<CCellWall> makeBodyCell(const CVector2F& start, const CVector2F& end) const;
+    std::unique_ptr<CCellPolySelect> makeHandles(const CVector2F& start, const CVector2F& end,
+                                                 const BodyBox& box) const;
     void styleDisplayBody(CCellWall& body) const;
     static void placeInBox(CCellCompo& group, const BodyBox& box);
 };

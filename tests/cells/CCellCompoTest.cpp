@@ -59,6 +59,20 @@ TEST_F(CCellCompoTest, DrawingStagesChooseHandlesTextsAndBodies)
     }
 }
 
+TEST_F(CCellCompoTest, ACompoundThatKeepsNoHandlesDropsThemAndKeepsTheRest)
+{
+    CCellCompo compo;
+    compo.SetKeepsSelectionHandles(false);
+    EXPECT_EQ(compo.AddChild(std::make_unique<CCellPolySelect>()), nullptr);
+    EXPECT_NE(compo.AddChild(std::make_unique<CCellPoly>()), nullptr);
+    EXPECT_EQ(compo.GetChildCount(), 1);
+    EXPECT_FALSE(compo.HasSelectionHandles());
+
+    compo.SetKeepsSelectionHandles(true);
+    EXPECT_NE(compo.AddChild(std::make_unique<CCellPolySelect>()), nullptr);
+    EXPECT_TRUE(compo.HasSelectionHandles());
+}
+
 TEST_F(CCellCompoTest, NestedCompoundDrawsOnlyInStageZero)
 {
     CCellCompo outer;

@@ -160,6 +160,32 @@ TEST(CFittingEx, WithoutASymbolDrawsTheFilledDefaultSquare)
     ExpectPoint(*handles[1]->Points.GetAt(0), 0, 390);
 }
 
+// A plan's rebuild leaves the handles out: only a selected element shows them.
+TEST(CFittingEx, AnUpdateLeavesTheHandlesOutUntilTheFittingIsHighlighted)
+{
+    TestModelServices services;
+    auto fitting = MakeFitting(1000, 2000, 90);
+    CCellCompo& group = *fitting->GetDisplayGroup();
+    fitting->Update();
+    EXPECT_TRUE(Handles(group).empty());
+    ASSERT_NE(OnlySquare(group), nullptr);
+
+    fitting->SetHighlight(1);
+    std::vector<CCellPolySelect*> handles = Handles(group);
+    ASSERT_EQ(handles.size(), 2u);
+    EXPECT_TRUE(handles[0]->IsSelectionShown() && handles[1]->IsSelectionShown());
+    ExpectPoint(*handles[1]->Points.GetAt(0), 0, 390);
+    fitting->SetHighlight(0);
+    EXPECT_FALSE(Handles(group)[0]->IsSelectionShown());
+
+    fitting->Update();
+    EXPECT_TRUE(Handles(group).empty());
+    fitting->SetHighlight(0);
+    EXPECT_TRUE(Handles(group).empty());
+    // A direct build, as the tools make for their rubber bands, keeps them.
+    EXPECT_EQ(Handles(*fitting->BuildShape()).size(), 2u);
+}
+
 TEST(CFittingEx, DrawsItsDxfSymbolElseItsCellLibraryEntry)
 {
     AccessoryServices services;

@@ -482,6 +482,15 @@ TEST(WallEx, ThinHalvesAreDrawnFiveThickAndHandlesStayAtTheEnds)
     ExpectPointsNear(handles->Points.Values(), {{50.0 / 1100, 0.0}, {1050.0 / 1100, 0.0}});
     ASSERT_EQ(wall->GetSolidBodyGroup()->GetChildCount(), 1);
     ExpectPointNear(wall->GetSolidBodyGroup()->GetOrigin(), {-50, 0});
+
+    // An update leaves them out until the wall is highlighted.
+    wall->Update();
+    ASSERT_EQ(group->GetChildCount(), 1);
+    wall->SetHighlight(1);
+    ASSERT_EQ(group->GetChildCount(), 2);
+    handles = dynamic_cast<CCellPolySelect*>(group->GetChild(1));
+    ASSERT_TRUE(handles && handles->IsSelectionShown());
+    ExpectPointsNear(handles->Points.Values(), {{50.0 / 1100, 0.0}, {1050.0 / 1100, 0.0}});
 }
 
 TEST(WallEx, BodyColoursFollowTheKind)
