@@ -725,7 +725,6 @@ CCellCompo* CWallEx::BuildShape()
     if (!GetEnds(&start, &end))
         return m_pDisplayGroup.get();
     BodyBox box = extendedCentreBox(start, end);
-    CVector2F size = box.maximum - box.minimum;
 
     auto body = makeBodyCell(start, end);
     styleDisplayBody(*body);
