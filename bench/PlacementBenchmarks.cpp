@@ -1,6 +1,7 @@
 #include "BenchPlans.h"
 
 #include "CArchiBase.h"
+#include "CArchiList.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CPlan.h"
@@ -11,8 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 // Placing a room as the user does it: drawn with the room tool next to a full
@@ -27,12 +28,20 @@ double minimumOf(const std::vector<double>& values)
 }
 
 // A house's elements now, to take a placement back to exactly this state.
+// A step adds its elements at either end of the house's list, so the
+// elements it leaves behind are taken from the ends: the restoring costs what
+// the step made, not the drawing's whole history, and leaves the processor's
+// caches to the next placement as a user's undo would.
 class HouseSnapshot {
 public:
-    explicit HouseSnapshot(CPlan& plan) : m_plan(plan)
+    explicit HouseSnapshot(CPlan& plan)
+        : m_plan(plan), m_count(plan.GetHouse().GetChildList()->GetCount())
     {
-        for (auto& child : *plan.GetHouse().GetChildList())
-            m_elements.insert(child.get());
+        CArchiList& children = *plan.GetHouse().GetChildList();
+        if (!children.IsEmpty()) {
+            m_first = children.begin()->get();
+            m_last = std::prev(children.end())->get();
+        }
     }
 
     // Undoes the last step and deletes the elements it created, which the
@@ -43,17 +52,20 @@ public:
         if (!history.Undo())
             return false;
         history.GetRedoList()->DeleteGroups();
-        m_plan.GetHouse().GetChildList()->RemoveIf(
-            [this](CArchiBase* element) { return !m_elements.count(element); });
-        // The house's index sees its list changed behind its back and catches
-        // up at the next search: here, not in the next placement.
-        history.FindNear(CVector2F(0.0, 0.0), 0.0, kTypeRoom, 1, nullptr);
-        return true;
+        CHouse& house = m_plan.GetHouse();
+        CArchiList& children = *house.GetChildList();
+        while (!children.IsEmpty() && children.begin()->get() != m_first)
+            house.RemoveHeadChild();
+        while (!children.IsEmpty() && std::prev(children.end())->get() != m_last)
+            house.RemoveTailChild();
+        return children.GetCount() == m_count;
     }
 
 private:
     CPlan& m_plan;
-    std::unordered_set<CArchiBase*> m_elements;
+    int m_count;
+    CArchiBase* m_first = nullptr;
+    CArchiBase* m_last = nullptr;
 };
 
 // One room at the bottom left corner of the plan, below its first row.

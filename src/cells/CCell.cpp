@@ -152,10 +152,19 @@ void CCell::SetRotation(double degrees)
     MarkChanged();
 }
 
+namespace {
+// Every cell's stamp comes from this one count.
+std::uint64_t lastChangeStamp = 0;
+} // namespace
+
 void CCell::MarkChanged()
 {
-    static std::uint64_t lastStamp = 0;
-    m_changeStamp = ++lastStamp;
+    m_changeStamp = ++lastChangeStamp;
+}
+
+std::uint64_t CCell::LastChangeStamp()
+{
+    return lastChangeStamp;
 }
 
 void CCell::Recenter(bool) {}

@@ -111,6 +111,8 @@ public:
     // of its children list makes new; never the same for two states. Caches
     // of what a drawing covers compare it.
     std::uint64_t GetChangeStamp() const { return m_changeStamp; }
+    // The stamp the last change of any cell took: while it stays, no cell has changed.
+    static std::uint64_t LastChangeStamp();
     // The cells this one stands in for when they are shared (see
     // CCellSharedCells); null for a cell of its own.
     virtual CCellCompo* SharedCells() const { return nullptr; }

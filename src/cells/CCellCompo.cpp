@@ -208,7 +208,11 @@ bool CCellCompo::HasSelectionHandles() const
 
 bool CCellCompo::IsDrawnInCurrentStage(const CCell& child)
 {
-    int stage = CDrawContext::Current().m_nDrawPass;
+    return IsDrawnInStage(child, CDrawContext::Current().m_nDrawPass);
+}
+
+bool CCellCompo::IsDrawnInStage(const CCell& child, int stage)
+{
     if (isSelectionHandles(child))
         return stage != 0 && stage != 2;
     if (child.IsKindOf(KV_RUNTIME_CLASS(CCellText)))
@@ -216,9 +220,27 @@ bool CCellCompo::IsDrawnInCurrentStage(const CCell& child)
     return stage != 1 && stage != 2;
 }
 
+bool CCellCompo::drawsInStage(int stage) const
+{
+    constexpr int kStages = 3;
+    if (stage < 0 || stage >= kStages)
+        return true;
+    if (m_stagesDrawn == kStagesUnknown) {
+        m_stagesDrawn = 0;
+        ForEachChild([this](CCell& child) {
+            for (int each = 0; each < kStages; ++each)
+                if (IsDrawnInStage(child, each))
+                    m_stagesDrawn |= 1 << each;
+        });
+    }
+    return (m_stagesDrawn & (1 << stage)) != 0;
+}
+
 void CCellCompo::Draw(CDC& dc, const CViewTransform& view, const CVector2F& offset, int pass)
 {
     if (!Visible)
+        return;
+    if (pass == 0 && !drawsInStage(CDrawContext::Current().m_nDrawPass))
         return;
     CVector2F p = ChildOffset(offset);
     ForEachVisibleChild([&](CCell& child) {
@@ -310,6 +332,7 @@ void CCellCompo::ExtendExtents(CVector2F& min, CVector2F& max, const CViewTransf
 void CCellCompo::RemoveAll()
 {
     m_children.RemoveAll();
+    m_stagesDrawn = kStagesUnknown;
     Reset();
 }
 
@@ -335,6 +358,7 @@ CCell* CCellCompo::AddChild(std::unique_ptr<CCell> cell)
     if (added)
         added->SetOwner(this);
     m_children.Add(std::move(cell));
+    m_stagesDrawn = kStagesUnknown;
     MarkChanged();
     return added;
 }
@@ -388,6 +412,7 @@ void CCellCompo::Unshare()
         sharing = sharing || (child && child->SharedCells());
     if (!sharing)
         return;
+    m_stagesDrawn = kStagesUnknown;
     for (std::unique_ptr<CCell>& child : m_children.TakeAll()) {
         if (const CCellCompo* shared = child ? child->SharedCells() : nullptr)
             AddCopies(*shared);

@@ -84,6 +84,7 @@ public:
     void DeleteAllChildren()
     {
         m_children.RemoveAll();
+        m_stagesDrawn = kStagesUnknown;
         MarkChanged();
     }
     // Appends a clone of every child of the other compound, owned by this one.
@@ -105,6 +106,7 @@ protected:
     CVector2F ChildOffset(const CVector2F& offset) const;
     // Whether the house's current drawing stage draws the child.
     static bool IsDrawnInCurrentStage(const CCell& child);
+    static bool IsDrawnInStage(const CCell& child, int stage);
     // The children that are there and visible, shared ones included.
     template <typename Action> void ForEachVisibleChild(Action action) const
     {
@@ -138,7 +140,15 @@ private:
     void readRecord(CArchive& archive);
     void writeRecord(CArchive& archive);
     void readChildren(CArchive& archive);
+    // Whether some child draws in the stage; every stage outside the three counts.
+    bool drawsInStage(int stage) const;
+
+    static constexpr int kStagesUnknown = -1;
 
     CCellArray m_children;
     bool m_keepsSelectionHandles = true;
+    // One bit for each of the stages 0 to 2 in which some child draws: most
+    // compounds draw only in the first, and the later stages then pass them
+    // by without visiting their children. Found again after the children change.
+    mutable int m_stagesDrawn = kStagesUnknown;
 };

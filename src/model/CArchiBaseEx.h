@@ -38,6 +38,10 @@ public:
     virtual void SetChildrenAttribute(int attribute);
     virtual CArchiBase* FindNearestChild(const CVector2F& point, double limit);
     virtual CArchiBase* InsertChild(std::unique_ptr<CArchiBase> child);
+    // Takes the first or the last child out of the list and hands it over,
+    // its parent unset; null when there is none.
+    virtual std::unique_ptr<CArchiBase> RemoveHeadChild();
+    virtual std::unique_ptr<CArchiBase> RemoveTailChild();
     virtual void DeleteAllChildren();
     virtual int CountAliveChildren();
     virtual ChildPosition GetTailChildPosition();

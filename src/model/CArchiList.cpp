@@ -35,6 +35,26 @@ CArchiBase* CArchiList::AddHead(std::unique_ptr<CArchiBase> element)
     return m_elements.front().get();
 }
 
+std::unique_ptr<CArchiBase> CArchiList::RemoveHead()
+{
+    if (m_elements.empty())
+        return nullptr;
+    ++m_version;
+    std::unique_ptr<CArchiBase> element = std::move(m_elements.front());
+    m_elements.pop_front();
+    return element;
+}
+
+std::unique_ptr<CArchiBase> CArchiList::RemoveTail()
+{
+    if (m_elements.empty())
+        return nullptr;
+    ++m_version;
+    std::unique_ptr<CArchiBase> element = std::move(m_elements.back());
+    m_elements.pop_back();
+    return element;
+}
+
 void CArchiList::RemoveAll()
 {
     ++m_version;

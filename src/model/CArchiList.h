@@ -34,6 +34,9 @@ public:
     CArchiBase* GetPrev(Position& position) { return position.Prev(m_elements.begin()).get(); }
     CArchiBase* AddTail(std::unique_ptr<CArchiBase> element);
     CArchiBase* AddHead(std::unique_ptr<CArchiBase> element);
+    // Takes the first or the last element out and hands it over; null when empty.
+    std::unique_ptr<CArchiBase> RemoveHead();
+    std::unique_ptr<CArchiBase> RemoveTail();
     // Deletes every element.
     void RemoveAll();
     // Deletes the elements the predicate picks; answers how many went.

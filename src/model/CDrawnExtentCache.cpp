@@ -18,8 +18,9 @@ constexpr int kWindowMarginPixels = 32;
 constexpr double kSmallestScaleRatio = 0.5;
 constexpr int kDrawPasses = 3;
 
-// The window, widened by the margin, as a model box.
-void windowBox(const CViewTransform& view, CVector2F& minimum, CVector2F& maximum)
+} // namespace
+
+void CDrawnExtentCache::WindowBox(const CViewTransform& view, CVector2F& minimum, CVector2F& maximum)
 {
     const CRect& w = view.DrawnWindow;
     CVector2F topLeft;
@@ -30,18 +31,28 @@ void windowBox(const CViewTransform& view, CVector2F& minimum, CVector2F& maximu
     maximum = CVector2F(std::max(topLeft.x, bottomRight.x), std::max(topLeft.y, bottomRight.y));
 }
 
-bool hasWindow(const CViewTransform& view)
+bool CDrawnExtentCache::LeavesOutOfWindow(CDC& dc, const CViewTransform& view)
 {
-    return view.DrawnWindow.Width() > 0 && view.DrawnWindow.Height() > 0 && view.Scale > 0.0;
+    return view.DrawnWindow.Width() > 0 && view.DrawnWindow.Height() > 0 && view.Scale > 0.0 &&
+           !dc.IsPrinting();
 }
 
-} // namespace
+bool CDrawnExtentCache::Meets(const CDrawnExtent& extent, const CVector2F& minimum, const CVector2F& maximum)
+{
+    return extent.minimum.x <= maximum.x && extent.maximum.x >= minimum.x && extent.minimum.y <= maximum.y &&
+           extent.maximum.y >= minimum.y;
+}
+
+bool CDrawnExtentCache::HoldsAtScale(double measuredScale, double viewScale)
+{
+    return viewScale >= measuredScale * kSmallestScaleRatio;
+}
 
 bool CDrawnExtentCache::isCurrent(const CDrawnExtent& extent, std::uint64_t stamp,
                                   const CViewTransform& view) const
 {
     return extent.cellStamp == stamp && extent.houseGeneration == m_generation && extent.mode == view.Mode &&
-           view.Scale >= extent.scale * kSmallestScaleRatio;
+           HoldsAtScale(extent.scale, view.Scale);
 }
 
 CDrawnExtent CDrawnExtentCache::measure(std::uint64_t stamp, CDC& dc, const CViewTransform& view,
@@ -72,21 +83,27 @@ CDrawnExtent CDrawnExtentCache::measure(std::uint64_t stamp, CDC& dc, const CVie
     return entry;
 }
 
-bool CDrawnExtentCache::MeetsWindow(CArchiBase& element, CDC& dc, const CViewTransform& view,
-                                    const DrawCall& draw) const
+const CDrawnExtent& CDrawnExtentCache::Current(CArchiBase& element, CDC& dc, const CViewTransform& view,
+                                               const DrawCall& draw) const
 {
-    if (!hasWindow(view) || dc.IsPrinting())
-        return true;
     const CCellCompo* cells = element.GetDisplayGroup();
     const std::uint64_t stamp = cells ? cells->GetChangeStamp() : 0;
     CDrawnExtent& entry = element.DrawnExtent();
     if (!isCurrent(entry, stamp, view))
         entry = measure(stamp, dc, view, draw);
+    return entry;
+}
+
+bool CDrawnExtentCache::MeetsWindow(CArchiBase& element, CDC& dc, const CViewTransform& view,
+                                    const DrawCall& draw) const
+{
+    if (!LeavesOutOfWindow(dc, view))
+        return true;
+    const CDrawnExtent& entry = Current(element, dc, view, draw);
     if (!entry.measured)
         return true;
     CVector2F minimum;
     CVector2F maximum;
-    windowBox(view, minimum, maximum);
-    return entry.minimum.x <= maximum.x && entry.maximum.x >= minimum.x && entry.minimum.y <= maximum.y &&
-           entry.maximum.y >= minimum.y;
+    WindowBox(view, minimum, maximum);
+    return Meets(entry, minimum, maximum);
 }

@@ -55,6 +55,20 @@ CArchiBase* CHouse::InsertChild(std::unique_ptr<CArchiBase> child)
     return added;
 }
 
+std::unique_ptr<CArchiBase> CHouse::RemoveHeadChild()
+{
+    std::unique_ptr<CArchiBase> removed = CArchiBaseEx::RemoveHeadChild();
+    m_pElementIndex->ChildRemoved(removed.get());
+    return removed;
+}
+
+std::unique_ptr<CArchiBase> CHouse::RemoveTailChild()
+{
+    std::unique_ptr<CArchiBase> removed = CArchiBaseEx::RemoveTailChild();
+    m_pElementIndex->ChildRemoved(removed.get());
+    return removed;
+}
+
 void CHouse::OnChildChanged(CArchiBase* child)
 {
     m_pElementIndex->ChildChanged(child);

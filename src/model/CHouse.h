@@ -2,6 +2,7 @@
 
 #include "CArchiBaseEx.h"
 #include "CDrawnExtentCache.h"
+#include "CStoryDrawList.h"
 #include "IEditedHouse.h"
 
 #include <memory>
@@ -34,6 +35,8 @@ public:
     CStoryData* ResolveStory(const std::string& storyName) override;
     CArchiBase* AddChild(std::unique_ptr<CArchiBase> child) override;
     CArchiBase* InsertChild(std::unique_ptr<CArchiBase> child) override;
+    std::unique_ptr<CArchiBase> RemoveHeadChild() override;
+    std::unique_ptr<CArchiBase> RemoveTailChild() override;
     void OnChildChanged(CArchiBase* child) override;
     HouseElementIndex* GetElementIndex() override { return m_pElementIndex.get(); }
     // A new, empty house with its own defaults.
@@ -69,6 +72,8 @@ public:
     IHousePlan* GetPlan() const { return m_pPlan; }
     // What each element's drawing covered, kept between paints.
     CDrawnExtentCache& DrawnExtents() { return m_drawnExtents; }
+    // The shown story's elements and their extents, kept between paints.
+    CStoryDrawList& StoryDrawList() { return m_storyDrawList; }
     void SetPlan(IHousePlan* plan) { m_pPlan = plan; }
 
 private:
@@ -85,6 +90,7 @@ private:
     std::unique_ptr<HouseElementIndex> m_pElementIndex;
     IHousePlan* m_pPlan = nullptr;
     CDrawnExtentCache m_drawnExtents;
+    CStoryDrawList m_storyDrawList;
     int m_nFoundationHeight;
     int m_nFoundationMaterial[2];
 };

@@ -1,10 +1,12 @@
 #include "CHouseDrawing.h"
 
+#include "CCell.h"
 #include "CDC.h"
 #include "CDrawContext.h"
 #include "CHouse.h"
 #include "CSketch.h"
 #include "CStoryData.h"
+#include "CStoryEx.h"
 #include "CViewTransform.h"
 #include "DeviceConstants.h"
 #include "HouseElementIndex.h"
@@ -133,9 +135,36 @@ void CHouseDrawing::sortAlive()
                 keepIfInWindow(*child);
         return;
     }
-    // The house's index hands over the shown story's elements, the walls of
-    // stories of its number and what draws on every story, each in the
-    // house's order, without walking the other stories' elements.
+    HouseElementIndex* index = m_house.GetElementIndex();
+    if (index && CDrawnExtentCache::LeavesOutOfWindow(m_dc, m_view)) {
+        keepFromDrawList(*index);
+        return;
+    }
+    for (CArchiBase* element : shownStoryElements())
+        keepIfInWindow(*element);
+}
+
+// While nothing changed since the last paint, the story's elements and their
+// extents come from the list that paint kept, without visiting the elements
+// the window leaves out.
+void CHouseDrawing::keepFromDrawList(HouseElementIndex& index)
+{
+    CStoryDrawList& list = m_house.StoryDrawList();
+    if (!list.IsCurrent(drawListKey(index), m_view.Scale))
+        fillDrawList(list, index);
+    CVector2F minimum;
+    CVector2F maximum;
+    CDrawnExtentCache::WindowBox(m_view, minimum, maximum);
+    for (const CStoryDrawList::Entry& entry : list.Entries())
+        if (!entry.extent.measured || CDrawnExtentCache::Meets(entry.extent, minimum, maximum))
+            keep(*entry.element, entry.type);
+}
+
+// The house's index hands over the shown story's elements, the walls of
+// stories of its number and what draws on every story, each in the house's
+// order, without walking the other stories' elements.
+std::vector<CArchiBase*> CHouseDrawing::shownStoryElements()
+{
     HouseElementIndex::Query shownStory;
     shownStory.story = m_view.Story;
     shownStory.type = [](int type) { return type != kTypeWall && !isDrawnOnEveryStory(type); };
@@ -144,16 +173,52 @@ void CHouseDrawing::sortAlive()
     HouseElementIndex::Query everyStory;
     everyStory.anyStory = true;
     everyStory.type = isDrawnOnEveryStory;
-    for (const HouseElementIndex::Query* query : {&shownStory, &wallsOfNumber, &everyStory})
-        for (CArchiBase* element : HouseElementIndex::AliveChildren(m_house, *query))
-            keepIfInWindow(*element);
+    std::vector<CArchiBase*> elements;
+    for (const HouseElementIndex::Query* query : {&shownStory, &wallsOfNumber, &everyStory}) {
+        const std::vector<CArchiBase*> found = HouseElementIndex::AliveChildren(m_house, *query);
+        elements.insert(elements.end(), found.begin(), found.end());
+    }
+    return elements;
+}
+
+// Everything the shown story's list of elements and their extents depends on.
+CStoryDrawList::Key CHouseDrawing::drawListKey(HouseElementIndex& index)
+{
+    CStoryDrawList::Key key;
+    key.story = m_view.Story;
+    key.mode = m_view.Mode;
+    key.houseGeneration = m_house.DrawnExtents().Generation();
+    key.membership = index.MembershipVersion();
+    key.cellStamp = CCell::LastChangeStamp();
+    for (const auto& story : m_house.GetStoryList()->Stories())
+        key.storyNumbers.emplace_back(story.get(), story->m_nNumber);
+    return key;
+}
+
+void CHouseDrawing::fillDrawList(CStoryDrawList& list, HouseElementIndex& index)
+{
+    std::vector<CStoryDrawList::Entry> entries;
+    for (CArchiBase* element : shownStoryElements()) {
+        CStoryDrawList::Entry entry;
+        entry.element = element;
+        entry.type = element->GetType();
+        if (!isAlwaysDrawn(entry.type))
+            entry.extent = m_house.DrawnExtents().Current(*element, m_dc, m_view, drawingInEveryWay(*element));
+        entries.push_back(entry);
+    }
+    // Measuring may have built cells: the key is taken after it.
+    list.Keep(drawListKey(index), std::move(entries));
 }
 
 void CHouseDrawing::keepIfInWindow(CArchiBase& element)
 {
     const int type = element.GetType();
-    if (isLeftOutsideWindow(element, type))
-        return;
+    if (!isLeftOutsideWindow(element, type))
+        keep(element, type);
+}
+
+void CHouseDrawing::keep(CArchiBase& element, int type)
+{
     m_aliveByType[type].push_back(&element);
     if (isAnnotationType(type))
         m_aliveAnnotations.push_back(&element);
@@ -177,17 +242,27 @@ bool CHouseDrawing::isNeverDrawn(CArchiBase& element, int type) const
 }
 
 // Sketches, guides and compasses are few and may cover the whole plan: they always draw.
+bool CHouseDrawing::isAlwaysDrawn(int type)
+{
+    return type == kTypeSketch || type == kTypeAssistFlock || type == kTypeCompass;
+}
+
 bool CHouseDrawing::isLeftOutsideWindow(CArchiBase& element, int type)
 {
-    if (type == kTypeSketch || type == kTypeAssistFlock || type == kTypeCompass)
+    if (isAlwaysDrawn(type))
         return false;
-    auto drawInEveryWay = [&](CDC& dc) {
+    return !m_house.DrawnExtents().MeetsWindow(element, m_dc, m_view, drawingInEveryWay(element));
+}
+
+CDrawnExtentCache::DrawCall CHouseDrawing::drawingInEveryWay(CArchiBase& element)
+{
+    return [this, &element](CDC& dc) {
+        const int type = element.GetType();
         element.Draw(&dc, &m_view, kNoOffset);
         element.DrawWithMode(&dc, &m_view, kNoOffset, hiddenLevel(type));
         if (type == kTypeWall)
             element.DrawWithMode(&dc, &m_view, kNoOffset, kWallFirstDrawing);
     };
-    return !m_house.DrawnExtents().MeetsWindow(element, m_dc, m_view, drawInEveryWay);
 }
 
 void CHouseDrawing::forEachAlive(int type, const ElementAction& action)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CDispData.h"
+#include "CDrawnExtentCache.h"
+#include "CStoryDrawList.h"
 
 #include <functional>
 #include <map>
@@ -11,6 +13,7 @@ class CDC;
 class CDxfWriter;
 class CHouse;
 class CViewTransform;
+class HouseElementIndex;
 
 // Draws a house in its fixed order of layers, stages and passes: options
 // holder and background picture, the building in three draw passes,
@@ -34,11 +37,19 @@ private:
     // Sorts the alive elements by type, leaving out those whose drawing lies
     // wholly outside the view's drawn window.
     void sortAlive();
+    std::vector<CArchiBase*> shownStoryElements();
+    void keepFromDrawList(HouseElementIndex& index);
+    CStoryDrawList::Key drawListKey(HouseElementIndex& index);
+    void fillDrawList(CStoryDrawList& list, HouseElementIndex& index);
     void keepIfInWindow(CArchiBase& element);
+    void keep(CArchiBase& element, int type);
     // Types that may draw on any story: sketches, guides, compasses, annotations.
     static bool isDrawnOnEveryStory(int type);
     bool isNeverDrawn(CArchiBase& element, int type) const;
+    static bool isAlwaysDrawn(int type);
     bool isLeftOutsideWindow(CArchiBase& element, int type);
+    // The element's drawing in every way the house draws it, for measuring.
+    CDrawnExtentCache::DrawCall drawingInEveryWay(CArchiBase& element);
     void forEachAlive(int type, const ElementAction& action);
     bool onShownStory(CArchiBase* element) const;
     bool isDisplayed(CArchiBase* element) const;

@@ -48,6 +48,24 @@ void HouseElementIndex::ChildAdded(CArchiBase* child, bool atHead)
     m_pending.push_back(child);
 }
 
+void HouseElementIndex::ChildRemoved(CArchiBase* child)
+{
+    if (!m_built || !child)
+        return;
+    if (m_listVersion + 1 != m_children.GetVersion()) {
+        m_built = false;
+        return;
+    }
+    m_listVersion = m_children.GetVersion();
+    auto slot = m_slots.find(child);
+    if (slot == m_slots.end())
+        return;
+    if (slot->second.listed)
+        unlist(child, slot->second);
+    m_slots.erase(slot);
+    // A pending or changed entry for it finds no slot and is passed over.
+}
+
 void HouseElementIndex::ChildChanged(CArchiBase* child)
 {
     if (m_built && child)
@@ -102,6 +120,7 @@ void HouseElementIndex::rebuild()
 {
     if (m_built && catchUpOnRemovals())
         return;
+    ++m_membershipVersion;
     m_slots.clear();
     m_buckets.clear();
     m_pending.clear();
@@ -168,6 +187,7 @@ void HouseElementIndex::list(CArchiBase* element, Slot& slot)
     const Ranked entry(slot.order, element);
     alive.insert(std::lower_bound(alive.begin(), alive.end(), entry), entry);
     slot.listed = true;
+    ++m_membershipVersion;
 }
 
 void HouseElementIndex::unlist(CArchiBase* element, Slot& slot)
@@ -180,6 +200,7 @@ void HouseElementIndex::unlist(CArchiBase* element, Slot& slot)
             alive.erase(at);
     }
     slot.listed = false;
+    ++m_membershipVersion;
 }
 
 // --- questions ----------------------------------------------------------------------
@@ -257,6 +278,12 @@ std::vector<CArchiBase*> HouseElementIndex::Candidates(const Query& query)
     for (const Ranked& entry : found)
         elements.push_back(entry.second);
     return elements;
+}
+
+std::uint64_t HouseElementIndex::MembershipVersion()
+{
+    synchronise();
+    return m_membershipVersion;
 }
 
 bool HouseElementIndex::wanted(const BucketKey& key, const Bucket& bucket, const Query& query) const

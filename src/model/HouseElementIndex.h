@@ -77,6 +77,8 @@ public:
 
     // The child was just added at the end of the list (or its head).
     void ChildAdded(CArchiBase* child, bool atHead);
+    // The child was just taken out of the list.
+    void ChildRemoved(CArchiBase* child);
     // The child's erased flag or story may have changed.
     void ChildChanged(CArchiBase* child);
     // An edit step opens or ends; the element is recorded in the open step.
@@ -86,6 +88,10 @@ public:
 
     // The alive candidates of the question, in house order.
     std::vector<CArchiBase*> Candidates(const Query& query);
+    // A count that moves whenever an element comes into or leaves the alive
+    // elements of a story and type: while it stays, every question about
+    // stories and types has the same answer.
+    std::uint64_t MembershipVersion();
 
     // The box of a polyline's points, and of an element (outline and extents).
     static bool BoxOf(const CPolylist2F& points, CVector2F& minimum, CVector2F& maximum);
@@ -149,6 +155,7 @@ private:
     std::uint64_t m_stepWithoutGrid = 0;
     std::vector<CArchiBase*> m_changedInStep;
     std::uint64_t m_walks = 0;
+    std::uint64_t m_membershipVersion = 0;
     // Kept between questions to spare the allocations.
     std::vector<Ranked> m_found;
 };

@@ -85,6 +85,40 @@ TEST_F(CCellCompoTest, NestedCompoundDrawsOnlyInStageZero)
     EXPECT_EQ(drawnKinds(outer), (DrawnKinds{0, 0, 0}));
 }
 
+// A compound remembers the stages its children draw in; every change of its
+// children makes it look again.
+TEST_F(CCellCompoTest, StagesFollowTheChildrenAsTheyChange)
+{
+    auto textsInStageTwo = [](CCellCompo& compo) {
+        CDrawContext::Current().m_nDrawPass = 2;
+        const size_t texts = drawnKinds(compo).texts;
+        CDrawContext::Current().m_nDrawPass = 0;
+        return texts;
+    };
+    auto text = [] {
+        auto cell = std::make_unique<CCellText>();
+        cell->SetText("LDK");
+        return cell;
+    };
+    CCellCompo compo;
+    compo.AddChild(std::make_unique<CCellPoly>());
+    EXPECT_EQ(textsInStageTwo(compo), 0u);
+    compo.AddChild(text());
+    EXPECT_EQ(textsInStageTwo(compo), 1u);
+    compo.DeleteAllChildren();
+    EXPECT_EQ(textsInStageTwo(compo), 0u);
+    compo.AddChild(text());
+    EXPECT_EQ(textsInStageTwo(compo), 1u);
+    compo.RemoveAll();
+    EXPECT_EQ(textsInStageTwo(compo), 0u);
+
+    std::shared_ptr<CCellCompo> symbol = threeKindsOfChildren();
+    compo.AddShared(symbol);
+    EXPECT_EQ(textsInStageTwo(compo), 1u);
+    compo.Unshare();
+    EXPECT_EQ(textsInStageTwo(compo), 1u);
+}
+
 TEST_F(CCellCompoTest, InvisibleAndNullChildrenAreSkipped)
 {
     auto compo = threeKindsOfChildren();

@@ -119,6 +119,13 @@ TEST(HouseElementIndex, FollowsEveryChangeOfTheAliveSet)
     ASSERT_TRUE(f.history.Redo());
     f.expectInStep("redone");
 
+    f.add(kTypeRoom, f.first, 0, 3000, 3640, 5730, true);
+    f.add(kTypeWall, f.first, 0, 3000, 3640, 3000);
+    f.expectInStep("added at both ends");
+    EXPECT_EQ(f.house.RemoveHeadChild()->GetParent(), nullptr);
+    f.house.RemoveTailChild();
+    f.expectInStep("alive children taken from both ends");
+
     f.house.GetChildList()->RemoveIf([&](CArchiBase* element) { return element == room; });
     f.expectInStep("an erased child removed behind its back");
     f.house.GetChildList()->AddHead(std::make_unique<TestElement>(kTypeRoom));

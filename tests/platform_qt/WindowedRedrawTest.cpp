@@ -75,6 +75,15 @@ protected:
         EXPECT_TRUE(Render(view, true) == whole) << name;
     }
 
+    static CArchiBase* FirstOnStoryOne(int type)
+    {
+        for (auto& child : *Plan().GetHouse().GetChildList())
+            if (child->IsAlive() && child->GetType() == type && child->GetStory() &&
+                child->GetStory()->m_nNumber == 1)
+                return child.get();
+        return nullptr;
+    }
+
     static inline std::unique_ptr<PlanWorkbench> workbench;
     static inline std::unique_ptr<CPlotDoc> document;
 };
@@ -111,13 +120,7 @@ TEST_F(WindowedRedraw, PaintsWhatTheWholePlanPaintsInEveryWindow)
 
 TEST_F(WindowedRedraw, AMovedElementIsDrawnWhereItNowLies)
 {
-    CArchiBase* fitting = nullptr;
-    for (auto& child : *Plan().GetHouse().GetChildList())
-        if (child->IsAlive() && child->GetType() == kTypeFitting && child->GetStory() &&
-            child->GetStory()->m_nNumber == 1) {
-            fitting = child.get();
-            break;
-        }
+    CArchiBase* fitting = FirstOnStoryOne(kTypeFitting);
     ASSERT_NE(fitting, nullptr);
     CVector2F minimum, maximum;
     fitting->GetExtents(minimum, maximum);
@@ -136,6 +139,26 @@ TEST_F(WindowedRedraw, AMovedElementIsDrawnWhereItNowLies)
     fitting->Move(shift * -1.0);
     fitting->BuildShape();
     EXPECT_TRUE(Render(view, true) == before);
+}
+
+// Erasing and reviving change no cell: the window still follows them.
+TEST_F(WindowedRedraw, AnErasedElementLeavesTheWindowAndARevivedOneComesBack)
+{
+    CArchiBase* room = FirstOnStoryOne(kTypeRoom);
+    ASSERT_NE(room, nullptr);
+    CVector2F minimum, maximum;
+    room->GetExtents(minimum, maximum);
+    const CVector2F extent = PlanGenerator::Extent(1);
+    const CViewTransform view = ViewOf(CVector2F(minimum.x / extent.x, minimum.y / extent.y),
+                                       CVector2F(maximum.x / extent.x, maximum.y / extent.y));
+    const QImage alive = Render(view, false);
+    room->SetErased(true);
+    Render(view, true);
+    const QImage erased = Render(view, true);
+    EXPECT_FALSE(erased == alive);
+    EXPECT_TRUE(erased == Render(view, false));
+    room->SetErased(false);
+    EXPECT_TRUE(Render(view, true) == alive);
 }
 
 } // namespace
