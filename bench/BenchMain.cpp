@@ -1,4 +1,5 @@
 #include "BenchPlans.h"
+#include "HeapPages.h"
 #include "IsolatedUserFolders.h"
 #include "PlanWorkbench.h"
 #include "TempDir.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char** argv)
 {
+    // The heap as the program keeps it: in large pages where the system allows.
+    PreferLargeHeapPages();
     TempDir home;
     IsolateUserFolders(home.path());
     // Fonts and paint devices need an application object.

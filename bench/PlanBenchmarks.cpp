@@ -50,37 +50,6 @@ void BM_BuildAllCells(benchmark::State& state)
 }
 BENCHMARK(BM_BuildAllCells)->KV_PLAN_SIZES->Arg(32)->Arg(64);
 
-// Writes over more memory than the processor caches hold, so that the plan's
-// memory is cold, as after the work a user does before a rebuild (a dialog,
-// another program).
-void evictCaches()
-{
-    constexpr size_t kBytes = 64u << 20;
-    static std::vector<char> buffer(kBytes);
-    static char value = 0;
-    ++value;
-    for (size_t at = 0; at < kBytes; at += 64)
-        buffer[at] = value;
-    benchmark::DoNotOptimize(buffer.data());
-}
-
-// The rebuild above starts with the plan's memory as the previous repetition
-// left it: a small plan's fits the caches, a large one's does not. Here every
-// rebuild starts cold, so that the sizes compare what the rebuild does with
-// each element rather than what the caches hold.
-void BM_BuildAllCellsCold(benchmark::State& state)
-{
-    CPlan& plan = PlanOf(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        evictCaches();
-        state.ResumeTiming();
-        plan.GetHouse().Update();
-    }
-    setRooms(state);
-}
-BENCHMARK(BM_BuildAllCellsCold)->KV_PLAN_SIZES;
-
 // The same plans opened from their drawing files, as a user rebuilds them
 // (opening, applying settings): the plans above still hold, in the same
 // process, the memory of every step that made them, and their cells lie
