@@ -2,7 +2,7 @@
 
 // The common root of the geometric value types. Not polymorphic: a point
 // is two doubles, so that outlines and cells hold their coordinates and
-// nothing else.
+// nothing else. The types that keep virtual functions of their own are final.
 class CGeomBase {
 protected:
     CGeomBase() = default;

@@ -5,7 +5,7 @@
 #include "CVector2F.h"
 
 // A 2D point with distance operations.
-class CPoint2F : public CGeomBase {
+class CPoint2F final : public CGeomBase {
 public:
     CPoint2F() = default;
     CPoint2F(double x, double y) : x(x), y(y) {}

@@ -10,7 +10,7 @@ class CPointPtrArray;
 
 // An axis-aligned rectangle in millimetres. `top` is meant as the larger y, but
 // nothing enforces the order: the containment tests use minimum and maximum.
-class CRect2F : public CGeomBase {
+class CRect2F final : public CGeomBase {
 public:
     CRect2F() = default;
     CRect2F(const CRect2F&) = default;

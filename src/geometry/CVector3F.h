@@ -4,7 +4,7 @@
 #include "CVector2F.h"
 
 // A 3D point or vector in millimetres, z up.
-class CVector3F : public CGeomBase {
+class CVector3F final : public CGeomBase {
 public:
     static constexpr double kNormalLengthFloor = 0.001;
     static constexpr double kDivisorFloor = 1e-6;
