@@ -19,9 +19,3 @@ void CStoryDrawList::Keep(Key key, std::vector<Entry> entries)
             m_largestScale = std::max(m_largestScale, entry.extent.scale);
     m_kept = true;
 }
-
-void CStoryDrawList::Clear()
-{
-    m_kept = false;
-    m_entries.clear();
-}

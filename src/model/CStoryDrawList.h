@@ -38,7 +38,6 @@ public:
     // enough, some extent needs measuring again.
     bool IsCurrent(const Key& key, double viewScale) const;
     void Keep(Key key, std::vector<Entry> entries);
-    void Clear();
     const std::vector<Entry>& Entries() const { return m_entries; }
 
 private:
