@@ -55,9 +55,9 @@ public:
         CHouse& house = m_plan.GetHouse();
         CArchiList& children = *house.GetChildList();
         while (!children.IsEmpty() && children.begin()->get() != m_first)
-            house.RemoveHeadChild();
+            house.RemoveChildAtEnd(true);
         while (!children.IsEmpty() && std::prev(children.end())->get() != m_last)
-            house.RemoveTailChild();
+            house.RemoveChildAtEnd(false);
         return children.GetCount() == m_count;
     }
 

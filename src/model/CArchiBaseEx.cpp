@@ -143,17 +143,9 @@ CArchiBase* CArchiBaseEx::InsertChild(std::unique_ptr<CArchiBase> child)
     return m_pChildren->AddHead(std::move(child));
 }
 
-std::unique_ptr<CArchiBase> CArchiBaseEx::RemoveHeadChild()
+std::unique_ptr<CArchiBase> CArchiBaseEx::RemoveChildAtEnd(bool atHead)
 {
-    std::unique_ptr<CArchiBase> child = m_pChildren->RemoveHead();
-    if (child)
-        child->SetParent(nullptr);
-    return child;
-}
-
-std::unique_ptr<CArchiBase> CArchiBaseEx::RemoveTailChild()
-{
-    std::unique_ptr<CArchiBase> child = m_pChildren->RemoveTail();
+    std::unique_ptr<CArchiBase> child = atHead ? m_pChildren->RemoveHead() : m_pChildren->RemoveTail();
     if (child)
         child->SetParent(nullptr);
     return child;

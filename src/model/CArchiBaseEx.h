@@ -38,10 +38,9 @@ public:
     virtual void SetChildrenAttribute(int attribute);
     virtual CArchiBase* FindNearestChild(const CVector2F& point, double limit);
     virtual CArchiBase* InsertChild(std::unique_ptr<CArchiBase> child);
-    // Takes the first or the last child out of the list and hands it over,
-    // its parent unset; null when there is none.
-    virtual std::unique_ptr<CArchiBase> RemoveHeadChild();
-    virtual std::unique_ptr<CArchiBase> RemoveTailChild();
+    // Takes the first (atHead) or the last child out of the list and hands it
+    // over, its parent unset; null when there is none.
+    virtual std::unique_ptr<CArchiBase> RemoveChildAtEnd(bool atHead);
     virtual void DeleteAllChildren();
     virtual int CountAliveChildren();
     virtual ChildPosition GetTailChildPosition();

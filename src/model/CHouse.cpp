@@ -55,16 +55,9 @@ CArchiBase* CHouse::InsertChild(std::unique_ptr<CArchiBase> child)
     return added;
 }
 
-std::unique_ptr<CArchiBase> CHouse::RemoveHeadChild()
+std::unique_ptr<CArchiBase> CHouse::RemoveChildAtEnd(bool atHead)
 {
-    std::unique_ptr<CArchiBase> removed = CArchiBaseEx::RemoveHeadChild();
-    m_pElementIndex->ChildRemoved(removed.get());
-    return removed;
-}
-
-std::unique_ptr<CArchiBase> CHouse::RemoveTailChild()
-{
-    std::unique_ptr<CArchiBase> removed = CArchiBaseEx::RemoveTailChild();
+    std::unique_ptr<CArchiBase> removed = CArchiBaseEx::RemoveChildAtEnd(atHead);
     m_pElementIndex->ChildRemoved(removed.get());
     return removed;
 }

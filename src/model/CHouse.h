@@ -35,8 +35,7 @@ public:
     CStoryData* ResolveStory(const std::string& storyName) override;
     CArchiBase* AddChild(std::unique_ptr<CArchiBase> child) override;
     CArchiBase* InsertChild(std::unique_ptr<CArchiBase> child) override;
-    std::unique_ptr<CArchiBase> RemoveHeadChild() override;
-    std::unique_ptr<CArchiBase> RemoveTailChild() override;
+    std::unique_ptr<CArchiBase> RemoveChildAtEnd(bool atHead) override;
     void OnChildChanged(CArchiBase* child) override;
     HouseElementIndex* GetElementIndex() override { return m_pElementIndex.get(); }
     // A new, empty house with its own defaults.

@@ -34,15 +34,24 @@ bool HouseElementIndex::IsGridType(int type)
 
 // --- keeping in step -------------------------------------------------------------
 
-void HouseElementIndex::ChildAdded(CArchiBase* child, bool atHead)
+// Whether the list changed by just the one step the house reports; after any
+// other change the index is built again at the next question.
+bool HouseElementIndex::followsOneListChange()
 {
-    if (!m_built || !child)
-        return;
+    if (!m_built)
+        return false;
     if (m_listVersion + 1 != m_children.GetVersion()) {
         m_built = false;
-        return;
+        return false;
     }
     m_listVersion = m_children.GetVersion();
+    return true;
+}
+
+void HouseElementIndex::ChildAdded(CArchiBase* child, bool atHead)
+{
+    if (!child || !followsOneListChange())
+        return;
     Slot& slot = m_slots[child];
     slot.order = atHead ? --m_firstOrder : ++m_lastOrder;
     m_pending.push_back(child);
@@ -50,13 +59,8 @@ void HouseElementIndex::ChildAdded(CArchiBase* child, bool atHead)
 
 void HouseElementIndex::ChildRemoved(CArchiBase* child)
 {
-    if (!m_built || !child)
+    if (!child || !followsOneListChange())
         return;
-    if (m_listVersion + 1 != m_children.GetVersion()) {
-        m_built = false;
-        return;
-    }
-    m_listVersion = m_children.GetVersion();
     auto slot = m_slots.find(child);
     if (slot == m_slots.end())
         return;

@@ -125,6 +125,7 @@ private:
     };
 
     static bool matches(CArchiBase& element, const Query& query);
+    bool followsOneListChange();
     void synchronise();
     void rebuild();
     bool catchUpOnRemovals();

@@ -122,8 +122,8 @@ TEST(HouseElementIndex, FollowsEveryChangeOfTheAliveSet)
     f.add(kTypeRoom, f.first, 0, 3000, 3640, 5730, true);
     f.add(kTypeWall, f.first, 0, 3000, 3640, 3000);
     f.expectInStep("added at both ends");
-    EXPECT_EQ(f.house.RemoveHeadChild()->GetParent(), nullptr);
-    f.house.RemoveTailChild();
+    EXPECT_EQ(f.house.RemoveChildAtEnd(true)->GetParent(), nullptr);
+    f.house.RemoveChildAtEnd(false);
     f.expectInStep("alive children taken from both ends");
 
     f.house.GetChildList()->RemoveIf([&](CArchiBase* element) { return element == room; });
