@@ -80,3 +80,27 @@ void CHouseFixingPage::StoreSettings(CEnvData& settings) const
     settings.HouseFitDraw = FittingStyle;
     settings.HouseFixDraw = FixtureStyle;
 }
+
+QWidget& CHouseFixingPage::EmbedIn(QWidget* host)
+{
+    CreatePage(host);
+    return *this;
+}
+
+void CHouseFixingPage::LoadPage(const CEnvData& settings)
+{
+    LoadSettings(settings);
+    InitDialog();
+    ShowSettings(settings);
+}
+
+void CHouseFixingPage::RecallDefaults(IEnvHost& app, CEnvData& settings)
+{
+    settings.ReadHouseFixDefaults(app, FittingColor, FixtureColor, FittingStyle, FixtureStyle);
+    ShowSettings(settings);
+}
+
+void CHouseFixingPage::RegisterDefaults(IEnvHost& app, CEnvData& settings)
+{
+    settings.WriteHouseFixDefaults(app, FittingColor, FixtureColor, FittingStyle, FixtureStyle);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSheetPage.h"
+#include "ISettingsPage.h"
 
 class CColorButton;
 class CEnvData;
@@ -8,7 +9,8 @@ class CRadioGroupBox;
 
 // The "住宅設備" page of the initial-settings sheet: the drawing colour and
 // style (0 "白抜き", 1 "線のみ") of new fittings and new fixtures.
-class CHouseFixingPage : public CSheetPage {
+// Its recall and register exchange them with "HouseFix".
+class CHouseFixingPage : public CSheetPage, public ISettingsPage {
     Q_OBJECT
 
 public:
@@ -24,6 +26,12 @@ public:
     // Shows the page's values again (after the sheet loaded another file).
     void ShowSettings(const CEnvData& settings);
     void StoreSettings(CEnvData& settings) const;
+
+    QWidget& EmbedIn(QWidget* host) override;
+    void LoadPage(const CEnvData& settings) override;
+    void StorePage(CEnvData& settings) override { StoreSettings(settings); }
+    void RecallDefaults(IEnvHost& app, CEnvData& settings) override;
+    void RegisterDefaults(IEnvHost& app, CEnvData& settings) override;
 
     int FittingColor = 0;
     int FixtureColor = 0;

@@ -1,5 +1,7 @@
 #include "CImageSetupPage.h"
 
+#include "CEnvData.h"
+#include "CPlotApp.h"
 #include "MessageBox.h"
 
 #include <QCheckBox>
@@ -113,6 +115,14 @@ void CImageSetupPage::buildControls()
     connect(m_pAntialias, &QCheckBox::toggled, this, [this](bool on) { m_settings.antialias = on ? 1 : 0; });
     connect(m_pSquare, &QCheckBox::toggled, this, [this](bool on) { m_settings.square = on ? 1 : 0; });
     connect(m_pBrowse, &QPushButton::clicked, this, [this] { browseFolder(); });
+    connect(m_pRecall, &QPushButton::clicked, this, [this] {
+        if (CPlotApp* app = GetPlotApp())
+            RecallDefaults(*app, app->GetEnvData());
+    });
+    connect(m_pRegister, &QPushButton::clicked, this, [this] {
+        if (CPlotApp* app = GetPlotApp())
+            RegisterDefaults(*app, app->GetEnvData());
+    });
 }
 
 QString CImageSetupPage::MillimetresText(int pixels, int dpi)
@@ -217,6 +227,8 @@ void CImageSetupPage::accept()
         KvMessageBox(kNoFolderMessage, MB_OK);
         return;
     }
+    if (!CheckPage())
+        return;
     SaveControls();
     QDialog::accept();
 }
@@ -255,4 +267,58 @@ bool CImageSetupPage::pressHostButton(int buttonId)
         return false;
     buttonId == IDOK ? dialog->accept() : dialog->reject();
     return true;
+}
+
+QWidget& CImageSetupPage::EmbedIn(QWidget* host)
+{
+    CreatePage(kEmbeddedTemplateId, host);
+    return *this;
+}
+
+void CImageSetupPage::LoadPage(const CEnvData& settings)
+{
+    LoadSettings(ImageSettings::FromEnv(settings));
+    InitDialog();
+    ShowSettings();
+}
+
+bool CImageSetupPage::CheckPage()
+{
+    // The edits hold what was typed; the values follow them on every change.
+    if (m_settings.pixels < kMinimumPixels || m_settings.pixels > kMaximumPixels) {
+        KvMessageBox(kPixelsRangeMessage, MB_OK | MB_ICONEXCLAMATION);
+        m_pPixels->setFocus();
+        return false;
+    }
+    if (m_settings.dpi < kMinimumDpi || m_settings.dpi > kMaximumDpi) {
+        KvMessageBox(kDpiRangeMessage, MB_OK | MB_ICONEXCLAMATION);
+        m_pDpi->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void CImageSetupPage::StorePage(CEnvData& settings)
+{
+    SaveControls();
+    m_settings.StoreInto(settings);
+}
+
+void CImageSetupPage::RecallDefaults(IEnvHost& app, CEnvData& settings)
+{
+    settings.ReadImgSetDefaults(app, m_settings);
+    ShowSettings();
+}
+
+void CImageSetupPage::RegisterDefaults(IEnvHost& app, CEnvData& settings)
+{
+    // A size the page refuses is not registered either.
+    if (!CheckPage())
+        return;
+    SaveControls();
+    const ImageSettings& values = m_settings;
+    settings.WriteImgSetDefaults(app, values.antialias, values.dpi, values.pixels, values.format,
+                                 values.folder, values.square);
+    settings.WriteImgOptionDefaults(app, values.monochrome, values.gridLines, values.compass,
+                                    values.jpegQuality);
 }

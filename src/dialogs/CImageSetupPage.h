@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CActDialog.h"
+#include "ISettingsPage.h"
 #include "ImageSettings.h"
 
 class QCheckBox;
@@ -16,8 +17,9 @@ class QSlider;
 // export only; there the format and folder are fixed and the registry
 // buttons are hidden. As a page of a host (the initial-settings sheet's
 // "画像" tab) it has no caption and no buttons of its own: Enter and Esc
-// press the host's OK and Cancel, and the host reads the values.
-class CImageSetupPage : public CActDialog {
+// press the host's OK and Cancel, and the host reads the values. Its register
+// writes the values to "ImgSet", whence its recall and the next start read them.
+class CImageSetupPage : public CActDialog, public ISettingsPage {
     Q_OBJECT
 
 public:
@@ -40,6 +42,14 @@ public:
         kRegisterButton = 1856,
     };
     static constexpr const char* kNoFolderMessage = "保存先フォルダが設定されていません。";
+    // Beyond these an export has nothing to draw or more pixels than it can hold.
+    static constexpr int kMinimumPixels = 10;
+    static constexpr int kMaximumPixels = 5000;
+    static constexpr int kMinimumDpi = 1;
+    static constexpr int kMaximumDpi = 1200;
+    static constexpr const char* kPixelsRangeMessage =
+        "保存サイズは 10～5000 pixel の範囲で指定してください。";
+    static constexpr const char* kDpiRangeMessage = "解像度は 1～1200 dpi の範囲で指定してください。";
 
     explicit CImageSetupPage(QWidget* parent = nullptr);
 
@@ -63,6 +73,14 @@ public:
     // OK: reads the controls into the values; inside a host it presses the host's OK.
     void accept() override;
     void reject() override;
+
+    QWidget& EmbedIn(QWidget* host) override;
+    void LoadPage(const CEnvData& settings) override;
+    // The size and the resolution must lie within their ranges.
+    bool CheckPage() override;
+    void StorePage(CEnvData& settings) override;
+    void RecallDefaults(IEnvHost& app, CEnvData& settings) override;
+    void RegisterDefaults(IEnvHost& app, CEnvData& settings) override;
 
 protected:
     void OnInitDialog() override;

@@ -10,7 +10,7 @@
 #include "CRoomSetupDlg.h"
 #include "CTextPropPage.h"
 #include "CWallSetDlg.h"
-#include "ImageSettings.h"
+#include "CurrentInitialFile.h"
 #include "InitialFile.h"
 #include "InitialFileNames.h"
 #include "MessageBox.h"
@@ -107,7 +107,7 @@ void CInitialDlgSheet::OnInitDialog()
     loadPages(*m_pSettings);
     // The buffer starts at the current file; OK needs a file to write, so a
     // holder without one works with the default file.
-    m_pBuffer->InitialFilePath = startingPath();
+    m_pBuffer->InitialFilePath = CurrentInitialFilePath(*m_pSettings);
     showPath(m_pBuffer->InitialFilePath);
 }
 
@@ -128,63 +128,49 @@ void CInitialDlgSheet::showEvent(QShowEvent* event)
 void CInitialDlgSheet::createPages()
 {
     m_pRoomPage->CreateAsPage(CRoomSetupDlg::kPageTemplateId, m_pTabs);
-    m_pWallPage->CreatePage(m_pTabs);
-    m_pHouseFixingPage->CreatePage(m_pTabs);
-    m_pTextPage->SetPageMode(0);
-    m_pTextPage->CreateEmbedded(m_pTabs);
-    m_pImagePage->CreatePage(CImageSetupPage::kEmbeddedTemplateId, m_pTabs);
     if (CPlotApp* app = GetPlotApp())
         m_pImagePage->SetProgramFolder(app->GetProgramFolder());
     m_pApplyPage->CreatePage(m_pTabs);
 
     m_pTabs->addTab(m_pRoomPage, QStringLiteral("部屋"));
-    m_pTabs->addTab(m_pWallPage, QStringLiteral("　壁　"));
-    m_pTabs->addTab(m_pHouseFixingPage, QStringLiteral("住宅設備"));
-    m_pTabs->addTab(m_pTextPage, QStringLiteral("文字"));
-    m_pTabs->addTab(m_pImagePage, QStringLiteral("画像"));
+    m_pTabs->addTab(&m_pWallPage->EmbedIn(m_pTabs), QStringLiteral("　壁　"));
+    m_pTabs->addTab(&m_pHouseFixingPage->EmbedIn(m_pTabs), QStringLiteral("住宅設備"));
+    m_pTabs->addTab(&m_pTextPage->EmbedIn(m_pTabs), QStringLiteral("文字"));
+    m_pTabs->addTab(&m_pImagePage->EmbedIn(m_pTabs), QStringLiteral("画像"));
     m_pTabs->addTab(m_pApplyPage, QStringLiteral("初期値適用項目"));
     m_pTabs->setCurrentIndex(0);
+}
+
+std::vector<ISettingsPage*> CInitialDlgSheet::settingsPages() const
+{
+    return {m_pWallPage, m_pHouseFixingPage, m_pTextPage, m_pImagePage};
 }
 
 void CInitialDlgSheet::loadPages(const CEnvData& source)
 {
     m_pRoomPage->ReloadFrom(source);
-    m_pWallPage->LoadSettings(source);
-    m_pWallPage->InitDialog();
-    m_pWallPage->UpdateControls();
-    m_pHouseFixingPage->LoadSettings(source);
-    m_pHouseFixingPage->InitDialog();
-    m_pHouseFixingPage->ShowSettings(source);
-    m_pTextPage->LoadFromSettings(source, m_pTransform);
-    m_pTextPage->InitDialog();
-    m_pTextPage->Refresh();
-    m_pImagePage->LoadSettings(ImageSettings::FromEnv(source));
-    m_pImagePage->InitDialog();
-    m_pImagePage->ShowSettings();
+    m_pTextPage->SetViewTransform(m_pTransform);
+    for (ISettingsPage* page : settingsPages())
+        page->LoadPage(source);
     m_pApplyPage->LoadFlags(source);
     m_pApplyPage->InitDialog();
+}
+
+bool CInitialDlgSheet::checkPages() const
+{
+    for (ISettingsPage* page : settingsPages())
+        if (!page->CheckPage())
+            return false;
+    return true;
 }
 
 void CInitialDlgSheet::storePages(CEnvData& target, bool withFlags) const
 {
     m_pRoomPage->StoreRoomTypes(target.RoomTypes);
-    m_pWallPage->StoreSettings(target);
-    m_pHouseFixingPage->StoreSettings(target);
-    std::string text;
-    m_pTextPage->GetText(text, target.TextFont);
-    target.TextVertical = m_pTextPage->GetVertical();
-    m_pImagePage->SaveControls();
-    m_pImagePage->Settings().StoreInto(target);
+    for (ISettingsPage* page : settingsPages())
+        page->StorePage(target);
     if (withFlags)
         m_pApplyPage->StoreFlags(target);
-}
-
-std::string CInitialDlgSheet::startingPath() const
-{
-    if (!m_pSettings->InitialFilePath.empty())
-        return m_pSettings->InitialFilePath;
-    CPlotApp* app = GetPlotApp();
-    return CEnvData::InitialFilePathIn(app ? app->GetWorkPath() : std::string(), {});
 }
 
 void CInitialDlgSheet::showPath(const std::string& path)
@@ -237,6 +223,8 @@ void CInitialDlgSheet::OnRegisterInitialFile()
         KvMessageBox(InitialFileNames::kNotInitialFile, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    if (!checkPages())
+        return;
     storePages(*m_pBuffer, true);
     if (!WriteInitialFile(*m_pBuffer, path)) {
         KvMessageBox(InitialFileNames::kWriteFailed, MB_OK | MB_ICONEXCLAMATION);
@@ -249,12 +237,11 @@ void CInitialDlgSheet::OnRegisterInitialFile()
 void CInitialDlgSheet::accept()
 {
     if (m_pSettings && m_pBuffer) {
+        if (!checkPages())
+            return;
         storePages(*m_pSettings, true);
         m_pSettings->InitialFilePath = m_pBuffer->InitialFilePath;
-        // The next start reads this file over the stored settings: without the
-        // write the edits would be gone after a restart.
-        if (!WriteInitialFile(*m_pSettings, m_pSettings->InitialFilePath))
-            KvMessageBox(InitialFileNames::kWriteFailed, MB_OK | MB_ICONEXCLAMATION);
+        WriteCurrentInitialFile(*m_pSettings);
     }
     CActDialog::accept();
 }

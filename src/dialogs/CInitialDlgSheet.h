@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CEnvData;
 class CHouseFixingPage;
 class CImageSetupPage;
 class CInitApplyPage;
+class ISettingsPage;
 class CRoomSetupDlg;
 class CTextPropPage;
 class CWallSetDlg;
@@ -79,9 +81,10 @@ private:
     void loadPages(const CEnvData& source);
     // Every page's values into the holder; the apply flags only when asked.
     void storePages(CEnvData& target, bool withFlags) const;
-    // The file the sheet works with: the current file, or the default one
-    // in the user data folder when there is none.
-    std::string startingPath() const;
+    // Whether every page holds values that may be stored (a message tells the first refused one).
+    bool checkPages() const;
+    // The pages the settings commands also show on their own.
+    std::vector<ISettingsPage*> settingsPages() const;
     void showPath(const std::string& path);
 
     CEnvData* m_pSettings = nullptr;

@@ -1,10 +1,13 @@
 #include "CStairTextPage.h"
 
 #include "CColorSample.h"
+#include "CEnvData.h"
 #include "CFontChoiceDlg.h"
+#include "CPlotApp.h"
 #include "CPlotColorDialog.h"
 #include "CRoomData.h"
 #include "DialogControls.h"
+#include "TextFontDefaults.h"
 #include "TypedNumber.h"
 
 #include <QCheckBox>
@@ -48,7 +51,10 @@ CStairTextPage::CStairTextPage(QWidget* parent)
       m_pCanvasBox(WithId(new QCheckBox(QStringLiteral("ｷｬﾝﾊﾟｽ色箱枠(&B)")), kCanvasBoxId)),
       m_pWhiteLetters(WithId(new QCheckBox(QStringLiteral("白抜き文字(&R)")), kWhiteLettersId)),
       m_pColorButton(WithId(new QPushButton(QStringLiteral("文字(&T)")), kTextColorId)),
-      m_pAngleEdit(WithId(new QLineEdit, kAngleEditId))
+      m_pAngleEdit(WithId(new QLineEdit, kAngleEditId)),
+      // The stair dialog's own buttons carry the template's ids of these two.
+      m_pRecallButton(new QPushButton(QStringLiteral("初期値呼出(&G)"))),
+      m_pRegisterButton(new QPushButton(QStringLiteral("初期値登録(&S)")))
 {
     buildControls();
     connectControls();
@@ -58,6 +64,8 @@ void CStairTextPage::buildControls()
 {
     m_pFontButton->setAutoDefault(false);
     m_pColorButton->setAutoDefault(false);
+    m_pRecallButton->setAutoDefault(false);
+    m_pRegisterButton->setAutoDefault(false);
     auto* font = new QGroupBox(QStringLiteral("フォント"));
     auto* fontLayout = new QGridLayout(font);
     fontLayout->addWidget(m_pFaceEdit, 0, 0, 1, 2);
@@ -72,6 +80,11 @@ void CStairTextPage::buildControls()
     layout->addWidget(TitledGroup(QStringLiteral("文字枠"), {m_pCanvasBox, m_pWhiteLetters}, true), 2, 0);
     layout->addWidget(TitledGroup(QStringLiteral("色設定"), {m_pColorButton}, false), 2, 1);
     layout->addWidget(TitledGroup(QStringLiteral("文字角度"), {m_pAngleEdit}, false), 3, 0);
+    auto* defaults = new QHBoxLayout;
+    defaults->addWidget(m_pRecallButton);
+    defaults->addWidget(m_pRegisterButton);
+    defaults->addStretch(1);
+    layout->addLayout(defaults, 4, 0, 1, 2);
 }
 
 void CStairTextPage::connectControls()
@@ -87,6 +100,24 @@ void CStairTextPage::connectControls()
         Refresh();
     });
     connect(m_pAngleEdit, &QLineEdit::textEdited, this, &CStairTextPage::onAngleEdited);
+    connect(m_pRecallButton, &QPushButton::clicked, this, &CStairTextPage::RecallDefaults);
+    connect(m_pRegisterButton, &QPushButton::clicked, this, &CStairTextPage::RegisterDefaults);
+}
+
+void CStairTextPage::RecallDefaults()
+{
+    CPlotApp* app = GetPlotApp();
+    if (!app)
+        return;
+    int vertical = 0; // stair texts are written across
+    RecallTextFont(*app, app->GetEnvData(), m_font, vertical);
+    Refresh();
+}
+
+void CStairTextPage::RegisterDefaults()
+{
+    if (CPlotApp* app = GetPlotApp())
+        RegisterTextFont(*app, app->GetEnvData(), m_font, app->GetEnvData().TextVertical);
 }
 
 void CStairTextPage::CreatePage(QWidget* parent)

@@ -12,7 +12,9 @@ class QPushButton;
 
 // The "文字" page of the stair settings: the font of a stair's texts (face,
 // style and size chosen in the font choice dialog), its colour, the
-// canvas-colour box, white letters and the angle, with a sample.
+// canvas-colour box, white letters and the angle, with a sample. Its own
+// "初期値呼出(&G)" and "初期値登録(&S)" exchange the font with the registered
+// font of drawn texts ("DrawTextInfo").
 class CStairTextPage : public QWidget {
     Q_OBJECT
 
@@ -45,6 +47,10 @@ public:
     // "文字(&T)": the text colour from the colour dialog.
     void ChooseTextColor();
 
+    // The registered text font into the page; the page's font into the registry.
+    void RecallDefaults();
+    void RegisterDefaults();
+
 private:
     void buildControls();
     void connectControls();
@@ -61,4 +67,6 @@ private:
     QCheckBox* m_pWhiteLetters;
     QPushButton* m_pColorButton;
     QLineEdit* m_pAngleEdit;
+    QPushButton* m_pRecallButton;
+    QPushButton* m_pRegisterButton;
 };

@@ -8,6 +8,7 @@
 #include "DialogControls.h"
 #include "MessageBox.h"
 #include "TextFaceNames.h"
+#include "TextFontDefaults.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -333,4 +334,35 @@ void CTextPropPage::keyPressEvent(QKeyEvent* event)
         return;
     }
     CActDialog::keyPressEvent(event);
+}
+
+QWidget& CTextPropPage::EmbedIn(QWidget* host)
+{
+    SetPageMode(0);
+    CreateEmbedded(host);
+    return *this;
+}
+
+void CTextPropPage::LoadPage(const CEnvData& settings)
+{
+    LoadFromSettings(settings, m_pTransform);
+    InitDialog();
+    Refresh();
+}
+
+void CTextPropPage::StorePage(CEnvData& settings)
+{
+    settings.TextFont = m_font;
+    settings.TextVertical = m_nVertical;
+}
+
+void CTextPropPage::RecallDefaults(IEnvHost& app, CEnvData& settings)
+{
+    RecallTextFont(app, settings, m_font, m_nVertical);
+    Refresh();
+}
+
+void CTextPropPage::RegisterDefaults(IEnvHost& app, CEnvData& settings)
+{
+    RegisterTextFont(app, settings, m_font, m_nVertical);
 }

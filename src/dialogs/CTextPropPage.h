@@ -2,6 +2,7 @@
 
 #include "CActDialog.h"
 #include "CFontData.h"
+#include "ISettingsPage.h"
 
 #include <QStringList>
 
@@ -19,8 +20,9 @@ class QLineEdit;
 // The page that edits a text and its font: the text with the recently used
 // texts, the face, the size, vertical writing, bold, italic, the canvas-colour
 // box, white letters, the text colour and the angle. The text dialog shows it;
-// the initial-settings sheet embeds it.
-class CTextPropPage : public CActDialog {
+// the initial-settings sheet embeds it. As a settings page its recall and
+// register exchange the font with "DrawTextInfo".
+class CTextPropPage : public CActDialog, public ISettingsPage {
     Q_OBJECT
 
 public:
@@ -76,6 +78,12 @@ public:
     void Collect();
     // Shows the values again: face for the direction, face list, sizes, angle, boxes, colours, sample.
     void Refresh();
+
+    QWidget& EmbedIn(QWidget* host) override;
+    void LoadPage(const CEnvData& settings) override;
+    void StorePage(CEnvData& settings) override;
+    void RecallDefaults(IEnvHost& app, CEnvData& settings) override;
+    void RegisterDefaults(IEnvHost& app, CEnvData& settings) override;
 
 protected:
     void OnInitDialog() override;

@@ -5,6 +5,7 @@
 #include "CFileConfirmDlg.h"
 #include "CFileRenameDlg.h"
 #include "CGridSettingDlg.h"
+#include "CHouseFixingPage.h"
 #include "CImageSetupPage.h"
 #include "CInitApplyDlg.h"
 #include "CInitialDlgSheet.h"
@@ -13,12 +14,18 @@
 #include "CProgressSession.h"
 #include "CPropertyDlg.h"
 #include "CRoomNameDlg.h"
+#include "CRoomSetupDlg.h"
 #include "CRotateDlg.h"
 #include "CSaveFileDialog.h"
+#include "CSettingsPageDlg.h"
 #include "CStairOmitDlg.h"
 #include "CStoveCountDlg.h"
+#include "CTextPropPage.h"
+#include "CWallSetDlg.h"
 #include "CWallThickDlg.h"
+#include "CurrentInitialFile.h"
 #include "IToolView.h"
+#include "ImageSettings.h"
 #include "InitialFileNames.h"
 #include "MessageBox.h"
 
@@ -181,7 +188,81 @@ bool CToolDialogs::RunInitialSettingsSheet(CEnvData& settings, CEnvData& fileBuf
     sheet.SetFileBuffer(&fileBuffer);
     if (sheet.DoModal() != IDOK)
         return false;
+    ShowDrawingDefaults();
+    return true;
+}
+
+namespace {
+
+// The room types on their own: the room dialog in its settings mode, which
+// stores them into the current settings on OK.
+bool runRoomSettings(CEnvData& settings)
+{
+    CRoomSetupDlg dialog(QApplication::activeWindow());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    WriteCurrentInitialFile(settings);
+    return true;
+}
+
+// The image page with its own buttons.
+bool runImageSettings(CEnvData& settings)
+{
+    CImageSetupPage page(QApplication::activeWindow());
+    if (CPlotApp* app = GetPlotApp())
+        page.SetProgramFolder(app->GetProgramFolder());
+    page.LoadSettings(ImageSettings::FromEnv(settings));
+    if (page.DoModal() != IDOK)
+        return false;
+    page.Settings().StoreInto(settings);
+    WriteCurrentInitialFile(settings);
+    return true;
+}
+
+// A page to show alone in the settings dialog; null for the pages that are dialogs of their own.
+std::unique_ptr<ISettingsPage> newHostedPage(IToolDialogs::SettingsPage page, IToolView* view)
+{
+    switch (page) {
+    case IToolDialogs::SettingsPage::Wall:
+        return std::make_unique<CWallSetDlg>();
+    case IToolDialogs::SettingsPage::HouseFixing:
+        return std::make_unique<CHouseFixingPage>();
+    case IToolDialogs::SettingsPage::Text: {
+        auto text = std::make_unique<CTextPropPage>();
+        text->SetViewTransform(view ? &view->GetTransform() : nullptr);
+        return text;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool CToolDialogs::RunSettingsPage(SettingsPage page, const std::string& caption, CEnvData& settings,
+                                   IToolView* view)
+{
+    CPlotApp* app = GetPlotApp();
+    if (!app)
+        return false;
+    bool stored = false;
+    if (page == SettingsPage::Room) {
+        stored = runRoomSettings(settings);
+    } else if (page == SettingsPage::Image) {
+        stored = runImageSettings(settings);
+    } else if (std::unique_ptr<ISettingsPage> hosted = newHostedPage(page, view)) {
+        CSettingsPageDlg dialog(QString::fromStdString(caption), *hosted, *app, settings,
+                                QApplication::activeWindow());
+        (void)hosted.release(); // a child of the dialog now, which deletes it
+        stored = dialog.DoModal() == IDOK;
+    }
+    if (stored)
+        ShowDrawingDefaults();
+    return stored;
+}
+
+void CToolDialogs::ShowDrawingDefaults()
+{
     if (CMainFrame* frame = GetPlotMainFrame())
         frame->PaletteBar().ShowLineSettings();
-    return true;
 }

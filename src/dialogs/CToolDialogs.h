@@ -28,4 +28,8 @@ public:
     int RunInitApplyDialog() override;
     // On OK the parts palette shows the new wall thickness and line settings.
     bool RunInitialSettingsSheet(CEnvData& settings, CEnvData& fileBuffer, IToolView* view) override;
+    // On OK the parts palette shows the settings again.
+    bool RunSettingsPage(SettingsPage page, const std::string& caption, CEnvData& settings,
+                         IToolView* view) override;
+    void ShowDrawingDefaults() override;
 };

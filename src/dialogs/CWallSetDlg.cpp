@@ -91,3 +91,30 @@ void CWallSetDlg::StoreSettings(CEnvData& settings)
     GetThickness(settings.WallThickRight, settings.WallThickLeft);
     settings.WallThickBothSides = Mode;
 }
+
+QWidget& CWallSetDlg::EmbedIn(QWidget* host)
+{
+    CreatePage(host);
+    return *this;
+}
+
+void CWallSetDlg::LoadPage(const CEnvData& settings)
+{
+    LoadSettings(settings);
+    InitDialog();
+    UpdateControls();
+}
+
+void CWallSetDlg::RecallDefaults(IEnvHost& app, CEnvData& settings)
+{
+    settings.ReadMaisokuDefaults(app, Color, Shade, m_nOuter, m_nInner, Mode);
+    // The page offers the whole thickness only.
+    Mode = 0;
+    UpdateControls();
+}
+
+void CWallSetDlg::RegisterDefaults(IEnvHost& app, CEnvData& settings)
+{
+    ReadWholeThickness();
+    settings.WriteMaisokuDefaults(app, Color, Shade, m_nOuter, m_nInner, Mode);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSheetPage.h"
+#include "ISettingsPage.h"
 
 class CColorButton;
 class CEnvData;
@@ -9,8 +10,8 @@ class QSpinBox;
 
 // The wall page of the initial-settings sheet: the colour of new walls, their
 // shade in black-and-white display and their whole thickness (stored as two
-// equal halves).
-class CWallSetDlg : public CSheetPage {
+// equal halves). Its recall and register exchange them with "Maisoku".
+class CWallSetDlg : public CSheetPage, public ISettingsPage {
     Q_OBJECT
 
 public:
@@ -31,6 +32,12 @@ public:
     void SetThickness(int inner, int outer);
     // Colour, shade, mode and halves into the holder.
     void StoreSettings(CEnvData& settings);
+
+    QWidget& EmbedIn(QWidget* host) override;
+    void LoadPage(const CEnvData& settings) override;
+    void StorePage(CEnvData& settings) override { StoreSettings(settings); }
+    void RecallDefaults(IEnvHost& app, CEnvData& settings) override;
+    void RegisterDefaults(IEnvHost& app, CEnvData& settings) override;
 
     int Color = 0;
     int Shade = 0;

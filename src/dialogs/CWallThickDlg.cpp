@@ -1,5 +1,7 @@
 #include "CWallThickDlg.h"
 
+#include "CEnvData.h"
+#include "CPlotApp.h"
 #include "CUpDownControl.h"
 #include "MessageBox.h"
 
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,8 +51,49 @@ CWallThickDlg::CWallThickDlg(QWidget* parent)
     layout->addWidget(m_pWallCount);
     layout->addWidget(
         makeLabel(QStringLiteral("壁全体（左右合わせた）厚みを設定して下さい。"), kInstructionId, this));
+    layout->addLayout(createDefaultsRow());
     layout->addWidget(CreateButtonRow(QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")));
     connect(m_pEdit, &QLineEdit::textChanged, this, [this] { onEdited(); });
+}
+
+QLayout* CWallThickDlg::createDefaultsRow()
+{
+    auto* recall = new QPushButton(QStringLiteral("初期値呼出(&G)"), this);
+    SetControlId(recall, kRecallButtonId);
+    auto* registerButton = new QPushButton(QStringLiteral("初期値登録(&S)"), this);
+    SetControlId(registerButton, kRegisterButtonId);
+    // Enter is OK's.
+    recall->setAutoDefault(false);
+    registerButton->setAutoDefault(false);
+    connect(recall, &QPushButton::clicked, this, &CWallThickDlg::RecallDefaults);
+    connect(registerButton, &QPushButton::clicked, this, &CWallThickDlg::RegisterDefaults);
+    auto* row = new QHBoxLayout;
+    row->addWidget(recall);
+    row->addWidget(registerButton);
+    row->addStretch(1);
+    return row;
+}
+
+void CWallThickDlg::RecallDefaults()
+{
+    CPlotApp* app = GetPlotApp();
+    if (!app)
+        return;
+    int select = 0;
+    app->GetEnvData().ReadAllWallThickDefaults(*app, select, m_nInner, m_nOuter);
+    // The registered halves stand as they are, even where they differ.
+    const QSignalBlocker quiet(m_pEdit);
+    m_pEdit->setText(QString::number(m_nInner + m_nOuter));
+    updateOkButton();
+}
+
+void CWallThickDlg::RegisterDefaults()
+{
+    CPlotApp* app = GetPlotApp();
+    // What OK would not take is not registered either.
+    if (!app || acceptedThickness() < 0)
+        return;
+    app->GetEnvData().WriteAllWallThickDefaults(*app, m_nMode, m_nInner, m_nOuter);
 }
 
 void CWallThickDlg::SetThickness(int inner, int outer)
@@ -111,8 +155,9 @@ int CWallThickDlg::acceptedThickness() const
 
 void CWallThickDlg::updateOkButton()
 {
-    if (auto* ok = Item<QPushButton>(IDOK))
-        ok->setEnabled(acceptedThickness() > 0);
+    for (int buttonId : {static_cast<int>(IDOK), kRegisterButtonId})
+        if (auto* button = Item<QPushButton>(buttonId))
+            button->setEnabled(acceptedThickness() > 0);
 }
 
 bool CWallThickDlg::RunThickDialog(const std::string& caption, int& inner, int& outer, bool allEqual,

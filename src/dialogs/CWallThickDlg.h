@@ -6,13 +6,16 @@
 
 class CUpDownControl;
 class QLabel;
+class QLayout;
 class QLineEdit;
 
 // Asks for the whole thickness of walls ("壁厚変更", or "外壁厚変更" for the
 // outer walls): the user types it or steps it by 10 with the arrows, and the
 // dialog hands back two halves of it. Until the entry changes, the halves
 // given in come back as they were. OK needs a thickness of 2 to 10000 mm (a
-// thinner wall would have halves of nothing).
+// thinner wall would have halves of nothing). "初期値呼出(&G)" and
+// "初期値登録(&S)" exchange the halves with the registered ones of
+// "ALLWALLTHICK_SECTION".
 class CWallThickDlg : public CActDialog {
     Q_OBJECT
 
@@ -27,6 +30,8 @@ public:
     static constexpr int kMinimumThickness = 2;
     static constexpr int kMaximumThickness = 10000;
     static constexpr int kArrowStep = 10;
+    static constexpr int kRecallButtonId = 1653;
+    static constexpr int kRegisterButtonId = 1856;
 
     explicit CWallThickDlg(QWidget* parent = nullptr);
 
@@ -39,6 +44,10 @@ public:
     void SetCaption(const std::string& caption) { m_strCaption = caption; }
     int GetMode() const { return m_nMode; }
 
+    // The registered halves into the dialog; the entry's halves into the registry.
+    void RecallDefaults();
+    void RegisterDefaults();
+
     // Runs the dialog over the values: true on OK with the halves and mode.
     static bool RunThickDialog(const std::string& caption, int& inner, int& outer, bool allEqual,
                                int wallCount, int& mode);
@@ -48,6 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLayout* createDefaultsRow();
     void onEdited();
     // The entry's thickness, or -1 when it holds none OK may take.
     int acceptedThickness() const;

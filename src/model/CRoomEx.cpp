@@ -251,11 +251,6 @@ std::unique_ptr<CPropertyDlg> CRoomEx::CreatePropertyDlg()
     return ModelServices::Get().CreateRoomSetupDlg(*this);
 }
 
-std::unique_ptr<CPropertyDlg> CRoomEx::CreateRoomPropertyDlg()
-{
-    return ModelServices::Get().CreateRoomPropertyDlg(*this);
-}
-
 bool CRoomEx::ApplyPropertyDlg(CPropertyDlg* dialog)
 {
     auto* roomDialog = dynamic_cast<IRoomDialog*>(dialog);

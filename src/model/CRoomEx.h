@@ -64,7 +64,6 @@ public:
     void BuildPiecePolygons(CTypedArray& outlines) override;
 
     // --- the room's own ---
-    std::unique_ptr<CPropertyDlg> CreateRoomPropertyDlg();
     void SetRoomData(const CRoomData& data);
     CRoomData& GetRoomData() { return *m_pRoomData; }
     using CArchiBaseEx::CopyFrom;
@@ -88,7 +87,6 @@ public:
     std::string MakeLabelText();
 
 private:
-
     // The outline runs a cut left for the further pieces; lives from
     // MergeOutlineInto to BuildPiecePolygons.
     std::list<COutlineRun> m_runs;

@@ -43,8 +43,6 @@ public:
     // A new room settings dialog ("部屋プロパティ") for the room, in element
     // mode; null where no dialogs are installed.
     virtual std::unique_ptr<CPropertyDlg> CreateRoomSetupDlg(CRoomEx& /*room*/) { return nullptr; }
-    // A new room properties dialog for the room, in element mode.
-    virtual std::unique_ptr<CPropertyDlg> CreateRoomPropertyDlg(CRoomEx& /*room*/) { return nullptr; }
     // New settings dialogs of the annotations, without a tool; null where
     // there are no dialogs.
     virtual std::unique_ptr<ICompassDlg> CreateCompassDlg() { return nullptr; }

@@ -113,7 +113,7 @@ TEST_F(MainFrameTest, MenusFollowWhetherADrawingIsOpen)
     EXPECT_EQ(FindMenuItem(frame, "やり直し(&R)")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
 }
 
-TEST_F(MainFrameTest, TheSettingsMenuOffersTheDrawingSettingsFirstThenTheInitialSettingsFiles)
+TEST_F(MainFrameTest, TheSettingsMenuOffersTheDrawingSettingsThenEachPageThenTheInitialSettingsFiles)
 {
     CMainFrame frame(app);
     openDrawing(frame);
@@ -125,8 +125,10 @@ TEST_F(MainFrameTest, TheSettingsMenuOffersTheDrawingSettingsFirstThenTheInitial
     QStringList items;
     for (const QAction* action : settings->actions())
         items.append(action->isSeparator() ? QStringLiteral("|") : action->text());
-    EXPECT_EQ(items, (QStringList{"作図設定(&N)", "カラー表示(&L)", "グリッド設定(&G)...", "|", "初期値の適用(&A)",
-                                  "初期値の外部保存(&B)", "初期値の外部呼出(&C)"}));
+    EXPECT_EQ(items, (QStringList{"作図設定(&N)", "カラー表示(&L)", "グリッド設定(&G)...", "|",
+                                  "部屋設定(&R)...", "壁設定(&W)...", "住宅設備設定(&H)...",
+                                  "文字設定(&T)...", "画像設定(&I)...", "方角設定(&D)...", "|",
+                                  "初期値の適用(&A)", "初期値の外部保存(&B)", "初期値の外部呼出(&C)"}));
 }
 
 TEST_F(MainFrameTest, RestrictedMenusOfferNoNewOrOpenAndSaveBackWithRegister)

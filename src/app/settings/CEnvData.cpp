@@ -9,6 +9,7 @@
 #include "EnvRangeRules.h"
 #include "FlooringSection.h"
 #include "IEnvHost.h"
+#include "ImageSettings.h"
 #include "LibraryFolderSearch.h"
 #include "MessageBox.h"
 #include "PathFunctions.h"
@@ -852,22 +853,30 @@ bool CEnvData::WriteHouseFixDefaults(IEnvHost& app, int fitColor, int fixColor, 
 
 void CEnvData::loadImageSettings(IEnvHost& app)
 {
+    ImageSettings settings;
+    ReadImgSetDefaults(app, settings);
+    settings.StoreInto(*this);
+}
+
+bool CEnvData::ReadImgSetDefaults(IEnvHost& app, ImageSettings& settings)
+{
     const CRegistryProfile& profile = app.GetProfile();
-    ImageAntialias = profile.GetProfileInt("ImgSet", "ImgSetAntialias", 1);
-    ImageDpi = profile.GetProfileInt("ImgSet", "ImgSetDpi", 72);
-    ImagePixels = profile.GetProfileInt("ImgSet", "ImgSetPix", 350);
-    ImageExtension = profile.GetProfileString("ImgSet", "ImgSetExt", "JPG");
-    ImageFolder = profile.GetProfileString("ImgSet", "ImgSetDir", "");
-    if (ImageFolder.empty()) {
-        ImageFolder = IsVistaOrLater() ? FolderUnder(m_workPath, "data") : app.GetProgramFolder();
-        AddBackslash(ImageFolder);
-        profile.WriteProfileString("ImgSet", "ImgSetDir", ImageFolder);
+    settings.antialias = profile.GetProfileInt("ImgSet", "ImgSetAntialias", 1);
+    settings.dpi = profile.GetProfileInt("ImgSet", "ImgSetDpi", 72);
+    settings.pixels = profile.GetProfileInt("ImgSet", "ImgSetPix", 350);
+    settings.format = profile.GetProfileString("ImgSet", "ImgSetExt", "JPG");
+    settings.folder = profile.GetProfileString("ImgSet", "ImgSetDir", "");
+    if (settings.folder.empty()) {
+        settings.folder = IsVistaOrLater() ? FolderUnder(m_workPath, "data") : app.GetProgramFolder();
+        AddBackslash(settings.folder);
+        profile.WriteProfileString("ImgSet", "ImgSetDir", settings.folder);
     }
-    ImageDrawRect = profile.GetProfileInt("ImgSet", "ImgSetDrawRect", 1);
-    ImageMonoColor = profile.GetProfileInt("ImgSet", "ImgMonoColor", 0);
-    ImageGridMode = profile.GetProfileInt("ImgSet", "ImgGridMode", 0);
-    ImageCompassMark = profile.GetProfileInt("ImgSet", "ImgCompmas", 1);
-    ImageJpegQuality = profile.GetProfileInt("ImgSet", "ImgJpegValue", 95);
+    settings.square = profile.GetProfileInt("ImgSet", "ImgSetDrawRect", 1);
+    settings.monochrome = profile.GetProfileInt("ImgSet", "ImgMonoColor", 0);
+    settings.gridLines = profile.GetProfileInt("ImgSet", "ImgGridMode", 0);
+    settings.compass = profile.GetProfileInt("ImgSet", "ImgCompmas", 1);
+    settings.jpegQuality = profile.GetProfileInt("ImgSet", "ImgJpegValue", 95);
+    return true;
 }
 
 bool CEnvData::WriteImgSetDefaults(IEnvHost& app, int antialias, int dpi, int pixels,

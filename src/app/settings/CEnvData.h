@@ -29,6 +29,7 @@
 
 class CRegistryProfile;
 class IEnvHost;
+struct ImageSettings;
 
 // The settings holder: every drawing default, folder and option the tools,
 // dialogs, model and exporters read, loaded from and saved to the
@@ -65,6 +66,8 @@ public:
     bool WriteImgSetDefaults(IEnvHost& app, int antialias, int dpi, int pixels, const std::string& extension,
                              const std::string& folder, int drawRect);
     bool WriteImgOptionDefaults(IEnvHost& app, int monoColor, int gridMode, int compassMark, int jpegQuality);
+    // The ten image values as loading reads them, for the image page's recall.
+    bool ReadImgSetDefaults(IEnvHost& app, ImageSettings& settings);
     bool ReadAllWallThickDefaults(IEnvHost& app, int& select, int& thickRight, int& thickLeft);
     bool WriteAllWallThickDefaults(IEnvHost& app, int select, int thickRight, int thickLeft);
 

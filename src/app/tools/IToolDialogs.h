@@ -106,6 +106,20 @@ public:
     {
         return false;
     }
+    // The pages of "作図設定" that the settings commands show on their own.
+    enum class SettingsPage { Room, Wall, HouseFixing, Text, Image };
+    // One page over the current settings, in a dialog of its own under the
+    // caption, with the buttons that recall and register its defaults. True
+    // on OK: the settings then hold the page's values and are written to
+    // their current initial-settings file; Cancel changes nothing.
+    virtual bool RunSettingsPage(SettingsPage /*page*/, const std::string& /*caption*/,
+                                 CEnvData& /*settings*/, IToolView* /*view*/)
+    {
+        return false;
+    }
+    // The parts palette shows the drawing defaults of the current settings
+    // again: the line settings and the wall thickness of new walls.
+    virtual void ShowDrawingDefaults() {}
 };
 
 // The installed dialogs; null when none is installed.

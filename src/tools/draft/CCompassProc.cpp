@@ -2,18 +2,14 @@
 
 #include "CCellCompo.h"
 #include "CCellPoly.h"
-#include "CEnvData.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CPlan.h"
-#include "CPlotApp.h"
 #include "CStoryData.h"
+#include "CompassSettings.h"
 #include "CreateToolSupport.h"
 #include "FeedbackCells.h"
-#include "IToolDialogs.h"
 #include "IToolView.h"
-#include "MessageBox.h"
-#include "ModelServices.h"
 #include "ToolMessages.h"
 
 #include <cmath>
@@ -141,31 +137,7 @@ void CCompassProc::MakeFeedback()
 
 void CCompassProc::RunDesignDialog(IToolView* view)
 {
-    CPlotApp* app = GetPlotApp();
-    std::unique_ptr<ICompassDlg> dialog = ModelServices::Get().CreateCompassDlg();
-    IToolDialogs* dialogs = GetToolDialogs();
-    if (!dialog || !dialogs)
-        return;
-    if (app) {
-        const CEnvData& settings = app->GetEnvData();
-        m_prototype.SetDesign(settings.CompassType);
-        m_prototype.SetLineColor(static_cast<COLORREF>(settings.CompassColor1));
-        m_prototype.SetFillColor(static_cast<COLORREF>(settings.CompassColor2));
-    }
-    dialog->LoadFromCompass(&m_prototype);
-    // Run for the view, the dialog shows the plan's north and, on OK, turns
-    // the plan, the settings and every compass of the plan to its direction.
-    if (dialogs->RunPropertyDialog(*dialog, view, this) != IDOK)
-        return;
-    dialog->ApplyToCompass(&m_prototype);
-    if (app) {
-        CEnvData& settings = app->GetEnvData();
-        settings.CompassColor1 = static_cast<int>(m_prototype.GetLineColor());
-        settings.CompassColor2 = static_cast<int>(m_prototype.GetFillColor());
-        settings.CompassType = m_prototype.GetDesign();
-    }
-    if (view)
-        view->Invalidate();
+    RunCompassSettings(view, *this, m_prototype);
 }
 
 void CCompassProc::Commit(IToolView* view)

@@ -9,6 +9,7 @@
 #include "CDrawPolyLineWidthProc.h"
 #include "CDrawRectProc.h"
 #include "CDrawTextProc.h"
+#include "CSetCompassProc.h"
 
 void RegisterDraftTools()
 {
@@ -18,6 +19,7 @@ void RegisterDraftTools()
         KV_RUNTIME_CLASS(CDrawArcProc3),          KV_RUNTIME_CLASS(CDrawPolyLineProc),
         KV_RUNTIME_CLASS(CDrawPolyLineWidthProc), KV_RUNTIME_CLASS(CDrawPolyFixProc),
         KV_RUNTIME_CLASS(CDrawTextProc),          KV_RUNTIME_CLASS(CCompassProc),
+        KV_RUNTIME_CLASS(CSetCompassProc),
     };
     // An optimising build drops a table nobody reads, and with it the references
     // that keep the tools linked: read it through a volatile.

@@ -292,5 +292,9 @@ void CInitAppProc::ApplyToDrawing(IToolView* view)
     }
     // Closed even when nothing changed, so that the undo menu names the step.
     history.EndStep();
+    // The palette shows the applied line settings and wall thickness, which
+    // the next wall takes from it.
+    if (IToolDialogs* dialogs = GetToolDialogs())
+        dialogs->ShowDrawingDefaults();
     view->Invalidate();
 }

@@ -1,0 +1,3 @@
+#include "CDrawSetInfo.h"
+
+KV_IMPLEMENT_DYNCREATE(CDrawSetInfo, CInitialDataSetProc)

@@ -1,0 +1,3 @@
+#include "CHouseFixingSetupProc.h"
+
+KV_IMPLEMENT_DYNCREATE(CHouseFixingSetupProc, CActProc)

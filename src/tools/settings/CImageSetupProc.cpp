@@ -1,0 +1,3 @@
+#include "CImageSetupProc.h"
+
+KV_IMPLEMENT_DYNCREATE(CImageSetupProc, CActProc)

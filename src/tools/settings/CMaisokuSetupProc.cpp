@@ -1,0 +1,3 @@
+#include "CMaisokuSetupProc.h"
+
+KV_IMPLEMENT_DYNCREATE(CMaisokuSetupProc, CActProc)

@@ -1,0 +1,3 @@
+#include "CRoomSetupProc.h"
+
+KV_IMPLEMENT_DYNCREATE(CRoomSetupProc, CActProc)

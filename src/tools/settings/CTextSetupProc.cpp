@@ -1,0 +1,3 @@
+#include "CTextSetupProc.h"
+
+KV_IMPLEMENT_DYNCREATE(CTextSetupProc, CActProc)
