@@ -11,6 +11,7 @@
 #include "CTextPropPage.h"
 #include "CWallSetDlg.h"
 #include "CurrentInitialFile.h"
+#include "DefaultsButtons.h"
 #include "InitialFile.h"
 #include "InitialFileNames.h"
 #include "MessageBox.h"
@@ -76,19 +77,8 @@ CInitialDlgSheet::CInitialDlgSheet(QWidget* parent)
     SetControlId(m_pPath, kPathEditId);
     m_pPath->setReadOnly(true);
 
-    auto* load = new QPushButton(QStringLiteral("初期値呼出(&G)"));
-    SetControlId(load, kLoadButtonId);
-    auto* registerButton = new QPushButton(QStringLiteral("初期値登録(&S)"));
-    SetControlId(registerButton, kRegisterButtonId);
-    // Neither may answer Enter: that is OK's.
-    load->setAutoDefault(false);
-    registerButton->setAutoDefault(false);
-    connect(load, &QPushButton::clicked, this, &CInitialDlgSheet::OnLoadInitialFile);
-    connect(registerButton, &QPushButton::clicked, this, &CInitialDlgSheet::OnRegisterInitialFile);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(load);
-    buttons->addWidget(registerButton);
+    QHBoxLayout* buttons = CreateDefaultsButtons(
+        this, kLoadButtonId, kRegisterButtonId, [this] { OnLoadInitialFile(); }, [this] { OnRegisterInitialFile(); });
     buttons->addWidget(CreateButtonRow(QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pTabs, 1);

@@ -3,10 +3,12 @@
 #include "CEnvData.h"
 #include "CPlotApp.h"
 #include "CUpDownControl.h"
+#include "DefaultsButtons.h"
 #include "MessageBox.h"
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,18 +60,8 @@ CWallThickDlg::CWallThickDlg(QWidget* parent)
 
 QLayout* CWallThickDlg::createDefaultsRow()
 {
-    auto* recall = new QPushButton(QStringLiteral("初期値呼出(&G)"), this);
-    SetControlId(recall, kRecallButtonId);
-    auto* registerButton = new QPushButton(QStringLiteral("初期値登録(&S)"), this);
-    SetControlId(registerButton, kRegisterButtonId);
-    // Enter is OK's.
-    recall->setAutoDefault(false);
-    registerButton->setAutoDefault(false);
-    connect(recall, &QPushButton::clicked, this, &CWallThickDlg::RecallDefaults);
-    connect(registerButton, &QPushButton::clicked, this, &CWallThickDlg::RegisterDefaults);
-    auto* row = new QHBoxLayout;
-    row->addWidget(recall);
-    row->addWidget(registerButton);
+    QHBoxLayout* row = CreateDefaultsButtons(
+        this, kRecallButtonId, kRegisterButtonId, [this] { RecallDefaults(); }, [this] { RegisterDefaults(); });
     row->addStretch(1);
     return row;
 }

@@ -49,6 +49,9 @@ protected:
             type->Name = "洋室";
             type->RoomColor = kWestern;
             holder->RoomTypes.Add(std::move(type));
+            // Loading gives every holder an image size the image page accepts.
+            holder->ImagePixels = 350;
+            holder->ImageDpi = 72;
         }
         Settings().WallColor = 0x000011;
         Settings().InitialFilePath = (folder / "Kalvento.ini").string();
@@ -84,6 +87,8 @@ protected:
         type->RoomColor = roomColour;
         other.RoomTypes.Add(std::move(type));
         other.WallColor = wallColour;
+        other.ImagePixels = 350;
+        other.ImageDpi = 72;
         const std::string path = (folder / (title + ".ini")).string();
         EXPECT_TRUE(WriteInitialFile(other, path));
         return path;

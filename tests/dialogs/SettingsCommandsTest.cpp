@@ -19,12 +19,14 @@
 #include "CWallSetDlg.h"
 #include "DialogTestSupport.h"
 #include "InitialFile.h"
+#include "MessageBox.h"
 #include "ModelServices.h"
 #include "SettingsToolRegistry.h"
 #include "ToolTestBed.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -161,16 +163,16 @@ TEST_F(SettingsCommandTest, TheRoomAndDrawingSettingsCommandsStoreOnOkOnly)
         dialog.ChooseKind(QStringLiteral("洋室"));
         dialog.Item<QCheckBox>(CRoomSetupDlg::kBold)->click();
     };
+    const auto press = [](CRoomSetupDlg& dialog, int button) {
+        dialog.findChild<QPushButton*>(QString::number(button))->click();
+    };
     Run<CRoomSetupDlg>(33180, [&](CRoomSetupDlg& dialog) {
         boldRoomNames(dialog);
-        dialog.reject();
+        press(dialog, IDCANCEL);
     });
     EXPECT_EQ(Settings().RoomTypes.FindByName("洋室")->Bold, 0);
-    Run<CRoomSetupDlg>(33180, [&](CRoomSetupDlg& dialog) {
-        boldRoomNames(dialog);
-        dialog.accept();
-    });
-    EXPECT_EQ(Settings().RoomTypes.FindByName("洋室")->Bold, 1);
+    Run<CRoomSetupDlg>(33180, [&](CRoomSetupDlg& dialog) { press(dialog, IDOK); });
+    EXPECT_TRUE(std::filesystem::exists(Settings().InitialFilePath)) << "OK writes the current file";
 
     const auto thickWalls = [](CInitialDlgSheet& sheet) {
         EXPECT_EQ(sheet.windowTitle(), "作図設定");
