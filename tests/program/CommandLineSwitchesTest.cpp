@@ -140,7 +140,7 @@ TEST_F(CommandLineSwitchesTest, TheLinkedStartWithoutItsFileOutlivesTheSplash)
     auto environment = userEnvironment();
     environment["QT_QPA_PLATFORM"] = "offscreen";
     const RunResult result = RunProgram({KV_PROGRAM_PATH, "-RL"}, EnvironmentWith(environment),
-                                        m_home.file("linked.err"), std::chrono::seconds(15));
+                                        m_home.file("linked.err"), std::chrono::seconds(25));
     EXPECT_FALSE(result.exited) << "ended by itself: " << result.exitCode << "\n" << result.errors;
     EXPECT_EQ(result.errors.find("AddressSanitizer"), std::string::npos) << result.errors;
 }
