@@ -19,6 +19,7 @@
 #include "CWallEx.h"
 #include "Cabinet.h"
 #include "CommandIds.h"
+#include "FaultDescription.h"
 #include "IDocumentHost.h"
 #include "IToolCommandUi.h"
 #include "IToolView.h"
@@ -65,6 +66,12 @@ std::string formatMessage(const char* text, const std::string& path)
     std::string message = text;
     message.replace(message.find("%1"), 2, path);
     return message;
+}
+
+// The message with the fault named on a line of its own.
+std::string withDetail(const std::string& message, const std::exception& error)
+{
+    return message + "\n(" + DescribeFault(error) + ")";
 }
 
 void writeUnsigned(CArchive& archive, uint32_t value)
@@ -385,12 +392,13 @@ std::string CPlotDoc::readDrawingFile(const std::string& path, std::unique_ptr<C
         CArchive archive(stream, CArchive::load, path);
         Serialize(archive);
         return {};
-    } catch (const CArchiveException& error) {
-        return formatMessage(kUnreadableDrawing, path) + "\n(" + error.what() + ")";
     } catch (const CFileException& error) {
-        return formatMessage(kUnopenableFile, path) + "\n(" + error.what() + ")";
+        // A file that opens but is no sound compound file is a damaged drawing.
+        const char* text =
+            error.m_cause == CFileException::invalidFile ? kUnreadableDrawing : kUnopenableFile;
+        return withDetail(formatMessage(text, path), error);
     } catch (const std::exception& error) {
-        return formatMessage(kUnreadableDrawing, path) + "\n(" + error.what() + ")";
+        return withDetail(formatMessage(kUnreadableDrawing, path), error);
     }
 }
 
@@ -478,8 +486,7 @@ bool CPlotDoc::OnSaveDocument(const std::string& path)
         file.WriteFile(path);
     } catch (const std::exception& error) {
         m_nFileVersion = CArchive::kCurrentFileVersion;
-        KvMessageBox(formatMessage(kUnsavableFile, path) + "\n(" + error.what() + ")",
-                     MB_OK | MB_ICONEXCLAMATION);
+        KvMessageBox(withDetail(formatMessage(kUnsavableFile, path), error), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     SetModifiedFlag(false);
@@ -817,7 +824,7 @@ void CPlotDoc::loadCabinet(CArchive& archive)
     archive.Read(cabinet.data(), cabinet.size());
     std::vector<Cabinet::Entry> entries = Cabinet::ExtractCabinet(cabinet);
     if (entries.empty())
-        throw CFileException(CFileException::genericException, archive.GetName(), "empty cabinet");
+        throw CFileException(CFileException::invalidFile, archive.GetName(), "empty cabinet");
     CMemoryStream stream(entries.front().bytes);
     CArchive inner(stream, CArchive::load, archive.GetName());
     int32_t version = 0;

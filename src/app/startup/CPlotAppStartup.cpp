@@ -149,8 +149,8 @@ bool CPlotAppStartup::LoadCellLibrary()
         return m_app.GetCellLib().LoadFile(path);
     } catch (const CArchiveException&) {
         // The symbols read before the damage stay usable.
-        std::cerr << "kalvento3: the cell library " << path
-                  << " is damaged; symbols after the damage are missing\n";
+        std::cerr << "kalvento3: セルライブラリ " << path
+                  << " が壊れています。壊れた所より後の記号は使えません。\n";
         return true;
     }
 }
@@ -167,7 +167,7 @@ void CPlotAppStartup::prepareUserDataFolder()
     if (workPath.empty() || programFolder.empty())
         return;
     if (!UserDataSetup::CopyMissingShippedData(programFolder, workPath))
-        std::cerr << "kalvento3: some shipped data could not be copied into " << workPath << "\n";
+        std::cerr << "kalvento3: 付属のデータの一部を " << workPath << " にコピーできませんでした。\n";
 }
 
 void CPlotAppStartup::clearStoredSettings()

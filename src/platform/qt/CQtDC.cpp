@@ -1,5 +1,6 @@
 #include "CQtDC.h"
 
+#include "Cp932.h"
 #include "DibImage.h"
 
 #include <QFontMetricsF>
@@ -13,6 +14,12 @@
 #include <numbers>
 
 namespace {
+
+// A byte of a drawing that is no character shows as the replacement mark.
+QString shownText(std::string_view text)
+{
+    return QString::fromStdString(Cp932::ForDisplay(text));
+}
 
 QColor toQColor(COLORREF colour)
 {
@@ -464,7 +471,7 @@ CSize CQtDC::GetTextExtent(std::string_view text)
     const FontEntry& entry = currentFont();
     const CDeviceFont& font = entry.font;
     const QFontMetricsF& metrics = entry.metrics;
-    QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString string = shownText(text);
     double width = metrics.horizontalAdvance(string) * font.stretch;
     return {static_cast<int>(std::lround(width)),
             static_cast<int>(std::lround(entry.ascent + entry.descent))};
@@ -477,7 +484,7 @@ void CQtDC::TextOut(int x, int y, std::string_view text)
     const FontEntry& entry = currentFont();
     const CDeviceFont& font = entry.font;
     const QFontMetricsF& metrics = entry.metrics;
-    QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString string = shownText(text);
     unsigned align = GetTextAlign();
     bool opaque = GetBkMode() == OPAQUE;
     // Measuring shapes the text once more: only a centred or right-aligned
