@@ -202,3 +202,16 @@ TEST(CopyPaste, TheCopyGroupLeavesTheSelectionHoweverThePasteEnds)
     // Nothing outside the house may be mirrored: the drawing is unchanged.
     EXPECT_EQ(bench.UndoName(), "建具の作成");
 }
+
+// The story's total reads the pasted room as soon as it is placed.
+TEST(CopyPaste, TheTotalAreaPaneCountsThePastedRoomAtOnce)
+{
+    RoomWithDoor bench;
+    bench.Start(kCopy);
+    bench.view.roomAreas = 3640.0 * 2730.0;
+    bench.Start(kPaste);
+    EXPECT_EQ(bench.document.Pane(4), "総面積: 9.94 ㎡");
+    bench.view.roomAreas = 2 * 3640.0 * 2730.0; // what the story sums once the copy is in
+    bench.Click(5460, 0);
+    EXPECT_EQ(bench.document.Pane(4), "総面積: 19.87 ㎡");
+}

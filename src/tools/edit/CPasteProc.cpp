@@ -177,6 +177,11 @@ void CPasteProc::PasteClipboard(IToolView* view)
     placement.RederiveCutWalls();
     history->EndStep();
     view->Invalidate();
+    // Pasted rooms count in the story's total at once.
+    if (CActProcManager* manager = GetManager()) {
+        manager->ShowTotalArea(view);
+        manager->ShowSelectedArea(view);
+    }
 }
 
 std::string CPasteProc::GetPrompt(int step)
