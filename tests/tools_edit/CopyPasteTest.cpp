@@ -203,11 +203,13 @@ TEST(CopyPaste, TheCopyGroupLeavesTheSelectionHoweverThePasteEnds)
     EXPECT_EQ(bench.UndoName(), "建具の作成");
 }
 
-// The story's total reads the pasted room as soon as it is placed.
+// The story's total reads the pasted room as soon as it is placed, not at
+// the next click.
 TEST(CopyPaste, TheTotalAreaPaneCountsThePastedRoomAtOnce)
 {
     RoomWithDoor bench;
     bench.Start(kCopy);
+    bench.Start(32805); // pasted over the select tool, as Ctrl+V does
     bench.view.roomAreas = 3640.0 * 2730.0;
     bench.Start(kPaste);
     EXPECT_EQ(bench.document.Pane(4), "総面積: 9.94 ㎡");

@@ -87,6 +87,14 @@ CStoryData* PrepareDrawing(CPlotDoc& drawing)
     return plan.GetHouse().GetStoryList()->FindByNumber(1);
 }
 
+// Shows the view at 640 x 480 as the frame opens it.
+void OpenView(CPlotView& view)
+{
+    view.resize(640, 480);
+    view.show();
+    view.OnInitialUpdate();
+}
+
 // A text on the story, placed as one undo step as the text tool places it.
 CDrawText* AddText(CPlan& plan, CStoryData* story, const CVector2F& at, double height)
 {
@@ -142,9 +150,7 @@ TEST(OpenedDrawingView, WholeDrawingFramesAMirroredCopyLeftOfTheSite)
     CStoryData* first = PrepareDrawing(drawing);
     CRoomEx* room = AddRoomToPlan(*drawing.GetPlan(), first, "洋室", 910, 910, 4550, 3640);
     CPlotView view(drawing);
-    view.resize(640, 480);
-    view.show();
-    view.OnInitialUpdate();
+    OpenView(view);
     drawing.GetToolManager()->GetSelection()->Add(room, 0);
     ASSERT_TRUE(view.OnCommand(33154)); // vertical mirror copy
     ClickAt(drawing, view, CVector2F(-910, 1820));
@@ -170,9 +176,7 @@ TEST(OpenedDrawingView, WholeDrawingLeavesAnErasedFarTextOut)
         CStoryData* first = PrepareDrawing(drawing);
         AddRoomToPlan(*drawing.GetPlan(), first, "洋室", 910, 910, 4550, 3640);
         CPlotView view(drawing);
-        view.resize(640, 480);
-        view.show();
-        view.OnInitialUpdate();
+        OpenView(view);
         CDrawText* text = AddText(*drawing.GetPlan(), first, CVector2F(90000, 70000), 3000);
         ASSERT_TRUE(view.OnCommand(33002));
         const CRect textBox = ClientBox(view, CVector2F(90000, 70000), CVector2F(90000, 70000));
@@ -187,9 +191,7 @@ TEST(OpenedDrawingView, WholeDrawingLeavesAnErasedFarTextOut)
     CPlotDoc reopened;
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     CPlotView view(reopened);
-    view.resize(640, 480);
-    view.show();
-    view.OnInitialUpdate();
+    OpenView(view);
     CArchiBase* text = nullptr;
     for (auto& child : *reopened.GetPlan()->GetHouse().GetChildList())
         if (child->GetType() == kTypeText && child->IsAlive())
@@ -232,9 +234,7 @@ TEST(OpenedDrawingView, ShowsEveryRoomInTheWindowAfterTheFrameFitsIt)
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     {
         CPlotView view(reopened);
-        view.resize(640, 480);
-        view.show();
-        view.OnInitialUpdate();
+        OpenView(view);
         const CSize client = view.GetClientSize();
         for (int command : {0, 33001, 33002}) {
             if (command != 0) {
@@ -274,9 +274,7 @@ TEST(OpenedDrawingView, ClickOnARoomSelectsIt)
     CRoomEx* room = AddRoomToPlan(plan, first, "洋室", 1820, 1820, 5460, 4550);
     {
         CPlotView view(drawing);
-        view.resize(640, 480);
-        view.show();
-        view.OnInitialUpdate();
+        OpenView(view);
         view.GetTransform().SnapSwitch = 1;
         ASSERT_TRUE(view.OnCommand(32805));
         const CRect box = ClientBox(view, CVector2F(1820, 1820), CVector2F(5460, 4550));

@@ -177,11 +177,6 @@ void CPasteProc::PasteClipboard(IToolView* view)
     placement.RederiveCutWalls();
     history->EndStep();
     view->Invalidate();
-    // Pasted rooms count in the story's total at once.
-    if (CActProcManager* manager = GetManager()) {
-        manager->ShowTotalArea(view);
-        manager->ShowSelectedArea(view);
-    }
 }
 
 std::string CPasteProc::GetPrompt(int step)
