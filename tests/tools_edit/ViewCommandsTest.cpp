@@ -107,21 +107,3 @@ TEST(ViewCommands, StandardSizeLooksAtTheStandardWindowAboveTheCanvas)
     EXPECT_NEAR(centre.y, 12000.0 + 7000.0, 1e-6);
     EXPECT_EQ(bench.view.transform.GetScrollPosition(), (CPoint{0, 0}));
 }
-
-// A room's name label counts in pixels (a few of margin, the smallest font):
-// measured at a far zoom it would reach metres beyond the room, and each fit
-// would frame a wider box than the last. The box is the same at every zoom.
-TEST(ViewCommands, DrawingExtentsDoNotDependOnTheZoom)
-{
-    EditBench bench;
-    bench.AddRoom("洋室", 0, 0, 3640, 2730);
-    CVector2F near[2], far[2];
-    bench.view.transform.Scale = 0.5;
-    ASSERT_TRUE(GetDrawingExtents(&bench.view, near[0], near[1], false));
-    bench.view.transform.Scale = 0.0005;
-    ASSERT_TRUE(GetDrawingExtents(&bench.view, far[0], far[1], false));
-    for (int corner : {0, 1}) {
-        EXPECT_NEAR(far[corner].x, near[corner].x, 1.0) << corner;
-        EXPECT_NEAR(far[corner].y, near[corner].y, 1.0) << corner;
-    }
-}

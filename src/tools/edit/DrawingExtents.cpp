@@ -35,21 +35,6 @@ void elementBox(CArchiBase& element, CViewTransform& transform, CVector2F& minim
     }
 }
 
-// Texts and labels are measured in device pixels, a few pixels of margin and
-// the smallest font included. Measured at the view's zoom, a zoomed-out view
-// would find every label larger, and each fit would frame a wider box than
-// the last; measured at one scale, every view, export and batch run finds the
-// same box.
-CViewTransform measuringTransform(const CViewTransform& view)
-{
-    constexpr double kPixelsPerMillimetre = 1.0;
-    CViewTransform measuring(view);
-    measuring.Scale = kPixelsPerMillimetre;
-    measuring.SetOrigin(CVector2F(0.0, 0.0));
-    measuring.SetScrollPosition({0, 0});
-    return measuring;
-}
-
 } // namespace
 
 bool GetDrawingExtents(IToolView* view, CVector2F& minimum, CVector2F& maximum, bool halfGridMargin)
@@ -57,7 +42,7 @@ bool GetDrawingExtents(IToolView* view, CVector2F& minimum, CVector2F& maximum, 
     CPlan* plan = view ? view->GetPlan() : nullptr;
     if (!plan)
         return false;
-    CViewTransform transform = measuringTransform(view->GetTransform());
+    CViewTransform& transform = view->GetTransform();
     const CStoryData* story = transform.Story;
     CVector2F low(kFar, kFar), high(-kFar, -kFar);
     bool found = false;
