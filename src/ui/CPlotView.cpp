@@ -320,8 +320,37 @@ CSize CPlotView::deviceLengths(double x, double y) const
 
 CSize CPlotView::planExtentInPixels() const
 {
-    const CPoint extent = m_document.GetPlanExtent();
-    return deviceLengths(extent.x, extent.y);
+    CVector2F low;
+    CVector2F size;
+    scrolledArea(low, size);
+    return deviceLengths(size.x, size.y);
+}
+
+void CPlotView::scrolledArea(CVector2F& low, CVector2F& size) const
+{
+    const CVector2F canvas = ToVector(m_document.GetPlanExtent());
+    low = CVector2F(0.0, 0.0);
+    CVector2F high = canvas;
+    if (m_hasDrawnBox) {
+        low = CVector2F(std::min(low.x, m_drawnLow.x), std::min(low.y, m_drawnLow.y));
+        high = CVector2F(std::max(high.x, m_drawnHigh.x), std::max(high.y, m_drawnHigh.y));
+    }
+    size = high - low;
+}
+
+// Measured when the view is fitted or zoomed, not at every resize: a copy
+// mirrored left of the site, or a text far below it, can be scrolled to and
+// framed like anything on the canvas.
+void CPlotView::takeInDrawing()
+{
+    const auto& extents = DrawingExtents();
+    CVector2F low;
+    CVector2F high;
+    m_hasDrawnBox = extents && extents(*this, low, high);
+    if (!m_hasDrawnBox)
+        return;
+    m_drawnLow = low;
+    m_drawnHigh = high;
 }
 
 // The drawing's device coordinates span the larger of the client and the
@@ -329,13 +358,20 @@ CSize CPlotView::planExtentInPixels() const
 void CPlotView::adaptTransformToClient()
 {
     const CSize client = GetClientSize();
-    const CPoint extent = m_document.GetPlanExtent();
+    CVector2F low;
+    CVector2F area;
+    scrolledArea(low, area);
     const CVector2F size(std::max(client.cx, m_totalSize.cx), std::max(client.cy, m_totalSize.cy));
-    m_pTransform->ResizeClient(size, ToVector(extent));
+    const double scaleBefore = m_pTransform->Scale;
+    m_pTransform->ResizeClient(size, area);
+    // Centred on an area from (0, 0); the area starts at its lower-left corner.
+    if (std::isfinite(scaleBefore) && scaleBefore > 0.0)
+        m_pTransform->SetOrigin(m_pTransform->Origin + low);
 }
 
 void CPlotView::FitExtent(const CVector2F&)
 {
+    takeInDrawing();
     const CSize total = planExtentInPixels();
     // The framework's default page and line: a tenth of the total and of the page.
     const CSize page{AtLeastOne(total.cx / 10), AtLeastOne(total.cy / 10)};

@@ -58,6 +58,10 @@ constexpr const char* kUnreadableDrawing =
     "図面ファイル %1 を読み込めませんでした。ファイルが壊れているか、図面ファイルではありません。";
 constexpr const char* kUnopenableFile = "ファイル %1 を開けませんでした。";
 constexpr const char* kNoSaveName = "図面を %1 として保存できませんでした。保存した名前がまだありません。";
+constexpr const char* kChangedOnDiskQuestion =
+    "図面ファイル %1 は、開いた後にほかで変更されています。\n"
+    "上書きすると、ほかで加えた変更は失われます。上書き保存しますか?\n\n"
+    "はい：上書き保存する  /  いいえ：保存しないで編集を続ける";
 constexpr const char* kUnsavableFile =
     "図面を %1 に保存できませんでした。元のファイルはそのまま残っています。";
 
@@ -377,6 +381,7 @@ bool CPlotDoc::OnOpenDocument(const std::string& path)
     handPlanToTools();
     SetPathName(path, true);
     SetModifiedFlag(false);
+    m_diskStamp = CDiskFileStamp::Of(path);
     arrangeWindowsAfterOpen();
     return true;
 }
@@ -490,6 +495,8 @@ bool CPlotDoc::OnSaveDocument(const std::string& path)
         return false;
     }
     SetModifiedFlag(false);
+    if (m_diskStamp.Names(path))
+        m_diskStamp = CDiskFileStamp::Of(path);
     return true;
 }
 
@@ -508,6 +515,8 @@ bool CPlotDoc::DoSave(const std::string& path, bool replace)
         KvMessageBox(formatMessage(kNoSaveName, path), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    if (!confirmOverwriteOfChangedFile(newName))
+        return false;
     writeLinkedPlanImage();
     m_strTransferPath = newName;
     setWaitCursor(true);
@@ -515,6 +524,7 @@ bool CPlotDoc::DoSave(const std::string& path, bool replace)
     if (saved && replace) {
         SetPathName(newName, true);
         m_strLastSavedPath = newName;
+        m_diskStamp = CDiskFileStamp::Of(newName);
     }
     setWaitCursor(false);
     return saved;
@@ -624,6 +634,19 @@ bool CPlotDoc::SaveModified()
     default:
         return true;
     }
+}
+
+// Another program, or another window of this one, may have saved the file
+// since it was read here: saving over it unasked would lose that work. Batch
+// runs and the linked system's saves write files they own.
+bool CPlotDoc::confirmOverwriteOfChangedFile(const std::string& path) const
+{
+    if (!m_pHost || m_pHost->IsBatchConversion() || IsLinkValid())
+        return true;
+    if (!m_diskStamp.Names(path) || !m_diskStamp.ChangedOnDisk())
+        return true;
+    return KvMessageBox(formatMessage(kChangedOnDiskQuestion, path),
+                        MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 bool CPlotDoc::askToSaveChanges()

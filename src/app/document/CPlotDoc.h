@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CDiskFileStamp.h"
 #include "CObject.h"
 #include "CPoint.h"
 #include "IDocumentHost.h"
@@ -162,6 +163,9 @@ private:
     std::string applyExtensionRules(const std::string& name) const;
     std::string askSaveName(const std::string& name, bool replace, bool& cancelled);
     bool askToSaveChanges();
+    // False when the file changed on disk since it was read or saved here and
+    // the user keeps it rather than saving over it.
+    bool confirmOverwriteOfChangedFile(const std::string& path) const;
     bool pathExtensionContains(const char* text) const;
     void setWaitCursor(bool on);
     void writeLinkedPlanImage();
@@ -200,6 +204,8 @@ private:
     std::vector<IToolView*> m_views;
     // The file as read: other streams and storages, written back unchanged.
     std::unique_ptr<CCompoundFile> m_pFile;
+    // The drawing's file as this document last read or wrote it.
+    CDiskFileStamp m_diskStamp;
     // The embedded items after the plan ("Contents" tail: count and items), kept as read.
     std::string m_oleItems;
 };

@@ -232,8 +232,13 @@ void CActProcManager::endCurrentTool(IToolView* view, unsigned message, unsigned
         ToolCallGuard guard(*this);
         endedTool->OnEnd(view, message, flags, CVector2F(devicePoint.x, devicePoint.y));
     }
-    if (CActProc* below = GetCurrentProc())
+    // The tool below takes the bar back as it stands now: a fit, a paste or
+    // an undo above it may have changed what the areas read.
+    if (CActProc* below = GetCurrentProc()) {
         below->ShowStatus();
+        ShowTotalArea(view);
+        ShowSelectedArea(view);
+    }
 }
 
 int CActProcManager::GetCurrentCommand() const
