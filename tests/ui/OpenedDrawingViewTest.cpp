@@ -1,11 +1,14 @@
 #include "CActProcManager.h"
 #include "CArchiSet.h"
+#include "CFixtureEx.h"
 #include "CHeadlessMessages.h"
 #include "CHouse.h"
 #include "CMessageService.h"
 #include "CPlan.h"
 #include "CPlotDoc.h"
 #include "CPlotView.h"
+#include "CRecordingDC.h"
+#include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CStoryEx.h"
 #include "CViewTransform.h"
@@ -146,6 +149,57 @@ TEST(OpenedDrawingView, ClickOnARoomSelectsIt)
         CArchiSet* selection = drawing.GetToolManager()->GetSelection();
         ASSERT_NE(selection, nullptr);
         EXPECT_TRUE(selection->ContainsElement(room));
+    }
+    CMessageService::Install(nullptr);
+}
+
+// A bath's name lies over the tub that fills most of the room: the view draws
+// it once, after every figure of the room and its fixtures, as the image
+// export does, not once under the tub and again over it.
+TEST(OpenedDrawingView, DrawsARoomsNameOnceOverItsFixtures)
+{
+    EditBench bench;
+    CHeadlessMessages messages;
+    CMessageService::Install(&messages);
+    CPlotDoc drawing;
+    ASSERT_TRUE(drawing.OnNewDocument());
+    CPlan& plan = *drawing.GetPlan();
+    plan.m_DispData.DisplayRoom = plan.m_DispData.DisplayWall = plan.m_DispData.DisplayFixture = 1;
+    CStoryData* first = plan.GetHouse().GetStoryList()->FindByNumber(1);
+    CRoomEx* bath = AddRoomToPlan(plan, first, "浴室", 910, 910, 2730, 2730);
+    bath->SetName("浴室");
+    bath->GetRoomData().RoomNameOnOff = 1;
+    bath->BuildShape();
+    auto tub = std::make_unique<CFixtureEx>();
+    const CVector2F middle(1820, 1820);
+    tub->SetSinglePoint(&middle);
+    tub->m_dWidth = 1400;
+    tub->m_dDepth = 1400;
+    tub->BuildShape();
+    plan.GetHouse().AddChild(std::move(tub))->SetStory(first);
+    {
+        CPlotView view(drawing);
+        view.resize(400, 400);
+        view.show();
+        view.OnInitialUpdate();
+        // The view leaves out what lies outside its window; the export draws everything.
+        for (const CRect window : {CRect{0, 0, 400, 400}, CRect()}) {
+            CRecordingDC dc;
+            CViewTransform transform(view.GetTransform());
+            transform.DrawnWindow = window;
+            plan.Draw(&dc, &transform);
+            size_t lastFigure = 0;
+            std::vector<size_t> names;
+            for (size_t i = 0; i < dc.Calls().size(); ++i) {
+                const CRecordedCall& call = dc.Calls()[i];
+                if (call.name == "Polygon" || call.name == "Polyline" || call.name == "LineTo")
+                    lastFigure = i;
+                if (call.name == "TextOut" && call.text == "浴室")
+                    names.push_back(i);
+            }
+            ASSERT_EQ(names.size(), 1u) << "window " << window.Width();
+            EXPECT_GT(names.front(), lastFigure) << "window " << window.Width();
+        }
     }
     CMessageService::Install(nullptr);
 }
