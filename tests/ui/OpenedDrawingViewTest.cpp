@@ -55,6 +55,24 @@ bool Inside(const CRect& box, CSize client)
     return box.left >= 0 && box.top >= 0 && box.right <= client.cx && box.bottom <= client.cy;
 }
 
+// A new drawing with messages recorded, over the edit bench's application.
+class NewDrawingView : public testing::Test {
+protected:
+    NewDrawingView()
+    {
+        CMessageService::Install(&messages);
+        ok = drawing.OnNewDocument();
+    }
+    ~NewDrawingView() override { CMessageService::Install(nullptr); }
+    void SetUp() override { ASSERT_TRUE(ok); }
+    CPlan& Plan() { return *drawing.GetPlan(); }
+
+    EditBench bench;
+    CHeadlessMessages messages;
+    CPlotDoc drawing;
+    bool ok = false;
+};
+
 } // namespace
 
 // A drawing saved on a large site with its rooms far from the origin, opened
@@ -112,14 +130,9 @@ TEST(OpenedDrawingView, ShowsEveryRoomInTheWindowAfterTheFrameFitsIt)
 
 // A click beside a grid point, with snapping on, picks the room under the
 // cursor: the click is not mistaken for a band from the snapped point.
-TEST(OpenedDrawingView, ClickOnARoomSelectsIt)
+TEST_F(NewDrawingView, ClickOnARoomSelectsIt)
 {
-    EditBench bench;
-    CHeadlessMessages messages;
-    CMessageService::Install(&messages);
-    CPlotDoc drawing;
-    ASSERT_TRUE(drawing.OnNewDocument());
-    CPlan& plan = *drawing.GetPlan();
+    CPlan& plan = Plan();
     plan.m_SiteSize = CVector2F(15000, 12000);
     plan.m_GridData.Step = CVector2F(910, 910);
     plan.m_SnapData.Step = CVector2F(910, 910);
@@ -150,20 +163,14 @@ TEST(OpenedDrawingView, ClickOnARoomSelectsIt)
         ASSERT_NE(selection, nullptr);
         EXPECT_TRUE(selection->ContainsElement(room));
     }
-    CMessageService::Install(nullptr);
 }
 
 // A bath's name lies over the tub that fills most of the room: the view draws
 // it once, after every figure of the room and its fixtures, as the image
 // export does, not once under the tub and again over it.
-TEST(OpenedDrawingView, DrawsARoomsNameOnceOverItsFixtures)
+TEST_F(NewDrawingView, DrawsARoomsNameOnceOverItsFixtures)
 {
-    EditBench bench;
-    CHeadlessMessages messages;
-    CMessageService::Install(&messages);
-    CPlotDoc drawing;
-    ASSERT_TRUE(drawing.OnNewDocument());
-    CPlan& plan = *drawing.GetPlan();
+    CPlan& plan = Plan();
     plan.m_DispData.DisplayRoom = plan.m_DispData.DisplayWall = plan.m_DispData.DisplayFixture = 1;
     CStoryData* first = plan.GetHouse().GetStoryList()->FindByNumber(1);
     CRoomEx* bath = AddRoomToPlan(plan, first, "浴室", 910, 910, 2730, 2730);
@@ -201,5 +208,4 @@ TEST(OpenedDrawingView, DrawsARoomsNameOnceOverItsFixtures)
             EXPECT_GT(names.front(), lastFigure) << "window " << window.Width();
         }
     }
-    CMessageService::Install(nullptr);
 }
