@@ -220,7 +220,7 @@ void CInitialDlgSheet::OnLoadInitialFile()
 
 void CInitialDlgSheet::OnRegisterInitialFile()
 {
-    if (!m_pBuffer)
+    if (!m_pBuffer || !textPageHoldsGoodValues())
         return;
     const PathParts current(m_pBuffer->InitialFilePath);
     std::string title;
@@ -246,8 +246,18 @@ void CInitialDlgSheet::OnRegisterInitialFile()
     showPath(path);
 }
 
+bool CInitialDlgSheet::textPageHoldsGoodValues()
+{
+    if (m_pTextPage->CheckEntries())
+        return true;
+    m_pTabs->setCurrentWidget(m_pTextPage);
+    return false;
+}
+
 void CInitialDlgSheet::accept()
 {
+    if (!textPageHoldsGoodValues())
+        return;
     if (m_pSettings && m_pBuffer) {
         storePages(*m_pSettings, true);
         m_pSettings->InitialFilePath = m_pBuffer->InitialFilePath;

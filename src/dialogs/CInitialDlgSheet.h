@@ -79,6 +79,8 @@ private:
     void loadPages(const CEnvData& source);
     // Every page's values into the holder; the apply flags only when asked.
     void storePages(CEnvData& target, bool withFlags) const;
+    // The text page's size and angle are in range; else it is shown with its message.
+    bool textPageHoldsGoodValues();
     // The file the sheet works with: the current file, or the default one
     // in the user data folder when there is none.
     std::string startingPath() const;

@@ -1,6 +1,7 @@
 #include "CActProcManager.h"
 #include "CArchiSet.h"
 #include "CDrawText.h"
+#include "CFixtureEx.h"
 #include "CHeadlessMessages.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
@@ -8,6 +9,8 @@
 #include "CPlan.h"
 #include "CPlotDoc.h"
 #include "CPlotView.h"
+#include "CRecordingDC.h"
+#include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CStoryEx.h"
 #include "CViewTransform.h"
@@ -138,6 +141,24 @@ void ExpectShownWhole(CPlotView& view, const std::vector<std::pair<CVector2F, CV
     }
 }
 
+// A new drawing with messages recorded, over the edit bench's application.
+class NewDrawingView : public testing::Test {
+protected:
+    NewDrawingView()
+    {
+        CMessageService::Install(&messages);
+        ok = drawing.OnNewDocument();
+    }
+    ~NewDrawingView() override { CMessageService::Install(nullptr); }
+    void SetUp() override { ASSERT_TRUE(ok); }
+    CPlan& Plan() { return *drawing.GetPlan(); }
+
+    EditBench bench;
+    CHeadlessMessages messages;
+    CPlotDoc drawing;
+    bool ok = false;
+};
+
 } // namespace
 
 // A room mirrored about an axis left of the site: the whole-drawing view
@@ -257,14 +278,9 @@ TEST(OpenedDrawingView, ShowsEveryRoomInTheWindowAfterTheFrameFitsIt)
 
 // A click beside a grid point, with snapping on, picks the room under the
 // cursor: the click is not mistaken for a band from the snapped point.
-TEST(OpenedDrawingView, ClickOnARoomSelectsIt)
+TEST_F(NewDrawingView, ClickOnARoomSelectsIt)
 {
-    EditBench bench;
-    CHeadlessMessages messages;
-    CMessageService::Install(&messages);
-    CPlotDoc drawing;
-    ASSERT_TRUE(drawing.OnNewDocument());
-    CPlan& plan = *drawing.GetPlan();
+    CPlan& plan = Plan();
     plan.m_SiteSize = CVector2F(15000, 12000);
     plan.m_GridData.Step = CVector2F(910, 910);
     plan.m_SnapData.Step = CVector2F(910, 910);
@@ -293,5 +309,49 @@ TEST(OpenedDrawingView, ClickOnARoomSelectsIt)
         ASSERT_NE(selection, nullptr);
         EXPECT_TRUE(selection->ContainsElement(room));
     }
-    CMessageService::Install(nullptr);
+}
+
+// A bath's name lies over the tub that fills most of the room: the view draws
+// it once, after every figure of the room and its fixtures, as the image
+// export does, not once under the tub and again over it.
+TEST_F(NewDrawingView, DrawsARoomsNameOnceOverItsFixtures)
+{
+    CPlan& plan = Plan();
+    plan.m_DispData.DisplayRoom = plan.m_DispData.DisplayWall = plan.m_DispData.DisplayFixture = 1;
+    CStoryData* first = plan.GetHouse().GetStoryList()->FindByNumber(1);
+    CRoomEx* bath = AddRoomToPlan(plan, first, "浴室", 910, 910, 2730, 2730);
+    bath->SetName("浴室");
+    bath->GetRoomData().RoomNameOnOff = 1;
+    bath->BuildShape();
+    auto tub = std::make_unique<CFixtureEx>();
+    const CVector2F middle(1820, 1820);
+    tub->SetSinglePoint(&middle);
+    tub->m_dWidth = 1400;
+    tub->m_dDepth = 1400;
+    tub->BuildShape();
+    plan.GetHouse().AddChild(std::move(tub))->SetStory(first);
+    {
+        CPlotView view(drawing);
+        view.resize(400, 400);
+        view.show();
+        view.OnInitialUpdate();
+        // The view leaves out what lies outside its window; the export draws everything.
+        for (const CRect window : {CRect{0, 0, 400, 400}, CRect()}) {
+            CRecordingDC dc;
+            CViewTransform transform(view.GetTransform());
+            transform.DrawnWindow = window;
+            plan.Draw(&dc, &transform);
+            size_t lastFigure = 0;
+            std::vector<size_t> names;
+            for (size_t i = 0; i < dc.Calls().size(); ++i) {
+                const CRecordedCall& call = dc.Calls()[i];
+                if (call.name == "Polygon" || call.name == "Polyline" || call.name == "LineTo")
+                    lastFigure = i;
+                if (call.name == "TextOut" && call.text == "浴室")
+                    names.push_back(i);
+            }
+            ASSERT_EQ(names.size(), 1u) << "window " << window.Width();
+            EXPECT_GT(names.front(), lastFigure) << "window " << window.Width();
+        }
+    }
 }

@@ -246,7 +246,9 @@ const QPen& CQtDC::figurePen(int rop)
     if (logPen.lopnStyle != PS_NULL) {
         int width = std::max(1, logPen.lopnWidth.x);
         pen = QPen(toQColor(logPen.lopnColor));
-        pen.setCosmetic(true);
+        // A printed width is part of the page: a preview that shows the page
+        // smaller shows it thinner. On the screen a width stays in pixels.
+        pen.setCosmetic(!m_printing);
         pen.setWidth(width);
         // One-pixel lines leave out their last pixel; wide ones end round.
         pen.setCapStyle(width == 1 ? Qt::FlatCap : Qt::RoundCap);
