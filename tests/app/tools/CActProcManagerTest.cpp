@@ -357,7 +357,7 @@ TEST_F(ToolManagerTest, CommandsWhoseToolClassDoesNotExistAreDisabled)
         {32775, false, true},         // wall: enabled by its rule
         {32805, false, std::nullopt}, // select: its rule leaves the state alone
         {32788, false, std::nullopt}, // zoom in: checked only
-        {33111, false, std::nullopt}, // squeeze
+        {33111, false, true},         // squeeze: enabled by its rule
         {32777, true, false},         // fittings: enabled by its rule, but no tool
         {33162, true, false},         // stairs: checked only by its rule
         {32880, true, false},         // background picture

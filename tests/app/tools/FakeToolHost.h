@@ -145,6 +145,7 @@ public:
     void SetPaneText(int pane, const std::string& text) override { statusBar.SetToolPaneText(pane, text); }
     void ResetPalette() override { ++paletteResets; }
     void ClearPaletteSelection() override {}
+    void ShowRoomInputStyle(int style) override { shownRoomInputStyles.push_back(style); }
     bool IsContinuousPlacement() override { return continuousPlacement; }
     int GetDefaultFlooring() override { return defaultFlooring; }
     bool HasClipboardEntries() override { return clipboardEntries; }
@@ -162,6 +163,7 @@ public:
     CPlotStatusBar statusBar;
     int paneLayouts = 0;
     int paletteResets = 0;
+    std::vector<int> shownRoomInputStyles;
     bool continuousPlacement = false;
     int defaultFlooring = 0;
     bool clipboardEntries = false;
