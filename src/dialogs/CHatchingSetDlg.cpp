@@ -3,6 +3,8 @@
 #include "CColorButton.h"
 #include "CRadioGroupBox.h"
 #include "DialogControls.h"
+#include "FlooringColumns.h"
+#include "MessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,23 +50,12 @@ CHatchingSetDlg::CHatchingSetDlg(const CHatchPattern& pattern, QWidget* parent)
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_pShown, 0, 0, 1, 4);
-    auto* pitches = new QVBoxLayout;
-    pitches->addWidget(Labelled(QStringLiteral("縦間隔[mm]（&Y）"), m_pPitchY));
-    pitches->addWidget(Labelled(QStringLiteral("横間隔[mm]（&X）"), m_pPitchX));
-    pitches->addWidget(m_pSquare);
-    pitches->addWidget(m_pTiling);
-    pitches->addWidget(Labelled(QStringLiteral("線色"), m_pLineColor));
-    pitches->addStretch();
-    layout->addLayout(pitches, 1, 0);
+    layout->addLayout(FlooringColumns::Pitches(m_pPitchY, m_pPitchX, m_pSquare, m_pTiling, m_pLineColor), 1,
+                      0);
     layout->addWidget(m_pDirection, 1, 1, Qt::AlignTop);
     layout->addWidget(m_pLineType, 1, 2);
     layout->addWidget(m_pLineWidth, 1, 3);
-    auto* range = new QVBoxLayout;
-    range->addWidget(m_pRange);
-    range->addWidget(m_pPlacement);
-    range->addWidget(m_pBoundary);
-    range->addStretch();
-    layout->addLayout(range, 1, 4);
+    layout->addLayout(FlooringColumns::Range(m_pRange, m_pPlacement, m_pBoundary), 1, 4);
     layout->addWidget(CreateButtonRow(QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")), 2, 0, 1, 5);
 
     for (QCheckBox* box : {m_pSquare, m_pTiling})

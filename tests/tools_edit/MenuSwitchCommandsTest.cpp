@@ -19,16 +19,6 @@
 
 namespace {
 
-struct CommandState : IToolCommandUi {
-    explicit CommandState(unsigned id) : id(id) {}
-    unsigned GetId() const override { return id; }
-    void Enable(bool on) override { enabled = on; }
-    void SetCheck(bool on) override { checked = on; }
-    unsigned id;
-    std::optional<bool> enabled;
-    std::optional<bool> checked;
-};
-
 // Answers the room-name and flooring dialogs as scripted.
 class ScriptedDialogs : public IToolDialogs {
 public:
@@ -88,12 +78,7 @@ struct SwitchBench : EditBench {
         Start(32805);
     }
     ~SwitchBench() { SetToolDialogs(nullptr); }
-    CommandState State(unsigned id)
-    {
-        CommandState state(id);
-        manager.OnUpdateCmdUI(state);
-        return state;
-    }
+    ToolCommandState State(unsigned id) { return CommandStateOf(manager, id); }
 
     ScriptedDialogs dialogs;
     CRoomEx* room;

@@ -306,6 +306,8 @@ int CSelectProc::narrowedType() const
 
 void CSelectProc::captionNarrowing()
 {
+    if (m_plainCaption.empty())
+        m_plainCaption = GetCaption();
     std::string caption = m_plainCaption;
     for (unsigned id : {33111u, 33112u, 33113u, 33114u, 33115u}) {
         std::string narrowing;

@@ -306,21 +306,9 @@ TEST_F(ToolManagerTest, StepOperationsWriteCaptionAndPrompt)
     EXPECT_EQ(document.Pane(1), "next point");
 }
 
-struct CommandState : IToolCommandUi {
-    explicit CommandState(unsigned id) : id(id) {}
-    unsigned GetId() const override { return id; }
-    void Enable(bool on) override { enabled = on; }
-    void SetCheck(bool on) override { checked = on; }
-    unsigned id;
-    std::optional<bool> enabled;
-    std::optional<bool> checked;
-};
-
-CommandState stateOf(CActProcManager& manager, unsigned id)
+ToolCommandState stateOf(CActProcManager& manager, unsigned id)
 {
-    CommandState state(id);
-    manager.OnUpdateCmdUI(state);
-    return state;
+    return CommandStateOf(manager, id);
 }
 
 TEST_F(ToolManagerTest, CommandStatesFollowTheCurrentToolSelectionAndPresets)

@@ -4,6 +4,7 @@
 #include "CPlotStatusBar.h"
 #include "CViewTransform.h"
 #include "IImageCanvas.h"
+#include "IToolCommandUi.h"
 #include "IToolDocument.h"
 #include "IToolView.h"
 
@@ -170,3 +171,22 @@ public:
     int viewOption = 0;
     bool assistLinesShown = false;
 };
+
+// The enable and check state a command update leaves; unset when untouched.
+struct ToolCommandState : IToolCommandUi {
+    explicit ToolCommandState(unsigned id) : id(id) {}
+    unsigned GetId() const override { return id; }
+    void Enable(bool on) override { enabled = on; }
+    void SetCheck(bool on) override { checked = on; }
+    unsigned id;
+    std::optional<bool> enabled;
+    std::optional<bool> checked;
+};
+
+// The state the manager's update rules give the command.
+inline ToolCommandState CommandStateOf(CActProcManager& manager, unsigned id)
+{
+    ToolCommandState state(id);
+    manager.OnUpdateCmdUI(state);
+    return state;
+}
