@@ -28,4 +28,6 @@ public:
     int RunInitApplyDialog() override;
     // On OK the parts palette shows the new wall thickness and line settings.
     bool RunInitialSettingsSheet(CEnvData& settings, CEnvData& fileBuffer, IToolView* view) override;
+    bool RunFlooringDialog(CHatchPattern& pattern) override;
+    bool RunRoomRenameDialog(const std::string& current, std::string& name) override;
 };

@@ -721,6 +721,11 @@ void CMainFrame::ResetPalette()
     m_paletteBar->ClearSelection(GetCurrentView());
 }
 
+void CMainFrame::ShowRoomInputStyle(int style)
+{
+    m_paletteBar->ShowFreeRoomInput(style == 1);
+}
+
 int CMainFrame::PaletteCall(PalettePart& part)
 {
     return m_paletteBar->GetSelectedPart(GetCurrentView(), part);

@@ -160,6 +160,7 @@ public:
     void SetPaneText(int pane, const std::string& text) override;
     void ResetPalette() override;
     void ClearPaletteSelection() override;
+    void ShowRoomInputStyle(int style) override;
     bool AreAssistLinesShown() override;
     void BroadcastRefresh(CPlotDoc& document) override;
     bool AskSavePath(const SaveAsRequest& request, std::string& chosenPath) override;

@@ -861,6 +861,12 @@ void CPlotView::runPropertyList()
     Invalidate();
 }
 
+void CPlotView::SetRoomInputStyle(int style)
+{
+    if (CActProcManager* manager = GetToolManager())
+        manager->SetRoomInputStyle(style);
+}
+
 void CPlotView::SelectRoomType(const std::string& name)
 {
     if (!m_pHost || !m_pHost->SelectRoomType(name))

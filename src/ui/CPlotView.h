@@ -136,6 +136,7 @@ public:
     // IPaletteView
     void PostCommand(int commandId) override;
     void SelectRoomType(const std::string& name) override;
+    void SetRoomInputStyle(int style) override;
     void SetFocus() override { setFocus(); }
     CVector2F GetGridStep() const override;
 

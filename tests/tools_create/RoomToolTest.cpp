@@ -2,6 +2,7 @@
 #include "CCeiling.h"
 #include "CDrawLine.h"
 #include "CFloor.h"
+#include "CHatchPattern.h"
 #include "CHouseEditor.h"
 #include "CRoomData.h"
 #include "CRoomDataList.h"
@@ -358,6 +359,20 @@ TEST_F(RoomToolTest, KitchenRectangleGetsFlooringWhenAskedFor)
     DrawRoom("台所", {0, 0}, {3640, 2730});
     ASSERT_EQ(AliveRooms().size(), 1u);
     EXPECT_EQ(AliveRooms().front()->GetRoomData().Pattern.Shown, 1);
+}
+
+// The settings' flooring display is the "部屋フローリング付きON/OFF" switch.
+TEST_F(RoomToolTest, NewRoomsGetFlooringWhileTheFlooringSwitchIsOn)
+{
+    CHatchPattern flooring = m_app->GetFlooringPattern();
+    for (int on : {1, 0}) {
+        flooring.SetShown(on);
+        m_app->SetFlooringPattern(flooring);
+        DrawRoom("洋室", {0, 0}, {3640, 2730});
+        ASSERT_EQ(AliveRooms().size(), 1u);
+        EXPECT_EQ(AliveRooms().front()->GetRoomData().Pattern.Shown, on);
+        AliveRooms().front()->SetErased(true);
+    }
 }
 
 TEST_F(RoomToolTest, RoomOnTheSiteStoryBecomesTheSiteWithoutWalls)

@@ -296,6 +296,12 @@ void CPlotDoc::ResetPalette()
         m_pHost->ResetPalette();
 }
 
+void CPlotDoc::ShowRoomInputStyle(int style)
+{
+    if (m_pHost)
+        m_pHost->ShowRoomInputStyle(style);
+}
+
 void CPlotDoc::ClearPaletteSelection()
 {
     if (m_pHost)

@@ -140,6 +140,7 @@ public:
     void SetPaneText(int pane, const std::string& text) override;
     void ResetPalette() override;
     void ClearPaletteSelection() override;
+    void ShowRoomInputStyle(int style) override;
     bool IsContinuousPlacement() override;
     int GetDefaultFlooring() override;
     bool HasClipboardEntries() override;

@@ -65,6 +65,9 @@ public:
     bool WriteImgSetDefaults(IEnvHost& app, int antialias, int dpi, int pixels, const std::string& extension,
                              const std::string& folder, int drawRect);
     bool WriteImgOptionDefaults(IEnvHost& app, int monoColor, int gridMode, int compassMark, int jpegQuality);
+    // The holder's own flooring takes the pattern's settings, becomes the
+    // application's default flooring and goes to the registry at once.
+    void ApplyFlooring(IEnvHost& app, const CHatchPattern& pattern);
     bool ReadAllWallThickDefaults(IEnvHost& app, int& select, int& thickRight, int& thickLeft);
     bool WriteAllWallThickDefaults(IEnvHost& app, int select, int thickRight, int thickLeft);
 

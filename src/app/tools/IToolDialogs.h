@@ -8,6 +8,7 @@
 class CActProc;
 class CArchiBase;
 class CEnvData;
+class CHatchPattern;
 class CPlan;
 class CPropertyDlg;
 class IToolView;
@@ -106,6 +107,12 @@ public:
     {
         return false;
     }
+    // "ﾌﾛｰﾘﾝｸﾞ設定" over a copy of the settings' flooring: true on OK with the
+    // pattern as the user left it.
+    virtual bool RunFlooringDialog(CHatchPattern& /*pattern*/) { return false; }
+    // "部屋名の設定" with every room name, starting at the room's own: true on
+    // OK with the chosen name.
+    virtual bool RunRoomRenameDialog(const std::string& /*current*/, std::string& /*name*/) { return false; }
 };
 
 // The installed dialogs; null when none is installed.
