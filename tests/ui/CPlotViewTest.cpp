@@ -105,6 +105,7 @@ public:
         selectedTools.push_back(commandId);
         return manager.StartProc(view, manager.MapRoomCommand(commandId));
     }
+    bool CanMoveWall() const override { return false; }
     void SelectTatamiPreset(IToolView*, int commandId) override { manager.SetTatamiPreset(commandId); }
     CStoryData* SetCurrentStory(IToolView* view, const std::string& storyName) override
     {

@@ -149,6 +149,8 @@ bool CPlotDoc::SelectTool(IToolView* view, int commandId)
 {
     if (commandId == CommandId::Move)
         commandId = MapMoveCommand();
+    else if (commandId == CommandId::WallMove && !CanMoveWall())
+        return false;
     return m_pToolManager->StartProc(view, commandId);
 }
 
@@ -165,6 +167,11 @@ int CPlotDoc::MapMoveCommand() const
     default:
         return CommandId::Move;
     }
+}
+
+bool CPlotDoc::CanMoveWall() const
+{
+    return MapMoveCommand() == CommandId::WallMove;
 }
 
 bool CPlotDoc::firstWallHasSameRoomBothSides(CArchiSet& selection)
