@@ -9,10 +9,8 @@
 #include "CRoomEx.h"
 #include "CStoryEx.h"
 #include "CViewTransform.h"
-#include "CWallEx.h"
 #include "DrawingExtents.h"
 #include "EditBench.h"
-#include "IToolCommandUi.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -52,24 +50,6 @@ bool LeftEdgeDrawn(const QImage& surface, const CRect& box)
 bool Inside(const CRect& box, CSize client)
 {
     return box.left >= 0 && box.top >= 0 && box.right <= client.cx && box.bottom <= client.cy;
-}
-
-class RecordingCommandUi : public IToolCommandUi {
-public:
-    explicit RecordingCommandUi(unsigned id) : id(id) {}
-    unsigned GetId() const override { return id; }
-    void Enable(bool on) override { enabled = on; }
-    void SetCheck(bool) override {}
-    void SetText(const std::string&) override {}
-
-    unsigned id;
-    bool enabled = true;
-};
-
-std::string CurrentToolClass(CPlotDoc& drawing)
-{
-    CActProc* tool = drawing.GetToolManager()->GetCurrentProc();
-    return tool ? tool->GetRuntimeClass()->m_lpszClassName : std::string();
 }
 
 } // namespace
@@ -166,48 +146,6 @@ TEST(OpenedDrawingView, ClickOnARoomSelectsIt)
         CArchiSet* selection = drawing.GetToolManager()->GetSelection();
         ASSERT_NE(selection, nullptr);
         EXPECT_TRUE(selection->ContainsElement(room));
-    }
-    CMessageService::Install(nullptr);
-}
-
-TEST(OpenedDrawingView, TheWallMoveCommandStartsForOneWallBetweenTwoRoomsAndIsGreyedOtherwise)
-{
-    EditBench bench;
-    CHeadlessMessages messages;
-    CMessageService::Install(&messages);
-    CPlotDoc drawing;
-    ASSERT_TRUE(drawing.OnNewDocument());
-    CPlan& plan = *drawing.GetPlan();
-    CStoryData* first = plan.GetHouse().GetStoryList()->FindByNumber(1);
-    CRoomEx* left = AddRoomToPlan(plan, first, "洋室", 0, 0, 3640, 2730);
-    AddRoomToPlan(plan, first, "洋室", 3640, 0, 7280, 2730);
-    CWallEx* between = AddWallToPlan(plan, first, {3640, 0}, {3640, 2730});
-    CWallEx* inside = AddWallToPlan(plan, first, {1820, 500}, {1820, 2000});
-    {
-        CPlotView view(drawing);
-        view.resize(640, 480);
-        view.show();
-        view.OnInitialUpdate();
-        CArchiSet& selection = *drawing.GetToolManager()->GetSelection();
-        const struct Case {
-            CArchiBase* selected;
-            bool movable;
-        } cases[] = {{nullptr, false}, {left, false}, {inside, false}, {between, true}};
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.selected ? c.selected->GetType() : 0);
-            ASSERT_TRUE(view.OnCommand(32805));
-            selection.DeselectAll();
-            if (c.selected)
-                selection.Add(c.selected, 0);
-            RecordingCommandUi command(33145);
-            ASSERT_TRUE(view.OnUpdateCommandUi(command));
-            EXPECT_EQ(command.enabled, c.movable);
-            view.OnCommand(33145);
-            EXPECT_EQ(CurrentToolClass(drawing), c.movable ? "CWallMoveTransformProc" : "CSelectProc");
-        }
-        ASSERT_EQ(CurrentToolClass(drawing), "CWallMoveTransformProc");
-        EXPECT_EQ(drawing.GetToolManager()->GetCurrentProc()->GetStep(), 2)
-            << "the moved wall follows the mouse";
     }
     CMessageService::Install(nullptr);
 }

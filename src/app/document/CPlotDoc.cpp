@@ -7,6 +7,7 @@
 #include "CArchiveException.h"
 #include "CCompoundFile.h"
 #include "CFileException.h"
+#include "CFittingEx.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CMemoryStream.h"
@@ -30,6 +31,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 // Commands the document posts to the main frame or handles itself.
@@ -171,7 +173,30 @@ int CPlotDoc::MapMoveCommand() const
 
 bool CPlotDoc::CanMoveWall() const
 {
-    return MapMoveCommand() == CommandId::WallMove;
+    CArchiSet* selection = m_pToolManager->GetSelection();
+    if (!selection)
+        return false;
+    const int kind = selection->Classify();
+    // Picking a wall picks the doors and windows in it too: they move with it.
+    if (kind == CArchiSet::kWallsWithFittings)
+        return isOneWallWithItsFittings(*selection) && !firstWallHasSameRoomBothSides(*selection);
+    return kind == CArchiSet::kOneWall && !firstWallHasSameRoomBothSides(*selection);
+}
+
+bool CPlotDoc::isOneWallWithItsFittings(CArchiSet& selection)
+{
+    std::vector<CArchiBase*> walls, fittings;
+    for (auto position = selection.GetHeadPosition(); position;) {
+        CArchiBase* element = selection.GetNext(position);
+        if (element && !element->IsErased())
+            (element->GetType() == kTypeWall ? walls : fittings).push_back(element);
+    }
+    if (walls.size() != 1)
+        return false;
+    return std::all_of(fittings.begin(), fittings.end(), [&](CArchiBase* element) {
+        auto* fitting = dynamic_cast<CFittingEx*>(element);
+        return fitting && fitting->LiesOnWall(walls.front());
+    });
 }
 
 bool CPlotDoc::firstWallHasSameRoomBothSides(CArchiSet& selection)

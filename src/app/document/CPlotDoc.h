@@ -185,6 +185,7 @@ private:
     static std::string menuText(const std::string& verb, const std::string& stepName,
                                 const std::string& accelerator, bool hasStep);
     static bool firstWallHasSameRoomBothSides(CArchiSet& selection);
+    static bool isOneWallWithItsFittings(CArchiSet& selection);
 
     IDocumentHost* m_pHost;
     int m_nFileVersion;
