@@ -99,8 +99,8 @@ TEST_F(UserScenarioTest, AWallBetweenTwoRoomsIsMovedAndAnOuterWallThickened)
 TEST_F(UserScenarioTest, TheWallBetweenTheTwoRoomsOfAThreeLdkIsMovedFromTheMenuWithEveryDoorAndWindow)
 {
     const fs::path drawing = m_home.file("3ldk.ZCG");
-    const fs::path moved = m_home.file("3ldk-moved.ZCG");
     Shell::Output(std::string(KV_WRITE_PLANS_PATH) + " --3ldk '" + m_home.path().string() + "' 3ldk.ZCG");
+    std::unique_ptr<CPlotDoc> before = Open(drawing);
     RunScenario(Start(drawing.string()) + Shot("wall-move-3ldk-1-opened") +
                 ClickAt(kPartitionX, kPartitionMiddleY) + Key("alt+c") + Shot("wall-move-3ldk-2-menu") +
                 Click(kWallMoveItem) + Shot("wall-move-3ldk-3-started") +
@@ -108,12 +108,14 @@ TEST_F(UserScenarioTest, TheWallBetweenTheTwoRoomsOfAThreeLdkIsMovedFromTheMenuW
                 "xdotool click 1; sleep 1; " + Shot("wall-move-3ldk-4-moved") +
                 // Nothing is selected now: the command is greyed.
                 Key("alt+c") + Shot("wall-move-3ldk-5-greyed") + Key("Escape") + Key("Escape") +
-                ClickAt(700, 500) + SaveAs(moved) + Stop());
+                ClickAt(700, 500) +
+                // Saved in place: the opened drawing has its name.
+                "stamp=$(stat -c %Y '" + drawing.string() + "'); sleep 1; xdotool key ctrl+s; " +
+                WaitFor("[ $(stat -c %Y '" + drawing.string() + "') != $stamp ]") + "sleep 1; " + Stop());
 
-    std::unique_ptr<CPlotDoc> before = Open(drawing);
-    std::unique_ptr<CPlotDoc> after = Open(moved);
+    std::unique_ptr<CPlotDoc> after = Open(drawing);
     ASSERT_NE(before, nullptr);
-    ASSERT_NE(after, nullptr) << "the drawing was saved where the user typed";
+    ASSERT_NE(after, nullptr);
     // Every door and window is there; the door of the moved wall went with it.
     auto expected = FittingEnds(AliveOnFirstStory(*before, kTypeFitting));
     const auto doorInTheWall = expected.find({3640, 5525, 3640, 6305});
