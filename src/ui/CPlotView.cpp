@@ -87,9 +87,6 @@ constexpr std::array kCommandsWithoutRow = {
     32862, 32875, 32878, 32887, 32888, 32889, 32917, 32923, 32956, 32957, 32958, 32992, 32993,
     33004, 33005, 33006, 33007, 33102, 33107, 33109, 33120, 33140, 33141, 33187, 57635};
 
-// Reached only through the move mapping of the document.
-constexpr std::array kMappedOnlyCommands = {CommandId::WallMove};
-
 template <class Range> bool Contains(const Range& range, int value)
 {
     return std::find(std::begin(range), std::end(range), value) != std::end(range);
@@ -835,8 +832,6 @@ bool CPlotView::OnCommand(int commandId)
 
 bool CPlotView::runToolCommand(int commandId)
 {
-    if (Contains(kMappedOnlyCommands, commandId))
-        return false;
     CActProcManager* manager = GetToolManager();
     const bool hasRow = manager && manager->GetCommandTable()->Find(static_cast<unsigned>(commandId));
     if (!hasRow && !Contains(kCommandsWithoutRow, commandId))
@@ -950,6 +945,9 @@ bool CPlotView::updateCommandState(IToolCommandUi& command)
         return true;
     case CommandId::SnapSwitch:
         command.SetCheck(m_pTransform->SnapSwitch != 0);
+        return true;
+    case CommandId::WallMove:
+        command.Enable(m_document.CanMoveWall());
         return true;
     default:
         break;

@@ -7,6 +7,7 @@
 #include "CArchiveException.h"
 #include "CCompoundFile.h"
 #include "CFileException.h"
+#include "CFittingEx.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CMemoryStream.h"
@@ -31,6 +32,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 // Commands the document posts to the main frame or handles itself.
@@ -160,6 +162,8 @@ bool CPlotDoc::SelectTool(IToolView* view, int commandId)
 {
     if (commandId == CommandId::Move)
         commandId = MapMoveCommand();
+    else if (commandId == CommandId::WallMove && !CanMoveWall())
+        return false;
     return m_pToolManager->StartProc(view, commandId);
 }
 
@@ -176,6 +180,34 @@ int CPlotDoc::MapMoveCommand() const
     default:
         return CommandId::Move;
     }
+}
+
+bool CPlotDoc::CanMoveWall() const
+{
+    CArchiSet* selection = m_pToolManager->GetSelection();
+    if (!selection)
+        return false;
+    const int kind = selection->Classify();
+    // Picking a wall picks the doors and windows in it too: they move with it.
+    if (kind == CArchiSet::kWallsWithFittings)
+        return isOneWallWithItsFittings(*selection) && !firstWallHasSameRoomBothSides(*selection);
+    return kind == CArchiSet::kOneWall && !firstWallHasSameRoomBothSides(*selection);
+}
+
+bool CPlotDoc::isOneWallWithItsFittings(CArchiSet& selection)
+{
+    std::vector<CArchiBase*> walls, fittings;
+    for (auto position = selection.GetHeadPosition(); position;) {
+        CArchiBase* element = selection.GetNext(position);
+        if (element && !element->IsErased())
+            (element->GetType() == kTypeWall ? walls : fittings).push_back(element);
+    }
+    if (walls.size() != 1)
+        return false;
+    return std::all_of(fittings.begin(), fittings.end(), [&](CArchiBase* element) {
+        auto* fitting = dynamic_cast<CFittingEx*>(element);
+        return fitting && fitting->LiesOnWall(walls.front());
+    });
 }
 
 bool CPlotDoc::firstWallHasSameRoomBothSides(CArchiSet& selection)

@@ -73,6 +73,8 @@ public:
     void RemoveView(IToolView* view);
     // The move command for the selection: fittings and walls have their own move tools.
     int MapMoveCommand() const;
+    // Whether the selection is one wall between different rooms, which the wall move moves.
+    bool CanMoveWall() const;
     // Not modified, and the house holds nothing but the plan options holder.
     bool IsUntouchedNew() const;
     // The Edit menu's undo and redo texts; enabled tells whether there is a step.
@@ -188,6 +190,7 @@ private:
     static std::string menuText(const std::string& verb, const std::string& stepName,
                                 const std::string& accelerator, bool hasStep);
     static bool firstWallHasSameRoomBothSides(CArchiSet& selection);
+    static bool isOneWallWithItsFittings(CArchiSet& selection);
 
     IDocumentHost* m_pHost;
     int m_nFileVersion;
