@@ -32,7 +32,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,6 +52,10 @@
 namespace {
 
 using namespace WindowsInput;
+
+// The time of each redraw of the plan, off unless asked for with
+// QT_LOGGING_RULES="kalvento.view.paint.debug=true".
+Q_LOGGING_CATEGORY(paintLog, "kalvento.view.paint", QtWarningMsg)
 
 // Commands the view handles itself rather than through a tool.
 namespace ViewCommand {
@@ -544,6 +550,8 @@ void CPlotView::updateSurface()
 
 void CPlotView::renderSurface()
 {
+    QElapsedTimer timer;
+    timer.start();
     const QSize size = viewport()->size().expandedTo(QSize(1, 1));
     if (m_surface.size() != size)
         m_surface = QImage(size, QImage::Format_RGB32);
@@ -558,6 +566,8 @@ void CPlotView::renderSurface()
     m_pTransform->DrawnWindow = {scroll.x, scroll.y, scroll.x + size.width(), scroll.y + size.height()};
     DrawPlan(painter, *m_pTransform);
     m_pTransform->DrawnWindow = CRect();
+    qCDebug(paintLog, "redraw %dx%d at scale %g: %.2f ms", size.width(), size.height(), m_pTransform->Scale,
+            static_cast<double>(timer.nsecsElapsed()) / 1e6);
 }
 
 void CPlotView::DrawPlan(QPainter& painter, CViewTransform& transform)
