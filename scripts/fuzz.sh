@@ -7,7 +7,8 @@
 #   scripts/fuzz.sh                       every target, 20 seconds each
 #   scripts/fuzz.sh --seconds 60 [name…]  that long each
 #   scripts/fuzz.sh --minutes 30 [name…]  a long campaign
-#   scripts/fuzz.sh --jobs 2              targets fuzzed at once (default: cores)
+#   scripts/fuzz.sh --jobs 2              build jobs and targets fuzzed at once
+#                                         (default: cores)
 #
 # The corpus each target grows is kept in build-fuzz/fuzz-corpus/<name>, so a
 # later run goes on from where the last one stopped.
@@ -22,7 +23,7 @@ while [ $# -gt 0 ]; do
     --seconds) seconds="$2"; shift 2 ;;
     --minutes) seconds=$(($2 * 60)); shift 2 ;;
     --jobs) parallel="$2"; shift 2 ;;
-    -h | --help) sed -n '2,14p' "${BASH_SOURCE[0]}"; exit 0 ;;
+    -h | --help) sed -n '2,15p' "${BASH_SOURCE[0]}"; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) selected+=("$1"); shift ;;
     esac
@@ -34,7 +35,7 @@ build="$repo_root/build-fuzz"
 # and cost far less to build than full debug information.
 CC=clang CXX=clang++ cmake -S "$repo_root" -B "$build" -G Ninja -DKV_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" >/dev/null
-cmake --build "$build" -j "$jobs" --target kv_fuzz
+cmake --build "$build" -j "$parallel" --target kv_fuzz
 
 if [ ${#selected[@]} -eq 0 ]; then
     mapfile -t selected <"$build/fuzz/targets.txt"

@@ -3,7 +3,11 @@
 // room tool, which builds the walls), one holding an element of every class a
 // drawing may name, each as .ZCG, .ZCH and plan records; a generated house of
 // 60 rooms with doors, windows, fixtures, stairs, texts and lines, as .ZCH only
-// (its plain form is too large to fuzz well); and a dump of two solid prisms.
+// (its plain form is too large to fuzz well); a drawing traced over a
+// background picture named "sketch.bmp" (the drawing targets keep pictures of
+// that name in their program folder); a dump of two solid prisms; and what a
+// first start of the program leaves: its registry file (env_data) and the
+// default initial-settings file (initial_file).
 // With a second argument, the regressions folder, it writes there the drawing
 // of a wall and a line reaching far beyond any device (drawing_zcg/far_figures.ZCG).
 #include "Body3F.h"
@@ -13,8 +17,10 @@
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CPlan.h"
+#include "CPlotApp.h"
 #include "CPlotDoc.h"
 #include "CRuntimeClass.h"
+#include "CSketchBitmap.h"
 #include "CStoryEx.h"
 #include "CWallEx.h"
 #include "Field3F.h"
@@ -23,6 +29,7 @@
 #include "LoadableElements.h"
 #include "PlanGenerator.h"
 #include "PlanWorkbench.h"
+#include "TempDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -112,6 +119,35 @@ void save(PlanWorkbench& workbench, CPlotDoc& document, const fs::path& seeds, c
     std::ofstream(records / (name + ".contents"), std::ios::binary) << *file.FindStream("Contents");
 }
 
+// The rooms over a picture that covers them, as a user traces a scanned plan.
+void addBackgroundPicture(CPlan& plan, const fs::path& seeds, const TempDir& scratch)
+{
+    const fs::path picture = scratch.file("sketch.bmp");
+    fs::copy_file(seeds / "picture_bmp" / "rgb24.bmp", picture, fs::copy_options::overwrite_existing);
+    CSketchBitmap& sketch = plan.GetSketchBitmap();
+    if (!sketch.LoadImage(picture.string()) || !sketch.SetCorners({0.0, 0.0}, {7280.0, 4550.0}))
+        throw std::runtime_error("cannot load the background picture");
+    sketch.SetVisible(true);
+}
+
+void copySeed(const fs::path& from, const fs::path& folder, const std::string& name)
+{
+    fs::create_directories(folder);
+    fs::copy_file(from, folder / name, fs::copy_options::overwrite_existing);
+}
+
+// A first start in a fresh home, ended as the program ends, which saves the settings.
+void writeFirstStartSeeds(const fs::path& seeds)
+{
+    TempDir home;
+    {
+        PlanWorkbench firstStart(home.path());
+        firstStart.App().State().saveSettingsAtExit = true;
+    }
+    copySeed(home.file("registry.txt"), seeds / "env_data", "first_start.txt");
+    copySeed(home.path() / "user" / "INITIAL_FILE" / "Kalvento.ini", seeds / "initial_file", "Kalvento.ini");
+}
+
 void writeShapeDump(const fs::path& seeds)
 {
     Field3F field;
@@ -153,11 +189,19 @@ int main(int argc, char** argv)
             save(workbench, *rooms, seeds, "every_element");
         }
         {
+            TempDir scratch;
+            auto traced = workbench.NewDocument();
+            drawRooms(*traced->GetPlan());
+            addBackgroundPicture(*traced->GetPlan(), seeds, scratch);
+            saveAs(workbench, *traced, seeds, "traced", {".ZCG", ".ZCH"});
+        }
+        {
             auto house = workbench.NewDocument();
             PlanGenerator(*house->GetPlan()).Generate(1);
             saveAs(workbench, *house, seeds, "house", {".ZCH"});
         }
         writeShapeDump(seeds);
+        writeFirstStartSeeds(seeds);
         if (argc == 3) {
             auto far = workbench.NewDocument();
             addFarFigures(*far->GetPlan());

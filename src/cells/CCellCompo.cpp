@@ -17,6 +17,16 @@
 
 namespace {
 
+// A text of an element's own group that the house draws in its last stage
+// instead of stage 0. A nested compound is drawn in stage 0 alone, so its
+// texts keep that stage.
+bool waitsForLastStage(const CCell& group, const CCell& child)
+{
+    const CDrawContext& context = CDrawContext::Current();
+    return context.m_bTextsInLastStage && context.m_nDrawPass == 0 && !group.GetOwner() &&
+           child.IsKindOf(KV_RUNTIME_CLASS(CCellText));
+}
+
 constexpr const char* kRecordTag = "CellCompo";
 constexpr const char* kArrayOpening = "CellArray {";
 constexpr const char* kArrayClosing = "} //CellArray";
@@ -245,7 +255,7 @@ void CCellCompo::Draw(CDC& dc, const CViewTransform& view, const CVector2F& offs
     CVector2F p = ChildOffset(offset);
     ForEachVisibleChild([&](CCell& child) {
         if (pass == 0) {
-            if (IsDrawnInCurrentStage(child))
+            if (IsDrawnInCurrentStage(child) && !waitsForLastStage(*this, child))
                 child.Draw(dc, view, p, 0);
         } else if (pass == 1 || pass == -1) {
             drawOutline(child, dc, view, p, pass);

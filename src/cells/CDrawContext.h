@@ -13,6 +13,10 @@ struct CDrawContext {
     // 0 all but selection handles, 1 only selection handles, 2 only texts.
     // It is 0 whenever the house is not drawing.
     int m_nDrawPass = 0;
+    // Raised while the house runs its stages: texts then wait for stage 2, so
+    // that a room's name is drawn once, over the fixtures that stand in the
+    // room, rather than once under them and again over them.
+    bool m_bTextsInLastStage = false;
     // Raised while the house draws structural parts: walls, primitives and
     // polygons then take the wall colour, or the wall shade in monochrome.
     bool m_bStructureColor = false;

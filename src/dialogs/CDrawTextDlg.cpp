@@ -76,6 +76,8 @@ void CDrawTextDlg::OnInitDialog()
 
 void CDrawTextDlg::accept()
 {
+    if (!m_pPage->CheckEntries())
+        return;
     m_pPage->Collect();
     m_nVertical = m_pPage->GetVertical();
     m_pPage->GetText(m_strText, m_font);

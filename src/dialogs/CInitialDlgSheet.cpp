@@ -196,7 +196,7 @@ void CInitialDlgSheet::OnLoadInitialFile()
 
 void CInitialDlgSheet::OnRegisterInitialFile()
 {
-    if (!m_pBuffer)
+    if (!m_pBuffer || !textPageHoldsGoodValues())
         return;
     const PathParts current(m_pBuffer->InitialFilePath);
     std::string title;
@@ -224,8 +224,18 @@ void CInitialDlgSheet::OnRegisterInitialFile()
     showPath(path);
 }
 
+bool CInitialDlgSheet::textPageHoldsGoodValues()
+{
+    if (m_pTextPage->CheckEntries())
+        return true;
+    m_pTabs->setCurrentWidget(m_pTextPage);
+    return false;
+}
+
 void CInitialDlgSheet::accept()
 {
+    if (!textPageHoldsGoodValues())
+        return;
     if (m_pSettings && m_pBuffer) {
         if (!checkPages())
             return;

@@ -85,6 +85,11 @@ private:
     bool checkPages() const;
     // The pages the settings commands also show on their own.
     std::vector<ISettingsPage*> settingsPages() const;
+    // The text page's size and angle are in range; else it is shown with its message.
+    bool textPageHoldsGoodValues();
+    // The file the sheet works with: the current file, or the default one
+    // in the user data folder when there is none.
+    std::string startingPath() const;
     void showPath(const std::string& path);
 
     CEnvData* m_pSettings = nullptr;

@@ -3,8 +3,10 @@
 #include "MessageBox.h"
 
 #include <QHBoxLayout>
+
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -97,6 +99,22 @@ void CRoomNameDlg::GetChosenName()
     int nameRow = selectedRow(m_pNames);
     if (nameRow >= 0 && nameRow < static_cast<int>(entry.subNames.size()))
         m_strName = entry.subNames[static_cast<size_t>(nameRow)];
+}
+
+void CRoomNameDlg::ShowName(const std::string& name)
+{
+    for (int row = 0; row < m_pGroups->count(); ++row) {
+        const int entryIndex = m_pGroups->item(row)->data(Qt::UserRole).toInt();
+        const RoomNameTable::Entry& entry = m_row.entries[static_cast<size_t>(entryIndex)];
+        const auto named = std::find(entry.subNames.begin(), entry.subNames.end(), name);
+        if (entry.name != name && named == entry.subNames.end())
+            continue;
+        m_pGroups->setCurrentRow(row);
+        if (named != entry.subNames.end())
+            m_pNames->setCurrentRow(static_cast<int>(named - entry.subNames.begin()));
+        GetChosenName();
+        return;
+    }
 }
 
 int CRoomNameDlg::selectedEntry() const

@@ -29,6 +29,8 @@ public:
     void FillNames(int entryIndex);
     // Takes the name the lists show as chosen.
     void GetChosenName();
+    // Shows the name chosen in the lists, when they hold it.
+    void ShowName(const std::string& name);
     const std::string& ChosenName() const { return m_strName; }
 
 private:

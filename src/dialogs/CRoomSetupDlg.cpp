@@ -11,6 +11,7 @@
 #include "CRoomDataList.h"
 #include "CRoomEx.h"
 #include "DialogControls.h"
+#include "FlooringColumns.h"
 #include "IToolView.h"
 #include "MessageBox.h"
 #include "RoomTypeWallRule.h"
@@ -224,23 +225,11 @@ QWidget* CRoomSetupDlg::buildFlooringGroup()
 
     m_pFlooringGroup = new QGroupBox(QStringLiteral("フローリング"));
     auto* grid = new QGridLayout(m_pFlooringGroup);
-    auto* pitches = new QVBoxLayout;
-    pitches->addWidget(Labelled(QStringLiteral("縦間隔[mm]（&Y）"), m_pPitchY));
-    pitches->addWidget(Labelled(QStringLiteral("横間隔[mm]（&X）"), m_pPitchX));
-    pitches->addWidget(m_pSquare);
-    pitches->addWidget(m_pTiling);
-    pitches->addWidget(Labelled(QStringLiteral("線色"), m_pLineColor));
-    pitches->addStretch();
-    auto* range = new QVBoxLayout;
-    range->addWidget(m_pRange);
-    range->addWidget(m_pPlacement);
-    range->addWidget(m_pBoundary);
-    range->addStretch();
-    grid->addLayout(pitches, 0, 0);
+    grid->addLayout(FlooringColumns::Pitches(m_pPitchY, m_pPitchX, m_pSquare, m_pTiling, m_pLineColor), 0, 0);
     grid->addWidget(m_pDirection, 0, 1, Qt::AlignTop);
     grid->addWidget(m_pLineType, 0, 2);
     grid->addWidget(m_pLineWidth, 0, 3);
-    grid->addLayout(range, 0, 4);
+    grid->addLayout(FlooringColumns::Range(m_pRange, m_pPlacement, m_pBoundary), 0, 4);
 
     auto* outer = new QWidget;
     auto* layout = new QVBoxLayout(outer);

@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "TextFaceNames.h"
 #include "TextFontDefaults.h"
+#include "TypedNumber.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -258,9 +261,12 @@ void CTextPropPage::writeChecks()
     CheckQuietly(m_pWhiteLetters, m_font.Reverse != 0);
 }
 
+// A size out of range leaves the font at its last good size until the entry is mended.
 void CTextPropPage::onSizeEdited()
 {
-    const double points = m_pSizeEdit->text().toDouble();
+    const double points = NumberInRange(m_pSizeEdit->text(), kSmallestPoints, kLargestPoints, -1.0);
+    if (points < 0.0)
+        return;
     m_font.TextWidth = points * kWidthPerPoint;
     m_font.TextHeight = points * kHeightPerPoint;
     Refresh();
@@ -288,8 +294,42 @@ void CTextPropPage::onVerticalClicked()
 
 void CTextPropPage::onAngleEdited()
 {
-    m_font.Rotate = m_pAngleEdit->text().toDouble() - (m_nVertical ? kVerticalTurn : 0.0);
+    const std::optional<double> angle = angleEntry();
+    if (!angle)
+        return;
+    m_font.Rotate = *angle - (m_nVertical ? kVerticalTurn : 0.0);
     m_pSample->SetFont(m_font);
+}
+
+// An empty angle edit reads as no turn.
+std::optional<double> CTextPropPage::angleEntry() const
+{
+    const QString text = m_pAngleEdit->text();
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    const std::optional<double> angle = FiniteNumber(text);
+    if (!angle || std::fabs(*angle) > kLargestAngle)
+        return std::nullopt;
+    return angle;
+}
+
+bool CTextPropPage::CheckEntries()
+{
+    QLineEdit* refused = nullptr;
+    const char* message = nullptr;
+    if (NumberInRange(m_pSizeEdit->text(), kSmallestPoints, kLargestPoints, -1.0) < 0.0) {
+        refused = m_pSizeEdit;
+        message = kSizeOutOfRange;
+    } else if (!angleEntry()) {
+        refused = m_pAngleEdit;
+        message = kAngleOutOfRange;
+    }
+    if (!refused)
+        return true;
+    KvMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    refused->setFocus();
+    refused->selectAll();
+    return false;
 }
 
 void CTextPropPage::pickTextColor()
@@ -325,6 +365,8 @@ void CTextPropPage::keyPressEvent(QKeyEvent* event)
     const bool hosted = parentWidget() && window() != this;
     const int key = event->key();
     if (hosted && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (!CheckEntries())
+            return;
         Collect();
         PressHostButton(IDOK);
         return;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 class CColorButton;
@@ -43,6 +44,13 @@ public:
     static constexpr int kFrameColorId = 1901;
     static constexpr int kAngleEditId = 1703;
     static constexpr int kTemplateCount = 12;
+    // The sizes the page takes: points in the size edit (one point is 25 mm of
+    // character width), degrees in the angle edit.
+    static constexpr double kSmallestPoints = 1.0;
+    static constexpr double kLargestPoints = 100.0;
+    static constexpr double kLargestAngle = 360.0;
+    static constexpr const char* kSizeOutOfRange = "文字サイズは1～100の範囲で指定してください。";
+    static constexpr const char* kAngleOutOfRange = "文字角度は-360～360の範囲で指定してください。";
 
     using Templates = std::array<std::string, kTemplateCount>;
     // Picks a colour starting from the given one; false when cancelled.
@@ -78,6 +86,9 @@ public:
     void Collect();
     // Shows the values again: face for the direction, face list, sizes, angle, boxes, colours, sample.
     void Refresh();
+    // Whether the size and the angle edits hold numbers the page takes; when
+    // one does not, a message says so and that edit gets the focus back.
+    bool CheckEntries();
 
     QWidget& EmbedIn(QWidget* host) override;
     void LoadPage(const CEnvData& settings) override;
@@ -101,6 +112,8 @@ private:
     void onFaceChosen(const QString& face);
     void onVerticalClicked();
     void onAngleEdited();
+    // The angle typed, when it is one the page takes.
+    std::optional<double> angleEntry() const;
     void pickTextColor();
 
     std::string m_strText;

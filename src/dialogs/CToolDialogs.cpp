@@ -6,6 +6,7 @@
 #include "CFileRenameDlg.h"
 #include "CGridSettingDlg.h"
 #include "CHouseFixingPage.h"
+#include "CHatchingSetDlg.h"
 #include "CImageSetupPage.h"
 #include "CInitApplyDlg.h"
 #include "CInitialDlgSheet.h"
@@ -37,6 +38,25 @@
 int CToolDialogs::RunRoomNameDialog(int category, int sizeButton, int inputMode, std::string& name)
 {
     return CRoomNameDlg::RunNameDialog(category, sizeButton, inputMode, name);
+}
+
+bool CToolDialogs::RunRoomRenameDialog(const std::string& current, std::string& name)
+{
+    CRoomNameDlg dialog(RoomNameTable::AllNames(), RoomNameTable::kRectangle, QApplication::activeWindow());
+    dialog.ShowName(current);
+    if (dialog.DoModal() != IDOK || dialog.ChosenName().empty())
+        return false;
+    name = RoomNameTable::RoomNameFor(dialog.ChosenName());
+    return true;
+}
+
+bool CToolDialogs::RunFlooringDialog(CHatchPattern& pattern)
+{
+    CHatchingSetDlg dialog(pattern, QApplication::activeWindow());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    pattern = dialog.Pattern();
+    return true;
 }
 
 bool CToolDialogs::RunStoveCountDialog(int& burnerIndex)

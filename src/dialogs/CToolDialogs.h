@@ -32,4 +32,6 @@ public:
     bool RunSettingsPage(SettingsPage page, const std::string& caption, CEnvData& settings,
                          IToolView* view) override;
     void ShowDrawingDefaults() override;
+    bool RunFlooringDialog(CHatchPattern& pattern) override;
+    bool RunRoomRenameDialog(const std::string& current, std::string& name) override;
 };

@@ -44,6 +44,17 @@ const RoomNameTable::Row* RoomNameTable::FindRow(int category)
     return &rows()[static_cast<size_t>(category)];
 }
 
+const RoomNameTable::Row& RoomNameTable::AllNames()
+{
+    static const Row all = [] {
+        Row row{true, {}};
+        for (const Row& category : rows())
+            row.entries.insert(row.entries.end(), category.entries.begin(), category.entries.end());
+        return row;
+    }();
+    return all;
+}
+
 bool RoomNameTable::NeedsDialog(int category, int sizeButton, int inputMode)
 {
     const Row* row = FindRow(category);

@@ -25,6 +25,8 @@ public:
 
     // The row of the category; null for a category the table has no row for.
     static const Row* FindRow(int category);
+    // Every entry of every category in one row, for renaming a room.
+    static const Row& AllNames();
     // Whether the room tool must ask for the name.
     static bool NeedsDialog(int category, int sizeButton, int inputMode);
     // Indexes of the row's entries the group list shows: in fixed-size input

@@ -25,12 +25,13 @@ int readRaw(CArchive& archive, void* out, size_t size, bool allowNothing)
     return static_cast<int>(delivered);
 }
 
+// A character without a CP932 form cannot be saved; the error names the file.
 std::string encodeForFile(CArchive& archive, const std::string& text)
 {
     try {
         return Cp932::FromUtf8(text);
     } catch (const CTextConversionError& error) {
-        throw CArchiveException(CArchiveException::genericException, archive.GetName() + ": " + error.what());
+        throw CTextConversionError(archive.GetName() + ": " + error.what(), error.offset());
     }
 }
 
@@ -43,7 +44,9 @@ int readStringBody(CArchive& archive, int32_t length, std::string& out)
     if (archive.Read(bytes.data(), bytes.size()) != bytes.size())
         throw CArchiveException(CArchiveException::endOfFile, archive.GetName());
     try {
-        out = Cp932::ToUtf8(bytes);
+        // Names from the field may hold bytes that are no CP932 text: they are
+        // kept, and written back as they came.
+        out = Cp932::ToUtf8KeepingBytes(bytes);
     } catch (const CTextConversionError& error) {
         throw CArchiveException(CArchiveException::genericException, archive.GetName() + ": " + error.what());
     }

@@ -203,7 +203,8 @@ void CHouseDrawing::fillDrawList(CStoryDrawList& list, HouseElementIndex& index)
         entry.element = element;
         entry.type = element->GetType();
         if (!isAlwaysDrawn(entry.type))
-            entry.extent = m_house.DrawnExtents().Current(*element, m_dc, m_view, drawingInEveryWay(*element));
+            entry.extent =
+                m_house.DrawnExtents().Current(*element, m_dc, m_view, drawingInEveryWay(*element));
         entries.push_back(entry);
     }
     // Measuring may have built cells: the key is taken after it.
@@ -297,11 +298,14 @@ void CHouseDrawing::drawByModeRule(CArchiBase* element)
 
 void CHouseDrawing::inAllDrawPasses(const std::function<void()>& step)
 {
+    CDrawContext& context = CDrawContext::Current();
+    context.m_bTextsInLastStage = true;
     for (int pass = 0; pass < 3; ++pass) {
-        CDrawContext::Current().m_nDrawPass = pass;
+        context.m_nDrawPass = pass;
         step();
     }
-    CDrawContext::Current().m_nDrawPass = 0;
+    context.m_nDrawPass = 0;
+    context.m_bTextsInLastStage = false;
 }
 
 int CHouseDrawing::Draw()

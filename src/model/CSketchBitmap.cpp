@@ -83,6 +83,11 @@ void CSketchBitmap::SetProgramFolder(const std::string& folder)
     g_programFolder = folder;
 }
 
+const std::string& CSketchBitmap::GetProgramFolder()
+{
+    return g_programFolder;
+}
+
 bool CSketchBitmap::LoadImage(const std::string& path)
 {
     auto bitmap = std::make_unique<CImageBitmap>();

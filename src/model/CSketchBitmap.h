@@ -81,6 +81,7 @@ public:
 
     // The folder searched for a picture whose recorded path no longer exists.
     static void SetProgramFolder(const std::string& folder);
+    static const std::string& GetProgramFolder();
 
     const std::string& GetPath() const { return m_path; }
     bool IsVisible() const { return m_visible != 0; }

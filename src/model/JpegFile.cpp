@@ -93,6 +93,11 @@ bool readJpegHeader(DecodeState* s, FILE* file)
     s->decoder.mem->max_memory_to_use = static_cast<long>(kMaxImageBytes);
     jpeg_stdio_src(&s->decoder, file);
     jpeg_read_header(&s->decoder, TRUE);
+    // The library writes the DIB's byte order itself, grey included, for the
+    // colour spaces it can convert; others come as they are and are copied.
+    const J_COLOR_SPACE space = s->decoder.jpeg_color_space;
+    if (space == JCS_GRAYSCALE || space == JCS_YCbCr || space == JCS_RGB)
+        s->decoder.out_color_space = JCS_EXT_BGR;
     jpeg_calc_output_dimensions(&s->decoder);
     const int components = s->decoder.output_components;
     s->width = s->decoder.output_width;
@@ -105,7 +110,7 @@ bool readJpegHeader(DecodeState* s, FILE* file)
 }
 
 // Decodes straight into the DIB rows (bottom row first), so that the picture
-// is held once; closes the decoder.
+// is held once and, in the usual colour spaces, written once; closes the decoder.
 bool decodeJpegRows(DecodeState* s, unsigned char* rows, size_t stride)
 {
     if (setjmp(s->errors.recovery)) {
@@ -114,11 +119,17 @@ bool decodeJpegRows(DecodeState* s, unsigned char* rows, size_t stride)
     }
     jpeg_start_decompress(&s->decoder);
     const int components = s->decoder.output_components;
+    const bool inDibOrder = s->decoder.out_color_space == JCS_EXT_BGR;
     JSAMPARRAY line =
-        (*s->decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s->decoder), JPOOL_IMAGE,
-                                        s->width * static_cast<JDIMENSION>(components), 1);
+        inDibOrder ? nullptr
+                   : (*s->decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s->decoder), JPOOL_IMAGE,
+                                                     s->width * static_cast<JDIMENSION>(components), 1);
     while (s->decoder.output_scanline < s->decoder.output_height) {
         unsigned char* row = rows + (s->height - 1 - s->decoder.output_scanline) * stride;
+        if (inDibOrder) {
+            jpeg_read_scanlines(&s->decoder, &row, 1);
+            continue;
+        }
         jpeg_read_scanlines(&s->decoder, line, 1);
         copyScanline(line[0], row, s->width, components);
     }

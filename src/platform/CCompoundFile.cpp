@@ -49,7 +49,7 @@ void initialiseOnce()
 
 [[noreturn]] void throwDamaged(const std::string& name, const std::string& detail)
 {
-    throw CFileException(CFileException::genericException, name, "damaged compound file: " + detail);
+    throw CFileException(CFileException::invalidFile, name, "damaged compound file: " + detail);
 }
 
 bool hasSignature(std::string_view bytes)

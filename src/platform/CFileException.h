@@ -11,6 +11,7 @@ public:
         genericException = 1,
         fileNotFound = 2,
         accessDenied = 5,
+        invalidFile = 6, // a file whose structure is damaged
         diskFull = 14,
         endOfFile = 15,
     };

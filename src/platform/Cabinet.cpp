@@ -43,9 +43,15 @@ struct GBytesUnref {
     void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
 };
 
-[[noreturn]] void fail(const std::string& detail)
+[[noreturn]] void fail(const std::string& detail, int cause = CFileException::genericException)
 {
-    throw CFileException(CFileException::genericException, "cabinet", detail);
+    throw CFileException(cause, "cabinet", detail);
+}
+
+// A cabinet read from a drawing that cannot be unpacked is a damaged file.
+[[noreturn]] void failDamaged(const std::string& detail)
+{
+    fail(detail, CFileException::invalidFile);
 }
 
 GPtr<GCabFile> makeFile(const Cabinet::Entry& entry)
@@ -71,7 +77,7 @@ void checkClaimedSizes(GCabCabinet* cabinet, uint64_t cabinetSize)
         g_slist_free(files);
     }
     if (claimed > limit)
-        fail("claims more data than it can hold");
+        failDamaged("claims more data than it can hold");
 }
 
 std::vector<Cabinet::Entry> collectEntries(GCabCabinet* cabinet)
@@ -139,11 +145,11 @@ std::vector<Entry> ExtractCabinet(std::string_view bytes)
     GPtr<GCabCabinet> cabinet(gcab_cabinet_new());
     GErrorHolder error;
     if (!gcab_cabinet_load(cabinet.get(), input.get(), nullptr, &error.error))
-        fail(error.message("not a cabinet"));
+        failDamaged(error.message("not a cabinet"));
     checkClaimedSizes(cabinet.get(), bytes.size());
     // Without a destination folder the files are unpacked into memory.
     if (!gcab_cabinet_extract(cabinet.get(), nullptr, nullptr, nullptr, nullptr, nullptr, &error.error))
-        fail(error.message("damaged"));
+        failDamaged(error.message("damaged"));
     return collectEntries(cabinet.get());
 }
 

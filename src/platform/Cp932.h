@@ -11,8 +11,9 @@
 // Raised when a text holds a character that has no form in the other encoding.
 class CTextConversionError : public std::runtime_error {
 public:
-    CTextConversionError(const std::string& what, size_t offset)
-        : std::runtime_error(what), m_offset(offset) {}
+    CTextConversionError(const std::string& what, size_t offset) : std::runtime_error(what), m_offset(offset)
+    {
+    }
     // Byte offset in the input of the first character that could not be converted.
     size_t offset() const { return m_offset; }
 
@@ -22,8 +23,19 @@ private:
 
 namespace Cp932 {
 
+// Throws CTextConversionError for a character that has no CP932 form. A byte
+// kept by ToUtf8KeepingBytes becomes that byte again.
 std::string FromUtf8(std::string_view utf8);
+// Throws CTextConversionError for bytes that are no CP932 text.
 std::string ToUtf8(std::string_view cp932);
+// For the names in drawings, which may carry bytes that are no CP932 text:
+// each such byte is kept in the text as the private-use character U+F700 +
+// byte, so that a save writes the drawing's bytes back unchanged.
+std::string ToUtf8KeepingBytes(std::string_view cp932);
+
+// The text as a screen or printer shows it: each kept byte becomes the
+// replacement mark U+FFFD.
+std::string ForDisplay(std::string_view utf8);
 
 // The number of bytes the text takes in CP932 (two per double-byte character).
 size_t ByteLength(std::string_view utf8);

@@ -31,7 +31,7 @@ bool CBatchShell::sourceExists() const
 int CBatchShell::Run()
 {
     if (m_source.empty() || !sourceExists()) {
-        std::cerr << "kalvento3: the source folder " << m_source << " does not exist\n";
+        std::cerr << "kalvento3: 変換元 " << m_source << " が見つかりません。\n";
         return 1;
     }
     CBatchConverter converter(m_openProgress);
@@ -49,8 +49,8 @@ int CBatchShell::Run()
         return 2;
     }
     const CBatchConverter::Counts& counts = converter.GetCounts();
-    std::cerr << "kalvento3: batch conversion of " << m_source << " into " << m_destination << ": "
-              << counts.converted << " converted, " << counts.failed << " failed, " << counts.skipped
-              << " skipped\n";
+    std::cerr << "kalvento3: " << m_source << " から " << m_destination << " への一括変換: 変換 "
+              << counts.converted << " 件、失敗 " << counts.failed << " 件、対象外 " << counts.skipped
+              << " 件\n";
     return counts.failed > 0 ? 1 : 0;
 }

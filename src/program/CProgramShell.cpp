@@ -22,8 +22,10 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QShortcut>
+#include <QThread>
 #include <QTranslator>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -38,6 +40,8 @@ CProgramShell::CProgramShell(CPlotApp& app) : m_app(app) {}
 
 CProgramShell::~CProgramShell()
 {
+    if (m_manualLookup)
+        m_manualLookup->wait();
     m_app.SetActivePlanSource(nullptr);
 }
 
@@ -54,11 +58,20 @@ bool CProgramShell::CreateMainWindow(bool /*restricted*/)
                 CAboutDlg(m_mainFrame.get()).DoModal();
                 return true;
             }
+            // A drawing's window opens the manual through its tool; without one the frame does.
+            if (commandId == FrameResources::Id::Manual) {
+                m_app.Help().OpenManual();
+                return true;
+            }
             return m_fileCommands->OnCommand(commandId, m_mainFrame.get());
         },
         [this](IToolCommandUi& command) {
             if (command.GetId() == static_cast<unsigned>(FrameResources::Id::AppAbout)) {
                 command.Enable(true);
+                return true;
+            }
+            if (command.GetId() == static_cast<unsigned>(FrameResources::Id::Manual)) {
+                command.Enable(m_app.Help().HasManualCommand());
                 return true;
             }
             return m_fileCommands->OnUpdateCommand(command);
@@ -166,16 +179,29 @@ void CProgramShell::ShowMainWindow(bool maximised)
     else
         m_mainFrame->show();
     CSplashWnd::ShowSplashScreen(m_mainFrame.get());
-    // The manual is offered only when it exists and the desktop has a viewer for it.
-    m_app.Help().SetUp(m_app.GetProgramFolder(), DesktopViewer::FindFor, DesktopViewer::StartDetached);
-    if (m_app.Help().HasManualCommand())
-        m_mainFrame->OfferManual();
+    findManualApart();
     // F1 asks for help; without a manual nothing happens.
     auto* help = new QShortcut(QKeySequence::HelpContents, m_mainFrame.get());
-    QObject::connect(help, &QShortcut::activated,
-                     [this] { m_app.Help().WinHelp(0, CAppHelp::kHelpFinder); });
+    QObject::connect(help, &QShortcut::activated, [this] { m_app.Help().WinHelp(0, CAppHelp::kHelpFinder); });
     m_mainFrame->activateWindow();
     m_mainFrame->setFocus();
+}
+
+// The manual is offered only when it exists and the desktop has a viewer for
+// it. Asking the desktop runs xdg-mime, which can take seconds: the window
+// does not wait for it, and the help menu gains the manual once it is known.
+void CProgramShell::findManualApart()
+{
+    auto found = std::make_shared<CAppHelp>();
+    m_manualLookup.reset(QThread::create([found, folder = m_app.GetProgramFolder()] {
+        found->SetUp(folder, DesktopViewer::FindFor, DesktopViewer::StartDetached);
+    }));
+    QObject::connect(m_manualLookup.get(), &QThread::finished, m_mainFrame.get(), [this, found] {
+        m_app.Help() = *found;
+        if (m_app.Help().HasManualCommand())
+            m_mainFrame->OfferManual();
+    });
+    m_manualLookup->start();
 }
 
 void CProgramShell::StartBatch(int, const std::string&, const std::string&)

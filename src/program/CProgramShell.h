@@ -10,6 +10,7 @@ class CMainFrame;
 class CPlotDoc;
 class CPlotApp;
 class QPrinter;
+class QThread;
 class QTranslator;
 
 // Start-up of the windowed program: the main frame and the first drawing.
@@ -39,9 +40,11 @@ public:
 private:
     // The drawing read and shown in a new window; null when it could not be read.
     CPlotDoc* openDocument(const std::string& path);
+    void findManualApart();
 
     CPlotApp& m_app;
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::unique_ptr<CAppFileCommands> m_fileCommands;
     int m_untitledCount = 0;
+    std::unique_ptr<QThread> m_manualLookup;
 };

@@ -17,6 +17,7 @@
 #include "CStderrMessages.h"
 #include "CThumbnailWriter.h"
 #include "CToolDialogs.h"
+#include "CommandLineUsage.h"
 #include "DrawingExtents.h"
 #include "DrawingImage.h"
 #include "EditToolRegistry.h"
@@ -28,6 +29,7 @@
 #include "SettingsToolRegistry.h"
 #include "SketchToolRegistry.h"
 #include "SystemFunctions.h"
+#include "TextCase.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -35,10 +37,11 @@
 #include <QTranslator>
 
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -86,12 +89,36 @@ bool environmentNames(const char* name)
     return value && *value;
 }
 
-// A batch run needs no display: without one it draws on the offscreen
-// platform; with one it tries the display first and falls back to offscreen.
-void chooseBatchPlatform()
+// The platforms that show windows on no screen.
+bool namesHeadlessPlatform(const QByteArray& platforms)
 {
-    if (environmentNames("QT_QPA_PLATFORM"))
+    return platforms.contains("offscreen") || platforms.contains("minimal");
+}
+
+// The user asked for a platform without a screen (tests, a run in a script).
+bool headlessRequested()
+{
+    return namesHeadlessPlatform(qgetenv("QT_QPA_PLATFORM"));
+}
+
+// A display may be reachable: one is named, or the user chose a platform.
+bool displayMayBeThere()
+{
+    return environmentNames("DISPLAY") || environmentNames("WAYLAND_DISPLAY") ||
+           environmentNames("QT_QPA_PLATFORM");
+}
+
+// Qt ends the process when its platform cannot start (no display, one that
+// cannot be reached); the offscreen platform after the display ones lets the
+// program decide instead. Without any display it is offscreen alone.
+void chooseFallingBackPlatform()
+{
+    const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
+    if (!requested.isEmpty()) {
+        if (!namesHeadlessPlatform(requested))
+            qputenv("QT_QPA_PLATFORM", requested + ";offscreen");
         return;
+    }
     if (environmentNames("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "wayland;xcb;offscreen");
     else if (environmentNames("DISPLAY"))
@@ -111,7 +138,7 @@ bool onADisplay()
 // to standard error, so an unattended run never waits for a click.
 int runBatch(int argc, char** argv, const CAppCommandLineInfo& commandLine)
 {
-    chooseBatchPlatform();
+    chooseFallingBackPlatform();
     // The widget application also runs on the offscreen platform; on a
     // display it shows the progress dialog.
     QApplication application(argc, argv);
@@ -133,14 +160,36 @@ int runBatch(int argc, char** argv, const CAppCommandLineInfo& commandLine)
     return result;
 }
 
+bool printsWithoutWindow(const CAppCommandLineInfo& commandLine)
+{
+    return commandLine.m_nShellCommand == CAppCommandLineInfo::FilePrint ||
+           commandLine.m_nShellCommand == CAppCommandLineInfo::FilePrintTo;
+}
+
+// The main window, or a print from the command line, which shows none and so
+// needs no display: its messages then go to standard error.
 int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
 {
+    const bool printing = printsWithoutWindow(commandLine);
+    if (!printing && !displayMayBeThere()) {
+        CommandLineUsage::ReportNoDisplay(std::cerr);
+        return 1;
+    }
+    // Asked for before the fallback is added to the platforms.
+    const bool headless = headlessRequested();
+    chooseFallingBackPlatform();
     QApplication application(argc, argv);
+    const bool shown = onADisplay();
+    if (!printing && !shown && !headless) {
+        CommandLineUsage::ReportNoDisplay(std::cerr);
+        return 1;
+    }
     QTranslator qtTranslation;
     CProgramShell::InstallQtTranslation(qtTranslation);
     PlanDrawingSetup drawing;
-    CQtMessageService messages;
-    CMessageService::Install(&messages);
+    CQtMessageService boxes;
+    CStderrMessages lines;
+    CMessageService::Install(shown || !printing ? static_cast<CMessageService*>(&boxes) : &lines);
 
     CSplashWnd::EnableSplashScreen(commandLine.m_bShowSplash);
     CSplashWnd::SetBitmapId(CSplashWnd::kDefaultBitmapId);
@@ -155,13 +204,10 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
         CToolDialogs toolDialogs;
         SetToolDialogs(&toolDialogs);
         CProgramShell shell(app);
-        if (!startup.InitInstance(shell)) {
+        if (!startup.InitInstance(shell))
             result = startup.HasPrinted() ? 0 : 1;
-        } else if (startup.IsHidden()) {
-            std::cerr << "kalvento3: embedding and automation are not available on this system\n";
-        } else {
+        else
             result = application.exec();
-        }
         startup.ExitInstance();
         SetToolDialogs(nullptr);
     }
@@ -173,13 +219,17 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
 // drawing into a PNG and ends. It needs no display.
 bool isThumbnailRequest(int argc, char** argv)
 {
-    return argc >= 2 && (std::strcmp(argv[1], "-Thumbnail") == 0 || std::strcmp(argv[1], "--thumbnail") == 0);
+    if (argc < 2)
+        return false;
+    const std::string_view first = argv[1];
+    return first == "--thumbnail" || TextCase::EqualsIgnoringCase(first, "-Thumbnail") ||
+           TextCase::EqualsIgnoringCase(first, "/Thumbnail");
 }
 
 int runThumbnail(int argc, char** argv)
 {
     if (argc != 5) {
-        std::cerr << "usage: kalvento3 -Thumbnail <size> <drawing> <png>\n";
+        std::cerr << "使い方: kalvento3 -Thumbnail <大きさ> <図面> <PNGファイル>\n";
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -207,10 +257,44 @@ int runThumbnail(int argc, char** argv)
     return result;
 }
 
+// A command line that starts nothing: the answer and the exit status, or
+// nothing when the program is to start.
+std::optional<int> answerWithoutStarting(const CAppCommandLineInfo& commandLine)
+{
+    if (!commandLine.GetUnknownSwitches().empty()) {
+        CommandLineUsage::ReportUnknownSwitches(std::cerr, commandLine.GetUnknownSwitches());
+        return 2;
+    }
+    if (commandLine.NamesBatchWithoutSource()) {
+        std::cerr << "kalvento3: -Image、-ZCHConv、-ZCGConv には変換元 -Sd<フォルダ> が必要です。\n";
+        return 2;
+    }
+    if (commandLine.m_bRunEmbedded || commandLine.m_bRunAutomated) {
+        std::cerr
+            << "kalvento3: この環境には OLE がないため、埋め込みとオートメーションでは起動できません。\n";
+        return 1;
+    }
+    // The program registers nothing beyond the user's own desktop files.
+    if (commandLine.m_nShellCommand == CAppCommandLineInfo::AppUnregister)
+        return 0;
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> parameters(argv + 1, argv + argc);
+    switch (CommandLineUsage::FindRequest(parameters)) {
+    case CommandLineUsage::Request::Help:
+        CommandLineUsage::PrintHelp(std::cout);
+        return 0;
+    case CommandLineUsage::Request::Version:
+        CommandLineUsage::PrintVersion(std::cout);
+        return 0;
+    case CommandLineUsage::Request::None:
+        break;
+    }
     PreferLargeHeapPages();
     RegisterEditTools();
     RegisterOutputTools();
@@ -224,11 +308,9 @@ int main(int argc, char** argv)
     if (isThumbnailRequest(argc, argv))
         return runThumbnail(argc, argv);
     CAppCommandLineInfo commandLine;
-    commandLine.ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (commandLine.NamesBatchWithoutSource()) {
-        std::cerr << "kalvento3: -Image, -ZCHConv and -ZCGConv need the source: -Sd<folder>\n";
-        return 2;
-    }
+    commandLine.ParseCommandLine(parameters);
+    if (const std::optional<int> answer = answerWithoutStarting(commandLine))
+        return *answer;
     if (commandLine.GetBatch() != CAppCommandLineInfo::Batch::None)
         return runBatch(argc, argv, commandLine);
     return runWindowed(argc, argv, commandLine);

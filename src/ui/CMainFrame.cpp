@@ -12,6 +12,7 @@
 #include "CPlotViewFrameLink.h"
 #include "CRoomDataList.h"
 #include "CSaveFileDialog.h"
+#include "CascadeLayout.h"
 #include "CommandIds.h"
 #include "FramePlacement.h"
 #include "FrameResources.h"
@@ -32,10 +33,14 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -201,12 +206,79 @@ void CMainFrame::buildMenuBar(bool documentMenu)
         return;
     m_documentMenuShown = documentMenu;
     menuBar()->clear();
+    m_windowMenu = nullptr;
+    m_windowListItems.clear();
     for (const FrameResources::MenuItem& popup : documentMenu
                                                      ? FrameResources::DocumentMenu(m_menusRestricted)
                                                      : FrameResources::FrameMenu(m_menusRestricted)) {
         QMenu* menu = menuBar()->addMenu(QString::fromStdString(popup.text));
         fillMenu(*menu, popup.children);
+        const bool windowMenu =
+            std::any_of(popup.children.begin(), popup.children.end(),
+                        [](const auto& item) { return item.id == FrameResources::Id::WindowCascade; });
+        if (windowMenu) {
+            m_windowMenu = menu;
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::ListDrawingWindows);
+        }
     }
+}
+
+void CMainFrame::ListDrawingWindows()
+{
+    if (!m_windowMenu)
+        return;
+    for (QAction* item : m_windowListItems) {
+        m_windowMenu->removeAction(item);
+        delete item;
+    }
+    m_windowListItems.clear();
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+    if (windows.isEmpty())
+        return;
+    m_windowListItems.push_back(m_windowMenu->addSeparator());
+    QMdiSubWindow* active = m_mdiArea->activeSubWindow();
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        ++number;
+        QString title = window->windowTitle();
+        title.remove(QStringLiteral("[*]"));
+        const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                                         : QStringLiteral("%1 %2").arg(number).arg(title);
+        QAction* item = m_windowMenu->addAction(text);
+        item->setCheckable(true);
+        item->setChecked(window == active);
+        connect(item, &QAction::triggered, this, [this, shown = QPointer<QMdiSubWindow>(window)] {
+            if (shown) {
+                shown->showNormal();
+                m_mdiArea->setActiveSubWindow(shown);
+            }
+        });
+        m_windowListItems.push_back(item);
+    }
+}
+
+// The toolkit's own cascade gives each window its smallest useful size,
+// hardly room for a drawing.
+void CMainFrame::CascadeDrawingWindows()
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::StackingOrder))
+        if (window->isVisible() && !window->isMinimized())
+            windows.push_back(window);
+    if (windows.isEmpty())
+        return;
+    QStyleOptionTitleBar option;
+    option.initFrom(windows.front());
+    const int step =
+        windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, windows.front());
+    const std::vector<QRect> places =
+        CascadeLayout::Layout(static_cast<int>(windows.size()), m_mdiArea->viewport()->size(), step);
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        windows[i]->setGeometry(places[static_cast<size_t>(i)]);
+        windows[i]->raise();
+    }
+    m_mdiArea->setActiveSubWindow(windows.back());
 }
 
 void CMainFrame::OfferManual()
@@ -595,7 +667,7 @@ bool CMainFrame::onFrameCommand(int commandId)
             closeDocumentAsked(*child->GetDocument());
         return true;
     case WindowCascade:
-        m_mdiArea->cascadeSubWindows();
+        CascadeDrawingWindows();
         return true;
     case WindowTile:
         m_mdiArea->tileSubWindows();
@@ -647,6 +719,11 @@ bool CMainFrame::onUpdateFrameCommand(int commandId, IToolCommandUi& ui)
 void CMainFrame::ResetPalette()
 {
     m_paletteBar->ClearSelection(GetCurrentView());
+}
+
+void CMainFrame::ShowRoomInputStyle(int style)
+{
+    m_paletteBar->ShowFreeRoomInput(style == 1);
 }
 
 int CMainFrame::PaletteCall(PalettePart& part)
@@ -811,8 +888,11 @@ void CMainFrame::OnSetMessageString(unsigned messageId, const QString& text)
 
 void CMainFrame::refreshStatusBar()
 {
-    if (m_statusBar)
-        m_statusBar->ShowPanes(m_statusModel->GetShownPanes(), m_message);
+    if (!m_statusBar || m_refreshingStatusBar)
+        return;
+    m_refreshingStatusBar = true;
+    m_statusBar->ShowPanes(m_statusModel->GetShownPanes(), m_message);
+    m_refreshingStatusBar = false;
 }
 
 QStringList CMainFrame::ShownPaneTexts() const
@@ -840,6 +920,11 @@ void CMainFrame::TakeFocusBack()
 bool CMainFrame::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip) {
+        // Panes shown under the pointer while the bar is laid out send
+        // prompts of their own; taken, they would lay the bar out again
+        // without end.
+        if (m_refreshingStatusBar)
+            return true;
         // A menu or tool-bar prompt comes up; an empty one means back to idle.
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
         OnSetMessageString(tip.isEmpty() ? CPlotStatusBar::kIdleMessage : 0, tip);

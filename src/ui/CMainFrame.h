@@ -74,6 +74,12 @@ public:
     // The drawing view of the active child frame; null when there is none.
     CPlotView* ActivePlotView() const;
     QMdiArea& MdiArea() const { return *m_mdiArea; }
+    // The ウィンドウ menu: its commands, then one item for each drawing
+    // window, the active one checked (brought up to date as it opens).
+    QMenu* WindowMenu() const { return m_windowMenu; }
+    void ListDrawingWindows();
+    // Shows the drawing windows overlapping, each of a size to work in.
+    void CascadeDrawingWindows();
     // The drawing view that last received the focus or was activated; null when none.
     IFrameView* GetCurrentFrameView() const { return m_currentView; }
     void SetCurrentView(IFrameView* view);
@@ -154,6 +160,7 @@ public:
     void SetPaneText(int pane, const std::string& text) override;
     void ResetPalette() override;
     void ClearPaletteSelection() override;
+    void ShowRoomInputStyle(int style) override;
     bool AreAssistLinesShown() override;
     void BroadcastRefresh(CPlotDoc& document) override;
     bool AskSavePath(const SaveAsRequest& request, std::string& chosenPath) override;
@@ -256,6 +263,10 @@ private:
     QTimer* m_updateTimer = nullptr;
     std::map<int, QAction*> m_actions; // children of this window
     bool m_documentMenuShown = false;
+    // Set while the status bar lays its panes out again.
+    bool m_refreshingStatusBar = false;
+    QMenu* m_windowMenu = nullptr;           // child of the menu bar
+    std::vector<QAction*> m_windowListItems; // children of the window menu
     int m_viewCount = 0;
     IFrameView* m_currentView = nullptr;
     StoryDisplayRecord m_storyRecord;

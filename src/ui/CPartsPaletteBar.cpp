@@ -329,6 +329,30 @@ void CPartsPaletteBar::ClearSelection(IPaletteView*)
     ReleasePressed(m_panel->partButtons);
 }
 
+void CPartsPaletteBar::ShowFreeRoomInput(bool polygon)
+{
+    const PaletteEntry* pressed = PressedEntry();
+    const std::uint32_t wanted = polygon ? kFreePolygon : kFreeRectangle;
+    if (m_page != kRoomsPage || !pressed || (pressed->flags & (kFreeRectangle | kFreePolygon)) == 0 ||
+        (pressed->flags & wanted) != 0)
+        return;
+    const int group = GetRoomKind();
+    const std::span<const PaletteEntry> entries = CurrentPage().groups[group].entries;
+    const auto found = std::find_if(entries.begin(), entries.end(), [wanted](const PaletteEntry& entry) {
+        return entry.command == CommandId::Room && (entry.flags & wanted) != 0;
+    });
+    if (found == entries.end())
+        return;
+    const int index = static_cast<int>(found - entries.begin());
+    ReleasePressed(m_panel->partButtons);
+    if (index / kEntriesPerRow != m_scrollRow)
+        ScrollToRow(index / kEntriesPerRow);
+    Press(*m_panel->partButtons[index - kEntriesPerRow * m_scrollRow]);
+    PalettePart part;
+    if (GetSelectedPart(nullptr, part) != 0)
+        SetRoomHint(group, part);
+}
+
 void CPartsPaletteBar::ShowGroup(IPaletteView* view, int group)
 {
     if (!view || group < 0 || group >= kGroupCount)
@@ -393,6 +417,10 @@ void CPartsPaletteBar::SelectPart(IPaletteView* view, int button)
         else
             SetRoomHint(group, part);
         view->SelectRoomType(part.name);
+        // A rectangle or fixed-size button asks for rectangle input, whatever
+        // input the menu chose before.
+        if ((entry->flags & kFreePolygon) == 0)
+            view->SetRoomInputStyle(0);
         view->SendCommand(entry->command);
     } else {
         const bool turnsWithSpace =
@@ -464,6 +492,11 @@ void CPartsPaletteBar::OnVScroll(int code, int position)
         m_scrollRow = std::clamp(row, 0, m_lastScrollRow);
         return;
     }
+    ScrollToRow(row);
+}
+
+void CPartsPaletteBar::ScrollToRow(int row)
+{
     m_scrollRow = row;
     {
         const QSignalBlocker quiet(m_panel->partScroll);

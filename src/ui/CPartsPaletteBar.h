@@ -56,6 +56,9 @@ public:
     void ShowGroup(IPaletteView* view, int group);
     void SelectPart(IPaletteView* view, int button);
     void ClearSelection(IPaletteView* view);
+    // A pressed free-input room button gives way to the one of the other input
+    // (rectangle or polygon) of its group; a room of fixed size keeps its button.
+    void ShowFreeRoomInput(bool polygon);
     void StartTextInput(IPaletteView* view);
     void StartCompassPlacement(IPaletteView* view);
     void OnPageChange(IPaletteView* view);
@@ -112,6 +115,7 @@ private:
     void SetControlsVisible(std::span<const int> ids, bool visible);
     void SetHint(const char* text);
     void SetRoomHint(int group, const PalettePart& part);
+    void ScrollToRow(int row);
     void InitSizeInputs();
     void ReadLineSettings();
     void ApplyLineWidthRule();

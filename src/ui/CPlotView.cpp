@@ -32,7 +32,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,6 +52,10 @@
 namespace {
 
 using namespace WindowsInput;
+
+// The time of each redraw of the plan, off unless asked for with
+// QT_LOGGING_RULES="kalvento.view.paint.debug=true".
+Q_LOGGING_CATEGORY(paintLog, "kalvento.view.paint", QtWarningMsg)
 
 // Commands the view handles itself rather than through a tool.
 namespace ViewCommand {
@@ -86,9 +92,6 @@ constexpr std::array kCommandsWithoutRow = {
     1136,  32773, 32776, 32800, 32807, 32812, 32814, 32829, 32830, 32833, 32857, 32858, 32859,
     32862, 32875, 32878, 32887, 32888, 32889, 32917, 32923, 32956, 32957, 32958, 32992, 32993,
     33004, 33005, 33006, 33007, 33102, 33107, 33109, 33120, 33140, 33141, 33187, 57635};
-
-// Reached only through the move mapping of the document.
-constexpr std::array kMappedOnlyCommands = {CommandId::WallMove};
 
 template <class Range> bool Contains(const Range& range, int value)
 {
@@ -320,8 +323,37 @@ CSize CPlotView::deviceLengths(double x, double y) const
 
 CSize CPlotView::planExtentInPixels() const
 {
-    const CPoint extent = m_document.GetPlanExtent();
-    return deviceLengths(extent.x, extent.y);
+    CVector2F low;
+    CVector2F size;
+    scrolledArea(low, size);
+    return deviceLengths(size.x, size.y);
+}
+
+void CPlotView::scrolledArea(CVector2F& low, CVector2F& size) const
+{
+    const CVector2F canvas = ToVector(m_document.GetPlanExtent());
+    low = CVector2F(0.0, 0.0);
+    CVector2F high = canvas;
+    if (m_hasDrawnBox) {
+        low = CVector2F(std::min(low.x, m_drawnLow.x), std::min(low.y, m_drawnLow.y));
+        high = CVector2F(std::max(high.x, m_drawnHigh.x), std::max(high.y, m_drawnHigh.y));
+    }
+    size = high - low;
+}
+
+// Measured when the view is fitted or zoomed, not at every resize: a copy
+// mirrored left of the site, or a text far below it, can be scrolled to and
+// framed like anything on the canvas.
+void CPlotView::takeInDrawing()
+{
+    const auto& extents = DrawingExtents();
+    CVector2F low;
+    CVector2F high;
+    m_hasDrawnBox = extents && extents(*this, low, high);
+    if (!m_hasDrawnBox)
+        return;
+    m_drawnLow = low;
+    m_drawnHigh = high;
 }
 
 // The drawing's device coordinates span the larger of the client and the
@@ -329,13 +361,20 @@ CSize CPlotView::planExtentInPixels() const
 void CPlotView::adaptTransformToClient()
 {
     const CSize client = GetClientSize();
-    const CPoint extent = m_document.GetPlanExtent();
+    CVector2F low;
+    CVector2F area;
+    scrolledArea(low, area);
     const CVector2F size(std::max(client.cx, m_totalSize.cx), std::max(client.cy, m_totalSize.cy));
-    m_pTransform->ResizeClient(size, ToVector(extent));
+    const double scaleBefore = m_pTransform->Scale;
+    m_pTransform->ResizeClient(size, area);
+    // Centred on an area from (0, 0); the area starts at its lower-left corner.
+    if (std::isfinite(scaleBefore) && scaleBefore > 0.0)
+        m_pTransform->SetOrigin(m_pTransform->Origin + low);
 }
 
 void CPlotView::FitExtent(const CVector2F&)
 {
+    takeInDrawing();
     const CSize total = planExtentInPixels();
     // The framework's default page and line: a tenth of the total and of the page.
     const CSize page{AtLeastOne(total.cx / 10), AtLeastOne(total.cy / 10)};
@@ -511,6 +550,8 @@ void CPlotView::updateSurface()
 
 void CPlotView::renderSurface()
 {
+    QElapsedTimer timer;
+    timer.start();
     const QSize size = viewport()->size().expandedTo(QSize(1, 1));
     if (m_surface.size() != size)
         m_surface = QImage(size, QImage::Format_RGB32);
@@ -525,6 +566,8 @@ void CPlotView::renderSurface()
     m_pTransform->DrawnWindow = {scroll.x, scroll.y, scroll.x + size.width(), scroll.y + size.height()};
     DrawPlan(painter, *m_pTransform);
     m_pTransform->DrawnWindow = CRect();
+    qCDebug(paintLog, "redraw %dx%d at scale %g: %.2f ms", size.width(), size.height(), m_pTransform->Scale,
+            static_cast<double>(timer.nsecsElapsed()) / 1e6);
 }
 
 void CPlotView::DrawPlan(QPainter& painter, CViewTransform& transform)
@@ -799,8 +842,6 @@ bool CPlotView::OnCommand(int commandId)
 
 bool CPlotView::runToolCommand(int commandId)
 {
-    if (Contains(kMappedOnlyCommands, commandId))
-        return false;
     CActProcManager* manager = GetToolManager();
     const bool hasRow = manager && manager->GetCommandTable()->Find(static_cast<unsigned>(commandId));
     if (!hasRow && !Contains(kCommandsWithoutRow, commandId))
@@ -823,6 +864,12 @@ void CPlotView::runPropertyList()
         sendItemChoice(chosen);
     }
     Invalidate();
+}
+
+void CPlotView::SetRoomInputStyle(int style)
+{
+    if (CActProcManager* manager = GetToolManager())
+        manager->SetRoomInputStyle(style);
 }
 
 void CPlotView::SelectRoomType(const std::string& name)
@@ -908,6 +955,9 @@ bool CPlotView::updateCommandState(IToolCommandUi& command)
         return true;
     case CommandId::SnapSwitch:
         command.SetCheck(m_pTransform->SnapSwitch != 0);
+        return true;
+    case CommandId::WallMove:
+        command.Enable(m_document.CanMoveWall());
         return true;
     default:
         break;

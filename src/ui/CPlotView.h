@@ -136,6 +136,7 @@ public:
     // IPaletteView
     void PostCommand(int commandId) override;
     void SelectRoomType(const std::string& name) override;
+    void SetRoomInputStyle(int style) override;
     void SetFocus() override { setFocus(); }
     CVector2F GetGridStep() const override;
 
@@ -178,6 +179,10 @@ private:
     void copyScrollPositionToTransform();
     CSize deviceLengths(double x, double y) const;
     CSize planExtentInPixels() const;
+    // The model area the view scrolls over: its lower-left corner and size.
+    void scrolledArea(CVector2F& low, CVector2F& size) const;
+    // Takes the story's drawing as it stands into the scrolled area.
+    void takeInDrawing();
     void adaptTransformToClient();
     bool scrollByArrow(unsigned virtualKey, bool shift);
     void onScrolled();
@@ -208,4 +213,9 @@ private:
     CSize m_totalSize{0, 0};
     CSize m_pageSize{1, 1};
     CSize m_lineSize{1, 1};
+    // The drawing's box when the view was last fitted or zoomed: it may
+    // reach beyond the canvas, on any side.
+    bool m_hasDrawnBox = false;
+    CVector2F m_drawnLow;
+    CVector2F m_drawnHigh;
 };

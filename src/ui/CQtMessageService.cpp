@@ -52,6 +52,13 @@ QMessageBox::Icon IconOf(unsigned style)
     }
 }
 
+bool isTransient(const QWidget& window)
+{
+    const Qt::WindowType type = window.windowType();
+    return type == Qt::SplashScreen || type == Qt::Popup || type == Qt::ToolTip ||
+           window.testAttribute(Qt::WA_DeleteOnClose);
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> CQtMessageService::BuildBox(const std::string& text, const std::string& caption,
@@ -82,11 +89,26 @@ int CQtMessageService::AnswerOf(const QAbstractButton* button)
     return answer.isValid() ? answer.toInt() : IDCANCEL;
 }
 
+QWidget* CQtMessageService::LastingOwner(QWidget* preferred)
+{
+    QWidget* window = preferred ? preferred->window() : QApplication::activeWindow();
+    while (window && isTransient(*window)) {
+        QWidget* owner = window->parentWidget();
+        window = owner ? owner->window() : nullptr;
+    }
+    return window;
+}
+
 int CQtMessageService::Show(const std::string& text, const std::string& caption, unsigned style)
 {
-    QWidget* parent = m_parent ? m_parent : QApplication::activeWindow();
-    std::unique_ptr<QMessageBox> box = BuildBox(text, caption, style, parent);
+    std::unique_ptr<QMessageBox> box = BuildBox(text, caption, style, LastingOwner(m_parent));
+    const QPointer<QMessageBox> stillThere(box.get());
     box->exec();
+    if (!stillThere) {
+        // Its owner took it along: nothing is left to read or delete.
+        static_cast<void>(box.release());
+        return DefaultAnswer(style);
+    }
     const QAbstractButton* clicked = box->clickedButton();
     // A box closed without a button (no escape button) gives its default answer.
     return clicked ? AnswerOf(clicked) : DefaultAnswer(style);

@@ -3,11 +3,14 @@
 #include "CMessageService.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 #include <memory>
 
 // Message boxes on the screen: the style's buttons, icon and default button,
-// over the given parent window (or the active window).
+// over the given parent window (or the active window). A box never sits on a
+// window that may go while it runs (the splash closes itself on a timer):
+// deleted with it, the box would be read and deleted again afterwards.
 class CQtMessageService : public CMessageService {
 public:
     explicit CQtMessageService(QWidget* parent = nullptr) : m_parent(parent) {}
@@ -20,7 +23,11 @@ public:
                                                  unsigned style, QWidget* parent);
     // The answer of a button of a box that BuildBox made; IDCANCEL for none.
     static int AnswerOf(const QAbstractButton* button);
+    // The window a box goes over: the given one, else the active window, each
+    // passed over for its owner while it is a splash, pop-up or a window that
+    // deletes itself on closing.
+    static QWidget* LastingOwner(QWidget* preferred);
 
 private:
-    QWidget* m_parent;
+    QPointer<QWidget> m_parent;
 };

@@ -17,6 +17,8 @@ public:
     // Makes a room type of the application's list the view's current one.
     virtual void SelectRoomType(const std::string& name) = 0;
     virtual void SetFocus() = 0;
+    // The room command starts rectangle (0) or polygon (1) input.
+    virtual void SetRoomInputStyle(int /*style*/) {}
     // The grid step (x, y) of the view's plan in millimetres.
     virtual CVector2F GetGridStep() const = 0;
 };

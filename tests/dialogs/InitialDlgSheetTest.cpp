@@ -10,6 +10,7 @@
 #include "CPlotAppStartup.h"
 #include "CRoomData.h"
 #include "CRoomSetupDlg.h"
+#include "CTextPropPage.h"
 #include "CWallSetDlg.h"
 #include "DialogTestSupport.h"
 #include "InitialFile.h"
@@ -125,6 +126,23 @@ TEST_F(InitialDlgSheetTest, OpensOnSixPagesOverTheCurrentFile)
     EXPECT_EQ(sheet.WallPage().Color, 0x000011);
     tabs.setCurrentIndex(1);
     EXPECT_EQ(tabs.currentWidget(), &sheet.WallPage());
+}
+
+// A text size out of range on the text page keeps the sheet open on that page and stores nothing.
+TEST_F(InitialDlgSheetTest, OkRefusesATextSizeOutOfRange)
+{
+    sheet.InitDialog();
+    const double width = Settings().TextFont.TextWidth;
+    sheet.Tabs().setCurrentIndex(0);
+    sheet.WallPage().Color = 0x00FF00;
+    sheet.TextPage().Item<QLineEdit>(CTextPropPage::kSizeEditId)->setText(QStringLiteral("99999"));
+    sheet.accept();
+    EXPECT_EQ(sheet.result(), 0);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text, CTextPropPage::kSizeOutOfRange);
+    EXPECT_EQ(sheet.Tabs().currentWidget(), &sheet.TextPage());
+    EXPECT_EQ(Settings().TextFont.TextWidth, width);
+    EXPECT_EQ(Settings().WallColor, 0x000011);
 }
 
 // OK keeps the values beyond the run: the next start reads them from the current file.

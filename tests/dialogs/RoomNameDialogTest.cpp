@@ -137,3 +137,22 @@ TEST(RoomNameDialog, RunAnswersByInputAndButton)
     EXPECT_EQ(dialogs.RunRoomNameDialog(5, 0, kPoly, name), -1);
     EXPECT_EQ(name, "");
 }
+
+TEST(RoomNameDialog, RenameListsEveryNameAndStartsAtTheRoomsOwn)
+{
+    CToolDialogs dialogs;
+    std::string name;
+    WhenModal<CRoomNameDlg>([](CRoomNameDlg& dialog) {
+        EXPECT_EQ(Texts(Groups(dialog)),
+                  (QStringList{"洋室", "和室", "台所", "階段", "廊下", "玄関", "収納", "浴室", "洗面所",
+                               "トイレ", "ＵＢ", "バルコニー", "土地", "その他"}));
+        EXPECT_EQ(Groups(dialog).currentRow(), 6);
+        EXPECT_EQ(Names(dialog).currentItem()->text(), "ｸﾛｰｾﾞｯﾄ");
+        DoubleClick(Groups(dialog), 1);
+    });
+    EXPECT_TRUE(dialogs.RunRoomRenameDialog("ｸﾛｰｾﾞｯﾄ", name));
+    EXPECT_EQ(name, "和室");
+
+    WhenModal<CRoomNameDlg>([](CRoomNameDlg& dialog) { dialog.Item<QPushButton>(IDCANCEL)->click(); });
+    EXPECT_FALSE(dialogs.RunRoomRenameDialog("洋室", name));
+}

@@ -14,6 +14,7 @@
 #include "ModelServices.h"
 #include "ToolMessages.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -128,6 +129,38 @@ TEST_F(TextToolTest, TheTypedTextIsPlacedWhereTheUserClicks)
     EXPECT_EQ(UndoCaption(), "文字の入力");
     EXPECT_EQ(m_manager->GetCurrentProc(), nullptr) << "one text per activation";
     EXPECT_EQ(m_app->GetEnvData().StoredTexts[0], "洋室") << "the text joins the stock texts";
+}
+
+TEST_F(TextToolTest, TheStyleChosenForOneTextIsOfferedForTheNext)
+{
+    m_app->GetEnvData().TextFont.Bold = 0;
+    m_app->GetEnvData().TextVertical = 0;
+    WhenModal<CDrawTextDlg>([](CDrawTextDlg& dialog) {
+        dialog.Page().Item<QComboBox>(CTextPropPage::kTemplateComboId)->setEditText(QStringLiteral("納戸"));
+        dialog.Page().Item<QLineEdit>(CTextPropPage::kSizeEditId)->setText(QStringLiteral("30"));
+        dialog.Page().Item<QCheckBox>(CTextPropPage::kBoldId)->click();
+        dialog.Page().Item<QCheckBox>(CTextPropPage::kVerticalId)->click();
+        dialog.accept();
+    });
+    Start(33122);
+    Click(1000, 2000);
+    ASSERT_NE(OnlyText(), nullptr);
+    const double width = OnlyText()->Font().TextWidth;
+
+    const CEnvData& settings = m_app->GetEnvData();
+    EXPECT_DOUBLE_EQ(settings.TextFont.TextWidth, width);
+    EXPECT_EQ(settings.TextFont.Bold, 1);
+    EXPECT_EQ(settings.TextVertical, 1);
+    bool boldShown = false;
+    bool verticalShown = false;
+    WhenModal<CDrawTextDlg>([&](CDrawTextDlg& dialog) {
+        boldShown = dialog.Page().Item<QCheckBox>(CTextPropPage::kBoldId)->isChecked();
+        verticalShown = dialog.Page().Item<QCheckBox>(CTextPropPage::kVerticalId)->isChecked();
+        dialog.reject();
+    });
+    Start(33122);
+    EXPECT_TRUE(boldShown) << "the next text's dialog opens with the last text's style";
+    EXPECT_TRUE(verticalShown);
 }
 
 TEST_F(TextToolTest, CancellingOrConfirmingNoTextEndsTheToolWithoutAChange)

@@ -1,6 +1,8 @@
 #include "CDrawText.h"
 #include "CDrawTextDlg.h"
 #include "CEnvData.h"
+#include "CHeadlessMessages.h"
+#include "CMessageService.h"
 #include "DialogTestSupport.h"
 #include "MessageBox.h"
 #include "TextFaceNames.h"
@@ -33,6 +35,32 @@ CFontData MinchoFont()
     font.TextHeight = 400;
     return font;
 }
+
+// Records the message boxes while it lives.
+struct RecordedMessages {
+    RecordedMessages() { CMessageService::Install(&messages); }
+    ~RecordedMessages() { CMessageService::Install(nullptr); }
+    CHeadlessMessages messages;
+};
+
+struct EntryCase {
+    int editId;
+    const char* text;
+    bool accepted;
+};
+
+// The size edit takes 1 to 100 points, the angle edit -360 to 360 degrees.
+const EntryCase kEntryCases[] = {
+    {CTextPropPage::kSizeEditId, "99999", false},   {CTextPropPage::kSizeEditId, "0", false},
+    {CTextPropPage::kSizeEditId, "0.5", false},     {CTextPropPage::kSizeEditId, "-8", false},
+    {CTextPropPage::kSizeEditId, "100.5", false},   {CTextPropPage::kSizeEditId, "", false},
+    {CTextPropPage::kSizeEditId, "abc", false},     {CTextPropPage::kSizeEditId, "inf", false},
+    {CTextPropPage::kSizeEditId, "1", true},        {CTextPropPage::kSizeEditId, "12.5", true},
+    {CTextPropPage::kSizeEditId, "100", true},      {CTextPropPage::kAngleEditId, "720", false},
+    {CTextPropPage::kAngleEditId, "-360.5", false}, {CTextPropPage::kAngleEditId, "abc", false},
+    {CTextPropPage::kAngleEditId, "nan", false},    {CTextPropPage::kAngleEditId, "-360", true},
+    {CTextPropPage::kAngleEditId, "360", true},     {CTextPropPage::kAngleEditId, "", true},
+};
 
 } // namespace
 
@@ -174,4 +202,47 @@ TEST(TextDialog, InsideTheSettingsSheetTheStoredTextsStayAndEnterClosesTheHost)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(plot.App().GetEnvData().StoredTexts[0], "収納");
+}
+
+// A size or angle out of range is refused with a message: the dialog stays
+// open, the edit keeps the focus, and neither the font nor the stored texts change.
+TEST(TextDialog, SizesAndAnglesOutOfRangeAreRefused)
+{
+    TestPlotApp plot;
+    RecordedMessages recorded;
+    for (const EntryCase& c : kEntryCases) {
+        plot.App().GetEnvData().StoredTexts = {"洋室"};
+        CDrawTextDlg dialog;
+        dialog.m_nCaptionMode = IDrawTextDlg::kInputCaption;
+        dialog.SetText("和室", MinchoFont());
+        dialog.show();
+        QLineEdit& edit = Edit(dialog.Page(), c.editId);
+        edit.setText(QString::fromUtf8(c.text));
+        dialog.Item<QPushButton>(IDOK)->click();
+
+        std::string text;
+        CFontData font;
+        dialog.GetText(text, font);
+        if (c.accepted) {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.text;
+            EXPECT_TRUE(recorded.messages.Boxes().empty()) << c.text;
+            EXPECT_EQ(text, "和室");
+            continue;
+        }
+        EXPECT_EQ(dialog.result(), 0) << c.text << ": still open";
+        ASSERT_EQ(recorded.messages.Boxes().size(), 1u) << c.text;
+        EXPECT_EQ(recorded.messages.Boxes()[0].text, c.editId == CTextPropPage::kSizeEditId
+                                                         ? CTextPropPage::kSizeOutOfRange
+                                                         : CTextPropPage::kAngleOutOfRange)
+            << c.text;
+        EXPECT_EQ(dialog.focusWidget(), &edit) << c.text;
+        EXPECT_DOUBLE_EQ(font.TextWidth, 200.0) << c.text << ": the font given in is kept";
+        EXPECT_EQ(plot.App().GetEnvData().StoredTexts[0], "洋室") << c.text << ": the stored texts are kept";
+        // Enter on the page is refused the same way.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&dialog.Page(), &enter);
+        EXPECT_EQ(recorded.messages.Boxes().size(), 2u) << c.text;
+        EXPECT_EQ(plot.App().GetEnvData().StoredTexts[0], "洋室") << c.text;
+        recorded.messages.Clear();
+    }
 }

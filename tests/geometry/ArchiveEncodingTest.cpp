@@ -9,8 +9,7 @@
 
 namespace {
 
-template <typename Store>
-std::string storedBytes(Store store)
+template <typename Store> std::string storedBytes(Store store)
 {
     CMemoryStream stream;
     CArchive archive(stream, CArchive::store);
@@ -155,7 +154,17 @@ TEST(ArchiveEncoding, DamagedInputRaisesWithoutAllocating)
     EXPECT_EQ(causeOf(std::string("\x01\x02\x03", 3), readLong), CArchiveException::endOfFile);
     EXPECT_EQ(causeOf(std::string(), readLong), CArchiveException::endOfFile);
     EXPECT_EQ(causeOf(std::string(7, '\0'), readDouble), CArchiveException::endOfFile);
-    EXPECT_EQ(causeOf(le32(2) + "\x81\x20", readString), CArchiveException::genericException);
+}
+
+// A string whose bytes are no CP932 text is read and written back unchanged.
+TEST(ArchiveEncoding, StringBytesThatAreNoCharacterAreKept)
+{
+    const std::string bytes = le32(3) + "\x81\x20\xFE";
+    CMemoryStream stream(bytes);
+    CArchive archive(stream, CArchive::load);
+    std::string text;
+    ArchiveReadString(archive, text);
+    EXPECT_EQ(storedBytes([&](CArchive& a) { ArchiveWriteString(a, text); }), bytes);
 }
 
 TEST(ArchiveEncoding, AStringReadAtTheEndOfTheStreamDeliversNothing)

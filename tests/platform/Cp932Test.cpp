@@ -26,7 +26,46 @@ TEST(Cp932, ReportsUnconvertibleText)
     } catch (const CTextConversionError& error) {
         EXPECT_EQ(error.offset(), 2u);
     }
-    EXPECT_THROW(Cp932::ToUtf8("\x81"), CTextConversionError); // lead byte without its trail
+    try {
+        Cp932::FromUtf8(Cp932::ToUtf8KeepingBytes("\x80") + "ab😀");
+        FAIL() << "an emoji has no CP932 form";
+    } catch (const CTextConversionError& error) {
+        EXPECT_EQ(error.offset(), 5u); // counted in the UTF-8 text, after the kept byte's three
+    }
+}
+
+// Bytes that are no CP932 character are kept in the text and written back as
+// they came; the screen shows the replacement mark in their place.
+TEST(Cp932, KeepsBytesThatAreNoCharacter)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    struct Case {
+        std::string bytes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"\x80", replacement},
+        {"\xA0", replacement},
+        {"\xFD", replacement},
+        {"\xFE", replacement},
+        {"\xFF", replacement},
+        {"\x81", replacement},                                            // lead byte without its trail
+        {std::string("\x90\x00", 2), replacement + std::string(1, '\0')}, // lead byte before a NUL
+        {"\x85\x40", replacement + "@"},                                  // an unassigned pair
+        {"\x8A\xD4\x80\x8E\xE6", "間" + replacement + "取"},
+        {"\xFE\xFE", replacement + replacement},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(testing::PrintToString(sample.bytes));
+        EXPECT_THROW(Cp932::ToUtf8(sample.bytes), CTextConversionError);
+        const std::string text = Cp932::ToUtf8KeepingBytes(sample.bytes);
+        EXPECT_EQ(Cp932::FromUtf8(text), sample.bytes);
+        EXPECT_EQ(Cp932::ForDisplay(text), sample.shown);
+        EXPECT_EQ(Cp932::ByteLength(text), sample.bytes.size());
+    }
+    EXPECT_EQ(Cp932::ForDisplay("間取り"), "間取り");
+    // The user-defined area keeps its own private-use characters.
+    EXPECT_EQ(Cp932::ToUtf8KeepingBytes("\xF0\x40"), "\xEE\x80\x80");
 }
 
 TEST(Cp932, RecognisesLeadBytes)

@@ -51,6 +51,20 @@ TEST(CQtDCText, DrawsJapaneseGlyphs)
     EXPECT_GT(box.width(), 60); // two full-width characters of a 40-pixel cell
 }
 
+// A byte of a drawing's name that is no character (kept as U+F780 + byte)
+// shows as the replacement mark, drawn and measured as that mark.
+TEST(CQtDCText, BytesThatAreNoCharacterShowAsTheReplacementMark)
+{
+    const char* kept = "間\xEF\x9E\x80取";   // 間, the kept byte 0x80, 取
+    const char* marked = "間\xEF\xBF\xBD取"; // 間, U+FFFD, 取
+    EXPECT_EQ(drawText(kept, gothic(40)), drawText(marked, gothic(40)));
+    EXPECT_NE(drawText(kept, gothic(40)), drawText("間取", gothic(40)));
+    QImage image = whiteImage(10, 10);
+    CQtDC dc(&image);
+    dc.SelectFont(gothic(40));
+    EXPECT_EQ(dc.GetTextExtent(kept).cx, dc.GetTextExtent(marked).cx);
+}
+
 TEST(CQtDCText, MeasuresByTheRequestedCell)
 {
     QImage image = whiteImage(10, 10);

@@ -35,10 +35,7 @@ protected:
     RunResult convert(const std::string& conversion, const fs::path& source, const fs::path& destination,
                       const std::vector<std::string>& prefix = {})
     {
-        auto environment = userEnvironment();
-        environment["DISPLAY"] = std::nullopt;
-        environment["WAYLAND_DISPLAY"] = std::nullopt;
-        environment["QT_QPA_PLATFORM"] = std::nullopt;
+        const auto environment = userEnvironmentWithoutDisplay();
         std::vector<std::string> arguments = prefix;
         arguments.insert(arguments.end(), {KV_PROGRAM_PATH, "/" + conversion, "-Sd" + source.string(),
                                            "-Dd" + destination.string()});
@@ -69,9 +66,12 @@ TEST_F(BatchConversionTest, ImagesOfEveryDrawingWithTheDamagedOneCountedAsFailed
     const RunResult result = convert("Image", in(), images);
     ASSERT_TRUE(result.exited) << result.errors;
     EXPECT_EQ(result.exitCode, 1) << result.errors;
-    EXPECT_NE(result.errors.find("3 converted, 1 failed, 0 skipped"), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find("変換 3 件、失敗 1 件、対象外 0 件"), std::string::npos) << result.errors;
     EXPECT_NE(result.errors.find("画像一括変換中です。－ b.zch"), std::string::npos) << result.errors;
-    EXPECT_NE(result.errors.find("d.ZCG"), std::string::npos) << "the damaged drawing is named";
+    EXPECT_NE(result.errors.find("d.ZCG を読み込めませんでした"), std::string::npos) << result.errors;
+    // The fault is named in the interface's language, like the rest of the run's lines.
+    EXPECT_NE(result.errors.find("(図面データ"), std::string::npos) << result.errors;
+    EXPECT_EQ(result.errors.find("archive"), std::string::npos) << result.errors;
     for (const char* name : {"a.JPG", "b.JPG", "c.JPG"})
         EXPECT_EQ(identify(images / name), "JPEG 1") << name << " is a JPEG with a drawing on it";
     EXPECT_FALSE(fs::exists(images / "d.JPG"));
@@ -86,7 +86,7 @@ TEST_F(BatchConversionTest, ZcgToZchAndBackKeepsThePlanBytes)
     const RunResult toZch = convert("ZCHConv", in(), compressed);
     ASSERT_TRUE(toZch.exited) << toZch.errors;
     EXPECT_EQ(toZch.exitCode, 1) << "the damaged d.ZCG fails: " << toZch.errors;
-    EXPECT_NE(toZch.errors.find("2 converted, 1 failed"), std::string::npos) << toZch.errors;
+    EXPECT_NE(toZch.errors.find("変換 2 件、失敗 1 件"), std::string::npos) << toZch.errors;
     EXPECT_TRUE(fs::is_regular_file(compressed / "a.ZCH"));
     EXPECT_TRUE(fs::is_regular_file(compressed / "c.ZCH"));
     EXPECT_EQ(Shell::Output("cd " + Shell::Quote(compressed.string()) + " && ls"), "a.ZCH\nc.ZCH\n");
@@ -94,7 +94,7 @@ TEST_F(BatchConversionTest, ZcgToZchAndBackKeepsThePlanBytes)
     const RunResult toZcg = convert("ZCGConv", compressed, plain);
     ASSERT_TRUE(toZcg.exited) << toZcg.errors;
     EXPECT_EQ(toZcg.exitCode, 0) << toZcg.errors;
-    EXPECT_NE(toZcg.errors.find("2 converted, 0 failed, 0 skipped"), std::string::npos) << toZcg.errors;
+    EXPECT_NE(toZcg.errors.find("変換 2 件、失敗 0 件、対象外 0 件"), std::string::npos) << toZcg.errors;
     for (const char* name : {"a.ZCG", "c.ZCG"}) {
         const std::string original = contentsDigest(in() / name);
         ASSERT_EQ(original.size(), 65u) << original;
@@ -121,7 +121,7 @@ TEST_F(BatchConversionTest, AReadOnlyDestinationKeepsEveryOldTarget)
     fs::permissions(locked, fs::perms::owner_all);
     ASSERT_TRUE(result.exited) << result.errors;
     EXPECT_EQ(result.exitCode, 1) << result.errors;
-    EXPECT_NE(result.errors.find("0 converted, 3 failed"), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find("変換 0 件、失敗 3 件"), std::string::npos) << result.errors;
     EXPECT_EQ(ReadFile(locked / "a.ZCH"), "old a.ZCH");
     EXPECT_EQ(ReadFile(locked / "c.ZCH"), "old c.ZCH");
     EXPECT_EQ(Shell::Output("cd " + Shell::Quote(locked.string()) + " && ls -A"), "a.ZCH\nc.ZCH\n")

@@ -21,10 +21,7 @@ namespace {
 
 TEST_F(ProgramRunTest, BatchConversionStartsWithoutAnyDisplay)
 {
-    auto environment = userEnvironment();
-    environment["DISPLAY"] = std::nullopt;
-    environment["WAYLAND_DISPLAY"] = std::nullopt;
-    environment["QT_QPA_PLATFORM"] = std::nullopt;
+    const auto environment = userEnvironmentWithoutDisplay();
     const fs::path source = m_home.file("in");
     fs::create_directories(source);
 
@@ -41,7 +38,7 @@ TEST_F(ProgramRunTest, BatchConversionStartsWithoutAnyDisplay)
                                          EnvironmentWith(environment), m_home.file("stderr2.txt"));
     ASSERT_TRUE(missing.exited) << missing.errors;
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.errors.find("does not exist"), std::string::npos) << missing.errors;
+    EXPECT_NE(missing.errors.find("が見つかりません"), std::string::npos) << missing.errors;
 }
 
 TEST_F(ProgramRunTest, ShowsItsMainWindowOnAnXServer)

@@ -34,7 +34,8 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::option
 }
 
 RunResult RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                     const std::filesystem::path& errorFile, std::chrono::seconds limit)
+                     const std::filesystem::path& errorFile, std::chrono::seconds limit,
+                     const std::filesystem::path& outputFile)
 {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
@@ -50,6 +51,8 @@ RunResult RunProgram(const std::vector<std::string>& arguments, const std::vecto
         setpgid(0, 0);
         if (FILE* errors = std::freopen(errorFile.c_str(), "w", stderr); !errors)
             _exit(127);
+        if (!outputFile.empty() && !std::freopen(outputFile.c_str(), "w", stdout))
+            _exit(127);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
@@ -59,12 +62,15 @@ RunResult RunProgram(const std::vector<std::string>& arguments, const std::vecto
         if (std::chrono::steady_clock::now() >= deadline) {
             kill(-child, SIGKILL);
             waitpid(child, &status, 0);
-            return {false, -1,
-                    ReadFile(errorFile) + "\n(killed after " + std::to_string(limit.count()) + " s)"};
+            return {false,
+                    -1,
+                    ReadFile(errorFile) + "\n(killed after " + std::to_string(limit.count()) + " s)",
+                    {}};
         }
         usleep(20000);
     }
-    return {WIFEXITED(status), WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errorFile)};
+    return {WIFEXITED(status), WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errorFile),
+            outputFile.empty() ? std::string() : ReadFile(outputFile)};
 }
 
 } // namespace ProgramRunner

@@ -18,6 +18,8 @@ struct RunResult {
     bool exited = false;
     int exitCode = -1;
     std::string errors;
+    // Standard output, when RunProgram was given a file for it.
+    std::string output;
 };
 
 std::string ReadFile(const std::filesystem::path& path);
@@ -27,12 +29,14 @@ std::string ReadFile(const std::filesystem::path& path);
 std::vector<std::string> EnvironmentWith(const std::map<std::string, std::optional<std::string>>& changes);
 
 // Runs the command in a process group of its own and waits for it; its
-// standard error goes to the file. A run that outlasts the time limit (a
+// standard error goes to the file, and its standard output to outputFile when
+// one is given. A run that outlasts the time limit (a
 // scenario waiting for a window that never comes) has its whole group killed
 // and counts as not exited.
 RunResult RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                      const std::filesystem::path& errorFile,
-                     std::chrono::seconds limit = std::chrono::seconds(600));
+                     std::chrono::seconds limit = std::chrono::seconds(600),
+                     const std::filesystem::path& outputFile = {});
 
 } // namespace ProgramRunner
 
@@ -45,6 +49,15 @@ protected:
                 {"XDG_CONFIG_HOME", (m_home.path() / "config").string()},
                 {"XDG_DATA_HOME", (m_home.path() / "data").string()},
                 {"KV_REGISTRY_FILE", registryFile().string()}};
+    }
+    // The same user as over ssh or in a script: no display of any kind.
+    std::map<std::string, std::optional<std::string>> userEnvironmentWithoutDisplay() const
+    {
+        auto environment = userEnvironment();
+        environment["DISPLAY"] = std::nullopt;
+        environment["WAYLAND_DISPLAY"] = std::nullopt;
+        environment["QT_QPA_PLATFORM"] = std::nullopt;
+        return environment;
     }
     std::filesystem::path registryFile() const { return m_home.file("registry.txt"); }
     std::filesystem::path userData() const { return m_home.path() / "data" / "Kalvento3"; }

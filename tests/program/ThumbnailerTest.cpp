@@ -15,18 +15,6 @@
 namespace fs = std::filesystem;
 using namespace ProgramRunner;
 
-namespace {
-
-std::map<std::string, std::optional<std::string>> withoutDisplay(std::map<std::string, std::optional<std::string>> environment)
-{
-    environment["DISPLAY"] = std::nullopt;
-    environment["WAYLAND_DISPLAY"] = std::nullopt;
-    environment["QT_QPA_PLATFORM"] = std::nullopt;
-    return environment;
-}
-
-} // namespace
-
 TEST_F(ProgramRunTest, TheThumbnailerDrawsTheGeneratedPlanIntoAPngWithoutADisplay)
 {
     if (std::system("command -v identify >/dev/null 2>&1") != 0)
@@ -39,7 +27,7 @@ TEST_F(ProgramRunTest, TheThumbnailerDrawsTheGeneratedPlanIntoAPngWithoutADispla
         ASSERT_TRUE(document->OnSaveDocument(drawing.string()));
     }
     const fs::path png = m_home.file("plan.png");
-    const auto environment = EnvironmentWith(withoutDisplay(userEnvironment()));
+    const auto environment = EnvironmentWith(userEnvironmentWithoutDisplay());
     const RunResult result =
         RunProgram({KV_PROGRAM_PATH, "-Thumbnail", "256", drawing.string(), png.string()}, environment,
                    m_home.file("stderr.txt"));
@@ -58,7 +46,8 @@ TEST_F(ProgramRunTest, TheThumbnailerDrawsTheGeneratedPlanIntoAPngWithoutADispla
     EXPECT_EQ(std::max(width, height), 256) << "the longer side is the size asked for";
     const CVector2F plan = PlanGenerator::Extent(1);
     EXPECT_NEAR(static_cast<double>(height) / width, plan.y / plan.x, 0.15) << "the plan's proportions";
-    EXPECT_NE(Shell::Output("identify -format '%k' " + Shell::Quote(png.string())), "1") << "something is drawn";
+    EXPECT_NE(Shell::Output("identify -format '%k' " + Shell::Quote(png.string())), "1")
+        << "something is drawn";
 
     // A file that is no drawing, and a size that is no size, write nothing.
     std::ofstream(m_home.file("broken.ZCH")) << "no drawing";

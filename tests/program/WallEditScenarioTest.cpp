@@ -1,5 +1,9 @@
 #include "CWallEx.h"
+#include "ShellCommand.h"
 #include "UserScenario.h"
+
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -10,6 +14,13 @@ constexpr int kSharedWallX = 503;
 constexpr int kWallMiddleY = 266;
 constexpr int kOneGridStep = 26;
 constexpr int kLeftWallX = 401;
+// The 3LDK opened and fitted into the window: the wall between its two 洋室
+// at x = 3640 mm (below its door), one grid step of 910 mm, and 作成 → 壁移動
+// in the open menu.
+constexpr int kPartitionX = 398;
+constexpr int kPartitionMiddleY = 320;
+constexpr int kThreeLdkGridStep = 50;
+constexpr const char* kWallMoveItem = "245 295";
 
 std::string RightClickAt(int x, int y)
 {
@@ -24,6 +35,21 @@ std::string GlideTo(int fromX, int toX, int y)
     for (int x = fromX; x != toX; x += toX > fromX ? 2 : -2)
         script += "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + "; sleep 0.05; ";
     return script + "xdotool mousemove " + std::to_string(toX) + " " + std::to_string(y) + "; sleep 0.5; ";
+}
+
+// The end points of the fittings, each to the millimetre.
+std::multiset<std::array<long, 4>> FittingEnds(const std::vector<CArchiBase*>& fittings)
+{
+    std::multiset<std::array<long, 4>> ends;
+    for (CArchiBase* element : fittings) {
+        CVector2F a, b;
+        dynamic_cast<CFittingEx&>(*element).GetEndPoints(a, b);
+        std::array<long, 4> pair = {std::lround(a.x), std::lround(a.y), std::lround(b.x), std::lround(b.y)};
+        if (std::make_pair(pair[2], pair[3]) < std::make_pair(pair[0], pair[1]))
+            pair = {pair[2], pair[3], pair[0], pair[1]};
+        ends.insert(pair);
+    }
+    return ends;
 }
 
 } // namespace
@@ -68,4 +94,42 @@ TEST_F(UserScenarioTest, AWallBetweenTwoRoomsIsMovedAndAnOuterWallThickened)
     const int before = PixelsOf("wall-edit-1-two-rooms", kRoomFill);
     EXPECT_GT(before, 1000);
     EXPECT_NEAR(PixelsOf("wall-edit-4-wall-moved", kRoomFill), before, before / 10);
+}
+
+TEST_F(UserScenarioTest, TheWallBetweenTheTwoRoomsOfAThreeLdkIsMovedFromTheMenuWithEveryDoorAndWindow)
+{
+    const fs::path drawing = m_home.file("3ldk.ZCG");
+    Shell::Output(std::string(KV_WRITE_PLANS_PATH) + " --3ldk '" + m_home.path().string() + "' 3ldk.ZCG");
+    std::unique_ptr<CPlotDoc> before = Open(drawing);
+    RunScenario(Start(drawing.string()) + Shot("wall-move-3ldk-1-opened") +
+                ClickAt(kPartitionX, kPartitionMiddleY) + Key("alt+c") + Shot("wall-move-3ldk-2-menu") +
+                Click(kWallMoveItem) + Shot("wall-move-3ldk-3-started") +
+                GlideTo(kPartitionX, kPartitionX + kThreeLdkGridStep, kPartitionMiddleY) +
+                "xdotool click 1; sleep 1; " + Shot("wall-move-3ldk-4-moved") +
+                // Nothing is selected now: the command is greyed.
+                Key("alt+c") + Shot("wall-move-3ldk-5-greyed") + Key("Escape") + Key("Escape") +
+                ClickAt(700, 500) +
+                // Saved in place: the opened drawing has its name.
+                "stamp=$(stat -c %Y '" + drawing.string() + "'); sleep 1; xdotool key ctrl+s; " +
+                WaitFor("[ $(stat -c %Y '" + drawing.string() + "') != $stamp ]") + "sleep 1; " + Stop());
+
+    std::unique_ptr<CPlotDoc> after = Open(drawing);
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(after, nullptr);
+    // Every door and window is there; the door of the moved wall went with it.
+    auto expected = FittingEnds(AliveOnFirstStory(*before, kTypeFitting));
+    const auto doorInTheWall = expected.find({3640, 5525, 3640, 6305});
+    ASSERT_NE(doorInTheWall, expected.end());
+    expected.erase(doorInTheWall);
+    expected.insert({4550, 5525, 4550, 6305});
+    EXPECT_EQ(FittingEnds(AliveOnFirstStory(*after, kTypeFitting)), expected);
+    std::vector<double> widths;
+    for (CArchiBase* room : AliveOnFirstStory(*after, kTypeRoom)) {
+        CVector2F low, high;
+        room->GetExtents(low, high);
+        if (low.y > 4500)
+            widths.push_back(high.x - low.x);
+    }
+    std::sort(widths.begin(), widths.end());
+    EXPECT_EQ(widths, (std::vector<double>{2730, 4550}));
 }

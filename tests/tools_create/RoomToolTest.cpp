@@ -2,6 +2,7 @@
 #include "CCeiling.h"
 #include "CDrawLine.h"
 #include "CFloor.h"
+#include "CHatchPattern.h"
 #include "CHouseEditor.h"
 #include "CRoomData.h"
 #include "CRoomDataList.h"
@@ -251,6 +252,23 @@ TEST_F(RoomToolTest, EntranceAgainstCorridorLeavesNoWallBetween)
     EXPECT_EQ(AliveWalls().size(), 6u);
 }
 
+TEST_F(RoomToolTest, ABayWindowOpensOntoTheRoomItIsDrawnAgainst)
+{
+    struct Case {
+        std::string existing;
+        bool open;
+    };
+    double x = 0;
+    for (const Case& c :
+         {Case{"洋室", true}, Case{"和室", true}, Case{"廊下", true}, Case{"ポーチ", false}}) {
+        SCOPED_TRACE(c.existing);
+        DrawRoom(c.existing, {x, 0.0}, {x + 3640, 2730.0});
+        DrawRoom("出窓", {x + 910, 2730.0}, {x + 2730, 3185.0});
+        EXPECT_EQ(WallBetween(CVector2F(x + 910, 2730.0), CVector2F(x + 2730, 2730.0)) == nullptr, c.open);
+        x += 10000;
+    }
+}
+
 TEST_F(RoomToolTest, AnIdenticalSecondRoomLeavesThePlanAsItWas)
 {
     DrawRoom("洋室", {0, 0}, {3640, 2730});
@@ -341,6 +359,20 @@ TEST_F(RoomToolTest, KitchenRectangleGetsFlooringWhenAskedFor)
     DrawRoom("台所", {0, 0}, {3640, 2730});
     ASSERT_EQ(AliveRooms().size(), 1u);
     EXPECT_EQ(AliveRooms().front()->GetRoomData().Pattern.Shown, 1);
+}
+
+// The settings' flooring display is the "部屋フローリング付きON/OFF" switch.
+TEST_F(RoomToolTest, NewRoomsGetFlooringWhileTheFlooringSwitchIsOn)
+{
+    CHatchPattern flooring = m_app->GetFlooringPattern();
+    for (int on : {1, 0}) {
+        flooring.SetShown(on);
+        m_app->SetFlooringPattern(flooring);
+        DrawRoom("洋室", {0, 0}, {3640, 2730});
+        ASSERT_EQ(AliveRooms().size(), 1u);
+        EXPECT_EQ(AliveRooms().front()->GetRoomData().Pattern.Shown, on);
+        AliveRooms().front()->SetErased(true);
+    }
 }
 
 TEST_F(RoomToolTest, RoomOnTheSiteStoryBecomesTheSiteWithoutWalls)

@@ -1,4 +1,5 @@
 #include "CEnvData.h"
+#include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CWallEx.h"
 #include "WallEditTestBed.h"
@@ -339,6 +340,65 @@ TEST_F(OuterWallTest, ExteriorWallsOfTheFirstFloorChangeAndWallsBetweenRoomsStay
 
     Start(kOuterThickness);
     EXPECT_EQ(m_wallDialogs.lastInner, 120) << "the confirmed values are offered again";
+}
+
+TEST_F(OuterWallTest, AVerandaOnEitherSideOfAWallMakesItAnOuterWall)
+{
+    // The room lands on side 1 of the shared wall when drawn first, on side 2
+    // when the veranda was.
+    struct Case {
+        const char* where;
+        CVector2F verandaFrom, verandaTo, wallFrom, wallTo;
+    };
+    const Case cases[] = {
+        {"below", {0, -1820}, {3640, 0}, {0, 0}, {3640, 0}},
+        {"above", {0, 2730}, {3640, 4550}, {0, 2730}, {3640, 2730}},
+        {"left", {-1820, 0}, {0, 2730}, {0, 0}, {0, 2730}},
+        {"right", {3640, 0}, {5460, 2730}, {3640, 0}, {3640, 2730}},
+    };
+    for (bool verandaFirst : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.where) + (verandaFirst ? ", veranda drawn first" : ""));
+            if (verandaFirst)
+                DrawRoom("ベランダ", c.verandaFrom, c.verandaTo);
+            DrawRoom("洋室", {0, 0}, {3640, 2730});
+            if (!verandaFirst)
+                DrawRoom("ベランダ", c.verandaFrom, c.verandaTo);
+            if (verandaFirst) {
+                // The room's refit makes the wall interior; a wall drawn on its
+                // own between the two keeps its exterior flag.
+                ASSERT_NE(WallOnStory(c.wallFrom, c.wallTo, 1), nullptr);
+                WallOnStory(c.wallFrom, c.wallTo, 1)->SetExterior(true);
+            }
+            m_wallDialogs.thickness = 240;
+            Start(kOuterThickness);
+            CWallEx* wall = WallOnStory(c.wallFrom, c.wallTo, 1);
+            ASSERT_NE(wall, nullptr);
+            EXPECT_EQ(wall->GetThickness(), 240);
+            for (CArchiBase* element : AliveOfType(kTypeWall))
+                element->SetErased(true);
+            for (CArchiBase* element : AliveOfType(kTypeRoom))
+                element->SetErased(true);
+        }
+}
+
+TEST_F(OuterWallTest, APorchKeepsTheWallsOnlyItHas)
+{
+    // A room turned into a porch after its walls were built: its outer walls
+    // face nothing but the porch.
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    DrawRoom("洋室", {3640, 0}, {5460, 2730});
+    for (CRoomEx* room : AliveRooms()) {
+        if (room->GetOutline()->GetMinCorner().x > 3640 - 1)
+            room->GetRoomData().Name = "ポーチ";
+    }
+    m_wallDialogs.thickness = 240;
+    Start(kOuterThickness);
+
+    ASSERT_NE(WallOnStory({0, 0}, {0, 2730}, 1), nullptr);
+    EXPECT_EQ(WallOnStory({0, 0}, {0, 2730}, 1)->GetThickness(), 240);
+    ASSERT_NE(WallOnStory({5460, 0}, {5460, 2730}, 1), nullptr);
+    EXPECT_EQ(WallOnStory({5460, 0}, {5460, 2730}, 1)->GetThickness(), 100) << "a wall of the porch alone";
 }
 
 TEST_F(OuterWallTest, AnEmptyFirstFloorOrACancelChangesNothingAndLeavesNoStep)

@@ -202,3 +202,18 @@ TEST(CopyPaste, TheCopyGroupLeavesTheSelectionHoweverThePasteEnds)
     // Nothing outside the house may be mirrored: the drawing is unchanged.
     EXPECT_EQ(bench.UndoName(), "建具の作成");
 }
+
+// The story's total reads the pasted room as soon as it is placed, not at
+// the next click.
+TEST(CopyPaste, TheTotalAreaPaneCountsThePastedRoomAtOnce)
+{
+    RoomWithDoor bench;
+    bench.Start(kCopy);
+    bench.Start(32805); // pasted over the select tool, as Ctrl+V does
+    bench.view.roomAreas = 3640.0 * 2730.0;
+    bench.Start(kPaste);
+    EXPECT_EQ(bench.document.Pane(4), "総面積: 9.94 ㎡");
+    bench.view.roomAreas = 2 * 3640.0 * 2730.0; // what the story sums once the copy is in
+    bench.Click(5460, 0);
+    EXPECT_EQ(bench.document.Pane(4), "総面積: 19.87 ㎡");
+}

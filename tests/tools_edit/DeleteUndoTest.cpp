@@ -1,4 +1,6 @@
 #include "CFittingEx.h"
+#include "CFixtureEx.h"
+#include "CHouse.h"
 #include "CRedoProc.h"
 #include "CRoomData.h"
 #include "CRoomEx.h"
@@ -120,14 +122,22 @@ TEST(UndoRedo, MenuTextsAndEnableStatesFollowTheHistory)
     EXPECT_FALSE(UndoMenuText::ForRedo(bench.plan.GetHistory(), text)) << "a new step discards redo";
 }
 
-TEST(DeleteTool, OneWallTakesTheFittingsInItsPickAreaAlong)
+TEST(DeleteTool, OneWallTakesTheFittingsInItsPickAreaAlongButLeavesTheFixtures)
 {
     EditBench bench;
     CWallEx* wall = bench.AddWall({0, 0}, {3640, 0});
     CFittingEx* door = bench.AddFitting({1820, 0}, 910, 0);
     bench.Selection().Add(wall, 0);
     bench.Selection().SetPickRect(CVector2F(-100, -500), CVector2F(3740, 500));
+    auto fixture = std::make_unique<CFixtureEx>();
+    CVector2F at(1820, 200);
+    fixture->SetSinglePoint(&at);
+    fixture->m_dWidth = fixture->m_dDepth = 600.0;
+    fixture->SetStory(bench.Story());
+    fixture->BuildShape();
+    CArchiBase* sink = bench.plan.GetHouse().AddChild(std::move(fixture));
     bench.Start(32809);
     EXPECT_TRUE(wall->IsErased());
     EXPECT_TRUE(door->IsErased());
+    EXPECT_TRUE(sink->IsAlive()) << "a fixture stands in a room, not in the wall";
 }

@@ -103,13 +103,18 @@ CRoomEx* AddRoomToPlan(CPlan& plan, CStoryData* story, const std::string& type, 
 
 CWallEx* EditBench::AddWall(CVector2F start, CVector2F end)
 {
+    return AddWallToPlan(plan, Story(), start, end);
+}
+
+CWallEx* AddWallToPlan(CPlan& plan, CStoryData* story, CVector2F start, CVector2F end)
+{
     auto wall = std::make_unique<CWallEx>();
     wall->AddPoint(std::make_unique<CVector2F>(start));
     wall->AddPoint(std::make_unique<CVector2F>(end));
     wall->GetOutline()->RecomputeCorners();
     wall->SetThicknesses(50, 50);
     wall->SetHeight(2400);
-    return place(plan, Story(), std::move(wall), "壁の作成");
+    return place(plan, story, std::move(wall), "壁の作成");
 }
 
 std::vector<CWallEx*> EditBench::AddWallsAround(double x0, double y0, double x1, double y1)

@@ -34,6 +34,9 @@ public:
 CRoomEx* AddRoomToPlan(CPlan& plan, CStoryData* story, const std::string& type, double x0, double y0,
                        double x1, double y1);
 
+// A straight wall 100 mm thick on the story, placed as one undo step.
+CWallEx* AddWallToPlan(CPlan& plan, CStoryData* story, CVector2F start, CVector2F end);
+
 // A new drawing on a 910 mm grid with its tool manager, a view of scale 1
 // (device = (x, -y)) showing the first story, and an application over a
 // temporary registry. Elements are placed through the edit history as the

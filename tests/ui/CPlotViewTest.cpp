@@ -1,16 +1,24 @@
 #include "CPlotView.h"
 #include "CActProcManager.h"
+#include "CArchiSet.h"
 #include "CCellCompo.h"
+#include "CFittingEx.h"
+#include "CHeadlessMessages.h"
 #include "CHouse.h"
+#include "CMessageService.h"
 #include "CPlan.h"
 #include "CPlanPrinter.h"
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
 #include "CPlotMessageEvent.h"
 #include "CRegistryStore.h"
+#include "CRoomEx.h"
 #include "CStoryData.h"
+#include "CStoryEx.h"
 #include "CViewTransform.h"
+#include "CWallEx.h"
 #include "CommandIds.h"
+#include "EditBench.h"
 #include "FakeToolHost.h"
 #include "IPlotViewHost.h"
 #include "IToolCommandUi.h"
@@ -105,6 +113,7 @@ public:
         selectedTools.push_back(commandId);
         return manager.StartProc(view, manager.MapRoomCommand(commandId));
     }
+    bool CanMoveWall() const override { return false; }
     void SelectTatamiPreset(IToolView*, int commandId) override { manager.SetTatamiPreset(commandId); }
     CStoryData* SetCurrentStory(IToolView* view, const std::string& storyName) override
     {
@@ -461,6 +470,12 @@ public:
 private:
     unsigned m_id;
 };
+
+std::string CurrentToolClass(CPlotDoc& drawing)
+{
+    CActProc* tool = drawing.GetToolManager()->GetCurrentProc();
+    return tool ? tool->GetRuntimeClass()->m_lpszClassName : std::string();
+}
 
 } // namespace
 
@@ -853,4 +868,59 @@ TEST(PlotViewMenu, ToolMenuShowsItsItemsAndPostsTheChosenCommand)
     WhenPopupShown([](QMenu& popup) { popup.close(); });
     EXPECT_EQ(view.TrackPopupMenu(menu, CVector2F(50, 40)), 0) << "closed without a choice";
     EXPECT_EQ(host.menuCommands.size(), 1u);
+}
+
+TEST(PlotViewOfADrawing, TheWallMoveCommandStartsForOneWallBetweenTwoRoomsAndIsGreyedOtherwise)
+{
+    EditBench bench;
+    CHeadlessMessages messages;
+    CMessageService::Install(&messages);
+    CPlotDoc drawing;
+    ASSERT_TRUE(drawing.OnNewDocument());
+    CPlan& plan = *drawing.GetPlan();
+    CStoryData* first = plan.GetHouse().GetStoryList()->FindByNumber(1);
+    CRoomEx* left = AddRoomToPlan(plan, first, "洋室", 0, 0, 3640, 2730);
+    AddRoomToPlan(plan, first, "洋室", 3640, 0, 7280, 2730);
+    CWallEx* between = AddWallToPlan(plan, first, {3640, 0}, {3640, 2730});
+    CWallEx* inside = AddWallToPlan(plan, first, {1820, 500}, {1820, 2000});
+    auto door = std::make_unique<CFittingEx>();
+    door->AddPoint(std::make_unique<CVector2F>(3640, 1365));
+    door->m_dWidth = 780.0;
+    door->SetAngle(90.0);
+    door->SetStory(first);
+    CArchiBase* doorInTheWall = plan.GetHouse().AddChild(std::move(door));
+    doorInTheWall->BuildShape();
+    {
+        CPlotView view(drawing);
+        view.resize(640, 480);
+        view.show();
+        view.OnInitialUpdate();
+        CArchiSet& selection = *drawing.GetToolManager()->GetSelection();
+        // Picking a wall picks the doors in it too.
+        const struct Case {
+            std::vector<CArchiBase*> selected;
+            bool movable;
+        } cases[] = {{{}, false},
+                     {{left}, false},
+                     {{inside}, false},
+                     {{inside, doorInTheWall}, false},
+                     {{between, doorInTheWall}, true},
+                     {{between}, true}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.selected.size());
+            ASSERT_TRUE(view.OnCommand(32805));
+            selection.DeselectAll();
+            for (CArchiBase* element : c.selected)
+                selection.Add(element, 0);
+            CommandState command(33145);
+            ASSERT_TRUE(view.OnUpdateCommandUi(command));
+            EXPECT_EQ(command.enabled, c.movable);
+            view.OnCommand(33145);
+            EXPECT_EQ(CurrentToolClass(drawing), c.movable ? "CWallMoveTransformProc" : "CSelectProc");
+        }
+        ASSERT_EQ(CurrentToolClass(drawing), "CWallMoveTransformProc");
+        EXPECT_EQ(drawing.GetToolManager()->GetCurrentProc()->GetStep(), 2)
+            << "the moved wall follows the mouse";
+    }
+    CMessageService::Install(nullptr);
 }

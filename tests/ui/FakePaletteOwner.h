@@ -17,11 +17,13 @@ public:
     void PostCommand(int commandId) override { posted.push_back(commandId); }
     void SelectRoomType(const std::string& name) override { roomType = name; }
     void SetFocus() override { ++focusCount; }
+    void SetRoomInputStyle(int style) override { roomInputStyles.push_back(style); }
     CVector2F GetGridStep() const override { return grid; }
 
     std::vector<int> sent;
     std::vector<int> posted;
     std::string roomType;
+    std::vector<int> roomInputStyles;
     int focusCount = 0;
     CVector2F grid{910.0, 910.0};
 };

@@ -7,6 +7,7 @@
 #include "CRegistryStore.h"
 #include "CRoomData.h"
 #include "CRoomDataList.h"
+#include "CascadeLayout.h"
 #include "FakeFrameView.h"
 #include "MessageBox.h"
 #include "TempDir.h"
@@ -15,12 +16,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -257,11 +265,12 @@ TEST_F(MainFrameTest, StatusBarShowsTheToolPanesAndTheMenuPromptInTurn)
     QApplication::sendEvent(&frame, &prompt);
     EXPECT_EQ(frame.StatusModel().GetDefaultShown(), 1);
     EXPECT_EQ(frame.ShownPaneTexts(), (QStringList{"壁を作成します。", "ｶﾅ", "CAP", "NUM", "SCRL"}));
-    frame.SetPaneText(1, "lost while the prompt shows");
+    frame.SetPaneText(1, "終点を指定");
+    EXPECT_EQ(frame.ShownPaneTexts()[0], "壁を作成します。");
 
     QStatusTipEvent idle{QString()};
     QApplication::sendEvent(&frame, &idle);
-    EXPECT_EQ(frame.ShownPaneTexts().mid(0, 2), (QStringList{"壁", "始点を指定"}));
+    EXPECT_EQ(frame.ShownPaneTexts().mid(0, 2), (QStringList{"壁", "終点を指定"}));
 }
 
 TEST_F(MainFrameTest, ToggleViewFlagTurnsTheActiveViewsGridPriority)
@@ -539,4 +548,94 @@ TEST_F(MainFrameTest, CloseAsksOnceAndTheDrawingLeftBecomesActive)
         EXPECT_TRUE(frame.FindAction(32805)->isEnabled()) << "the tool bar serves the drawing left";
     }
     CMessageService::Install(nullptr);
+}
+
+// The ウィンドウ menu lists the drawing windows, the active one checked, and
+// an item brings its window to the front; overlapping windows keep a size to
+// draw in.
+TEST_F(MainFrameTest, TheWindowMenuListsTheDrawingsAndCascadeKeepsThemUsable)
+{
+    CMainFrame frame(app);
+    frame.resize(1100, 800);
+    frame.show();
+    openDrawing(frame, QStringLiteral("一.ZCH"));
+    openDrawing(frame, QStringLiteral("二.ZCH"));
+    openDrawing(frame, QStringLiteral("三.ZCH"));
+    ASSERT_NE(frame.WindowMenu(), nullptr);
+    auto listed = [&frame] {
+        frame.ListDrawingWindows();
+        QStringList items;
+        for (const QAction* action : frame.WindowMenu()->actions())
+            if (action->isCheckable())
+                items << action->text() + (action->isChecked() ? QStringLiteral(" ✓") : QString());
+        return items;
+    };
+    EXPECT_EQ(listed(), (QStringList{"&1 一.ZCH", "&2 二.ZCH", "&3 三.ZCH ✓"}));
+    for (QAction* action : frame.WindowMenu()->actions())
+        if (action->text() == QStringLiteral("&1 一.ZCH"))
+            action->trigger();
+    EXPECT_EQ(frame.MdiArea().activeSubWindow()->windowTitle(), QStringLiteral("一.ZCH"));
+    EXPECT_EQ(listed(), (QStringList{"&1 一.ZCH ✓", "&2 二.ZCH", "&3 三.ZCH"})) << "listed once, not again";
+
+    ASSERT_TRUE(frame.OnCommand(57650)); // 重ねて表示
+    const QSize area = frame.MdiArea().viewport()->size();
+    std::set<std::pair<int, int>> corners;
+    for (QMdiSubWindow* window : frame.MdiArea().subWindowList()) {
+        EXPECT_GE(window->width(), area.width() * 2 / 3) << window->windowTitle().toStdString();
+        EXPECT_GE(window->height(), area.height() * 2 / 3) << window->windowTitle().toStdString();
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(window->geometry()));
+        corners.insert({window->x(), window->y()});
+    }
+    EXPECT_EQ(corners.size(), 3u) << "each window shows its title bar";
+}
+
+TEST(CascadeLayout, StepsWithinTheAreaAndStartsOverAtItsCorner)
+{
+    const std::vector<QRect> three = CascadeLayout::Layout(3, QSize(900, 600), 30);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_EQ(three[0], QRect(0, 0, 840, 540));
+    EXPECT_EQ(three[2], QRect(60, 60, 840, 540));
+    const std::vector<QRect> many = CascadeLayout::Layout(40, QSize(900, 600), 30);
+    EXPECT_EQ(many[0].size(), QSize(600, 400)) << "never smaller than two thirds of the area";
+    for (const QRect& place : many)
+        EXPECT_TRUE(QRect(0, 0, 900, 600).contains(place));
+    EXPECT_EQ(many[7].topLeft(), QPoint(0, 0)) << "the eighth starts over";
+    EXPECT_TRUE(CascadeLayout::Layout(0, QSize(900, 600), 30).empty());
+}
+
+// A pane shown under the pointer sends a prompt of its own (the toolkit's
+// enter and leave); the bar, laid out for one prompt, must not lay itself
+// out again for it without end.
+TEST_F(MainFrameTest, PromptsFromPanesShownUnderThePointerDoNotRecurse)
+{
+    CMainFrame frame(app);
+    frame.show();
+    frame.SetToolPanes(CStatusPaneList::CreateStandard().get());
+    struct PaneEcho : QObject {
+        CMainFrame* frame = nullptr;
+        int depth = 0;
+        int deepest = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* label = qobject_cast<QLabel*>(watched);
+            if (event->type() != QEvent::Show || !label || label->parent() != frame->statusBar() ||
+                depth > 20)
+                return false;
+            ++depth;
+            deepest = std::max(deepest, depth);
+            QStatusTipEvent tip(depth % 2 ? QString() : QStringLiteral("壁を作成します。"));
+            QApplication::sendEvent(frame, &tip);
+            --depth;
+            return false;
+        }
+    } echo;
+    echo.frame = &frame;
+    qApp->installEventFilter(&echo);
+    QStatusTipEvent prompt(QStringLiteral("作成されたすべての部材が表示されるように調整して表示します。"));
+    QApplication::sendEvent(&frame, &prompt);
+    QStatusTipEvent idle{QString()};
+    QApplication::sendEvent(&frame, &idle);
+    qApp->removeEventFilter(&echo);
+    EXPECT_EQ(echo.deepest, 1);
+    EXPECT_EQ(frame.StatusModel().GetDefaultShown(), 0) << "the last prompt the user saw decides";
 }

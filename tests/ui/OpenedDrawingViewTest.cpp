@@ -1,11 +1,16 @@
 #include "CActProcManager.h"
 #include "CArchiSet.h"
+#include "CDrawText.h"
+#include "CFixtureEx.h"
 #include "CHeadlessMessages.h"
 #include "CHouse.h"
+#include "CHouseEditor.h"
 #include "CMessageService.h"
 #include "CPlan.h"
 #include "CPlotDoc.h"
 #include "CPlotView.h"
+#include "CRecordingDC.h"
+#include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CStoryEx.h"
 #include "CViewTransform.h"
@@ -52,7 +57,173 @@ bool Inside(const CRect& box, CSize client)
     return box.left >= 0 && box.top >= 0 && box.right <= client.cx && box.bottom <= client.cy;
 }
 
+// Views fitted to what their story holds, as the program's are.
+class FittedViews {
+public:
+    FittedViews()
+    {
+        CMessageService::Install(&m_messages);
+        CPlotView::SetDrawingExtentsFunction([](IToolView& view, CVector2F& low, CVector2F& high) {
+            return GetDrawingExtents(&view, low, high, false);
+        });
+    }
+    ~FittedViews()
+    {
+        CPlotView::SetDrawingExtentsFunction({});
+        CMessageService::Install(nullptr);
+    }
+    FittedViews(const FittedViews&) = delete;
+    FittedViews& operator=(const FittedViews&) = delete;
+
+private:
+    CHeadlessMessages m_messages;
+};
+
+// A new drawing on a 15 x 12 m site whose first story shows rooms and walls.
+CStoryData* PrepareDrawing(CPlotDoc& drawing)
+{
+    EXPECT_TRUE(drawing.OnNewDocument());
+    CPlan& plan = *drawing.GetPlan();
+    plan.m_SiteSize = CVector2F(15000, 12000);
+    plan.m_GridData.Step = CVector2F(910, 910);
+    plan.m_DispData.DisplayRoom = plan.m_DispData.DisplayWall = 1;
+    return plan.GetHouse().GetStoryList()->FindByNumber(1);
+}
+
+// Shows the view at 640 x 480 as the frame opens it.
+void OpenView(CPlotView& view)
+{
+    view.resize(640, 480);
+    view.show();
+    view.OnInitialUpdate();
+}
+
+// A text on the story, placed as one undo step as the text tool places it.
+CDrawText* AddText(CPlan& plan, CStoryData* story, const CVector2F& at, double height)
+{
+    CHouseEditor& history = plan.GetHistory();
+    EXPECT_TRUE(history.BeginStep("文字の作成"));
+    auto text = std::make_unique<CDrawText>();
+    text->SetText("遠くの文字");
+    CVector2F point = at;
+    text->SetSinglePoint(&point);
+    text->Font().TextHeight = height;
+    text->Font().TextWidth = height;
+    text->BuildShape();
+    text->SetStory(story);
+    auto* added = static_cast<CDrawText*>(plan.GetHouse().AddChild(std::move(text)));
+    history.Record(added, CObjectEntry::kCreated);
+    history.EndStep();
+    return added;
+}
+
+// Sends a click at a model point to the current tool of the view's drawing.
+void ClickAt(CPlotDoc& drawing, CPlotView& view, const CVector2F& at)
+{
+    CPoint device;
+    view.GetTransform().WorldToDevice(at, device);
+    for (unsigned message : {ToolEvent::MouseMove, ToolEvent::LeftDown, ToolEvent::LeftUp})
+        drawing.GetToolManager()->Dispatch(&view, message, 0, device);
+}
+
+// The rooms shown whole in the window and drawn there, each at least that
+// wide in pixels.
+void ExpectShownWhole(CPlotView& view, const std::vector<std::pair<CVector2F, CVector2F>>& rooms, int width,
+                      const char* when)
+{
+    const CSize client = view.GetClientSize();
+    for (const auto& [low, high] : rooms) {
+        const CRect box = ClientBox(view, low, high);
+        EXPECT_TRUE(Inside(box, client))
+            << when << ": room at " << box.left << "," << box.top << " - " << box.right << "," << box.bottom;
+        EXPECT_GE(box.right - box.left, width) << when << ": the room is framed, not shrunk";
+        EXPECT_TRUE(LeftEdgeDrawn(view.Surface(), box)) << when << ": the room is drawn";
+    }
+}
+
+// A new drawing with messages recorded, over the edit bench's application.
+class NewDrawingView : public testing::Test {
+protected:
+    NewDrawingView()
+    {
+        CMessageService::Install(&messages);
+        ok = drawing.OnNewDocument();
+    }
+    ~NewDrawingView() override { CMessageService::Install(nullptr); }
+    void SetUp() override { ASSERT_TRUE(ok); }
+    CPlan& Plan() { return *drawing.GetPlan(); }
+
+    EditBench bench;
+    CHeadlessMessages messages;
+    CPlotDoc drawing;
+    bool ok = false;
+};
+
 } // namespace
+
+// A room mirrored about an axis left of the site: the whole-drawing view
+// frames the copy there as well as the original.
+TEST(OpenedDrawingView, WholeDrawingFramesAMirroredCopyLeftOfTheSite)
+{
+    EditBench bench;
+    FittedViews fitted;
+    CPlotDoc drawing;
+    CStoryData* first = PrepareDrawing(drawing);
+    CRoomEx* room = AddRoomToPlan(*drawing.GetPlan(), first, "洋室", 910, 910, 4550, 3640);
+    CPlotView view(drawing);
+    OpenView(view);
+    drawing.GetToolManager()->GetSelection()->Add(room, 0);
+    ASSERT_TRUE(view.OnCommand(33154)); // vertical mirror copy
+    ClickAt(drawing, view, CVector2F(-910, 1820));
+    int rooms = 0;
+    for (auto& child : *drawing.GetPlan()->GetHouse().GetChildList())
+        rooms += child->GetType() == kTypeRoom && child->IsAlive() ? 1 : 0;
+    ASSERT_EQ(rooms, 2) << "the copy is made";
+
+    ASSERT_TRUE(view.OnCommand(33002));
+    ExpectShownWhole(view, {{{910, 910}, {4550, 3640}}, {{-6370, 910}, {-2730, 3640}}}, 120, "whole drawing");
+}
+
+// A far, large text taken back by undo, or deleted after the drawing was
+// opened again, no longer counts: the view frames the room alone.
+TEST(OpenedDrawingView, WholeDrawingLeavesAnErasedFarTextOut)
+{
+    EditBench bench;
+    FittedViews fitted;
+    const std::string path = bench.temp.file("text.ZCG").string();
+    const std::pair<CVector2F, CVector2F> room{{910, 910}, {4550, 3640}};
+    {
+        CPlotDoc drawing;
+        CStoryData* first = PrepareDrawing(drawing);
+        AddRoomToPlan(*drawing.GetPlan(), first, "洋室", 910, 910, 4550, 3640);
+        CPlotView view(drawing);
+        OpenView(view);
+        CDrawText* text = AddText(*drawing.GetPlan(), first, CVector2F(90000, 70000), 3000);
+        ASSERT_TRUE(view.OnCommand(33002));
+        const CRect textBox = ClientBox(view, CVector2F(90000, 70000), CVector2F(90000, 70000));
+        EXPECT_TRUE(Inside(textBox, view.GetClientSize())) << "the live text is framed";
+        ASSERT_TRUE(drawing.GetPlan()->GetHistory().Undo());
+        ASSERT_TRUE(text->IsErased());
+        ASSERT_TRUE(view.OnCommand(33002));
+        ExpectShownWhole(view, {room}, 300, "after undo");
+        ASSERT_TRUE(drawing.GetPlan()->GetHistory().Redo());
+        ASSERT_TRUE(drawing.OnSaveDocument(path));
+    }
+    CPlotDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    CPlotView view(reopened);
+    OpenView(view);
+    CArchiBase* text = nullptr;
+    for (auto& child : *reopened.GetPlan()->GetHouse().GetChildList())
+        if (child->GetType() == kTypeText && child->IsAlive())
+            text = child.get();
+    ASSERT_NE(text, nullptr);
+    reopened.GetToolManager()->GetSelection()->Add(text, 0);
+    ASSERT_TRUE(view.OnCommand(32809)); // delete
+    ASSERT_TRUE(text->IsErased() || !text->IsAlive());
+    ASSERT_TRUE(view.OnCommand(33002));
+    ExpectShownWhole(view, {room}, 300, "after delete");
+}
 
 // A drawing saved on a large site with its rooms far from the origin, opened
 // again and shown as the program shows it: fitted to its rooms, then the
@@ -84,9 +255,7 @@ TEST(OpenedDrawingView, ShowsEveryRoomInTheWindowAfterTheFrameFitsIt)
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     {
         CPlotView view(reopened);
-        view.resize(640, 480);
-        view.show();
-        view.OnInitialUpdate();
+        OpenView(view);
         const CSize client = view.GetClientSize();
         for (int command : {0, 33001, 33002}) {
             if (command != 0) {
@@ -109,14 +278,9 @@ TEST(OpenedDrawingView, ShowsEveryRoomInTheWindowAfterTheFrameFitsIt)
 
 // A click beside a grid point, with snapping on, picks the room under the
 // cursor: the click is not mistaken for a band from the snapped point.
-TEST(OpenedDrawingView, ClickOnARoomSelectsIt)
+TEST_F(NewDrawingView, ClickOnARoomSelectsIt)
 {
-    EditBench bench;
-    CHeadlessMessages messages;
-    CMessageService::Install(&messages);
-    CPlotDoc drawing;
-    ASSERT_TRUE(drawing.OnNewDocument());
-    CPlan& plan = *drawing.GetPlan();
+    CPlan& plan = Plan();
     plan.m_SiteSize = CVector2F(15000, 12000);
     plan.m_GridData.Step = CVector2F(910, 910);
     plan.m_SnapData.Step = CVector2F(910, 910);
@@ -126,9 +290,7 @@ TEST(OpenedDrawingView, ClickOnARoomSelectsIt)
     CRoomEx* room = AddRoomToPlan(plan, first, "洋室", 1820, 1820, 5460, 4550);
     {
         CPlotView view(drawing);
-        view.resize(640, 480);
-        view.show();
-        view.OnInitialUpdate();
+        OpenView(view);
         view.GetTransform().SnapSwitch = 1;
         ASSERT_TRUE(view.OnCommand(32805));
         const CRect box = ClientBox(view, CVector2F(1820, 1820), CVector2F(5460, 4550));
@@ -147,5 +309,49 @@ TEST(OpenedDrawingView, ClickOnARoomSelectsIt)
         ASSERT_NE(selection, nullptr);
         EXPECT_TRUE(selection->ContainsElement(room));
     }
-    CMessageService::Install(nullptr);
+}
+
+// A bath's name lies over the tub that fills most of the room: the view draws
+// it once, after every figure of the room and its fixtures, as the image
+// export does, not once under the tub and again over it.
+TEST_F(NewDrawingView, DrawsARoomsNameOnceOverItsFixtures)
+{
+    CPlan& plan = Plan();
+    plan.m_DispData.DisplayRoom = plan.m_DispData.DisplayWall = plan.m_DispData.DisplayFixture = 1;
+    CStoryData* first = plan.GetHouse().GetStoryList()->FindByNumber(1);
+    CRoomEx* bath = AddRoomToPlan(plan, first, "浴室", 910, 910, 2730, 2730);
+    bath->SetName("浴室");
+    bath->GetRoomData().RoomNameOnOff = 1;
+    bath->BuildShape();
+    auto tub = std::make_unique<CFixtureEx>();
+    const CVector2F middle(1820, 1820);
+    tub->SetSinglePoint(&middle);
+    tub->m_dWidth = 1400;
+    tub->m_dDepth = 1400;
+    tub->BuildShape();
+    plan.GetHouse().AddChild(std::move(tub))->SetStory(first);
+    {
+        CPlotView view(drawing);
+        view.resize(400, 400);
+        view.show();
+        view.OnInitialUpdate();
+        // The view leaves out what lies outside its window; the export draws everything.
+        for (const CRect window : {CRect{0, 0, 400, 400}, CRect()}) {
+            CRecordingDC dc;
+            CViewTransform transform(view.GetTransform());
+            transform.DrawnWindow = window;
+            plan.Draw(&dc, &transform);
+            size_t lastFigure = 0;
+            std::vector<size_t> names;
+            for (size_t i = 0; i < dc.Calls().size(); ++i) {
+                const CRecordedCall& call = dc.Calls()[i];
+                if (call.name == "Polygon" || call.name == "Polyline" || call.name == "LineTo")
+                    lastFigure = i;
+                if (call.name == "TextOut" && call.text == "浴室")
+                    names.push_back(i);
+            }
+            ASSERT_EQ(names.size(), 1u) << "window " << window.Width();
+            EXPECT_GT(names.front(), lastFigure) << "window " << window.Width();
+        }
+    }
 }

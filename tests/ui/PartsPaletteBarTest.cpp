@@ -147,6 +147,30 @@ TEST_F(PartsPaletteBarTest, WesternSixMatsGivesItsSizeScaledToTheGrid)
     EXPECT_TRUE(bar.IsSelectedPart(&view));
 }
 
+// The free-input buttons and the room input style of the menu follow each other.
+TEST_F(PartsPaletteBarTest, FreeInputButtonsAgreeWithTheRoomInputStyle)
+{
+    part(0); // 四角形
+    EXPECT_EQ(view.roomInputStyles, std::vector<int>{0});
+    bar.ShowFreeRoomInput(true);
+    EXPECT_EQ(partState(1), CBitmapButtonEx::kPressed);
+    EXPECT_NE(partState(0), CBitmapButtonEx::kPressed);
+    int result = 0;
+    selected(result);
+    EXPECT_EQ(result, 3);
+    bar.ShowFreeRoomInput(false);
+    EXPECT_EQ(partState(0), CBitmapButtonEx::kPressed);
+    selected(result);
+    EXPECT_EQ(result, 2);
+
+    // A room of fixed size keeps its button; polygon buttons leave the style to the room tool.
+    part(3);
+    bar.ShowFreeRoomInput(true);
+    EXPECT_EQ(partState(3), CBitmapButtonEx::kPressed);
+    part(1);
+    EXPECT_EQ(view.roomInputStyles, (std::vector<int>{0, 0}));
+}
+
 TEST_F(PartsPaletteBarTest, RotationHintForOblongRoomsStorageAndWetRooms)
 {
     struct Case {

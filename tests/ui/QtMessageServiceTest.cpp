@@ -1,4 +1,5 @@
 #include "CQtMessageService.h"
+#include "CSplashWnd.h"
 #include "MessageBox.h"
 
 #include <QAbstractButton>
@@ -6,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -75,4 +77,51 @@ TEST(QtMessageService, ShowReturnsTheAnswerOfTheButtonPressed)
                 button->click();
     });
     EXPECT_EQ(service.Show("保存しますか?", "Kalvento3", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
+}
+
+// The splash is the active window at start-up and closes itself on a timer:
+// a box shown then must not go with it (and be deleted twice).
+TEST(QtMessageService, ABoxShownOverTheSplashStaysWhenTheSplashCloses)
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    CSplashWnd::ShowSplashScreen(&mainWindow);
+    CSplashWnd* splash = CSplashWnd::Current();
+    ASSERT_NE(splash, nullptr);
+    QApplication::setActiveWindow(splash);
+    ASSERT_EQ(QApplication::activeWindow(), splash);
+
+    QTimer::singleShot(0, [] { CSplashWnd::HideSplashScreen(); });
+    QWidget* owner = nullptr;
+    bool boxWasThere = false;
+    QTimer::singleShot(100, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        boxWasThere = box != nullptr;
+        if (!box)
+            return;
+        owner = box->parentWidget();
+        box->buttons().front()->click();
+    });
+    CQtMessageService service;
+    EXPECT_EQ(service.Show("連携処理用に必要な情報ファイルが見つかりません。", "Kalvento3", MB_OK), IDOK);
+    EXPECT_TRUE(boxWasThere);
+    EXPECT_EQ(owner, &mainWindow);
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+}
+
+// A parent that went away leaves the box to the active window.
+TEST(QtMessageService, AParentThatIsGoneIsNotUsed)
+{
+    auto parent = std::make_unique<QWidget>();
+    CQtMessageService service(parent.get());
+    parent.reset();
+    QWidget* owner = parent.get();
+    QTimer::singleShot(0, [&owner] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        owner = box->parentWidget();
+        box->buttons().front()->click();
+    });
+    EXPECT_EQ(service.Show("本文", "Kalvento3", MB_OK), IDOK);
+    EXPECT_EQ(owner, QApplication::activeWindow());
 }

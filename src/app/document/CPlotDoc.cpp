@@ -7,6 +7,7 @@
 #include "CArchiveException.h"
 #include "CCompoundFile.h"
 #include "CFileException.h"
+#include "CFittingEx.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CMemoryStream.h"
@@ -19,6 +20,7 @@
 #include "CWallEx.h"
 #include "Cabinet.h"
 #include "CommandIds.h"
+#include "FaultDescription.h"
 #include "IDocumentHost.h"
 #include "IToolCommandUi.h"
 #include "IToolView.h"
@@ -30,6 +32,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 // Commands the document posts to the main frame or handles itself.
@@ -57,6 +60,10 @@ constexpr const char* kUnreadableDrawing =
     "図面ファイル %1 を読み込めませんでした。ファイルが壊れているか、図面ファイルではありません。";
 constexpr const char* kUnopenableFile = "ファイル %1 を開けませんでした。";
 constexpr const char* kNoSaveName = "図面を %1 として保存できませんでした。保存した名前がまだありません。";
+constexpr const char* kChangedOnDiskQuestion =
+    "図面ファイル %1 は、開いた後にほかで変更されています。\n"
+    "上書きすると、ほかで加えた変更は失われます。上書き保存しますか?\n\n"
+    "はい：上書き保存する  /  いいえ：保存しないで編集を続ける";
 constexpr const char* kUnsavableFile =
     "図面を %1 に保存できませんでした。元のファイルはそのまま残っています。";
 
@@ -65,6 +72,12 @@ std::string formatMessage(const char* text, const std::string& path)
     std::string message = text;
     message.replace(message.find("%1"), 2, path);
     return message;
+}
+
+// The message with the fault named on a line of its own.
+std::string withDetail(const std::string& message, const std::exception& error)
+{
+    return message + "\n(" + DescribeFault(error) + ")";
 }
 
 void writeUnsigned(CArchive& archive, uint32_t value)
@@ -149,6 +162,8 @@ bool CPlotDoc::SelectTool(IToolView* view, int commandId)
 {
     if (commandId == CommandId::Move)
         commandId = MapMoveCommand();
+    else if (commandId == CommandId::WallMove && !CanMoveWall())
+        return false;
     return m_pToolManager->StartProc(view, commandId);
 }
 
@@ -165,6 +180,34 @@ int CPlotDoc::MapMoveCommand() const
     default:
         return CommandId::Move;
     }
+}
+
+bool CPlotDoc::CanMoveWall() const
+{
+    CArchiSet* selection = m_pToolManager->GetSelection();
+    if (!selection)
+        return false;
+    const int kind = selection->Classify();
+    // Picking a wall picks the doors and windows in it too: they move with it.
+    if (kind == CArchiSet::kWallsWithFittings)
+        return isOneWallWithItsFittings(*selection) && !firstWallHasSameRoomBothSides(*selection);
+    return kind == CArchiSet::kOneWall && !firstWallHasSameRoomBothSides(*selection);
+}
+
+bool CPlotDoc::isOneWallWithItsFittings(CArchiSet& selection)
+{
+    std::vector<CArchiBase*> walls, fittings;
+    for (auto position = selection.GetHeadPosition(); position;) {
+        CArchiBase* element = selection.GetNext(position);
+        if (element && !element->IsErased())
+            (element->GetType() == kTypeWall ? walls : fittings).push_back(element);
+    }
+    if (walls.size() != 1)
+        return false;
+    return std::all_of(fittings.begin(), fittings.end(), [&](CArchiBase* element) {
+        auto* fitting = dynamic_cast<CFittingEx*>(element);
+        return fitting && fitting->LiesOnWall(walls.front());
+    });
 }
 
 bool CPlotDoc::firstWallHasSameRoomBothSides(CArchiSet& selection)
@@ -285,6 +328,12 @@ void CPlotDoc::ResetPalette()
         m_pHost->ResetPalette();
 }
 
+void CPlotDoc::ShowRoomInputStyle(int style)
+{
+    if (m_pHost)
+        m_pHost->ShowRoomInputStyle(style);
+}
+
 void CPlotDoc::ClearPaletteSelection()
 {
     if (m_pHost)
@@ -370,6 +419,7 @@ bool CPlotDoc::OnOpenDocument(const std::string& path)
     handPlanToTools();
     SetPathName(path, true);
     SetModifiedFlag(false);
+    m_diskStamp = CDiskFileStamp::Of(path);
     arrangeWindowsAfterOpen();
     return true;
 }
@@ -385,12 +435,13 @@ std::string CPlotDoc::readDrawingFile(const std::string& path, std::unique_ptr<C
         CArchive archive(stream, CArchive::load, path);
         Serialize(archive);
         return {};
-    } catch (const CArchiveException& error) {
-        return formatMessage(kUnreadableDrawing, path) + "\n(" + error.what() + ")";
     } catch (const CFileException& error) {
-        return formatMessage(kUnopenableFile, path) + "\n(" + error.what() + ")";
+        // A file that opens but is no sound compound file is a damaged drawing.
+        const char* text =
+            error.m_cause == CFileException::invalidFile ? kUnreadableDrawing : kUnopenableFile;
+        return withDetail(formatMessage(text, path), error);
     } catch (const std::exception& error) {
-        return formatMessage(kUnreadableDrawing, path) + "\n(" + error.what() + ")";
+        return withDetail(formatMessage(kUnreadableDrawing, path), error);
     }
 }
 
@@ -478,11 +529,12 @@ bool CPlotDoc::OnSaveDocument(const std::string& path)
         file.WriteFile(path);
     } catch (const std::exception& error) {
         m_nFileVersion = CArchive::kCurrentFileVersion;
-        KvMessageBox(formatMessage(kUnsavableFile, path) + "\n(" + error.what() + ")",
-                     MB_OK | MB_ICONEXCLAMATION);
+        KvMessageBox(withDetail(formatMessage(kUnsavableFile, path), error), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     SetModifiedFlag(false);
+    if (m_diskStamp.Names(path))
+        m_diskStamp = CDiskFileStamp::Of(path);
     return true;
 }
 
@@ -501,6 +553,8 @@ bool CPlotDoc::DoSave(const std::string& path, bool replace)
         KvMessageBox(formatMessage(kNoSaveName, path), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    if (!confirmOverwriteOfChangedFile(newName))
+        return false;
     writeLinkedPlanImage();
     m_strTransferPath = newName;
     setWaitCursor(true);
@@ -508,6 +562,7 @@ bool CPlotDoc::DoSave(const std::string& path, bool replace)
     if (saved && replace) {
         SetPathName(newName, true);
         m_strLastSavedPath = newName;
+        m_diskStamp = CDiskFileStamp::Of(newName);
     }
     setWaitCursor(false);
     return saved;
@@ -617,6 +672,19 @@ bool CPlotDoc::SaveModified()
     default:
         return true;
     }
+}
+
+// Another program, or another window of this one, may have saved the file
+// since it was read here: saving over it unasked would lose that work. Batch
+// runs and the linked system's saves write files they own.
+bool CPlotDoc::confirmOverwriteOfChangedFile(const std::string& path) const
+{
+    if (!m_pHost || m_pHost->IsBatchConversion() || IsLinkValid())
+        return true;
+    if (!m_diskStamp.Names(path) || !m_diskStamp.ChangedOnDisk())
+        return true;
+    return KvMessageBox(formatMessage(kChangedOnDiskQuestion, path),
+                        MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 bool CPlotDoc::askToSaveChanges()
@@ -817,7 +885,7 @@ void CPlotDoc::loadCabinet(CArchive& archive)
     archive.Read(cabinet.data(), cabinet.size());
     std::vector<Cabinet::Entry> entries = Cabinet::ExtractCabinet(cabinet);
     if (entries.empty())
-        throw CFileException(CFileException::genericException, archive.GetName(), "empty cabinet");
+        throw CFileException(CFileException::invalidFile, archive.GetName(), "empty cabinet");
     CMemoryStream stream(entries.front().bytes);
     CArchive inner(stream, CArchive::load, archive.GetName());
     int32_t version = 0;

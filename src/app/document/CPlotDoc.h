@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CDiskFileStamp.h"
 #include "CObject.h"
 #include "CPoint.h"
 #include "IDocumentHost.h"
@@ -72,6 +73,8 @@ public:
     void RemoveView(IToolView* view);
     // The move command for the selection: fittings and walls have their own move tools.
     int MapMoveCommand() const;
+    // Whether the selection is one wall between different rooms, which the wall move moves.
+    bool CanMoveWall() const;
     // Not modified, and the house holds nothing but the plan options holder.
     bool IsUntouchedNew() const;
     // The Edit menu's undo and redo texts; enabled tells whether there is a step.
@@ -139,6 +142,7 @@ public:
     void SetPaneText(int pane, const std::string& text) override;
     void ResetPalette() override;
     void ClearPaletteSelection() override;
+    void ShowRoomInputStyle(int style) override;
     bool IsContinuousPlacement() override;
     int GetDefaultFlooring() override;
     bool HasClipboardEntries() override;
@@ -162,6 +166,9 @@ private:
     std::string applyExtensionRules(const std::string& name) const;
     std::string askSaveName(const std::string& name, bool replace, bool& cancelled);
     bool askToSaveChanges();
+    // False when the file changed on disk since it was read or saved here and
+    // the user keeps it rather than saving over it.
+    bool confirmOverwriteOfChangedFile(const std::string& path) const;
     bool pathExtensionContains(const char* text) const;
     void setWaitCursor(bool on);
     void writeLinkedPlanImage();
@@ -183,6 +190,7 @@ private:
     static std::string menuText(const std::string& verb, const std::string& stepName,
                                 const std::string& accelerator, bool hasStep);
     static bool firstWallHasSameRoomBothSides(CArchiSet& selection);
+    static bool isOneWallWithItsFittings(CArchiSet& selection);
 
     IDocumentHost* m_pHost;
     int m_nFileVersion;
@@ -200,6 +208,8 @@ private:
     std::vector<IToolView*> m_views;
     // The file as read: other streams and storages, written back unchanged.
     std::unique_ptr<CCompoundFile> m_pFile;
+    // The drawing's file as this document last read or wrote it.
+    CDiskFileStamp m_diskStamp;
     // The embedded items after the plan ("Contents" tail: count and items), kept as read.
     std::string m_oleItems;
 };

@@ -24,6 +24,11 @@ bool CPlotDocViewLink::SelectTool(IToolView* view, int commandId)
     return m_document.SelectTool(view, commandId);
 }
 
+bool CPlotDocViewLink::CanMoveWall() const
+{
+    return m_document.CanMoveWall();
+}
+
 bool CPlotDocViewLink::SelectRoomTool(IToolView* view, int commandId)
 {
     return m_document.SelectRoomTool(view, commandId);

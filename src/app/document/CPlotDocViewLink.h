@@ -13,6 +13,7 @@ public:
     CActProcManager* GetToolManager() const override;
     CPoint GetPlanExtent() const override;
     bool SelectTool(IToolView* view, int commandId) override;
+    bool CanMoveWall() const override;
     bool SelectRoomTool(IToolView* view, int commandId) override;
     void SelectTatamiPreset(IToolView* view, int commandId) override;
     CStoryData* SetCurrentStory(IToolView* view, const std::string& storyName) override;

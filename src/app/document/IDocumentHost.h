@@ -28,6 +28,8 @@ public:
     virtual void ResetPalette() = 0;
     // The palette bar forgets its selection.
     virtual void ClearPaletteSelection() = 0;
+    // The palette bar's room buttons show the room input style (0 rectangle, 1 polygon).
+    virtual void ShowRoomInputStyle(int /*style*/) {}
     // Whether the active view's plan shows assist lines of kind 0 on every story.
     virtual bool AreAssistLinesShown() = 0;
 

@@ -22,6 +22,8 @@ public:
     virtual CPoint GetPlanExtent() const = 0;
     // Starts the tool of a command; the move command is mapped by the selection.
     virtual bool SelectTool(IToolView* view, int commandId) = 0;
+    // Whether the selection is one wall the wall move can move.
+    virtual bool CanMoveWall() const = 0;
     // Starts the room tool of the current room input style.
     virtual bool SelectRoomTool(IToolView* view, int commandId) = 0;
     virtual void SelectTatamiPreset(IToolView* view, int commandId) = 0;

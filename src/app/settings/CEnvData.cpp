@@ -348,6 +348,14 @@ void CEnvData::loadFlooring(IEnvHost& app)
     app.SetFlooringPattern(Flooring);
 }
 
+void CEnvData::ApplyFlooring(IEnvHost& app, const CHatchPattern& pattern)
+{
+    Flooring = pattern;
+    Flooring.DiscardLines();
+    app.SetFlooringPattern(Flooring);
+    FlooringSection::Write(app.GetProfile(), "HatchingData", Flooring);
+}
+
 void CEnvData::loadHeimenPlanOutput(IEnvHost& app)
 {
     const CRegistryProfile& profile = app.GetProfile();

@@ -68,6 +68,9 @@ public:
     bool WriteImgOptionDefaults(IEnvHost& app, int monoColor, int gridMode, int compassMark, int jpegQuality);
     // The ten image values as loading reads them, for the image page's recall.
     bool ReadImgSetDefaults(IEnvHost& app, ImageSettings& settings);
+    // The holder's own flooring takes the pattern's settings, becomes the
+    // application's default flooring and goes to the registry at once.
+    void ApplyFlooring(IEnvHost& app, const CHatchPattern& pattern);
     bool ReadAllWallThickDefaults(IEnvHost& app, int& select, int& thickRight, int& thickLeft);
     bool WriteAllWallThickDefaults(IEnvHost& app, int select, int thickRight, int thickLeft);
 

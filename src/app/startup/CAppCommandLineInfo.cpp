@@ -51,6 +51,8 @@ void CAppCommandLineInfo::ParseCommandLine(const std::vector<std::string>& param
         if (flag)
             parameter.remove_prefix(1);
         ParseParam(parameter, flag, last);
+        if (flag && m_lastSwitch < 0)
+            m_unknownSwitches.push_back(parameters[index]);
     }
 }
 

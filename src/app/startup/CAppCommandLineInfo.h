@@ -54,6 +54,9 @@ public:
     const std::string& Value(Switch row) const { return m_switches[row].value; }
     // The row matched by the most recent switch; -1 for none.
     int GetLastSwitch() const { return m_lastSwitch; }
+    // The switches of ParseCommandLine that matched no row, as written; they
+    // change nothing, and the program refuses such a command line.
+    const std::vector<std::string>& GetUnknownSwitches() const { return m_unknownSwitches; }
 
     // "A" given exactly: the stored settings are cleared before they are read.
     bool ClearsRegistry() const;
@@ -86,4 +89,5 @@ private:
 
     std::array<CCmdSwitch, SwitchCount> m_switches;
     int m_lastSwitch = -1;
+    std::vector<std::string> m_unknownSwitches;
 };

@@ -8,10 +8,11 @@
 #include "CLibrarySet.h"
 #include "CPlotApp.h"
 #include "CRegistryStore.h"
+#include "CSketchBitmap.h"
 #include "ClearAppRegistry.h"
 #include "DefaultInitialFile.h"
-#include "InitialFile.h"
 #include "IStartupShell.h"
+#include "InitialFile.h"
 #include "MessageBox.h"
 #include "PrivateProfile.h"
 #include "SystemFunctions.h"
@@ -117,6 +118,9 @@ bool CPlotAppStartup::LoadSettingsAndLibraries()
     if (m_commandLine.ClearsRegistry())
         clearStoredSettings();
     m_app.GetDesignConditions().Load(m_app.GetProfile());
+    // A drawing's background picture that is no longer where it was recorded
+    // is looked for in the program folder.
+    CSketchBitmap::SetProgramFolder(m_app.GetProgramFolder());
     if (!loadHolders())
         return false;
     readInitialSettings();
@@ -145,8 +149,8 @@ bool CPlotAppStartup::LoadCellLibrary()
         return m_app.GetCellLib().LoadFile(path);
     } catch (const CArchiveException&) {
         // The symbols read before the damage stay usable.
-        std::cerr << "kalvento3: the cell library " << path
-                  << " is damaged; symbols after the damage are missing\n";
+        std::cerr << "kalvento3: セルライブラリ " << path
+                  << " が壊れています。壊れた所より後の記号は使えません。\n";
         return true;
     }
 }
@@ -163,7 +167,7 @@ void CPlotAppStartup::prepareUserDataFolder()
     if (workPath.empty() || programFolder.empty())
         return;
     if (!UserDataSetup::CopyMissingShippedData(programFolder, workPath))
-        std::cerr << "kalvento3: some shipped data could not be copied into " << workPath << "\n";
+        std::cerr << "kalvento3: 付属のデータの一部を " << workPath << " にコピーできませんでした。\n";
 }
 
 void CPlotAppStartup::clearStoredSettings()
@@ -222,7 +226,8 @@ bool CPlotAppStartup::openNamedDrawing(IStartupShell& shell)
         return false;
     shell.RestrictMenus();
     m_app.State().restrictedMode = true;
-    const std::string path = CAppCommandLineInfo::WithoutQuotes(m_commandLine.Value(CAppCommandLineInfo::NewName));
+    const std::string path =
+        CAppCommandLineInfo::WithoutQuotes(m_commandLine.Value(CAppCommandLineInfo::NewName));
     if (fileExists(path))
         return shell.OpenDocument(path);
     // The first save writes the new drawing under that name.

@@ -33,6 +33,14 @@ constexpr int kPaletteKeepingCommands[] = {32774, 32775, 32777, 32778, 32879, 33
                                            33149, 33150, 33151, 33160, 33162, 33163, 33169, 33170, 33171,
                                            33172, 33173, 33174, 33175, 33181, 33182, 33184, 33185};
 
+// The commands that narrow the select tool to one kind of element.
+struct NarrowingCommand {
+    unsigned commandId;
+    int type;
+};
+constexpr NarrowingCommand kNarrowingCommands[] = {
+    {33111, kTypeRoom}, {33112, kTypeWall}, {33113, kTypePost}, {33114, kTypeFitting}, {33115, kTypeFixture}};
+
 constexpr double kFarAway = 16777216.0;
 constexpr double kOnGridDistance = 0.1;
 
@@ -232,8 +240,13 @@ void CActProcManager::endCurrentTool(IToolView* view, unsigned message, unsigned
         ToolCallGuard guard(*this);
         endedTool->OnEnd(view, message, flags, CVector2F(devicePoint.x, devicePoint.y));
     }
-    if (CActProc* below = GetCurrentProc())
+    // The tool below takes the bar back as it stands now: a fit, a paste or
+    // an undo above it may have changed what the areas read.
+    if (CActProc* below = GetCurrentProc()) {
         below->ShowStatus();
+        ShowTotalArea(view);
+        ShowSelectedArea(view);
+    }
 }
 
 int CActProcManager::GetCurrentCommand() const
@@ -328,6 +341,21 @@ int CActProcManager::MapRoomCommand(int commandId) const
     if (commandId == CommandId::Room && m_nRoomInputStyle == 1)
         return CommandId::RoomPolygon;
     return commandId;
+}
+
+void CActProcManager::ChangeRoomInputStyle(int style)
+{
+    m_nRoomInputStyle = style;
+    if (m_pDocument)
+        m_pDocument->ShowRoomInputStyle(style);
+}
+
+int CActProcManager::NarrowedTypeOf(unsigned commandId)
+{
+    for (const NarrowingCommand& narrowing : kNarrowingCommands)
+        if (narrowing.commandId == commandId)
+            return narrowing.type;
+    return 0;
 }
 
 int CActProcManager::FindTatamiPreset(int commandId)
@@ -430,6 +458,12 @@ bool CActProcManager::isCurrentToolOfClass(const char* className) const
     return tool && cls && tool->IsKindOf(cls);
 }
 
+// The polygon room tool runs, or the room command would start it.
+bool CActProcManager::isPolygonInput() const
+{
+    return m_nRoomInputStyle == 1 || isCurrentToolOfClass("CRoomPolyProc");
+}
+
 bool CActProcManager::firstSelectedIsAliveRoom() const
 {
     auto position = m_pSelection->GetHeadPosition();
@@ -507,7 +541,16 @@ void CActProcManager::applyCommandRule(IToolCommandUi& command)
         return;
     case 32864:
     case 32865:
-        command.SetCheck(m_nRoomInputStyle == (id == 32864 ? 0 : 1));
+        command.Enable(true);
+        command.SetCheck(isPolygonInput() == (id == 32865));
+        return;
+    case 33111:
+    case 33112:
+    case 33113:
+    case 33114:
+    case 33115:
+        command.Enable(true);
+        command.SetCheck(m_nNarrowedType == NarrowedTypeOf(id));
         return;
     case 32922:
         command.SetCheck(m_pDocument && m_pDocument->AreAssistLinesShown());
@@ -517,6 +560,7 @@ void CActProcManager::applyCommandRule(IToolCommandUi& command)
         command.Enable(firstSelectedIsAliveRoom());
         return;
     case CommandId::Flooring:
+        command.Enable(true);
         command.SetCheck(m_nFlooring != 0);
         return;
     case 33167:

@@ -86,6 +86,14 @@ public:
     void SetRoomInputStyle(int style) { m_nRoomInputStyle = style; }
     int GetFlooring() const { return m_nFlooring; }
     void SetFlooring(int flooring) { m_nFlooring = flooring; }
+    // Switches the room command between rectangle (0) and polygon (1) input;
+    // the palette shows the matching free-input button.
+    void ChangeRoomInputStyle(int style);
+    // The element type the select tool is narrowed to; 0 when it picks every kind.
+    int GetNarrowedType() const { return m_nNarrowedType; }
+    void SetNarrowedType(int type) { m_nNarrowedType = type; }
+    // The element type a narrowing command keeps; 0 for other ids.
+    static int NarrowedTypeOf(unsigned commandId);
 
 private:
     // Counts a call into a tool; tools retired meanwhile are destroyed when the
@@ -103,6 +111,7 @@ private:
     bool isCurrentToolOfRow(unsigned commandId) const;
     bool isCurrentToolOfClass(const char* className) const;
     bool firstSelectedIsAliveRoom() const;
+    bool isPolygonInput() const;
     void writeArea(int pane, const char* label, double squareMillimetres);
     IToolView* ownEventView(IToolView* fallback) const;
 
@@ -119,4 +128,5 @@ private:
     std::unique_ptr<CArchiSet> m_pSelection;
     int m_nFlooring = 0;
     int m_nAreaUnit = 0;
+    int m_nNarrowedType = 0;
 };

@@ -49,14 +49,16 @@ void CPlotStatusBar::ShowDefaultLayout(bool show)
         ApplyToolPanes();
 }
 
+// A text written while a prompt is up is kept for the tool layout's return:
+// a command chosen from a menu or tool bar runs under its own prompt, and
+// what it writes (the area after a fit, say) must not come back blank.
 void CPlotStatusBar::SetToolPaneText(int index, const std::string& text)
 {
-    if (m_nDefaultShown == 1 || index < 0 || index >= m_pPaneList->GetSize())
+    if (index < 0 || index >= m_pPaneList->GetSize())
         return;
-    if (index >= static_cast<int>(m_shown.size()))
-        return;
-    m_shown[static_cast<size_t>(index)].SetText(text);
     m_pPaneList->GetAt(index)->SetText(text);
+    if (m_nDefaultShown != 1 && index < static_cast<int>(m_shown.size()))
+        m_shown[static_cast<size_t>(index)].SetText(text);
 }
 
 void CPlotStatusBar::OnSetMessageString(unsigned messageId)

@@ -8,6 +8,7 @@
 class CActProc;
 class CArchiBase;
 class CEnvData;
+class CHatchPattern;
 class CPlan;
 class CPropertyDlg;
 class IToolView;
@@ -120,6 +121,12 @@ public:
     // The parts palette shows the drawing defaults of the current settings
     // again: the line settings and the wall thickness of new walls.
     virtual void ShowDrawingDefaults() {}
+    // "ﾌﾛｰﾘﾝｸﾞ設定" over a copy of the settings' flooring: true on OK with the
+    // pattern as the user left it.
+    virtual bool RunFlooringDialog(CHatchPattern& /*pattern*/) { return false; }
+    // "部屋名の設定" with every room name, starting at the room's own: true on
+    // OK with the chosen name.
+    virtual bool RunRoomRenameDialog(const std::string& /*current*/, std::string& /*name*/) { return false; }
 };
 
 // The installed dialogs; null when none is installed.

@@ -18,6 +18,9 @@ public:
     virtual void SetPaneText(int pane, const std::string& text) = 0;
     // Clears the pressed part of the palette bar (a new mode tool started).
     virtual void ResetPalette() = 0;
+    // The palette bar shows the room input style (0 rectangle, 1 polygon) on
+    // its room buttons.
+    virtual void ShowRoomInputStyle(int /*style*/) {}
     // The palette bar forgets its selection (the manager goes away).
     virtual void ClearPaletteSelection() = 0;
     // The application's continuous-placement flag.

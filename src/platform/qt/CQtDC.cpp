@@ -1,5 +1,6 @@
 #include "CQtDC.h"
 
+#include "Cp932.h"
 #include "DibImage.h"
 
 #include <QFontMetricsF>
@@ -13,6 +14,12 @@
 #include <numbers>
 
 namespace {
+
+// A byte of a drawing that is no character shows as the replacement mark.
+QString shownText(std::string_view text)
+{
+    return QString::fromStdString(Cp932::ForDisplay(text));
+}
 
 QColor toQColor(COLORREF colour)
 {
@@ -87,6 +94,25 @@ QPainter::CompositionMode compositionForBitmap(unsigned rop)
     default:
         return QPainter::CompositionMode_SourceOver;
     }
+}
+
+// The source rectangle in either corner order, within the bitmap.
+QRect clippedSource(const CRect& source, const CDibView& bitmap)
+{
+    const CRect box = normalized(source);
+    return QRect(box.left, box.top, box.Width(), box.Height()) & QRect(0, 0, bitmap.width, bitmap.Rows());
+}
+
+// From the bitmap's pixels to the device's: the source box stretched onto the
+// destination, mirrored along a side the destination gives negative.
+QTransform stretchOnto(const QRect& source, const CRect& destination)
+{
+    const CRect box = normalized(destination);
+    const qreal scaleX = static_cast<qreal>(destination.Width()) / source.width();
+    const qreal scaleY = static_cast<qreal>(destination.Height()) / source.height();
+    const qreal startX = destination.Width() < 0 ? box.right : box.left;
+    const qreal startY = destination.Height() < 0 ? box.bottom : box.top;
+    return QTransform(scaleX, 0.0, 0.0, scaleY, startX - source.x() * scaleX, startY - source.y() * scaleY);
 }
 
 bool isRasterOp(QPainter::CompositionMode mode)
@@ -239,7 +265,9 @@ const QPen& CQtDC::figurePen(int rop)
     if (logPen.lopnStyle != PS_NULL) {
         int width = std::max(1, logPen.lopnWidth.x);
         pen = QPen(toQColor(logPen.lopnColor));
-        pen.setCosmetic(true);
+        // A printed width is part of the page: a preview that shows the page
+        // smaller shows it thinner. On the screen a width stays in pixels.
+        pen.setCosmetic(!m_printing);
         pen.setWidth(width);
         // One-pixel lines leave out their last pixel; wide ones end round.
         pen.setCapStyle(width == 1 ? Qt::FlatCap : Qt::RoundCap);
@@ -464,7 +492,7 @@ CSize CQtDC::GetTextExtent(std::string_view text)
     const FontEntry& entry = currentFont();
     const CDeviceFont& font = entry.font;
     const QFontMetricsF& metrics = entry.metrics;
-    QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString string = shownText(text);
     double width = metrics.horizontalAdvance(string) * font.stretch;
     return {static_cast<int>(std::lround(width)),
             static_cast<int>(std::lround(entry.ascent + entry.descent))};
@@ -477,7 +505,7 @@ void CQtDC::TextOut(int x, int y, std::string_view text)
     const FontEntry& entry = currentFont();
     const CDeviceFont& font = entry.font;
     const QFontMetricsF& metrics = entry.metrics;
-    QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString string = shownText(text);
     unsigned align = GetTextAlign();
     bool opaque = GetBkMode() == OPAQUE;
     // Measuring shapes the text once more: only a centred or right-aligned
@@ -521,19 +549,42 @@ bool CQtDC::StretchDIBits(const CRect& destination, const CRect& source, const C
 {
     if (!bitmap.IsValid() || destination.Width() == 0 || destination.Height() == 0 || !isActive())
         return false;
-    QImage image = DibToQImage(bitmap, source);
-    if (image.isNull())
+    const QRect sourceBox = clippedSource(source, bitmap);
+    if (sourceBox.isEmpty())
         return false;
-    // A negative width or height of the destination mirrors the picture.
-    image = image.mirrored(destination.Width() < 0, destination.Height() < 0);
-    CRect box = normalized(destination);
+    const QTransform bitmapToLogical = stretchOnto(sourceBox, destination);
+    // Only the pixels that land in the visible area are read (or converted):
+    // a window on a large scan shows a small part of it.
+    const QRect part = sourceBox & bitmapToLogical.inverted().mapRect(visibleArea()).toAlignedRect();
+    if (part.isEmpty())
+        return true;
+    DibImage picture = DibImageOf(bitmap, part);
+    if (m_painter->paintEngine()->type() != QPaintEngine::Raster)
+        picture.CopyPart();
     applyMixingComposition(compositionForBitmap(rop));
     applyHint(QPainter::Antialiasing, m_baseAntialiasing);
     bool smooth = m_painter->testRenderHint(QPainter::SmoothPixmapTransform);
     applyHint(QPainter::SmoothPixmapTransform, GetStretchBltMode() == HALFTONE);
-    m_painter->drawImage(QRect(box.left, box.top, box.Width(), box.Height()), image);
+    // The stretch and any mirroring lie in the transform, so the image is
+    // drawn from its own pixels without a scaled or mirrored copy.
+    m_painter->setWorldTransform(picture.toBitmap * bitmapToLogical * m_base.transform);
+    m_painter->drawImage(QRectF(picture.part), picture.image, QRectF(picture.part));
+    m_painter->setWorldTransform(m_base.transform);
     applyHint(QPainter::SmoothPixmapTransform, smooth);
     return true;
+}
+
+QRectF CQtDC::visibleArea() const
+{
+    const QPaintDevice* device = m_painter->device();
+    // Some devices count their size in device-independent pixels: the larger
+    // count may show more than is visible, never less.
+    const qreal ratio = std::max<qreal>(device->devicePixelRatio(), 1.0);
+    QRectF area = m_painter->deviceTransform().inverted().mapRect(
+        QRectF(0.0, 0.0, device->width() * ratio, device->height() * ratio));
+    if (m_painter->hasClipping())
+        area &= m_painter->clipBoundingRect();
+    return area;
 }
 
 int CQtDC::GetDeviceCaps(int index) const

@@ -63,6 +63,8 @@ private:
     // false when nothing is to be drawn (R2_NOP).
     bool beginFigure(bool withBrush);
     bool isActive() const;
+    // What the device shows of the painter's coordinates: its bounds within the clip.
+    QRectF visibleArea() const;
     struct FontEntry {
         LOGFONT record;
         CDeviceFont font;

@@ -1,22 +1,42 @@
 #include "DibImage.h"
 
-#include <algorithm>
+namespace {
 
-QImage DibToQImage(const CDibView& bitmap, const CRect& source)
+// The rows as they lie in memory, blue, green and red bytes as QImage's BGR888.
+DibImage sharedRows(const CDibView& bitmap, const QRect& part)
 {
-    if (!bitmap.IsValid())
-        return {};
-    int left = std::clamp(std::min(source.left, source.right), 0, bitmap.width);
-    int right = std::clamp(std::max(source.left, source.right), 0, bitmap.width);
-    int top = std::clamp(std::min(source.top, source.bottom), 0, bitmap.Rows());
-    int bottom = std::clamp(std::max(source.top, source.bottom), 0, bitmap.Rows());
-    if (right <= left || bottom <= top)
-        return {};
-    QImage image(right - left, bottom - top, QImage::Format_RGB32);
-    for (int y = top; y < bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y - top));
-        for (int x = left; x < right; ++x)
-            line[x - left] = 0xFF000000u | bitmap.PixelRgb(x, y);
+    const int rows = bitmap.Rows();
+    DibImage shared{QImage(bitmap.bits, bitmap.width, rows, static_cast<qsizetype>(bitmap.RowBytes()),
+                           QImage::Format_BGR888),
+                    part, QTransform()};
+    if (bitmap.height > 0) {
+        shared.part.moveTop(rows - part.y() - part.height());
+        shared.toBitmap = QTransform(1.0, 0.0, 0.0, -1.0, 0.0, rows);
     }
-    return image;
+    return shared;
+}
+
+DibImage convertedPart(const CDibView& bitmap, const QRect& part)
+{
+    QImage image(part.size(), QImage::Format_RGB32);
+    for (int y = 0; y < part.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < part.width(); ++x)
+            line[x] = 0xFF000000u | bitmap.PixelRgb(part.x() + x, part.y() + y);
+    }
+    return {image, image.rect(), QTransform::fromTranslate(part.x(), part.y())};
+}
+
+} // namespace
+
+DibImage DibImageOf(const CDibView& bitmap, const QRect& part)
+{
+    return bitmap.bitsPerPixel == 24 ? sharedRows(bitmap, part) : convertedPart(bitmap, part);
+}
+
+void DibImage::CopyPart()
+{
+    image = image.copy(part);
+    toBitmap = QTransform::fromTranslate(part.x(), part.y()) * toBitmap;
+    part = image.rect();
 }

@@ -1,11 +1,28 @@
 #pragma once
 
 #include "CDibView.h"
-#include "CRect.h"
 
 #include <QImage>
+#include <QRect>
+#include <QTransform>
 
-// The part of a bitmap inside the source rectangle (pixels from its top-left
-// corner, clipped to the bitmap) as an RGB image; a null image when the
-// bitmap is invalid or nothing of the rectangle lies on it.
-QImage DibToQImage(const CDibView& bitmap, const CRect& source);
+// A part of a bitmap in the form a Qt painter draws.
+struct DibImage {
+    QImage image;
+    // The part within the image's own coordinates.
+    QRect part;
+    // From the image's coordinates to the bitmap's (pixels from its top-left corner).
+    QTransform toBitmap;
+
+    // Makes the image a copy of the part that owns its pixels, for devices
+    // that keep what they are given beyond the draw (a print preview records
+    // its pages and plays them later).
+    void CopyPart();
+};
+
+// The part of a valid bitmap given in pixels from its top-left corner (within
+// the bitmap). A 24-bit bitmap, the form pictures are kept in, is not copied:
+// the image reads the bitmap's own rows in the order they lie in memory (so a
+// bottom-up bitmap upside down, which toBitmap turns over), and the rows must
+// outlive it. Other depths are converted, only the part, into an RGB image.
+DibImage DibImageOf(const CDibView& bitmap, const QRect& part);

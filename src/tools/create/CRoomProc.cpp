@@ -379,10 +379,19 @@ void CRoomProc::SetRoomKind()
     if (!type)
         return;
     prototype->SetRoomData(*type);
-    std::string shown = type->UserName.empty() ? type->Name : type->UserName;
-    prototype->SetName(keepsNameEmpty(type->Name) ? std::string() : shown);
+    prototype->SetName(ShownNameOf(*type));
+    // A type shown with flooring gets it; the others follow the switch of
+    // "部屋フローリング付きON/OFF", kept as the settings' flooring display.
     if (CActProcManager* manager = GetManager())
-        manager->SetFlooring(type->Pattern.Shown);
+        manager->SetFlooring(type->Pattern.Shown != 0 ? type->Pattern.Shown
+                                                      : app->GetFlooringPattern().Shown);
+}
+
+std::string CRoomProc::ShownNameOf(const CRoomData& type)
+{
+    if (keepsNameEmpty(type.Name))
+        return {};
+    return type.UserName.empty() ? type.Name : type.UserName;
 }
 
 bool CRoomProc::IsRoomNamed(CRoomEx& room, const std::string& name)

@@ -47,6 +47,8 @@ public:
     // Called after the walls of a new room are made; nothing here.
     virtual void OnRoomPlaced(IToolView*, CRoomEx&) {}
     virtual bool IsRoomNamed(CRoomEx& room, const std::string& name);
+    // The name a room of the type shows: empty for the types drawn without one.
+    static std::string ShownNameOf(const CRoomData& type);
     virtual void RemoveOpenWalls(IToolView* view, CRoomEx& room);
 
     // Reads the palette; 1 when nothing usable is pressed and the tool ends.

@@ -18,7 +18,7 @@ int CModePolygonStyle::Process(IToolView*, unsigned message, unsigned, const CVe
     if (message != ToolEvent::Start)
         return 0;
     if (CActProcManager* manager = GetManager())
-        manager->SetRoomInputStyle(kPolygonStyle);
+        manager->ChangeRoomInputStyle(kPolygonStyle);
     return kEnd;
 }
 

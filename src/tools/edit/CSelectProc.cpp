@@ -20,6 +20,7 @@
 #include "MessageBox.h"
 #include "ReshapeMapping.h"
 #include "SelectionMenu.h"
+#include "StringTable.h"
 #include "ToolMessages.h"
 
 #include <algorithm>
@@ -186,6 +187,8 @@ int CSelectProc::Process(IToolView* view, unsigned message, unsigned flags, cons
 
 void CSelectProc::onStart()
 {
+    m_plainCaption = GetCaption();
+    captionNarrowing();
     ResetStep();
     if (CActProcManager* manager = GetManager()) {
         manager->SetRoomInputStyle(0);
@@ -289,6 +292,32 @@ int CSelectProc::onStepBack(IToolView* view)
     return GetStep();
 }
 
+void CSelectProc::ShowStatus()
+{
+    captionNarrowing();
+    CMoveProc::ShowStatus();
+}
+
+int CSelectProc::narrowedType() const
+{
+    CActProcManager* manager = GetManager();
+    return manager ? manager->GetNarrowedType() : 0;
+}
+
+void CSelectProc::captionNarrowing()
+{
+    if (m_plainCaption.empty())
+        m_plainCaption = GetCaption();
+    std::string caption = m_plainCaption;
+    for (unsigned id : {33111u, 33112u, 33113u, 33114u, 33115u}) {
+        std::string narrowing;
+        if (narrowedType() != 0 && CActProcManager::NarrowedTypeOf(id) == narrowedType() &&
+            LoadStringPair(id, &narrowing, nullptr))
+            caption += " [" + narrowing + "]";
+    }
+    SetCaption(caption);
+}
+
 // --- picking --------------------------------------------------------------------
 
 void CSelectProc::pickElements(IToolView* view, const CVector2F& point)
@@ -343,7 +372,7 @@ void CSelectProc::pickElements(IToolView* view, const CVector2F& point)
     }
     int viewMode = transform.IsModeZero() ? 0 : 1;
     selection->SetPickRect(a, b);
-    selection->CollectInPickArea(story, mask, 0);
+    selection->CollectInPickArea(story, mask, narrowedType());
     selection->FilterByViewMode(viewMode);
     if (!isBand)
         selection->RemoveListedFixtures();
@@ -363,6 +392,9 @@ void CSelectProc::pickElements(IToolView* view, const CVector2F& point)
 
     if (multi == 0 && selection->IsEmpty() && transform.SnapSwitch)
         retryEmptyClick(view, point, previous);
+    // Companions and a Shift pick may bring in other kinds.
+    if (narrowedType() != 0)
+        selection->FilterByType(narrowedType());
     selection->FilterByDisplay(story, display);
 
     EraseFeedback(view);
@@ -383,7 +415,7 @@ void CSelectProc::retryEmptyClick(IToolView* view, const CVector2F& point, CArch
     CStoryData* story = EditTools::ShownStory(view);
     CVector2F half = EditTools::GridPitch(*plan) / 2.0;
     selection->SetPickRect(point - half, point + half);
-    selection->CollectInPickArea(story, CArchiSet::kCrosses | CArchiSet::kContains, 0);
+    selection->CollectInPickArea(story, CArchiSet::kCrosses | CArchiSet::kContains, narrowedType());
     selection->FilterByViewMode(view->GetTransform().IsModeZero() ? 0 : 1);
     selection->FilterByTypeTable(0);
     addCompanions(story, plan->GetDisplaySwitches());

@@ -30,6 +30,8 @@ public:
     void MakeFeedback() override;
     bool OnContextMenu(IToolView* view, const CVector2F& clientPoint) override;
     std::string GetPrompt(int step) override;
+    // Shows the narrowing in force with the caption.
+    void ShowStatus() override;
 
     // The box with its handles and the selection drawing.
     void MakeBoxFeedback();
@@ -53,6 +55,9 @@ private:
     void onMouseMove(IToolView* view, unsigned flags, const CVector2F& point);
     int onStepBack(IToolView* view);
     void onStart();
+    // The tool's caption with the narrowing of the picks in force.
+    void captionNarrowing();
+    int narrowedType() const;
     // One pick by click or band; rebuilds the selection.
     void pickElements(IToolView* view, const CVector2F& point);
     void addCompanions(CStoryData* story, const CDispData& display);
@@ -67,6 +72,7 @@ private:
                  const CVector2F& scale);
     bool isOnElement(CArchiBase* element, const CVector2F& point);
 
+    std::string m_plainCaption;
     CVector2F m_dragStart;
     CVector2F m_dragPoint;
     bool m_dragging = false;

@@ -18,12 +18,14 @@
 #include "GeometryFunctions.h"
 #include "IToolView.h"
 #include "MessageBox.h"
+#include "MovedWallNeighbours.h"
 #include "OutlineHandles.h"
 #include "RoomRebuild.h"
 #include "StringTable.h"
 #include "ToolMessages.h"
 #include "ToolPopupMenu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,6 +41,8 @@ constexpr int kMoveStep = 2;
 constexpr double kAxisSlack = 0.1;
 // Outline points closer than this are the same (mm).
 constexpr double kSamePoint = 0.1;
+// A fitting may end at a wall's face; only one reaching into its body is crossed (mm).
+constexpr double kFaceSlack = 1.0;
 
 bool nearAngle(double angle, double target)
 {
@@ -323,39 +327,43 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
 {
     CPlan* plan = ToolPlan(view);
     CHouseEditor* history = ToolHistory(*this, view);
-    if (!plan || !history || !history->BeginStep(kStepCaption))
-        return;
     CStoryData* story = room.GetStory();
-    CArchiSet around;
-    around.SetHouse(&plan->GetHouse());
-    around.SetReference(&room);
-    around.CollectRelated(story, CArchiSet::kOn | CArchiSet::kTouches | CArchiSet::kInside, true);
+    if (!plan || !story || !history || !history->BeginStep(kStepCaption))
+        return;
     CArchiSet onWall;
     onWall.SetHouse(&plan->GetHouse());
     onWall.SetReference(m_pWall);
     onWall.CollectRelated(story, CArchiSet::kOn, true);
 
+    // Only the moved wall and the walls meeting it change: the room's other
+    // walls keep their thickness, kind and fittings, and the new room refits them.
     eraseRecorded(*history, room);
-    for (CArchiBase* element : ElementsOf(around)) {
-        const int type = element->GetType();
-        if (element->IsAlive() && (type == kTypeWall || type == kTypePost))
-            eraseRecorded(*history, *element);
+    MovedWallNeighbours neighbours(plan->GetHouse(), *history, *story);
+    CWallEx* moved = neighbours.MoveWall(*m_pWall, m_movedStart - m_oldStart);
+    if (moved) {
+        neighbours.FitArms(room, *moved, m_oldStart, m_movedStart);
+        neighbours.FitArms(room, *moved, m_oldEnd, m_movedEnd);
     }
     RebuildRoomOnOutline(view, GetManager(), *history, room, outline);
-    MoveWallFittings(view, onWall);
-    EraseLooseFittings(view);
+    std::vector<CFittingEx*> changed = MoveWallFittings(view, onWall);
+    if (moved)
+        EraseCrossedFittings(view, *moved, changed);
+    changed.insert(changed.end(), neighbours.FittingsOfChangedWalls().begin(),
+                   neighbours.FittingsOfChangedWalls().end());
+    EraseLooseFittings(view, changed);
     history->EndStep();
     if (CArchiSet* selection = GetManager() ? GetManager()->GetSelection() : nullptr)
         selection->DeselectAll();
     view->Invalidate();
 }
 
-void CWallMoveTransformProc::MoveWallFittings(IToolView* view, CArchiSet& onWall)
+std::vector<CFittingEx*> CWallMoveTransformProc::MoveWallFittings(IToolView* view, CArchiSet& onWall)
 {
+    std::vector<CFittingEx*> moved;
     CPlan* plan = ToolPlan(view);
     CHouseEditor* history = ToolHistory(*this, view);
     if (!plan || !history)
-        return;
+        return moved;
     const CVector2F offset = m_movedStart - m_oldStart;
     // The rebuilt room may have taken a fitting inside it out already; its copy comes back all the same.
     for (CFittingEx* fitting : ElementsOfClass<CFittingEx>(onWall)) {
@@ -369,31 +377,78 @@ void CWallMoveTransformProc::MoveWallFittings(IToolView* view, CArchiSet& onWall
         copy->Move(offset);
         copy->BuildShape();
         copy->AfterUpdate();
-        CArchiBase* added = plan->GetHouse().AddChild(std::move(copy));
+        auto* added = static_cast<CFittingEx*>(plan->GetHouse().AddChild(std::move(copy)));
         history->Record(added, CObjectEntry::kCreated);
         if (fitting->IsAlive())
             eraseRecorded(*history, *fitting);
         else
             fitting->SetHighlight(0);
+        moved.push_back(added);
     }
+    return moved;
 }
 
-void CWallMoveTransformProc::EraseLooseFittings(IToolView* view)
+void CWallMoveTransformProc::EraseCrossedFittings(IToolView* view, CWallEx& wall,
+                                                  const std::vector<CFittingEx*>& ownFittings)
 {
-    CPlan* plan = ToolPlan(view);
     CHouseEditor* history = ToolHistory(*this, view);
-    CStoryData* story = ToolStory(view);
-    if (!plan || !history || !story)
+    CVector2F start, end;
+    if (!history || !wall.GetEndPoints(start, end))
+        return;
+    std::vector<CFittingEx*> crossed;
+    for (CFittingEx* fitting : aliveFittings(view))
+        if (std::find(ownFittings.begin(), ownFittings.end(), fitting) == ownFittings.end() &&
+            IsCrossedByWall(*fitting, start, end, wall.GetThickness()))
+            crossed.push_back(fitting);
+    for (CFittingEx* fitting : crossed)
+        eraseRecorded(*history, *fitting);
+}
+
+bool CWallMoveTransformProc::IsCrossedByWall(CFittingEx& fitting, const CVector2F& start,
+                                             const CVector2F& end, double thickness)
+{
+    CVector2F first, second;
+    fitting.GetEndPoints(first, second);
+    const bool vertical = std::fabs(end.x - start.x) < kSamePoint;
+    // Across the wall: the fitting's span; along it: where the fitting's wall meets it.
+    const double wallAt = vertical ? start.x : start.y;
+    const double low = std::min(vertical ? first.x : first.y, vertical ? second.x : second.y);
+    const double high = std::max(vertical ? first.x : first.y, vertical ? second.x : second.y);
+    const double meets = vertical ? first.y : first.x;
+    const double meetsOther = vertical ? second.y : second.x;
+    const double from = std::min(vertical ? start.y : start.x, vertical ? end.y : end.x);
+    const double to = std::max(vertical ? start.y : start.x, vertical ? end.y : end.x);
+    const double half = thickness / 2.0;
+    return std::fabs(meets - meetsOther) < kSamePoint && meets > from - half && meets < to + half &&
+           low < wallAt + half - kFaceSlack && high > wallAt - half + kFaceSlack;
+}
+
+void CWallMoveTransformProc::EraseLooseFittings(IToolView* view, const std::vector<CFittingEx*>& candidates)
+{
+    CHouseEditor* history = ToolHistory(*this, view);
+    if (!history)
         return;
     std::vector<CFittingEx*> loose;
-    for (auto& child : *plan->GetHouse().GetChildList()) {
-        auto* fitting = dynamic_cast<CFittingEx*>(child.get());
-        if (fitting && fitting->GetType() == kTypeFitting && fitting->IsAlive() &&
-            fitting->GetStory() == story && !IsOnAnyWall(view, *fitting))
+    for (CFittingEx* fitting : candidates)
+        if (fitting->IsAlive() && !IsOnAnyWall(view, *fitting) &&
+            std::find(loose.begin(), loose.end(), fitting) == loose.end())
             loose.push_back(fitting);
-    }
     for (CFittingEx* fitting : loose)
         eraseRecorded(*history, *fitting);
+}
+
+std::vector<CFittingEx*> CWallMoveTransformProc::aliveFittings(IToolView* view)
+{
+    std::vector<CFittingEx*> fittings;
+    CPlan* plan = ToolPlan(view);
+    CStoryData* story = ToolStory(view);
+    if (!plan || !story)
+        return fittings;
+    for (auto& child : *plan->GetHouse().GetChildList())
+        if (child->GetType() == kTypeFitting && child->IsAlive() && child->GetStory() == story)
+            if (auto* fitting = dynamic_cast<CFittingEx*>(child.get()))
+                fittings.push_back(fitting);
+    return fittings;
 }
 
 bool CWallMoveTransformProc::IsOnAnyWall(IToolView* view, CFittingEx& fitting)

@@ -40,9 +40,16 @@ public:
     // Builds the reshaped outline and rebuilds the room; false when refused.
     bool CommitMove(IToolView* view);
     void RebuildRooms(IToolView* view, const std::vector<CVector2F>& outline, CRoomEx& room);
-    void MoveWallFittings(IToolView* view, CArchiSet& onWall);
-    void EraseLooseFittings(IToolView* view);
+    // Moves the fittings of the wall with it; their moved copies.
+    std::vector<CFittingEx*> MoveWallFittings(IToolView* view, CArchiSet& onWall);
+    // Erases the fittings of other walls that the moved wall now runs through.
+    void EraseCrossedFittings(IToolView* view, CWallEx& wall, const std::vector<CFittingEx*>& ownFittings);
+    // Erases those of the fittings that lie on no wall any more.
+    void EraseLooseFittings(IToolView* view, const std::vector<CFittingEx*>& candidates);
     bool IsOnAnyWall(IToolView* view, CFittingEx& fitting);
+    // Whether a fitting across the axis-parallel wall from start to end reaches into its body.
+    static bool IsCrossedByWall(CFittingEx& fitting, const CVector2F& start, const CVector2F& end,
+                                double thickness);
 
     const CVector2F& GetMovedStart() const { return m_movedStart; }
     const CVector2F& GetMovedEnd() const { return m_movedEnd; }
@@ -56,6 +63,7 @@ private:
     // The room the wall moves away from; null when the move is refused.
     CRoomEx* roomToRebuild();
     std::vector<CVector2F> reshapedOutline(CRoomEx& room);
+    std::vector<CFittingEx*> aliveFittings(IToolView* view);
     // Appends the moved wall in place of the old edge f-h, keeping the old
     // corners whose other edge runs along the wall.
     void insertMovedEdge(std::vector<CVector2F>& outline, std::vector<bool>& marked,

@@ -6,10 +6,13 @@
 #include "CDeleteProc.h"
 #include "CDiagonalAssistProc.h"
 #include "CDispPdfProc.h"
+#include "CHatchingModeProc.h"
+#include "CHatchingSetProc.h"
 #include "CHorzAssistProc.h"
 #include "CHorzMirrorProcMove.h"
 #include "CIndicateAssistProc.h"
 #include "CModePolygonStyle.h"
+#include "CModeRectStyle.h"
 #include "CMoveFittingProc.h"
 #include "CMoveFixtureProc.h"
 #include "CMoveProcCopy.h"
@@ -22,8 +25,10 @@
 #include "CRedoProc.h"
 #include "CRedrawProc.h"
 #include "CRemoveAssistProc.h"
+#include "CRoomNameChangeProc.h"
 #include "CRoomNameProc.h"
 #include "CSelectProc.h"
+#include "CSelectSqueeze.h"
 #include "CVertAssistProc.h"
 #include "CVertMirrorProcMove.h"
 #include "CViewAllProc.h"
@@ -47,6 +52,8 @@ void RegisterEditTools()
         KV_RUNTIME_CLASS(CViewHoleProc),
         KV_RUNTIME_CLASS(CViewAllProc),
         KV_RUNTIME_CLASS(CModePolygonStyle),
+        KV_RUNTIME_CLASS(CModeRectStyle),
+        KV_RUNTIME_CLASS(CSelectSqueeze),
         // Copy and paste, and the mirror tools.
         KV_RUNTIME_CLASS(CCopyProc),
         KV_RUNTIME_CLASS(CPasteProc),
@@ -58,6 +65,7 @@ void RegisterEditTools()
         KV_RUNTIME_CLASS(CRoomNameProc),
         KV_RUNTIME_CLASS(CMoveFixtureProc),
         KV_RUNTIME_CLASS(CMoveFittingProc),
+        KV_RUNTIME_CLASS(CRoomNameChangeProc),
         // The auxiliary-line tools.
         KV_RUNTIME_CLASS(CHorzAssistProc),
         KV_RUNTIME_CLASS(CVertAssistProc),
@@ -75,6 +83,9 @@ void RegisterEditTools()
         KV_RUNTIME_CLASS(CPlanOptionProc),
         KV_RUNTIME_CLASS(CWallMoveTransformProc),
         KV_RUNTIME_CLASS(CDispPdfProc),
+        // Flooring for new rooms.
+        KV_RUNTIME_CLASS(CHatchingModeProc),
+        KV_RUNTIME_CLASS(CHatchingSetProc),
     };
     // An optimising build drops a table nobody reads, and with it the references
     // that keep the tools linked: read it through a volatile.

@@ -217,3 +217,50 @@ TEST_F(DocumentTest, ModifiedDrawingSavedOnYesBeforeClosing)
     EXPECT_FALSE(drawing->IsModified());
     EXPECT_EQ(Contents(temp.file("close.ZCG")).substr(0, 4), std::string("\x66\x01\x00\x00", 4));
 }
+
+// Two programs edit one drawing: the second save would silently put back what
+// the first one deleted. It asks first; "no" keeps the file on disk and the
+// drawing open with its changes, "yes" saves over it. A save under another
+// name, and later saves of this document, ask nothing.
+TEST_F(DocumentTest, SavingOverAFileChangedOnDiskAsksFirst)
+{
+    const std::filesystem::path shared = temp.file("shared.ZCG");
+    ASSERT_TRUE(NewDrawing()->DoSave(shared.string()));
+    auto first = Open(shared);
+    ASSERT_TRUE(opened);
+    auto second = Open(shared);
+    ASSERT_TRUE(opened);
+    messages.Clear();
+
+    first->GetPlan()->m_SiteSize.x = 11111.0;
+    first->SetModifiedFlag(true);
+    ASSERT_TRUE(first->OnFileSave());
+    EXPECT_TRUE(messages.Boxes().empty()) << "the file is as the first drawing read it";
+    const std::string firstSave = ReadBytes(shared);
+
+    second->GetPlan()->m_SiteSize.x = 22222.0;
+    second->SetModifiedFlag(true);
+    messages.ScriptAnswer(IDNO);
+    EXPECT_FALSE(second->OnFileSave());
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_NE(messages.Boxes()[0].text.find("ほかで変更されています"), std::string::npos);
+    EXPECT_NE(messages.Boxes()[0].text.find(shared.string()), std::string::npos);
+    EXPECT_EQ(ReadBytes(shared), firstSave) << "the other program's save stays";
+    EXPECT_TRUE(second->IsModified()) << "the drawing stays open with its changes";
+    messages.ScriptAnswer(IDYES); // save the changes before closing?
+    messages.ScriptAnswer(IDNO);  // over the changed file?
+    EXPECT_FALSE(second->SaveModified()) << "closing is called off";
+    EXPECT_EQ(ReadBytes(shared), firstSave);
+    messages.Clear();
+
+    EXPECT_TRUE(second->DoSave(Path("copy.ZCG"), false));
+    EXPECT_TRUE(messages.Boxes().empty()) << "another file asks nothing";
+    messages.ScriptAnswer(IDYES);
+    EXPECT_TRUE(second->OnFileSave());
+    EXPECT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(Open(shared)->GetPlan()->m_SiteSize.x, 22222.0) << "yes saves over it";
+    messages.Clear();
+    second->SetModifiedFlag(true);
+    EXPECT_TRUE(second->OnFileSave());
+    EXPECT_TRUE(messages.Boxes().empty()) << "after its own save it asks no more";
+}

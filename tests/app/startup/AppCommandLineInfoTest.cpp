@@ -58,6 +58,11 @@ TEST(CommandLine, UnknownSwitchChangesNothing)
         EXPECT_FALSE(line.IsSet(Line::Switch(row)));
     EXPECT_EQ(line.m_nShellCommand, Line::FileNew);
     EXPECT_TRUE(line.m_bShowSplash);
+    EXPECT_EQ(line.GetUnknownSwitches(), std::vector<std::string>{"/xyz"});
+    // Every switch of the table, and a prefix match, is known; so is a file.
+    EXPECT_TRUE(parse({"-RL", "/AB", "-print", "-Sd/in", "plan.ZCG"}).GetUnknownSwitches().empty());
+    EXPECT_EQ(parse({"-h", "--help", "-RL"}).GetUnknownSwitches(),
+              (std::vector<std::string>{"-h", "--help"}));
 }
 
 TEST(CommandLine, OnlyTheBareSwitchAClearsTheSettings)

@@ -7,6 +7,7 @@
 #include "CPlotAppStartup.h"
 #include "CRegKey.h"
 #include "CRegistryStore.h"
+#include "CSketchBitmap.h"
 #include "IStartupShell.h"
 #include "ModelServices.h"
 #include "TempDir.h"
@@ -292,6 +293,8 @@ TEST_F(PlotAppStartupTest, MaximisedWindowAndProgramFolderSetting)
     ASSERT_TRUE(startup.InitInstance(shell));
     EXPECT_EQ(shell.Calls.back(), "show maximised");
     EXPECT_EQ(app->GetEnvData().PlotFolder, KV_SHIPPED_DATA_DIR);
+    EXPECT_EQ(CSketchBitmap::GetProgramFolder(), KV_SHIPPED_DATA_DIR "/")
+        << "a background picture that moved is looked for in the program folder";
     startup.ExitInstance();
 }
 

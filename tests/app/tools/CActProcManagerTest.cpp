@@ -306,21 +306,9 @@ TEST_F(ToolManagerTest, StepOperationsWriteCaptionAndPrompt)
     EXPECT_EQ(document.Pane(1), "next point");
 }
 
-struct CommandState : IToolCommandUi {
-    explicit CommandState(unsigned id) : id(id) {}
-    unsigned GetId() const override { return id; }
-    void Enable(bool on) override { enabled = on; }
-    void SetCheck(bool on) override { checked = on; }
-    unsigned id;
-    std::optional<bool> enabled;
-    std::optional<bool> checked;
-};
-
-CommandState stateOf(CActProcManager& manager, unsigned id)
+ToolCommandState stateOf(CActProcManager& manager, unsigned id)
 {
-    CommandState state(id);
-    manager.OnUpdateCmdUI(state);
-    return state;
+    return CommandStateOf(manager, id);
 }
 
 TEST_F(ToolManagerTest, CommandStatesFollowTheCurrentToolSelectionAndPresets)
@@ -357,7 +345,7 @@ TEST_F(ToolManagerTest, CommandsWhoseToolClassDoesNotExistAreDisabled)
         {32775, false, true},         // wall: enabled by its rule
         {32805, false, std::nullopt}, // select: its rule leaves the state alone
         {32788, false, std::nullopt}, // zoom in: checked only
-        {33111, false, std::nullopt}, // squeeze
+        {33111, false, true},         // squeeze: enabled by its rule
         {32777, true, false},         // fittings: enabled by its rule, but no tool
         {33162, true, false},         // stairs: checked only by its rule
         {32880, true, false},         // background picture

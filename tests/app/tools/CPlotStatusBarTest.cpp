@@ -27,7 +27,7 @@ TEST(StatusBar, StartsWithTheDefaultLayout)
     EXPECT_EQ(shownIds(bar), (std::vector<unsigned>{0, 59142, 59137, 59138, 59139}));
 }
 
-TEST(StatusBar, ToolTextsWrittenDuringAMenuPromptAreLost)
+TEST(StatusBar, ToolTextsWrittenDuringAMenuPromptShowWhenTheToolLayoutReturns)
 {
     CPlotStatusBar bar;
     bar.SetPaneList(CStatusPaneList::CreateStandard().get());
@@ -35,12 +35,13 @@ TEST(StatusBar, ToolTextsWrittenDuringAMenuPromptAreLost)
     bar.SetToolPaneText(1, "first");
     bar.OnSetMessageString(32775); // a menu prompt
     EXPECT_EQ(bar.GetDefaultShown(), 1);
-    bar.SetToolPaneText(1, "lost");
+    bar.SetToolPaneText(4, "総面積: 9.94 ㎡");
     bar.SetToolPaneText(9, "ignored");
+    EXPECT_EQ(bar.GetShownPanes().size(), 5u) << "the prompt's layout stays as it is";
     bar.OnSetMessageString(CPlotStatusBar::kIdleMessage);
-    EXPECT_EQ(bar.GetShownPanes().size(), 6u);
+    ASSERT_EQ(bar.GetShownPanes().size(), 6u);
     EXPECT_EQ(bar.GetShownPanes()[1].GetText(), "first");
-    EXPECT_EQ(bar.GetPaneRecord(1)->GetText(), "first");
+    EXPECT_EQ(bar.GetShownPanes()[4].GetText(), "総面積: 9.94 ㎡");
 }
 
 TEST(StatusBar, RefusedIndicatorsKeepThePreviousPanesAndWidthZeroKeepsTheWidth)

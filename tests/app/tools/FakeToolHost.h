@@ -4,6 +4,7 @@
 #include "CPlotStatusBar.h"
 #include "CViewTransform.h"
 #include "IImageCanvas.h"
+#include "IToolCommandUi.h"
 #include "IToolDocument.h"
 #include "IToolView.h"
 
@@ -145,6 +146,7 @@ public:
     void SetPaneText(int pane, const std::string& text) override { statusBar.SetToolPaneText(pane, text); }
     void ResetPalette() override { ++paletteResets; }
     void ClearPaletteSelection() override {}
+    void ShowRoomInputStyle(int style) override { shownRoomInputStyles.push_back(style); }
     bool IsContinuousPlacement() override { return continuousPlacement; }
     int GetDefaultFlooring() override { return defaultFlooring; }
     bool HasClipboardEntries() override { return clipboardEntries; }
@@ -162,9 +164,29 @@ public:
     CPlotStatusBar statusBar;
     int paneLayouts = 0;
     int paletteResets = 0;
+    std::vector<int> shownRoomInputStyles;
     bool continuousPlacement = false;
     int defaultFlooring = 0;
     bool clipboardEntries = false;
     int viewOption = 0;
     bool assistLinesShown = false;
 };
+
+// The enable and check state a command update leaves; unset when untouched.
+struct ToolCommandState : IToolCommandUi {
+    explicit ToolCommandState(unsigned id) : id(id) {}
+    unsigned GetId() const override { return id; }
+    void Enable(bool on) override { enabled = on; }
+    void SetCheck(bool on) override { checked = on; }
+    unsigned id;
+    std::optional<bool> enabled;
+    std::optional<bool> checked;
+};
+
+// The state the manager's update rules give the command.
+inline ToolCommandState CommandStateOf(CActProcManager& manager, unsigned id)
+{
+    ToolCommandState state(id);
+    manager.OnUpdateCmdUI(state);
+    return state;
+}

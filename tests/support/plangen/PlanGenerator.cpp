@@ -101,6 +101,17 @@ void PlanGenerator::Generate(int size)
     m_manager->ClearProcs();
 }
 
+void PlanGenerator::GenerateThreeLdk()
+{
+    DrawRoom(1, "ＬＤＫ", {0, 0}, {4550, 3640});
+    DrawRoom(1, kJapaneseRoom, {4550, 0}, {7280, 3640});
+    DrawRoom(1, "廊下", {0, 3640}, {7280, 4550});
+    DrawRoom(1, "洋室", {0, 4550}, {3640, 7280});
+    DrawRoom(1, "洋室", {3640, 4550}, {7280, 7280});
+    AddFittings(*m_plan.GetHouse().GetStoryList()->FindByNumber(1));
+    m_manager->ClearProcs();
+}
+
 void PlanGenerator::generateStory(int size, CStoryData& story)
 {
     const int columns = Columns(size);
@@ -109,7 +120,7 @@ void PlanGenerator::generateStory(int size, CStoryData& story)
         const CVector2F corner((index % columns) * kRoomWidth, (index / columns) * kRoomDepth);
         DrawRoom(story.m_nNumber, RoomTypeAt(index), corner, corner + CVector2F(kRoomWidth, kRoomDepth));
     }
-    addFittings(story);
+    AddFittings(story);
     for (int index = 0; index < rooms; ++index) {
         const CVector2F corner((index % columns) * kRoomWidth, (index / columns) * kRoomDepth);
         if (RoomTypeAt(index) == kKitchen)
@@ -150,8 +161,7 @@ void PlanGenerator::click(CVector2F at)
     m_manager->Dispatch(&m_view, ToolEvent::LeftDown, 0, device);
 }
 
-// A door in every inner wall and a window in every outer wall, in its middle.
-void PlanGenerator::addFittings(CStoryData& story)
+void PlanGenerator::AddFittings(CStoryData& story)
 {
     std::vector<CWallEx*> walls;
     for (auto& child : *m_plan.GetHouse().GetChildList())

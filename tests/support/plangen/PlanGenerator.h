@@ -36,6 +36,10 @@ public:
     PlanGenerator& operator=(const PlanGenerator&) = delete;
 
     void Generate(int size);
+    // A 3LDK on the first story, drawn room by room: the LDK (0, 0)-(4550, 3640)
+    // and the 和室 beside it, the hall across above them up to y = 4550, two
+    // 洋室 above the hall meeting at x = 3640, up to y = 7280; then the fittings.
+    void GenerateThreeLdk();
 
     static int RoomsPerStory(int size) { return kRoomsPerSize * size; }
     static int Columns(int size);
@@ -46,10 +50,11 @@ public:
 
     // Draws a rectangle room of the type on the story with the room tool.
     void DrawRoom(int storyNumber, const std::string& type, CVector2F a, CVector2F b);
+    // A door in every inner wall of the story and a window in every outer wall, in its middle.
+    void AddFittings(CStoryData& story);
 
 private:
     void generateStory(int size, CStoryData& story);
-    void addFittings(CStoryData& story);
     void addKitchenCounter(CStoryData& story, CVector2F corner);
     void addStair(CStoryData& story, CVector2F corner);
     void addText(CStoryData& story, CVector2F at, const std::string& text);

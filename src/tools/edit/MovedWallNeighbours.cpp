@@ -1,0 +1,157 @@
+#include "MovedWallNeighbours.h"
+
+#include "CFittingEx.h"
+#include "CHouse.h"
+#include "CHouseEditor.h"
+#include "CRoomEx.h"
+#include "CStoryData.h"
+#include "CWallEx.h"
+#include "CreateToolSupport.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Corners and wall ends closer than this are the same (mm).
+constexpr double kSamePoint = 0.1;
+
+// On the wall's centre line, its ends included.
+bool isOnLine(CWallEx& wall, const CVector2F& point)
+{
+    CVector2F start, end;
+    return wall.GetEndPoints(start, end) &&
+           (point == start || point == end || wall.GetPoints()->IsPointOnOutline(point, kSamePoint));
+}
+
+void addRecorded(CHouse& house, CHouseEditor& history, std::unique_ptr<CArchiBase> element)
+{
+    CArchiBase* added = house.AddChild(std::move(element));
+    added->BuildShape();
+    added->AfterUpdate();
+    history.Record(added, CObjectEntry::kCreated);
+}
+
+void eraseRecorded(CHouseEditor& history, CArchiBase& element)
+{
+    element.SetHighlight(0);
+    element.SetErased(true);
+    history.Record(&element, CObjectEntry::kErased);
+}
+
+} // namespace
+
+MovedWallNeighbours::MovedWallNeighbours(CHouse& house, CHouseEditor& history, CStoryData& story)
+    : m_house(house), m_history(history), m_story(story)
+{
+}
+
+CWallEx* MovedWallNeighbours::MoveWall(CWallEx& wall, const CVector2F& offset)
+{
+    std::unique_ptr<CWallEx> moved = CloneAs(wall);
+    if (!moved)
+        return nullptr;
+    eraseRecorded(m_history, wall);
+    moved->SetErasedRaw(false);
+    moved->SetStory(&m_story);
+    moved->Move(offset);
+    CWallEx* added = moved.get();
+    addRecorded(m_house, m_history, std::move(moved));
+    return added;
+}
+
+void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const CVector2F& oldCorner,
+                                  const CVector2F& movedCorner)
+{
+    const CVector2F shift = movedCorner - oldCorner;
+    if (shift.Length() < kSamePoint)
+        return;
+    for (CWallEx* wall : aliveWalls()) {
+        CVector2F start, end;
+        if (wall == &movedWall || !wall->GetEndPoints(start, end))
+            continue;
+        if (!(start == oldCorner) && !(end == oldCorner))
+            continue;
+        const CVector2F along = (start == oldCorner ? end : start) - oldCorner;
+        const bool runsWithTheMove =
+            std::fabs(along.x * shift.y - along.y * shift.x) < kSamePoint * along.Length();
+        if (!runsWithTheMove || !room.GetOutline()->IsPointOnOutline(oldCorner + along / 2.0, kSamePoint))
+            continue;
+        if (shift.Dot(along) > 0.0) {
+            // The room gives up the piece between the corners.
+            if (!isUsedByOtherRoom(oldCorner, movedCorner, room))
+                replaceEnd(*wall, oldCorner, movedCorner);
+        } else if (!isCoveredByWall(oldCorner, movedCorner, wall)) {
+            addPiece(*wall, oldCorner, movedCorner);
+        }
+    }
+}
+
+std::vector<CWallEx*> MovedWallNeighbours::aliveWalls()
+{
+    std::vector<CWallEx*> walls;
+    for (auto& child : *m_house.GetChildList())
+        if (child->GetType() == kTypeWall && child->IsAlive() && child->GetStory() == &m_story)
+            if (auto* wall = dynamic_cast<CWallEx*>(child.get()))
+                walls.push_back(wall);
+    return walls;
+}
+
+bool MovedWallNeighbours::isCoveredByWall(const CVector2F& a, const CVector2F& b, const CWallEx* except)
+{
+    for (CWallEx* wall : aliveWalls())
+        if (wall != except && isOnLine(*wall, a) && isOnLine(*wall, b) && isOnLine(*wall, (a + b) / 2.0))
+            return true;
+    return false;
+}
+
+bool MovedWallNeighbours::isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room)
+{
+    for (auto& child : *m_house.GetChildList())
+        if (child.get() != &room && child->GetType() == kTypeRoom && child->IsAlive() &&
+            child->GetStory() == &m_story && child->GetOutline()->IsPointOnOutline((a + b) / 2.0, kSamePoint))
+            return true;
+    return false;
+}
+
+void MovedWallNeighbours::replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd)
+{
+    std::unique_ptr<CWallEx> fitted = CloneAs(wall);
+    CVector2F start, end;
+    if (!fitted || !wall.GetEndPoints(start, end))
+        return;
+    const CVector2F kept = start == oldEnd ? end : start;
+    rememberFittingsOf(wall);
+    eraseRecorded(m_history, wall);
+    // Cut back to or beyond its other end, nothing of the wall is left.
+    if (kept == newEnd || (kept - newEnd).Dot(kept - oldEnd) <= 0.0)
+        return;
+    std::vector<CVector2F> points = fitted->GetOutline()->Values();
+    fitted->GetOutline()->DeleteAllPoints();
+    for (const CVector2F& point : points)
+        fitted->AddPoint(std::make_unique<CVector2F>(point == oldEnd ? newEnd : point));
+    fitted->SetErasedRaw(false);
+    fitted->SetStory(&m_story);
+    addRecorded(m_house, m_history, std::move(fitted));
+}
+
+void MovedWallNeighbours::addPiece(CWallEx& wall, const CVector2F& from, const CVector2F& to)
+{
+    std::unique_ptr<CWallEx> piece = CloneAs(wall);
+    if (!piece)
+        return;
+    piece->GetOutline()->DeleteAllPoints();
+    piece->AddPoint(std::make_unique<CVector2F>(from));
+    piece->AddPoint(std::make_unique<CVector2F>(to));
+    piece->SetErasedRaw(false);
+    piece->SetStory(&m_story);
+    addRecorded(m_house, m_history, std::move(piece));
+}
+
+void MovedWallNeighbours::rememberFittingsOf(CWallEx& wall)
+{
+    for (auto& child : *m_house.GetChildList())
+        if (child->GetType() == kTypeFitting && child->IsAlive() && child->GetStory() == &m_story)
+            if (auto* fitting = dynamic_cast<CFittingEx*>(child.get()); fitting && fitting->LiesOnWall(&wall))
+                m_fittings.push_back(fitting);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CVector2F.h"
+
+#include <vector>
+
+class CArchiBase;
+class CFittingEx;
+class CHouse;
+class CHouseEditor;
+class CRoomEx;
+class CStoryData;
+class CWallEx;
+
+// The walls a wall move changes, and only those: the moved wall goes to its
+// new place as a copy of itself (thickness, kind, sides), and the walls that
+// meet it along the reshaped room's outline are stretched to the new place
+// or cut back to it. Every other wall stays as it is, with its fittings. All
+// inside the caller's open undo step.
+class MovedWallNeighbours {
+public:
+    MovedWallNeighbours(CHouse& house, CHouseEditor& history, CStoryData& story);
+
+    // The wall at the offset in place of the old one; the copy, or null when
+    // the wall cannot be copied.
+    CWallEx* MoveWall(CWallEx& wall, const CVector2F& offset);
+    // Fits the walls of the room's outline that end at the old corner to the
+    // moved corner: continued by a piece of the same wall where the room
+    // grows and no wall covers the gap, cut back where no other room still
+    // needs the piece left behind.
+    void FitArms(CRoomEx& room, const CWallEx& movedWall, const CVector2F& oldCorner,
+                 const CVector2F& movedCorner);
+    // The fittings that were in the walls erased here; the caller drops those
+    // left on no wall.
+    const std::vector<CFittingEx*>& FittingsOfChangedWalls() const { return m_fittings; }
+
+private:
+    std::vector<CWallEx*> aliveWalls();
+    bool isCoveredByWall(const CVector2F& a, const CVector2F& b, const CWallEx* except);
+    bool isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room);
+    // A copy of the wall with the end at the old point put at the new one.
+    void replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd);
+    // A copy of the wall running from one point to the other, in line with it.
+    void addPiece(CWallEx& wall, const CVector2F& from, const CVector2F& to);
+    void rememberFittingsOf(CWallEx& wall);
+
+    CHouse& m_house;
+    CHouseEditor& m_history;
+    CStoryData& m_story;
+    std::vector<CFittingEx*> m_fittings;
+};

@@ -1,0 +1,194 @@
+#include "CQtDC.h"
+#include "DeviceTestImages.h"
+#include "DibImage.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 5;
+constexpr int kHeight = 3;
+
+// Every pixel of the test picture has its own colour, 0x00RRGGBB.
+QRgb colourOf(int x, int yFromTop)
+{
+    return static_cast<QRgb>((40 * x + 20) << 16 | (60 * yFromTop + 30) << 8 | (100 + 30 * x + 7 * yFromTop));
+}
+
+// The picture as DIB rows of the depth given: 24 bits (bottom-up, or top-down
+// for a negative height) or 8 bits through a colour table.
+struct TestBitmap {
+    std::vector<std::uint8_t> rows;
+    CDibView view;
+
+    TestBitmap(int bitsPerPixel, bool bottomUp)
+    {
+        view.width = kWidth;
+        view.height = bottomUp ? kHeight : -kHeight;
+        view.bitsPerPixel = bitsPerPixel;
+        rows.assign(view.RowBytes() * kHeight, 0);
+        for (int y = 0; y < kHeight; ++y) {
+            std::uint8_t* row = rows.data() + (bottomUp ? kHeight - 1 - y : y) * view.RowBytes();
+            for (int x = 0; x < kWidth; ++x) {
+                if (bitsPerPixel == 8) {
+                    row[x] = static_cast<std::uint8_t>(view.palette.size());
+                    view.palette.push_back(colourOf(x, y));
+                    continue;
+                }
+                row[3 * x] = static_cast<std::uint8_t>(qBlue(colourOf(x, y)));
+                row[3 * x + 1] = static_cast<std::uint8_t>(qGreen(colourOf(x, y)));
+                row[3 * x + 2] = static_cast<std::uint8_t>(qRed(colourOf(x, y)));
+            }
+        }
+        view.bits = rows.data();
+        view.byteCount = rows.size();
+    }
+};
+
+struct StretchCase {
+    const char* name;
+    int bitsPerPixel;
+    bool bottomUp;
+    CRect destination; // in the painter's coordinates
+    CRect source;
+    QPoint origin; // where the painter's (0, 0) lies on the image
+    QRect clip;    // on the image; empty: none
+};
+
+// What the device must show at image pixel (x, y): the source pixel under the
+// pixel's centre, in the visible area, else the white of the image.
+QRgb expectedAt(const StretchCase& c, int x, int y)
+{
+    if (!c.clip.isEmpty() && !c.clip.contains(x, y))
+        return 0xFFFFFF;
+    const double px = x + 0.5 - c.origin.x(), py = y + 0.5 - c.origin.y();
+    const double u = (px - c.destination.left) * c.source.Width() / c.destination.Width();
+    const double v = (py - c.destination.top) * c.source.Height() / c.destination.Height();
+    if (u < 0 || v < 0 || u >= c.source.Width() || v >= c.source.Height())
+        return 0xFFFFFF;
+    return colourOf(c.source.left + static_cast<int>(u), c.source.top + static_cast<int>(v));
+}
+
+class StretchedBitmap : public testing::TestWithParam<StretchCase> {};
+
+} // namespace
+
+// Scales with no half-pixel ties (23 / 5 and 14 / 3): the pixel under each
+// centre is unambiguous.
+TEST_P(StretchedBitmap, ShowsTheSourcePixelUnderEachPixelOfTheVisibleArea)
+{
+    const StretchCase& c = GetParam();
+    TestBitmap bitmap(c.bitsPerPixel, c.bottomUp);
+    QImage image = whiteImage(30, 30);
+    {
+        QPainter painter(&image);
+        if (!c.clip.isEmpty())
+            painter.setClipRect(c.clip);
+        painter.translate(c.origin);
+        CQtDC dc(&painter);
+        dc.SetStretchBltMode(COLORONCOLOR);
+        EXPECT_TRUE(dc.StretchDIBits(c.destination, c.source, bitmap.view, SRCCOPY));
+    }
+    int wrong = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != expectedAt(c, x, y) && ++wrong <= 5)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScaleOffsetAndClip, StretchedBitmap,
+    testing::Values(
+        StretchCase{"PartlyOffTheLeftEdge", 24, true, {-7, 4, 16, 18}, {0, 0, 5, 3}, {}, {}},
+        StretchCase{"MirroredScrolledAndClipped",
+                    24,
+                    true,
+                    {40, 20, 17, 34},
+                    {0, 0, 5, 3},
+                    {-20, -9},
+                    QRect(3, 2, 12, 9)},
+        StretchCase{"TopDownUpsideDown", 24, false, {5, 30, 28, 16}, {0, 0, 5, 3}, {}, QRect(0, 20, 30, 10)},
+        StretchCase{"IndexedPart", 8, true, {-7, 4, 16, 18}, {1, 1, 4, 3}, {2, 0}, QRect(1, 1, 12, 12)}),
+    [](const testing::TestParamInfo<StretchCase>& info) { return std::string(info.param.name); });
+
+TEST(DibImage, DrawsKeptPicturesFromTheirOwnRowsAndConvertsOnlyThePartOfOthers)
+{
+    const QRect part(2, 1, 2, 2);
+    TestBitmap picture(24, true);
+    const DibImage shared = DibImageOf(picture.view, part);
+    EXPECT_EQ(shared.image.constBits(), picture.view.bits) << "no copy of the rows, at any draw";
+    EXPECT_EQ(shared.toBitmap.mapRect(QRectF(shared.part)), QRectF(part));
+    const QPointF centre = shared.toBitmap.inverted().map(QPointF(part.topLeft()) + QPointF(0.5, 0.5));
+    EXPECT_EQ(shared.image.pixel(static_cast<int>(centre.x()), static_cast<int>(centre.y())) & 0xFFFFFF,
+              colourOf(2, 1));
+
+    TestBitmap indexed(8, true);
+    const DibImage converted = DibImageOf(indexed.view, part);
+    EXPECT_EQ(converted.image.size(), part.size());
+    EXPECT_EQ(converted.toBitmap.mapRect(QRectF(converted.part)), QRectF(part));
+    EXPECT_EQ(converted.image.pixel(1, 1) & 0xFFFFFF, colourOf(3, 2));
+}
+
+// The printer draws through its own engine, which may compress the picture
+// as a JPEG: four grey quarters, 8 × 4 pixels each, keep their tones through
+// it. Mirrored left to right, the picture must come out so on the page.
+TEST(CQtDCBitmap, PrintsThePictureOnThePage)
+{
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftoppm is not installed";
+    const std::string pdf = testing::TempDir() + "/bitmap-print.pdf";
+    const std::string page = testing::TempDir() + "/bitmap-print";
+    // Grey levels of the quarters: top left, top right, bottom left, bottom right.
+    const int quarters[2][2] = {{0x00, 0xE0}, {0x60, 0xA0}};
+    constexpr int width = 16, height = 8;
+    CDibView view;
+    view.width = width;
+    view.height = height;
+    std::vector<std::uint8_t> rows(view.RowBytes() * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int k = 0; k < 3; ++k)
+                rows[(height - 1 - y) * view.RowBytes() + 3 * x + k] =
+                    static_cast<std::uint8_t>(quarters[y / 4][x / 8]);
+    view.bits = rows.data();
+    view.byteCount = rows.size();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(600);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        CQtDC dc(&printer);
+        dc.SetStretchBltMode(COLORONCOLOR);
+        // 40 printer pixels to a picture pixel, mirrored left to right.
+        ASSERT_TRUE(dc.StretchDIBits({740, 100, 100, 420}, {0, 0, width, height}, view, SRCCOPY));
+    }
+    ASSERT_EQ(std::system(("pdftoppm -r 150 -singlefile -png '" + pdf + "' '" + page + "'").c_str()), 0);
+    const QImage printed(QString::fromStdString(page + ".png"));
+    ASSERT_FALSE(printed.isNull());
+    // At a quarter of the resolution the picture is 160 × 80 page pixels,
+    // placed after the printer's margin: the picture is what is not white.
+    QRect drawn;
+    for (int y = 0; y < printed.height(); ++y)
+        for (int x = 0; x < printed.width(); ++x)
+            if ((printed.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                drawn |= QRect(x, y, 1, 1);
+    // The rasteriser may shade one more row and column at the edges.
+    ASSERT_NEAR(drawn.width(), 160, 1);
+    ASSERT_NEAR(drawn.height(), 80, 1);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column) {
+            const QPoint middle = drawn.topLeft() + QPoint(40 + 80 * column, 20 + 40 * row);
+            EXPECT_NEAR(qGray(printed.pixel(middle)), quarters[row][1 - column], 16)
+                << "page quarter (" << column << ", " << row << ")";
+        }
+}
