@@ -1,6 +1,30 @@
 #include "CDibView.h"
 
+#include <atomic>
 #include <limits>
+
+namespace {
+
+std::atomic<std::uint64_t> lastStamp{0};
+std::atomic<DibStampReleaseHandler> releaseHandler{nullptr};
+
+} // namespace
+
+std::uint64_t NewDibStamp()
+{
+    return ++lastStamp;
+}
+
+void SetDibStampReleaseHandler(DibStampReleaseHandler handler)
+{
+    releaseHandler = handler;
+}
+
+void ReleaseDibStamp(std::uint64_t stamp)
+{
+    if (const DibStampReleaseHandler handler = releaseHandler.load(); handler != nullptr && stamp != 0)
+        handler(stamp);
+}
 
 std::size_t CDibView::RowBytes() const
 {

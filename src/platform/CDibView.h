@@ -18,6 +18,10 @@ struct CDibView {
     int height = 0;
     int bitsPerPixel = 24;
     std::vector<std::uint32_t> palette;
+    // Names one state of the pixels: a new stamp whenever they change, never
+    // reused; 0 when the owner gives none. A device may keep a converted copy
+    // under it.
+    std::uint64_t stamp = 0;
 
     int Rows() const { return height < 0 ? -height : height; }
     std::size_t RowBytes() const;
@@ -28,3 +32,12 @@ struct CDibView {
     // Only for a valid bitmap and a pixel inside it.
     std::uint32_t PixelRgb(int x, int yFromTop) const;
 };
+
+// A new stamp for pixels that were just set or loaded.
+std::uint64_t NewDibStamp();
+
+// Tells the device layer that the pixels of a stamp changed or went, so any
+// copy kept under it can go too. The device layer installs the handler.
+using DibStampReleaseHandler = void (*)(std::uint64_t stamp);
+void SetDibStampReleaseHandler(DibStampReleaseHandler handler);
+void ReleaseDibStamp(std::uint64_t stamp);

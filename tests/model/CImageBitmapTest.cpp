@@ -1,4 +1,5 @@
 #include "CImageBitmap.h"
+#include "CDibView.h"
 #include "FileSizeLimit.h"
 #include "ImageTestSupport.h"
 #include "TempDir.h"
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -274,4 +277,31 @@ TEST(CImageBitmap, AWriteThatFailsPartWayIsReportedAndRemoved)
     EXPECT_FALSE(jpegSaved);
     EXPECT_FALSE(std::filesystem::exists(bmp));
     EXPECT_FALSE(std::filesystem::exists(jpeg));
+}
+
+namespace {
+
+std::vector<uint64_t> releasedStamps;
+
+} // namespace
+
+// A device may keep a converted copy of a picture under the stamp of its
+// pixels: new pixels release the stamp before them, so does a picture that
+// goes, and a copy has a stamp of its own.
+TEST(CImageBitmap, ReleasesTheStampOfPixelsThatChangeOrGo)
+{
+    releasedStamps.clear();
+    SetDibStampReleaseHandler([](uint64_t stamp) { releasedStamps.push_back(stamp); });
+    {
+        CImageBitmap picture;
+        ASSERT_TRUE(picture.Attach(1, 1, std::vector<uint8_t>(4, 0)));
+        ASSERT_TRUE(picture.Attach(1, 1, std::vector<uint8_t>(4, 1)));
+        EXPECT_EQ(releasedStamps.size(), 1u) << "the first pixels' stamp";
+        CImageBitmap copy(picture);
+        const CImageBitmap moved(std::move(copy));
+        EXPECT_EQ(releasedStamps.size(), 1u) << "a move keeps the stamp";
+    }
+    SetDibStampReleaseHandler(nullptr);
+    ASSERT_EQ(releasedStamps.size(), 3u);
+    EXPECT_EQ(std::set<uint64_t>(releasedStamps.begin(), releasedStamps.end()).size(), 3u);
 }

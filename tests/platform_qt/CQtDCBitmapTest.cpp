@@ -1,12 +1,14 @@
 #include "CQtDC.h"
 #include "DeviceTestImages.h"
 #include "DibImage.h"
+#include "DibImageCache.h"
 
 #include <QPainter>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -60,8 +62,9 @@ struct StretchCase {
     bool bottomUp;
     CRect destination; // in the painter's coordinates
     CRect source;
-    QPoint origin; // where the painter's (0, 0) lies on the image
-    QRect clip;    // on the image; empty: none
+    QPoint origin;        // where the painter's (0, 0) lies on the image
+    QRect clip;           // on the image; empty: none
+    bool stamped = false; // drawn from the device's converted copy
 };
 
 // What the device must show at image pixel (x, y): the source pixel under the
@@ -88,6 +91,8 @@ TEST_P(StretchedBitmap, ShowsTheSourcePixelUnderEachPixelOfTheVisibleArea)
 {
     const StretchCase& c = GetParam();
     TestBitmap bitmap(c.bitsPerPixel, c.bottomUp);
+    if (c.stamped)
+        bitmap.view.stamp = NewDibStamp();
     QImage image = whiteImage(30, 30);
     {
         QPainter painter(&image);
@@ -118,6 +123,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {-20, -9},
                     QRect(3, 2, 12, 9)},
         StretchCase{"TopDownUpsideDown", 24, false, {5, 30, 28, 16}, {0, 0, 5, 3}, {}, QRect(0, 20, 30, 10)},
+        StretchCase{"StampedMirroredScrolledAndClipped",
+                    24,
+                    true,
+                    {40, 20, 17, 34},
+                    {0, 0, 5, 3},
+                    {-20, -9},
+                    QRect(3, 2, 12, 9),
+                    true},
+        StretchCase{"StampedTopDownUpsideDown",
+                    24,
+                    false,
+                    {5, 30, 28, 16},
+                    {0, 0, 5, 3},
+                    {},
+                    QRect(0, 20, 30, 10),
+                    true},
         StretchCase{"IndexedPart", 8, true, {-7, 4, 16, 18}, {1, 1, 4, 3}, {2, 0}, QRect(1, 1, 12, 12)}),
     [](const testing::TestParamInfo<StretchCase>& info) { return std::string(info.param.name); });
 
@@ -137,6 +158,47 @@ TEST(DibImage, DrawsKeptPicturesFromTheirOwnRowsAndConvertsOnlyThePartOfOthers)
     EXPECT_EQ(converted.image.size(), part.size());
     EXPECT_EQ(converted.toBitmap.mapRect(QRectF(converted.part)), QRectF(part));
     EXPECT_EQ(converted.image.pixel(1, 1) & 0xFFFFFF, colourOf(3, 2));
+}
+
+namespace {
+
+// The colour the device shows at the middle of a picture drawn over the image.
+QRgb drawnMiddle(const CDibView& view)
+{
+    QImage image = whiteImage(kWidth, kHeight);
+    QPainter painter(&image);
+    CQtDC dc(&painter);
+    EXPECT_TRUE(dc.StretchDIBits({0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}, view, SRCCOPY));
+    return image.pixel(kWidth / 2, kHeight / 2) & 0xFFFFFF;
+}
+
+} // namespace
+
+TEST(DibImageCache, ConvertsAStampedPictureOnceAndAgainWhenItChangesOrGoes)
+{
+    TestBitmap picture(24, true);
+    picture.view.stamp = NewDibStamp();
+    DibImageCache& cache = DibImageCache::Instance();
+    const int before = cache.Conversions();
+    EXPECT_EQ(drawnMiddle(picture.view), colourOf(kWidth / 2, kHeight / 2));
+    EXPECT_EQ(drawnMiddle(picture.view), colourOf(kWidth / 2, kHeight / 2));
+    EXPECT_EQ(cache.Conversions(), before + 1) << "a redraw uses the copy";
+
+    // New pixels under a new stamp, in the same rows.
+    std::fill(picture.rows.begin(), picture.rows.end(), std::uint8_t{0x40});
+    picture.view.stamp = NewDibStamp();
+    EXPECT_EQ(drawnMiddle(picture.view), 0x404040u);
+    EXPECT_EQ(cache.Conversions(), before + 2);
+
+    // A picture that goes takes its copy with it.
+    ReleaseDibStamp(picture.view.stamp);
+    EXPECT_EQ(drawnMiddle(picture.view), 0x404040u);
+    EXPECT_EQ(cache.Conversions(), before + 3);
+
+    // Without a stamp the rows are drawn in place, never converted.
+    picture.view.stamp = 0;
+    EXPECT_EQ(drawnMiddle(picture.view), 0x404040u);
+    EXPECT_EQ(cache.Conversions(), before + 3);
 }
 
 // The printer draws through its own engine, which may compress the picture

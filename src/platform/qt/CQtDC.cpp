@@ -559,9 +559,15 @@ bool CQtDC::StretchDIBits(const CRect& destination, const CRect& source, const C
     if (part.isEmpty())
         return true;
     DibImage picture = DibImageOf(bitmap, part);
-    if (m_painter->paintEngine()->type() != QPaintEngine::Raster)
+    const bool raster = m_painter->paintEngine()->type() == QPaintEngine::Raster;
+    if (!raster)
         picture.CopyPart();
-    applyMixingComposition(compositionForBitmap(rop));
+    QPainter::CompositionMode mode = compositionForBitmap(rop);
+    // A bitmap is opaque, so copying it draws the same as blending it, and the
+    // raster engine stretches a plain copy several times faster.
+    if (raster && mode == QPainter::CompositionMode_SourceOver)
+        mode = QPainter::CompositionMode_Source;
+    applyMixingComposition(mode);
     applyHint(QPainter::Antialiasing, m_baseAntialiasing);
     bool smooth = m_painter->testRenderHint(QPainter::SmoothPixmapTransform);
     applyHint(QPainter::SmoothPixmapTransform, GetStretchBltMode() == HALFTONE);

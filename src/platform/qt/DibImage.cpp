@@ -1,14 +1,27 @@
 #include "DibImage.h"
 
+#include "DibImageCache.h"
+
 namespace {
 
-// The rows as they lie in memory, blue, green and red bytes as QImage's BGR888.
+// The rows as they lie in memory: a stamped picture's converted copy, which
+// the painter draws several times faster, or else the blue, green and red
+// bytes themselves as QImage's BGR888.
+QImage rowsInMemoryOrder(const CDibView& bitmap)
+{
+    if (bitmap.stamp != 0) {
+        QImage converted = DibImageCache::Instance().Converted(bitmap);
+        if (!converted.isNull())
+            return converted;
+    }
+    return QImage(bitmap.bits, bitmap.width, bitmap.Rows(), static_cast<qsizetype>(bitmap.RowBytes()),
+                  QImage::Format_BGR888);
+}
+
 DibImage sharedRows(const CDibView& bitmap, const QRect& part)
 {
     const int rows = bitmap.Rows();
-    DibImage shared{QImage(bitmap.bits, bitmap.width, rows, static_cast<qsizetype>(bitmap.RowBytes()),
-                           QImage::Format_BGR888),
-                    part, QTransform()};
+    DibImage shared{rowsInMemoryOrder(bitmap), part, QTransform()};
     if (bitmap.height > 0) {
         shared.part.moveTop(rows - part.y() - part.height());
         shared.toBitmap = QTransform(1.0, 0.0, 0.0, -1.0, 0.0, rows);

@@ -21,8 +21,9 @@ struct DibImage {
 };
 
 // The part of a valid bitmap given in pixels from its top-left corner (within
-// the bitmap). A 24-bit bitmap, the form pictures are kept in, is not copied:
-// the image reads the bitmap's own rows in the order they lie in memory (so a
-// bottom-up bitmap upside down, which toBitmap turns over), and the rows must
-// outlive it. Other depths are converted, only the part, into an RGB image.
+// the bitmap). A 24-bit bitmap, the form pictures are kept in, is not copied
+// per draw: the image holds its rows in the order they lie in memory (so a
+// bottom-up bitmap upside down, which toBitmap turns over), converted once per
+// stamp (DibImageCache) or, without a stamp, read in place (the rows must then
+// outlive the image). Other depths are converted, only the part, into an RGB image.
 DibImage DibImageOf(const CDibView& bitmap, const QRect& part);
