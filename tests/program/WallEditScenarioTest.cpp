@@ -17,10 +17,10 @@ constexpr int kLeftWallX = 401;
 // The 3LDK opened and fitted into the window: the wall between its two 洋室
 // at x = 3640 mm (below its door), one grid step of 910 mm, and 作成 → 壁移動
 // in the open menu.
-constexpr int kPartitionX = 398;
-constexpr int kPartitionMiddleY = 320;
+constexpr int kPartitionX = 449;
+constexpr int kPartitionMiddleY = 265;
 constexpr int kThreeLdkGridStep = 50;
-constexpr const char* kWallMoveItem = "245 295";
+constexpr const char* kWallMoveItem = "245 317";
 
 std::string RightClickAt(int x, int y)
 {
