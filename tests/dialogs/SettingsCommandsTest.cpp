@@ -16,6 +16,7 @@
 #include "CTextPropPage.h"
 #include "CToolDialogs.h"
 #include "CWallEx.h"
+#include "CWallProc.h"
 #include "CWallSetDlg.h"
 #include "DialogTestSupport.h"
 #include "InitialFile.h"
@@ -49,6 +50,9 @@ protected:
         SetToolDialogs(&m_toolDialogs);
         CEnvData& settings = Settings();
         settings.InitialFilePath = m_temp.file("Kalvento.ini").string();
+        // Loading gives the settings an image size the image page accepts.
+        settings.ImagePixels = 350;
+        settings.ImageDpi = 72;
         auto type = std::make_unique<CRoomData>();
         type->Name = type->UserName = "洋室";
         settings.RoomTypes.Add(std::move(type));
@@ -157,7 +161,7 @@ TEST_F(SettingsCommandTest, TheHouseEquipmentTextAndImageCommandsStoreOnOkOnly)
     EXPECT_EQ(Settings().ImagePixels, 800);
 }
 
-TEST_F(SettingsCommandTest, DISABLED_TheRoomAndDrawingSettingsCommandsStoreOnOkOnly)
+TEST_F(SettingsCommandTest, TheRoomAndDrawingSettingsCommandsStoreOnOkOnly)
 {
     const auto boldRoomNames = [](CRoomSetupDlg& dialog) {
         dialog.ChooseKind(QStringLiteral("洋室"));
@@ -239,4 +243,10 @@ TEST_F(SettingsCommandTest, ApplyingInitialSettingsShowsTheWallThicknessOnThePal
     EXPECT_EQ(paletteThickness.text(), "150");
     // The wall tool builds the next wall from this thickness.
     EXPECT_EQ(m_app->GetWallThicknessRight(), 150);
+    // The wall tool is made by class name: keep its class in the test program.
+    const CRuntimeClass* volatile wallTool = KV_RUNTIME_CLASS(CWallProc);
+    (void)wallTool;
+    DrawWall({0, 0}, {3640, 0});
+    ASSERT_EQ(AliveWalls().size(), 1u);
+    EXPECT_EQ(AliveWalls().front()->GetThickness(), 150);
 }
