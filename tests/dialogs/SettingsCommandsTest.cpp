@@ -53,9 +53,11 @@ protected:
         // Loading gives the settings an image size the image page accepts.
         settings.ImagePixels = 350;
         settings.ImageDpi = 72;
-        auto type = std::make_unique<CRoomData>();
-        type->Name = type->UserName = "洋室";
-        settings.RoomTypes.Add(std::move(type));
+        if (!settings.RoomTypes.FindByName("洋室")) {
+            auto type = std::make_unique<CRoomData>();
+            type->Name = type->UserName = "洋室";
+            settings.RoomTypes.Add(std::move(type));
+        }
     }
     void TearDown() override
     {
@@ -175,7 +177,11 @@ TEST_F(SettingsCommandTest, TheRoomAndDrawingSettingsCommandsStoreOnOkOnly)
         press(dialog, IDCANCEL);
     });
     EXPECT_EQ(Settings().RoomTypes.FindByName("洋室")->Bold, 0);
-    Run<CRoomSetupDlg>(33180, [&](CRoomSetupDlg& dialog) { press(dialog, IDOK); });
+    Run<CRoomSetupDlg>(33180, [&](CRoomSetupDlg& dialog) {
+        boldRoomNames(dialog);
+        press(dialog, IDOK);
+    });
+    EXPECT_EQ(Settings().RoomTypes.FindByName("洋室")->Bold, 1);
     EXPECT_TRUE(std::filesystem::exists(Settings().InitialFilePath)) << "OK writes the current file";
 
     const auto thickWalls = [](CInitialDlgSheet& sheet) {
