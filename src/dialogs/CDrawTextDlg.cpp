@@ -76,7 +76,7 @@ void CDrawTextDlg::OnInitDialog()
 
 void CDrawTextDlg::accept()
 {
-    if (!m_pPage->CheckEntries())
+    if (!m_pPage->CheckPage())
         return;
     m_pPage->Collect();
     m_nVertical = m_pPage->GetVertical();

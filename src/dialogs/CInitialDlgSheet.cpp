@@ -78,7 +78,8 @@ CInitialDlgSheet::CInitialDlgSheet(QWidget* parent)
     m_pPath->setReadOnly(true);
 
     QHBoxLayout* buttons = CreateDefaultsButtons(
-        this, kLoadButtonId, kRegisterButtonId, [this] { OnLoadInitialFile(); }, [this] { OnRegisterInitialFile(); });
+        this, kLoadButtonId, kRegisterButtonId, [this] { OnLoadInitialFile(); },
+        [this] { OnRegisterInitialFile(); });
     buttons->addWidget(CreateButtonRow(QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pTabs, 1);
@@ -146,11 +147,15 @@ void CInitialDlgSheet::loadPages(const CEnvData& source)
     m_pApplyPage->InitDialog();
 }
 
-bool CInitialDlgSheet::checkPages() const
+bool CInitialDlgSheet::checkPages()
 {
-    for (ISettingsPage* page : settingsPages())
-        if (!page->CheckPage())
+    for (ISettingsPage* page : settingsPages()) {
+        if (!page->CheckPage()) {
+            if (auto* shown = dynamic_cast<QWidget*>(page))
+                m_pTabs->setCurrentWidget(shown);
             return false;
+        }
+    }
     return true;
 }
 
@@ -196,7 +201,7 @@ void CInitialDlgSheet::OnLoadInitialFile()
 
 void CInitialDlgSheet::OnRegisterInitialFile()
 {
-    if (!m_pBuffer || !textPageHoldsGoodValues())
+    if (!m_pBuffer || !checkPages())
         return;
     const PathParts current(m_pBuffer->InitialFilePath);
     std::string title;
@@ -213,8 +218,6 @@ void CInitialDlgSheet::OnRegisterInitialFile()
         KvMessageBox(InitialFileNames::kNotInitialFile, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (!checkPages())
-        return;
     storePages(*m_pBuffer, true);
     if (!WriteInitialFile(*m_pBuffer, path)) {
         KvMessageBox(InitialFileNames::kWriteFailed, MB_OK | MB_ICONEXCLAMATION);
@@ -224,21 +227,11 @@ void CInitialDlgSheet::OnRegisterInitialFile()
     showPath(path);
 }
 
-bool CInitialDlgSheet::textPageHoldsGoodValues()
-{
-    if (m_pTextPage->CheckEntries())
-        return true;
-    m_pTabs->setCurrentWidget(m_pTextPage);
-    return false;
-}
-
 void CInitialDlgSheet::accept()
 {
-    if (!textPageHoldsGoodValues())
+    if (!checkPages())
         return;
     if (m_pSettings && m_pBuffer) {
-        if (!checkPages())
-            return;
         storePages(*m_pSettings, true);
         m_pSettings->InitialFilePath = m_pBuffer->InitialFilePath;
         WriteCurrentInitialFile(*m_pSettings);

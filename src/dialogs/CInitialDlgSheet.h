@@ -82,11 +82,9 @@ private:
     // Every page's values into the holder; the apply flags only when asked.
     void storePages(CEnvData& target, bool withFlags) const;
     // Whether every page holds values that may be stored (a message tells the first refused one).
-    bool checkPages() const;
+    bool checkPages();
     // The pages the settings commands also show on their own.
     std::vector<ISettingsPage*> settingsPages() const;
-    // The text page's size and angle are in range; else it is shown with its message.
-    bool textPageHoldsGoodValues();
     // The file the sheet works with: the current file, or the default one
     // in the user data folder when there is none.
     std::string startingPath() const;

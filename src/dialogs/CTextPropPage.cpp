@@ -313,7 +313,7 @@ std::optional<double> CTextPropPage::angleEntry() const
     return angle;
 }
 
-bool CTextPropPage::CheckEntries()
+bool CTextPropPage::CheckPage()
 {
     QLineEdit* refused = nullptr;
     const char* message = nullptr;
@@ -365,7 +365,7 @@ void CTextPropPage::keyPressEvent(QKeyEvent* event)
     const bool hosted = parentWidget() && window() != this;
     const int key = event->key();
     if (hosted && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        if (!CheckEntries())
+        if (!CheckPage())
             return;
         Collect();
         PressHostButton(IDOK);

@@ -86,11 +86,10 @@ public:
     void Collect();
     // Shows the values again: face for the direction, face list, sizes, angle, boxes, colours, sample.
     void Refresh();
+    QWidget& EmbedIn(QWidget* host) override;
     // Whether the size and the angle edits hold numbers the page takes; when
     // one does not, a message says so and that edit gets the focus back.
-    bool CheckEntries();
-
-    QWidget& EmbedIn(QWidget* host) override;
+    bool CheckPage() override;
     void LoadPage(const CEnvData& settings) override;
     void StorePage(CEnvData& settings) override;
     void RecallDefaults(IEnvHost& app, CEnvData& settings) override;
