@@ -139,6 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     QRect(0, 20, 30, 10),
                     true},
+        // Shown smaller than its pixels: drawn from a reduced copy.
+        StretchCase{"StampedReduced", 24, true, {3, 5, 7, 7}, {0, 0, 5, 3}, {}, {}, true},
+        StretchCase{"StampedReducedMirroredScrolledAndClipped",
+                    24,
+                    false,
+                    {12, 9, 8, 7},
+                    {0, 0, 5, 3},
+                    {-2, 3},
+                    QRect(7, 10, 2, 3),
+                    true},
         StretchCase{"IndexedPart", 8, true, {-7, 4, 16, 18}, {1, 1, 4, 3}, {2, 0}, QRect(1, 1, 12, 12)}),
     [](const testing::TestParamInfo<StretchCase>& info) { return std::string(info.param.name); });
 
@@ -199,6 +209,33 @@ TEST(DibImageCache, ConvertsAStampedPictureOnceAndAgainWhenItChangesOrGoes)
     picture.view.stamp = 0;
     EXPECT_EQ(drawnMiddle(picture.view), 0x404040u);
     EXPECT_EQ(cache.Conversions(), before + 3);
+}
+
+TEST(DibImageCache, ReducesAStampedPictureOncePerScaleAndAgainWhenItGoes)
+{
+    TestBitmap picture(24, true);
+    picture.view.stamp = NewDibStamp();
+    DibImageCache& cache = DibImageCache::Instance();
+    const int before = cache.Reductions();
+    auto drawAt = [&](const CRect& destination) {
+        QImage image = whiteImage(kWidth, kHeight);
+        QPainter painter(&image);
+        CQtDC dc(&painter);
+        dc.SetStretchBltMode(COLORONCOLOR);
+        EXPECT_TRUE(dc.StretchDIBits(destination, {0, 0, kWidth, kHeight}, picture.view, SRCCOPY));
+        return image.pixel(0, 0) & 0xFFFFFF;
+    };
+    EXPECT_EQ(drawAt({0, 0, 2, 2}), colourOf(1, 0));
+    EXPECT_EQ(drawAt({0, 0, 2, 2}), colourOf(1, 0));
+    EXPECT_EQ(cache.Reductions(), before + 1) << "a redraw at the same scale uses the copy";
+    EXPECT_EQ(drawAt({0, 0, 4, 2}), colourOf(0, 0));
+    EXPECT_EQ(cache.Reductions(), before + 2);
+    ReleaseDibStamp(picture.view.stamp);
+    EXPECT_EQ(drawAt({0, 0, 4, 2}), colourOf(0, 0));
+    EXPECT_EQ(cache.Reductions(), before + 3);
+    // A picture shown at its size or larger is stretched, never reduced.
+    EXPECT_EQ(drawAt({0, 0, kWidth, kHeight}), colourOf(0, 0));
+    EXPECT_EQ(cache.Reductions(), before + 3);
 }
 
 // The printer draws through its own engine, which may compress the picture

@@ -2,6 +2,7 @@
 
 #include "Cp932.h"
 #include "DibImage.h"
+#include "DibImageCache.h"
 
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -553,20 +554,22 @@ bool CQtDC::StretchDIBits(const CRect& destination, const CRect& source, const C
     if (sourceBox.isEmpty())
         return false;
     const QTransform bitmapToLogical = stretchOnto(sourceBox, destination);
+    const bool raster = m_painter->paintEngine()->type() == QPaintEngine::Raster;
+    QPainter::CompositionMode mode = compositionForBitmap(rop);
+    // A bitmap is opaque, so copying it draws the same as blending it, and the
+    // raster engine stretches a plain copy several times faster.
+    if (raster && mode == QPainter::CompositionMode_SourceOver)
+        mode = QPainter::CompositionMode_Source;
+    if (raster && drawReducedCopy(bitmapToLogical, sourceBox, bitmap, mode))
+        return true;
     // Only the pixels that land in the visible area are read (or converted):
     // a window on a large scan shows a small part of it.
     const QRect part = sourceBox & bitmapToLogical.inverted().mapRect(visibleArea()).toAlignedRect();
     if (part.isEmpty())
         return true;
     DibImage picture = DibImageOf(bitmap, part);
-    const bool raster = m_painter->paintEngine()->type() == QPaintEngine::Raster;
     if (!raster)
         picture.CopyPart();
-    QPainter::CompositionMode mode = compositionForBitmap(rop);
-    // A bitmap is opaque, so copying it draws the same as blending it, and the
-    // raster engine stretches a plain copy several times faster.
-    if (raster && mode == QPainter::CompositionMode_SourceOver)
-        mode = QPainter::CompositionMode_Source;
     applyMixingComposition(mode);
     applyHint(QPainter::Antialiasing, m_baseAntialiasing);
     bool smooth = m_painter->testRenderHint(QPainter::SmoothPixmapTransform);
@@ -577,6 +580,35 @@ bool CQtDC::StretchDIBits(const CRect& destination, const CRect& source, const C
     m_painter->drawImage(QRectF(picture.part), picture.image, QRectF(picture.part));
     m_painter->setWorldTransform(m_base.transform);
     applyHint(QPainter::SmoothPixmapTransform, smooth);
+    return true;
+}
+
+bool CQtDC::drawReducedCopy(const QTransform& bitmapToLogical, const QRect& sourceBox, const CDibView& bitmap,
+                            QPainter::CompositionMode mode)
+{
+    if (bitmap.stamp == 0 || bitmap.bitsPerPixel != 24 || GetStretchBltMode() == HALFTONE ||
+        m_painter->viewTransformEnabled())
+        return false;
+    // Without a view transform the world transform leads to device pixels.
+    const QTransform toDevice = bitmapToLogical * m_base.transform;
+    if (toDevice.type() > QTransform::TxScale || std::abs(toDevice.m11()) >= 1.0 ||
+        std::abs(toDevice.m22()) >= 1.0)
+        return false;
+    // The box's edges land on whole device pixels as the painter rounds them.
+    const QRectF shown = toDevice.mapRect(QRectF(sourceBox));
+    const QRect onDevice(QPoint(qRound(shown.left()), qRound(shown.top())),
+                         QPoint(qRound(shown.right()) - 1, qRound(shown.bottom()) - 1));
+    if (onDevice.isEmpty())
+        return true;
+    const DibReduction reduction{sourceBox, onDevice.size(), toDevice.m11() < 0.0, toDevice.m22() < 0.0};
+    const QImage copy = DibImageCache::Instance().Reduced(bitmap, reduction);
+    if (copy.isNull())
+        return false;
+    applyMixingComposition(mode);
+    m_painter->resetTransform();
+    // The painter copies only what lies within the device and the clip.
+    m_painter->drawImage(onDevice.topLeft(), copy);
+    m_painter->setWorldTransform(m_base.transform);
     return true;
 }
 

@@ -2,6 +2,9 @@
 
 #include "DibImageCache.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The rows as they lie in memory: a stamped picture's converted copy, which
@@ -40,7 +43,43 @@ DibImage convertedPart(const CDibView& bitmap, const QRect& part)
     return {image, image.rect(), QTransform::fromTranslate(part.x(), part.y())};
 }
 
+// For each of count device pixels along a side, the bitmap pixel under its
+// centre: the side's first + floor((i + 0.5) * length / count), counted from the
+// far end when the side is turned over.
+std::vector<int> pixelsUnderCentres(int first, int length, int count, bool mirrored)
+{
+    std::vector<int> pixels(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int along = mirrored ? count - 1 - i : i;
+        const auto offset = static_cast<int>((2 * static_cast<long long>(along) + 1) * length / (2LL * count));
+        pixels[static_cast<size_t>(i)] = first + std::min(offset, length - 1);
+    }
+    return pixels;
+}
+
 } // namespace
+
+QImage ReducedDibImage(const CDibView& bitmap, const DibReduction& reduction)
+{
+    const QRect& box = reduction.box;
+    QImage image(reduction.size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const std::vector<int> columns = pixelsUnderCentres(box.x(), box.width(), image.width(), reduction.mirrorX);
+    const std::vector<int> rows = pixelsUnderCentres(box.y(), box.height(), image.height(), reduction.mirrorY);
+    const size_t rowBytes = bitmap.RowBytes();
+    for (int y = 0; y < image.height(); ++y) {
+        const int fromTop = rows[static_cast<size_t>(y)];
+        const int memoryRow = bitmap.height > 0 ? bitmap.Rows() - 1 - fromTop : fromTop;
+        const std::uint8_t* source = bitmap.bits + static_cast<size_t>(memoryRow) * rowBytes;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const std::uint8_t* pixel = source + 3 * columns[static_cast<size_t>(x)];
+            line[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+        }
+    }
+    return image;
+}
 
 DibImage DibImageOf(const CDibView& bitmap, const QRect& part)
 {

@@ -27,3 +27,19 @@ struct DibImage {
 // stamp (DibImageCache) or, without a stamp, read in place (the rows must then
 // outlive the image). Other depths are converted, only the part, into an RGB image.
 DibImage DibImageOf(const CDibView& bitmap, const QRect& part);
+
+// A box of a bitmap as a device shows it at less than one device pixel per
+// bitmap pixel: its size there and which sides are turned over.
+struct DibReduction {
+    QRect box;
+    QSize size;
+    bool mirrorX = false;
+    bool mirrorY = false;
+
+    bool operator==(const DibReduction&) const = default;
+};
+
+// The box of a valid 24-bit bitmap at the reduction's size, each pixel the
+// bitmap pixel under its centre (as a colour-on-colour stretch picks it), in
+// opaque 32-bit RGB; a null image when memory runs out.
+QImage ReducedDibImage(const CDibView& bitmap, const DibReduction& reduction);
