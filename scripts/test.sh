@@ -12,9 +12,10 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
-# The user scenarios drive the program on a virtual X server with timed clicks
-# and keys; on a busy machine a click can land before a window is ready, so a
-# scenario that fails is run again (twice at most) before it counts as failed.
+# The user scenarios drive the program on virtual X servers with timed clicks
+# and keys, and mostly wait: they run after the other tests, two at a time. On
+# a busy machine a click can land before a window is ready, so a scenario that
+# fails is run again (twice at most) before it counts as failed.
 scenarios='^(UserScenarioTest|LinkedModeScenarioTest|FileTypeRegistrationTest|ProgramRunTest)\.'
 ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$scenarios" "$@"
-ctest --test-dir "$build" --output-on-failure -R "$scenarios" --repeat until-pass:3 "$@"
+ctest --test-dir "$build" --output-on-failure -j 2 -R "$scenarios" --repeat until-pass:3 "$@"

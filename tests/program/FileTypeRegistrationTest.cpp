@@ -30,7 +30,7 @@ protected:
             std::string("'") + KV_PROGRAM_PATH + "' & program=$!; sleep 6; kill $program; wait $program; true";
         auto environment = userEnvironment();
         environment["QT_QPA_PLATFORM"] = "xcb";
-        const RunResult result = RunProgram({"/usr/bin/xvfb-run", "-a", "/bin/sh", "-c", script},
+        const RunResult result = RunProgram(OnVirtualScreen(script),
                                             EnvironmentWith(environment), m_home.file("stderr.txt"));
         ASSERT_TRUE(result.exited) << result.errors;
     }

@@ -59,7 +59,7 @@ TEST_F(ProgramRunTest, ShowsItsMainWindowOnAnXServer)
                                "xwininfo -root -tree > \"" + windows.string() + "\"; " +
                                "kill $program; wait $program; true";
     const RunResult result =
-        RunProgram({"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1280x800x24", "/bin/sh", "-c", script},
+        RunProgram(OnVirtualScreen(script, "1280x800x24"),
                    EnvironmentWith(environment), m_home.file("stderr.txt"));
     ASSERT_TRUE(result.exited) << result.errors;
     ASSERT_TRUE(fs::is_regular_file(shot)) << result.errors;

@@ -33,6 +33,18 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::option
     return result;
 }
 
+std::vector<std::string> OnVirtualScreen(const std::string& script, const std::string& screen)
+{
+    // xvfb-run takes the first free display from its start number; two runs
+    // from one number could both take the same one.
+    const std::string start = std::to_string(100 + getpid() % 800);
+    std::vector<std::string> command{"/usr/bin/xvfb-run", "-a", "-n", start};
+    if (!screen.empty())
+        command.insert(command.end(), {"-s", "-screen 0 " + screen});
+    command.insert(command.end(), {"/bin/sh", "-c", script});
+    return command;
+}
+
 RunResult RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                      const std::filesystem::path& errorFile, std::chrono::seconds limit,
                      const std::filesystem::path& outputFile)

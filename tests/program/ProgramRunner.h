@@ -28,6 +28,11 @@ std::string ReadFile(const std::filesystem::path& path);
 // removed where their value is nothing.
 std::vector<std::string> EnvironmentWith(const std::map<std::string, std::optional<std::string>>& changes);
 
+// The command that runs the shell script on a virtual X server of its own,
+// with the screen given ("" for the server's default). Tests that start
+// servers at the same time look for a free display from numbers of their own.
+std::vector<std::string> OnVirtualScreen(const std::string& script, const std::string& screen = "");
+
 // Runs the command in a process group of its own and waits for it; its
 // standard error goes to the file, and its standard output to outputFile when
 // one is given. A run that outlasts the time limit (a

@@ -166,7 +166,7 @@ protected:
         auto environment = userEnvironment();
         environment["QT_QPA_PLATFORM"] = "xcb";
         const RunResult result = RunProgram(
-            {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1280x900x24", "/bin/sh", "-c", script + "true"},
+            OnVirtualScreen(script + "true", "1280x900x24"),
             EnvironmentWith(environment), m_home.file("stderr.txt"));
         ASSERT_TRUE(result.exited) << result.errors;
     }
