@@ -6,7 +6,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/build-env.sh"
 
 "$repo_root/scripts/setup-deps.sh"
 build="$repo_root/build-test"
-cmake -S "$repo_root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BUILD_TESTS=ON
+# Line tables are all a sanitizer report needs, and they compile about a third
+# faster than full debugging information.
+cmake -S "$repo_root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKV_SANITIZE=ON \
+    -DKV_BUILD_TESTS=ON
 cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
