@@ -47,54 +47,6 @@ double overlap(int edge, double start, double end)
 
 } // namespace
 
-CImageBitmap::CImageBitmap(const CImageBitmap& other)
-    : m_width(other.m_width), m_height(other.m_height), m_rows(other.m_rows), m_dpi(other.m_dpi),
-      m_reduce(other.m_reduce), m_targetWidth(other.m_targetWidth), m_targetHeight(other.m_targetHeight),
-      m_stamp(NewDibStamp())
-{
-}
-
-CImageBitmap::CImageBitmap(CImageBitmap&& other) noexcept
-    : m_width(other.m_width), m_height(other.m_height), m_rows(std::move(other.m_rows)), m_dpi(other.m_dpi),
-      m_reduce(other.m_reduce), m_targetWidth(other.m_targetWidth), m_targetHeight(other.m_targetHeight),
-      m_stamp(std::exchange(other.m_stamp, 0))
-{
-}
-
-CImageBitmap& CImageBitmap::operator=(const CImageBitmap& other)
-{
-    if (this != &other)
-        *this = CImageBitmap(other);
-    return *this;
-}
-
-CImageBitmap& CImageBitmap::operator=(CImageBitmap&& other) noexcept
-{
-    if (this == &other)
-        return *this;
-    ReleaseDibStamp(m_stamp);
-    m_width = other.m_width;
-    m_height = other.m_height;
-    m_rows = std::move(other.m_rows);
-    m_dpi = other.m_dpi;
-    m_reduce = other.m_reduce;
-    m_targetWidth = other.m_targetWidth;
-    m_targetHeight = other.m_targetHeight;
-    m_stamp = std::exchange(other.m_stamp, 0);
-    return *this;
-}
-
-CImageBitmap::~CImageBitmap()
-{
-    ReleaseDibStamp(m_stamp);
-}
-
-void CImageBitmap::restamp()
-{
-    ReleaseDibStamp(m_stamp);
-    m_stamp = NewDibStamp();
-}
-
 size_t CImageBitmap::Stride(int width)
 {
     return static_cast<size_t>(DibRowLength(static_cast<uint64_t>(std::max(width, 0)), 24));
@@ -156,7 +108,7 @@ bool CImageBitmap::Attach(int width, int height, std::vector<uint8_t> rows)
     m_width = width;
     m_height = height;
     m_rows = std::move(rows);
-    restamp();
+    m_stamp.Renew();
     return true;
 }
 
@@ -166,7 +118,7 @@ void CImageBitmap::Delete()
     m_height = 0;
     m_rows.clear();
     m_rows.shrink_to_fit();
-    restamp();
+    m_stamp.Renew();
 }
 
 bool CImageBitmap::outputRows(std::vector<uint8_t>& rows, int& width, int& height) const
@@ -237,7 +189,7 @@ bool CImageBitmap::Draw(CDC& dc, int x, int y, int width, int height) const
     view.width = m_width;
     view.height = m_height;
     view.bitsPerPixel = 24;
-    view.stamp = m_stamp;
+    view.stamp = m_stamp.Value();
     return dc.StretchDIBits({x, y, x + width, y + height}, {0, 0, m_width, m_height}, view, SRCCOPY);
 }
 

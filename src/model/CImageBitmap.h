@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DibStamp.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,13 +18,6 @@ class CDib;
 class CImageBitmap {
 public:
     CImageBitmap() = default;
-    // A copy gets its own stamp, a moved picture keeps its stamp; a picture
-    // that goes releases its stamp (see CDibView::stamp).
-    CImageBitmap(const CImageBitmap& other);
-    CImageBitmap(CImageBitmap&& other) noexcept;
-    CImageBitmap& operator=(const CImageBitmap& other);
-    CImageBitmap& operator=(CImageBitmap&& other) noexcept;
-    ~CImageBitmap();
 
     // Replace the picture by a file's. On failure (no message) the previous
     // picture stays.
@@ -75,8 +70,6 @@ private:
     // The rows to write and their size: the picture's own, or reduced to the
     // target size when reduce is set. False when there is nothing to write.
     bool outputRows(std::vector<uint8_t>& rows, int& width, int& height) const;
-    // The rows changed: the old stamp goes and a new one names them.
-    void restamp();
 
     int m_width = 0;
     int m_height = 0;
@@ -85,5 +78,6 @@ private:
     int m_reduce = 0;
     int m_targetWidth = 0;
     int m_targetHeight = 0;
-    uint64_t m_stamp = 0;
+    // A copy of the picture gets its own stamp, a moved one keeps it.
+    DibStamp m_stamp;
 };

@@ -73,8 +73,8 @@ bool DibImageCache::Copy::IsOf(const CDibView& bitmap) const
 void DibImageCache::Copy::Keep(const CDibView& bitmap, QImage made)
 {
     image = std::move(made);
-    stamp = image.isNull() ? 0 : bitmap.stamp;
-    bits = image.isNull() ? nullptr : bitmap.bits;
+    stamp = bitmap.stamp;
+    bits = bitmap.bits;
 }
 
 void DibImageCache::Copy::ReleaseIfOf(std::uint64_t released)
