@@ -4,6 +4,8 @@
 # Usage (from the source folder, after a build):
 #   doc/tools/make-screenshot.sh [build/src/program/kalvento3] [doc/screenshot-3ldk.png]
 # Needs Xvfb and xdotool; settings go to a temporary home, never the user's.
+# With KEEP_DRAWING set, the saved drawing is also copied there (the manual's
+# pictures show it in the main window).
 set -u
 PROGRAM=$(realpath "${1:-build/src/program/kalvento3}")
 PICTURE=$(realpath -m "${2:-doc/screenshot-3ldk.png}")
@@ -55,5 +57,6 @@ for i in $(seq 50); do [ -s "$DRAWING" ] && break; sleep 0.2; done; sleep 1
 stop
 kill $xvfb
 QT_QPA_PLATFORM=offscreen "$PROGRAM" -Thumbnail "$SIZE" "$DRAWING" "$PICTURE"
+[ -n "${KEEP_DRAWING:-}" ] && cp "$DRAWING" "$KEEP_DRAWING"
 rm -rf "$HOME"
 [ -s "$PICTURE" ] && echo "$PICTURE"

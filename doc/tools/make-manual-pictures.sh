@@ -1,0 +1,94 @@
+#!/bin/sh
+# Makes the manual's screen pictures with the program itself under Xvfb, as a
+# user sees it: the main window over a 3LDK, the parts palette on its 建 具
+# page, and the 部屋設定 and 作図設定 dialogs.
+# Usage (from the source folder, after a build):
+#   doc/tools/make-manual-pictures.sh [build/src/program/kalvento3] [doc/pictures] [drawing]
+# The drawing shown is the one given, else the 3LDK that the test build's
+# kv_write_plans draws with the room tool, else the README's 3LDK drawn first
+# by make-screenshot.sh (whose timed clicks need a machine at rest).
+# Needs Xvfb, xdotool and ImageMagick; settings go to a temporary home, never
+# the user's. Menus are opened with their keys; only the palette's page tab is
+# clicked, at its place in the main window.
+set -u
+PROGRAM=$(realpath "${1:-build/src/program/kalvento3}")
+FOLDER=$(realpath -m "${2:-doc/pictures}")
+TOOLS=$(dirname "$(realpath "$0")")
+export HOME XDG_CONFIG_HOME XDG_DATA_HOME KV_REGISTRY_FILE QT_QPA_PLATFORM=xcb DISPLAY=${DISPLAY_NO:-:47}
+HOME=$(mktemp -d)
+XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share KV_REGISTRY_FILE=$HOME/registry.txt
+DRAWING=$HOME/3ldk.ZCG
+mkdir -p "$FOLDER"
+
+fail() { echo "make-manual-pictures: $*" >&2; [ -n "${program:-}" ] && kill "$program"; kill "$xvfb"; exit 1; }
+# The window of that exact title, once it shows; 30 s (or the seconds given) at most.
+window() {
+    for i in $(seq $((${2:-30} * 5))); do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+# A window's picture once it has stopped changing (painting done); 20 s at most.
+capture() {
+    last=
+    for i in $(seq 40); do
+        import -window "$1" "$2.tmp.png" || return 1
+        now=$(convert "$2.tmp.png" rgb:- | md5sum)
+        [ "$now" = "$last" ] && { mv "$2.tmp.png" "$2"; return 0; }
+        last=$now
+        sleep 0.5
+    done
+    return 1
+}
+menu() { xdotool windowfocus --sync "$main"; xdotool key "$@"; }
+
+WRITE_PLANS=$(dirname "$PROGRAM")/../../tests/support/plangen/kv_write_plans
+if [ $# -ge 3 ]; then
+    cp "$3" "$DRAWING"
+elif [ -x "$WRITE_PLANS" ]; then
+    QT_QPA_PLATFORM=offscreen "$WRITE_PLANS" --3ldk "$HOME" 3ldk.ZCG
+else
+    KEEP_DRAWING=$DRAWING DISPLAY_NO=:46 "$TOOLS/make-screenshot.sh" "$PROGRAM" "$HOME/3ldk.png" >/dev/null
+fi
+[ -s "$DRAWING" ] || { echo "make-manual-pictures: the 3LDK was not drawn" >&2; exit 1; }
+
+Xvfb "$DISPLAY" -screen 0 1280x900x24 2>/dev/null & xvfb=$!
+for i in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
+"$PROGRAM" "$DRAWING" & program=$!
+main=$(window "Kalvento3") || fail "the main window did not show"
+# A roomier main window; the drawing's window fills it.
+xdotool windowsize --sync "$main" 1024 700
+
+# The drawing's own menus come once it is open: until then 設定 is not there.
+for i in $(seq 15); do
+    menu alt+o r
+    room=$(window "部屋設定" 2) && break
+done
+[ -n "${room:-}" ] || fail "部屋設定 did not open"
+capture "$room" "$FOLDER/room-settings.png" || fail "no picture of 部屋設定"
+xdotool key Escape
+
+menu alt+o n
+sheet=$(window "作図設定") || fail "作図設定 did not open"
+# The last tab: the items that 初期値の適用 applies.
+for i in 1 2 3 4 5; do xdotool key ctrl+Tab; done
+capture "$sheet" "$FOLDER/drawing-settings.png" || fail "no picture of 作図設定"
+xdotool key Escape
+
+# The drawing tiled over the whole work area and shown whole. ウィンドウ is
+# reached from 設定, its neighbour: its key W is also 作図's.
+menu alt+o Right t
+menu alt+d w
+capture "$main" "$FOLDER/main-window.png" || fail "no picture of the main window"
+
+# The palette on its fittings page, cut from the main window under the tool bar.
+xdotool mousemove --window "$main" 92 102 click 1
+capture "$main" "$HOME/palette-page.png" || fail "no picture of the palette"
+convert "$HOME/palette-page.png" -crop 186x546+0+67 +repage "$FOLDER/palette.png"
+
+kill "$program"; wait "$program"
+kill "$xvfb"
+rm -rf "$HOME"
+ls "$FOLDER"/*.png
