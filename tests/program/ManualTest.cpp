@@ -11,19 +11,23 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -48,6 +52,71 @@ std::string fileText(const fs::path& file)
 {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What an outside program printed; empty when it failed.
+QString outputOf(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(kWaitMs) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The PDF's text, read back by pdftotext, without blanks: table cells and
+// line ends break the text where the manual's source has none.
+QString pdfText(const std::string& pdf)
+{
+    QString text = outputOf(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+// The pictures in the PDF, as pdfimages lists them (one line each after two of heading).
+int pdfPictureCount(const std::string& pdf)
+{
+    const QStringList lines =
+        outputOf(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(pdf)})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return static_cast<int>(
+        lines.filter(QRegularExpression(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image\\s"))).size());
+}
+
+// A menu caption as the manual names it: without its key and dots.
+QString captionOf(const std::string& text)
+{
+    QString caption = QString::fromStdString(text);
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\.\\.\\.|\\t.*$")));
+    return caption;
+}
+
+std::vector<QString> commandCaptions(const std::vector<FrameResources::MenuItem>& menu,
+                                     const std::vector<int>& ids)
+{
+    std::vector<QString> captions;
+    for (const FrameResources::MenuItem& item : menu) {
+        if (std::find(ids.begin(), ids.end(), item.id) != ids.end())
+            captions.push_back(captionOf(item.text));
+        for (const QString& child : commandCaptions(item.children, ids))
+            captions.push_back(child);
+    }
+    return captions;
+}
+
+// Runs the manual printer on a source; its exit status.
+int makeManual(const fs::path& source, const fs::path& pdf, const fs::path& workingFolder)
+{
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(workingFolder.string()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KV_MAKE_MANUAL_PATH),
+                  {QString::fromStdString(source.string()), QString::fromStdString(pdf.string())});
+    if (!process.waitForFinished(kWaitMs))
+        return -1;
+    return process.exitCode();
 }
 
 // A PDF viewer of the desktop's that only notes what it was asked to open: its
@@ -106,6 +175,61 @@ TEST(ManualTest, TheBuiltManualIsAPdfInJapanese)
     for (const char* expected : {"Kalvento3 ユーザーマニュアル", "はじめての間取り", "下絵のトレース",
                                  "一括変換", "設定ファイル", "デスクトップとの連携", "できないこと"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+// Every settings command and window command by its caption on screen, the
+// palette's groups as their buttons name them, and what a user must know to
+// finish a tool, count tatami and ask the program for its switches.
+TEST(ManualTest, TheManualNamesWhatTheProgramShows)
+{
+    const QString text = pdfText(kManual);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext could not read the manual";
+    const std::vector<FrameResources::MenuItem> menu = FrameResources::DocumentMenu(false);
+    const std::vector<QString> commands =
+        commandCaptions(menu, {33194, 33193, 32806, 33180, 33176, 33177, 33178, 33179, 32879, 33191, 33190,
+                               33189, 33165, FrameResources::Id::WindowNew, FrameResources::Id::WindowCascade,
+                               FrameResources::Id::WindowTile, FrameResources::Id::WindowArrange});
+    ASSERT_EQ(commands.size(), 17u);
+    for (const QString& caption : commands)
+        EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+    for (const char* expected : {"初期値登録",     "初期値呼出",
+                                 "初期値適用項目", "洋室",
+                                 "階段廊下",       "玄関収納",
+                                 "浴室トイレ",     "ユニットバス",
+                                 "ﾊﾞﾙｺﾆｰその他",   "ドア",
+                                 "窓引き戸",       "片引き戸",
+                                 "雨戸付",         "折れ戸",
+                                 "出窓",           "ガスコンロ",
+                                 "電気コンロ",     "車植栽",
+                                 "幅付図形",       "指定終了",
+                                 "帖数付加無し",   "帖数自動付加(面積判定)",
+                                 "--help",         "--version"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+TEST(ManualTest, TheManualShowsPicturesOfTheProgram)
+{
+    EXPECT_GE(pdfPictureCount(kManual), 3);
+}
+
+// Pictures are found beside the manual whatever the working folder, and one
+// that cannot be read fails the build instead of printing an empty frame.
+TEST(ManualTest, ThePrinterReadsPicturesBesideTheManualAndRefusesAMissingOne)
+{
+    TempDir source;
+    TempDir elsewhere;
+    fs::create_directories(source.file("pictures"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(QString::fromStdString(source.file("pictures/shown.png").string())));
+
+    std::ofstream(source.file("shown.md")) << "# 見本\n\n![見本](pictures/shown.png)\n";
+    EXPECT_EQ(makeManual(source.file("shown.md"), elsewhere.file("shown.pdf"), elsewhere.path()), 0);
+    EXPECT_EQ(pdfPictureCount(elsewhere.file("shown.pdf").string()), 1);
+
+    std::ofstream(source.file("missing.md")) << "# 見本\n\n![見本](pictures/missing.png)\n";
+    EXPECT_NE(makeManual(source.file("missing.md"), elsewhere.file("missing.pdf"), elsewhere.path()), 0);
+    EXPECT_FALSE(fs::exists(elsewhere.file("missing.pdf")));
 }
 
 TEST(ManualTest, HelpFindsTheManualAndTheDesktopsViewerOpensIt)
