@@ -151,10 +151,28 @@ TEST(CRasterShortcuts, AxisLinesCoverQtsPixels)
                             }
 }
 
+namespace {
+
+// The one-pixel styled pens, in pixels on and off counted from the line's
+// start, as Windows draws them on the screen; drawings made there look the
+// same here.
+struct DashStyle {
+    int style;
+    QList<qreal> pixels;
+};
+const DashStyle kDashStyles[] = {
+    {PS_DASH, {18, 6}},
+    {PS_DOT, {3, 3}},
+    {PS_DASHDOT, {9, 6, 3, 6}},
+    {PS_DASHDOTDOT, {9, 3, 3, 3, 3, 3}},
+};
+
+} // namespace
+
 TEST(CRasterShortcuts, DashedAxisLinesCoverQtsPixels)
 {
     for (const Surface& surface : surfaces())
-        for (int style : {PS_DOT, PS_DASH, PS_DASHDOT, PS_DASHDOTDOT})
+        for (const auto& [style, pixels] : kDashStyles)
             for (int mode : {TRANSPARENT, OPAQUE})
                 for (int from : kLineEnds)
                     for (int to : kLineEnds)
@@ -170,7 +188,7 @@ TEST(CRasterShortcuts, DashedAxisLinesCoverQtsPixels)
                                 });
                                 QImage qt = paint(surface, [&](QPainter& painter) {
                                     QPen pen = onePixelPen(kPenColour);
-                                    pen.setDashPattern(CQtDC::DashPatternFor(style));
+                                    pen.setDashPattern(pixels);
                                     painter.setPen(pen);
                                     setBackground(painter, mode);
                                     painter.drawLine(start, end);

@@ -94,31 +94,33 @@ TEST(MenuSwitchCommands, NarrowingPicksOnlyItsKindAndIsLiftedByTheSameCommand)
         unsigned command;
         CVector2F click;
         const char* caption;
+        int type;      // the one kind of element the command lets through
+        size_t picked; // how many elements the click selects
     };
     const Case cases[] = {
-        {33111, {0, 910}, "選択ﾓｰﾄﾞ [部材の絞込/部屋]"},     // on the left wall: the room
-        {33112, {1820, 1820}, "選択ﾓｰﾄﾞ [部材の絞込/壁]"},   // in the floor: nothing
-        {33114, {1820, 1820}, "選択ﾓｰﾄﾞ [部材の絞込/建具]"}, // in the floor: nothing
-        {33112, {0, 910}, "選択ﾓｰﾄﾞ [部材の絞込/壁]"},       // on the left wall: the wall alone
-        {33114, {1820, 0}, "選択ﾓｰﾄﾞ [部材の絞込/建具]"},    // on the door
+        {33111, {0, 910}, "選択ﾓｰﾄﾞ [部材の絞込/部屋]", kTypeRoom, 1},        // on the left wall: the room
+        {33112, {1820, 1820}, "選択ﾓｰﾄﾞ [部材の絞込/壁]", kTypeWall, 0},      // in the floor: nothing
+        {33113, {0, 910}, "選択ﾓｰﾄﾞ [部材の絞込/柱]", kTypePost, 0},          // on the left wall: no post
+        {33114, {1820, 1820}, "選択ﾓｰﾄﾞ [部材の絞込/建具]", kTypeFitting, 0}, // in the floor: nothing
+        {33115, {1820, 0}, "選択ﾓｰﾄﾞ [部材の絞込/備品]", kTypeFixture, 0},    // on the door: no fixture
+        {33112, {0, 910}, "選択ﾓｰﾄﾞ [部材の絞込/壁]", kTypeWall, 1},       // on the left wall: the wall alone
+        {33114, {1820, 0}, "選択ﾓｰﾄﾞ [部材の絞込/建具]", kTypeFitting, 1}, // on the door
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         SwitchBench bench;
         bench.Start(c.command);
         EXPECT_EQ(bench.manager.GetCurrentCommand(), 32805);
+        EXPECT_EQ(bench.manager.GetNarrowedType(), c.type);
         EXPECT_EQ(bench.document.Pane(0), c.caption);
         for (unsigned id = 33111; id <= 33115; ++id) {
             EXPECT_EQ(bench.State(id).checked, id == c.command) << id;
             EXPECT_EQ(bench.State(id).enabled, true) << id;
         }
         bench.Click(c.click.x, c.click.y);
-        const int type = CActProcManager::NarrowedTypeOf(c.command);
+        EXPECT_EQ(bench.Selected().size(), c.picked);
         for (CArchiBase* element : bench.Selected())
-            EXPECT_EQ(element->GetType(), type);
-        if (c.click.x == 0) {
-            EXPECT_EQ(bench.Selected().size(), 1u);
-        }
+            EXPECT_EQ(element->GetType(), c.type);
 
         bench.Start(c.command);
         EXPECT_EQ(bench.manager.GetNarrowedType(), 0);

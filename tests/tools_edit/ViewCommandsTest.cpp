@@ -21,6 +21,19 @@ struct ZoomBench : EditBench {
         view.transform.SnapSwitch = 0;
     }
     void SendDevice(unsigned message, int x, int y) { manager.Dispatch(&view, message, 0, CPoint{x, y}); }
+    // Moves the room's name label with the room-name tool, in a view of 1 px/mm.
+    void MoveRoomLabel(CRoomEx* room, CVector2F target)
+    {
+        const CViewTransform zoomed = view.transform;
+        view.transform.Scale = 1.0;
+        view.transform.Origin = CVector2F(0, 0);
+        view.snapToGrid = false;
+        Selection().Add(room, 0);
+        Start(33103);
+        Click(0, 0);
+        Click(target.x, target.y);
+        view.transform = zoomed;
+    }
 };
 
 } // namespace
@@ -80,19 +93,61 @@ TEST(ViewCommands, DrawingExtentsWidenByTheGridPitch)
     EXPECT_EQ(minimum, low - CVector2F(910, 910));
 }
 
+// A 3640 × 2730 room whose name label "洋室" stands where the case puts it.
+// At 0.05 px/mm the label's four bytes, each 200 mm wide and 360 mm high,
+// measure 40 × 18 px; its box, two pixels larger and one more on the left
+// and top, runs from 22 px left to 20 px right of its anchor and from 11 px
+// above to 9 px below it, that is -440 to +400 mm across and +220 to -180 mm
+// up. The fit adds one grid step (910 mm) around the room and the label and
+// keeps the 800 × 600 px window's proportions.
 TEST(ViewCommands, WholeDrawingFitsTheExtentsAndLeavesAnEmptyPlanAlone)
 {
-    ZoomBench bench;
-    bench.Start(33002);
-    EXPECT_EQ(bench.view.transform.Scale, 0.05) << "nothing drawn: the view stays";
+    {
+        ZoomBench bench;
+        bench.Start(33002);
+        EXPECT_EQ(bench.view.transform.Scale, 0.05) << "nothing drawn: the view stays";
+        EXPECT_EQ(bench.view.layouts, 0);
+    }
+    struct Case {
+        const char* label;
+        CVector2F target; // where the room-name tool drops the label
+        CVector2F minimum;
+        CVector2F maximum;
+        double scale;
+    };
+    const Case cases[] = {
+        {"inside", {1820, 1365}, {-910, -910}, {4550, 3640}, 600.0 / 4550.0},
+        {"right of the room", {7280, 1365}, {-910, -910}, {7280 + 400 + 910, 3640}, 800.0 / 9500.0},
+        {"left of the room", {-1820, 1365}, {-1820 - 440 - 910, -910}, {4550, 3640}, 800.0 / 7720.0},
+        {"below the room", {1820, -5460}, {-910, -5460 - 180 - 910}, {4550, 3640}, 600.0 / 10190.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ZoomBench bench;
+        CRoomEx* room = bench.AddRoom("洋室", 0, 0, 3640, 2730);
+        room->SetName("洋室"); // the room tool names a room as its type shows
+        room->BuildShape();
+        bench.MoveRoomLabel(room, c.target);
 
-    bench.AddRoom("洋室", 0, 0, 3640, 2730);
-    bench.Start(33002);
-    CVector2F minimum, maximum;
-    ASSERT_TRUE(GetDrawingExtents(&bench.view, minimum, maximum, false));
-    double expected = std::min(800 / (maximum.x - minimum.x), 600 / (maximum.y - minimum.y));
-    EXPECT_NEAR(bench.view.transform.Scale, expected, 1e-9);
-    EXPECT_EQ(bench.view.layouts, 1);
+        CVector2F minimum, maximum;
+        ASSERT_TRUE(GetDrawingExtents(&bench.view, minimum, maximum, false));
+        bench.Start(33002);
+        EXPECT_NEAR(minimum.x, c.minimum.x, 1e-6);
+        EXPECT_NEAR(minimum.y, c.minimum.y, 1e-6);
+        EXPECT_NEAR(maximum.x, c.maximum.x, 1e-6);
+        EXPECT_NEAR(maximum.y, c.maximum.y, 1e-6);
+        EXPECT_NEAR(bench.view.transform.Scale, c.scale, 1e-9);
+        ASSERT_FALSE(bench.view.fittedPoints.empty());
+        EXPECT_NEAR(bench.view.fittedPoints.back().x, (c.minimum.x + c.maximum.x) / 2.0, 1e-6);
+        EXPECT_NEAR(bench.view.fittedPoints.back().y, (c.minimum.y + c.maximum.y) / 2.0, 1e-6);
+        EXPECT_EQ(bench.view.layouts, 1);
+        // The label's box is on the screen.
+        for (CVector2F corner : {c.target + CVector2F(-440, -180), c.target + CVector2F(400, 220)}) {
+            CVector2F client = bench.view.ClientPointOf(corner);
+            EXPECT_TRUE(client.x >= 0 && client.x <= 800 && client.y >= 0 && client.y <= 600)
+                << corner.x << "," << corner.y << " shows at " << client.x << "," << client.y;
+        }
+    }
 }
 
 TEST(ViewCommands, StandardSizeLooksAtTheStandardWindowAboveTheCanvas)

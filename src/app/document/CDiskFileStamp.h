@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // What a file on disk looked like when the program last read or wrote it:
 // a later look tells whether another program has written it since. A save
 // writes a new file and renames it over the old one, so the file's identity
-// tells a save apart even within the clock's tick.
+// tells a save apart even within the clock's tick. A program that rewrites
+// the file in place at the same size within the tick, or puts its time of
+// writing back, changes none of these: a digest of the contents tells it.
 class CDiskFileStamp {
 public:
     // The file as it stands now; an unknown stamp when it cannot be seen.
@@ -19,7 +22,9 @@ public:
     bool ChangedOnDisk() const;
 
 private:
-    bool sameFileAs(const CDiskFileStamp& other) const;
+    static CDiskFileStamp statusOf(const std::string& path);
+    static std::optional<std::uint64_t> digestOf(const std::string& path);
+    bool sameStatusAs(const CDiskFileStamp& other) const;
 
     bool m_known = false;
     std::string m_path;
@@ -28,4 +33,6 @@ private:
     std::int64_t m_writeSeconds = 0;
     std::int64_t m_writeNanoseconds = 0;
     std::int64_t m_size = 0;
+    // None when the contents could not be read.
+    std::optional<std::uint64_t> m_digest;
 };

@@ -397,6 +397,9 @@ bool CPlotDoc::OnOpenDocument(const std::string& path)
     m_oleItems.clear();
     m_pPlan->SetDocument(this);
     std::unique_ptr<CCompoundFile> file;
+    // Taken before reading: a write while the file is read then counts as a
+    // change made elsewhere, and the next save over it asks.
+    const CDiskFileStamp stamp = CDiskFileStamp::Of(path);
     // Reading takes a while for a large plan or background picture.
     setWaitCursor(true);
     std::string failure = readDrawingFile(path, file);
@@ -419,7 +422,7 @@ bool CPlotDoc::OnOpenDocument(const std::string& path)
     handPlanToTools();
     SetPathName(path, true);
     SetModifiedFlag(false);
-    m_diskStamp = CDiskFileStamp::Of(path);
+    m_diskStamp = stamp;
     arrangeWindowsAfterOpen();
     return true;
 }

@@ -2,6 +2,8 @@
 #include "FileSizeLimit.h"
 #include "MessageBox.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST_F(DocumentTest, FailedSaveKeepsThePreviousFileAndSaysSo)
@@ -218,49 +220,105 @@ TEST_F(DocumentTest, ModifiedDrawingSavedOnYesBeforeClosing)
     EXPECT_EQ(Contents(temp.file("close.ZCG")).substr(0, 4), std::string("\x66\x01\x00\x00", 4));
 }
 
+namespace {
+
+// The file's time of last writing.
+timespec WriteTimeOf(const std::filesystem::path& path)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mtim;
+}
+
+void SetWriteTime(const std::filesystem::path& path, timespec written)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, written};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// Writes the bytes over the start of the file without truncating it or
+// making a new one, as an editor that rewrites a file in place does.
+void RewriteInPlace(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    ASSERT_TRUE(file.is_open()) << path;
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace
+
 // Two programs edit one drawing: the second save would silently put back what
-// the first one deleted. It asks first; "no" keeps the file on disk and the
+// the other one wrote. It asks first; "no" keeps the file on disk and the
 // drawing open with its changes, "yes" saves over it. A save under another
-// name, and later saves of this document, ask nothing.
+// name, and later saves of this document, ask nothing. The other program
+// may save as this one does, by renaming a new file over the old one, or
+// rewrite the file in place at the very same size, within the same second,
+// and even put its time of writing back.
 TEST_F(DocumentTest, SavingOverAFileChangedOnDiskAsksFirst)
 {
-    const std::filesystem::path shared = temp.file("shared.ZCG");
-    ASSERT_TRUE(NewDrawing()->DoSave(shared.string()));
-    auto first = Open(shared);
-    ASSERT_TRUE(opened);
-    auto second = Open(shared);
-    ASSERT_TRUE(opened);
-    messages.Clear();
+    enum class Other { SavesByRename, RewritesInPlace, RewritesInPlaceAndKeepsTheTime };
+    const struct {
+        const char* how;
+        Other other;
+    } cases[] = {
+        {"another document saves it", Other::SavesByRename},
+        {"rewritten in place, its time a nanosecond off", Other::RewritesInPlace},
+        {"rewritten in place, its time put back", Other::RewritesInPlaceAndKeepsTheTime},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        messages.Clear();
+        const std::filesystem::path shared = temp.file("shared" + std::to_string(++round) + ".ZCG");
+        ASSERT_TRUE(NewDrawing()->DoSave(shared.string()));
+        auto second = Open(shared);
+        ASSERT_TRUE(opened);
 
-    first->GetPlan()->m_SiteSize.x = 11111.0;
-    first->SetModifiedFlag(true);
-    ASSERT_TRUE(first->OnFileSave());
-    EXPECT_TRUE(messages.Boxes().empty()) << "the file is as the first drawing read it";
-    const std::string firstSave = ReadBytes(shared);
+        if (c.other == Other::SavesByRename) {
+            auto first = Open(shared);
+            ASSERT_TRUE(opened);
+            first->GetPlan()->m_SiteSize.x = 11111.0;
+            first->SetModifiedFlag(true);
+            ASSERT_TRUE(first->OnFileSave());
+            EXPECT_TRUE(messages.Boxes().empty()) << "the file is as the first drawing read it";
+        } else {
+            const std::filesystem::path elsewhere = temp.file("elsewhere.ZCG");
+            ASSERT_TRUE(NewDrawing(11111.0)->DoSave(elsewhere.string()));
+            const std::string bytes = ReadBytes(elsewhere);
+            ASSERT_EQ(bytes.size(), std::filesystem::file_size(shared)) << "the same size";
+            ASSERT_NE(bytes, ReadBytes(shared));
+            timespec written = WriteTimeOf(shared);
+            RewriteInPlace(shared, bytes);
+            if (c.other == Other::RewritesInPlace)
+                written.tv_nsec = written.tv_nsec == 0 ? 1 : written.tv_nsec - 1;
+            SetWriteTime(shared, written);
+        }
+        const std::string otherSave = ReadBytes(shared);
 
-    second->GetPlan()->m_SiteSize.x = 22222.0;
-    second->SetModifiedFlag(true);
-    messages.ScriptAnswer(IDNO);
-    EXPECT_FALSE(second->OnFileSave());
-    ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_NE(messages.Boxes()[0].text.find("ほかで変更されています"), std::string::npos);
-    EXPECT_NE(messages.Boxes()[0].text.find(shared.string()), std::string::npos);
-    EXPECT_EQ(ReadBytes(shared), firstSave) << "the other program's save stays";
-    EXPECT_TRUE(second->IsModified()) << "the drawing stays open with its changes";
-    messages.ScriptAnswer(IDYES); // save the changes before closing?
-    messages.ScriptAnswer(IDNO);  // over the changed file?
-    EXPECT_FALSE(second->SaveModified()) << "closing is called off";
-    EXPECT_EQ(ReadBytes(shared), firstSave);
-    messages.Clear();
+        second->GetPlan()->m_SiteSize.x = 22222.0;
+        second->SetModifiedFlag(true);
+        messages.ScriptAnswer(IDNO);
+        EXPECT_FALSE(second->OnFileSave());
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_NE(messages.Boxes()[0].text.find("ほかで変更されています"), std::string::npos);
+        EXPECT_NE(messages.Boxes()[0].text.find(shared.string()), std::string::npos);
+        EXPECT_EQ(ReadBytes(shared), otherSave) << "the other program's save stays";
+        EXPECT_TRUE(second->IsModified()) << "the drawing stays open with its changes";
+        messages.ScriptAnswer(IDYES); // save the changes before closing?
+        messages.ScriptAnswer(IDNO);  // over the changed file?
+        EXPECT_FALSE(second->SaveModified()) << "closing is called off";
+        EXPECT_EQ(ReadBytes(shared), otherSave);
+        messages.Clear();
 
-    EXPECT_TRUE(second->DoSave(Path("copy.ZCG"), false));
-    EXPECT_TRUE(messages.Boxes().empty()) << "another file asks nothing";
-    messages.ScriptAnswer(IDYES);
-    EXPECT_TRUE(second->OnFileSave());
-    EXPECT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(Open(shared)->GetPlan()->m_SiteSize.x, 22222.0) << "yes saves over it";
-    messages.Clear();
-    second->SetModifiedFlag(true);
-    EXPECT_TRUE(second->OnFileSave());
-    EXPECT_TRUE(messages.Boxes().empty()) << "after its own save it asks no more";
+        EXPECT_TRUE(second->DoSave(Path("copy.ZCG"), false));
+        EXPECT_TRUE(messages.Boxes().empty()) << "another file asks nothing";
+        messages.ScriptAnswer(IDYES);
+        EXPECT_TRUE(second->OnFileSave());
+        EXPECT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_EQ(Open(shared)->GetPlan()->m_SiteSize.x, 22222.0) << "yes saves over it";
+        messages.Clear();
+        second->SetModifiedFlag(true);
+        EXPECT_TRUE(second->OnFileSave());
+        EXPECT_TRUE(messages.Boxes().empty()) << "after its own save it asks no more";
+    }
 }
