@@ -141,3 +141,36 @@ TEST(DeleteTool, OneWallTakesTheFittingsInItsPickAreaAlongButLeavesTheFixtures)
     EXPECT_TRUE(door->IsErased());
     EXPECT_TRUE(sink->IsAlive()) << "a fixture stands in a room, not in the wall";
 }
+
+TEST(DeleteTool, SeveralWallsGoWithoutTheFixturesPickedWithThemOrStandingInTheirArea)
+{
+    for (bool shiftPicked : {false, true}) {
+        SCOPED_TRACE(shiftPicked ? "picked one by one" : "picked by a rectangle");
+        EditBench bench;
+        std::vector<CWallEx*> walls = bench.AddWallsAround(0, 0, 3640, 2730);
+        auto addFixture = [&](CVector2F at) {
+            auto fixture = std::make_unique<CFixtureEx>();
+            fixture->SetSinglePoint(&at);
+            fixture->m_dWidth = fixture->m_dDepth = 600.0;
+            fixture->SetStory(bench.Story());
+            fixture->BuildShape();
+            return bench.plan.GetHouse().AddChild(std::move(fixture));
+        };
+        CArchiBase* picked = addFixture({910, 910});
+        CArchiBase* inTheArea = addFixture({2730, 1820});
+        for (CWallEx* wall : walls)
+            bench.Selection().Add(wall, 0);
+        bench.Selection().Add(picked, 0);
+        bench.Selection().SetPickRect(CVector2F(-100, -100), CVector2F(3740, 2830));
+        bench.Selection().SetMultiPick(shiftPicked ? 1 : 0);
+
+        bench.Start(32809);
+
+        EXPECT_EQ(bench.UndoName(), "部材の削除");
+        for (CWallEx* wall : walls)
+            EXPECT_TRUE(wall->IsErased());
+        EXPECT_TRUE(picked->IsAlive());
+        EXPECT_TRUE(inTheArea->IsAlive());
+        EXPECT_TRUE(bench.Selected().empty());
+    }
+}
