@@ -40,6 +40,17 @@ struct Neighbours : EditBench {
     CWallEx* shared;
 };
 
+// A 600 mm square fixture standing at the point, outside any undo step.
+CArchiBase* AddFixture(EditBench& bench, CVector2F at)
+{
+    auto fixture = std::make_unique<CFixtureEx>();
+    fixture->SetSinglePoint(&at);
+    fixture->m_dWidth = fixture->m_dDepth = 600.0;
+    fixture->SetStory(bench.Story());
+    fixture->BuildShape();
+    return bench.plan.GetHouse().AddChild(std::move(fixture));
+}
+
 } // namespace
 
 TEST(DeleteTool, DeletingOneOfTwoRoomsKeepsTheSharedWallAsOuterWall)
@@ -129,13 +140,7 @@ TEST(DeleteTool, OneWallTakesTheFittingsInItsPickAreaAlongButLeavesTheFixtures)
     CFittingEx* door = bench.AddFitting({1820, 0}, 910, 0);
     bench.Selection().Add(wall, 0);
     bench.Selection().SetPickRect(CVector2F(-100, -500), CVector2F(3740, 500));
-    auto fixture = std::make_unique<CFixtureEx>();
-    CVector2F at(1820, 200);
-    fixture->SetSinglePoint(&at);
-    fixture->m_dWidth = fixture->m_dDepth = 600.0;
-    fixture->SetStory(bench.Story());
-    fixture->BuildShape();
-    CArchiBase* sink = bench.plan.GetHouse().AddChild(std::move(fixture));
+    CArchiBase* sink = AddFixture(bench, {1820, 200});
     bench.Start(32809);
     EXPECT_TRUE(wall->IsErased());
     EXPECT_TRUE(door->IsErased());
@@ -148,16 +153,8 @@ TEST(DeleteTool, SeveralWallsGoWithoutTheFixturesPickedWithThemOrStandingInTheir
         SCOPED_TRACE(shiftPicked ? "picked one by one" : "picked by a rectangle");
         EditBench bench;
         std::vector<CWallEx*> walls = bench.AddWallsAround(0, 0, 3640, 2730);
-        auto addFixture = [&](CVector2F at) {
-            auto fixture = std::make_unique<CFixtureEx>();
-            fixture->SetSinglePoint(&at);
-            fixture->m_dWidth = fixture->m_dDepth = 600.0;
-            fixture->SetStory(bench.Story());
-            fixture->BuildShape();
-            return bench.plan.GetHouse().AddChild(std::move(fixture));
-        };
-        CArchiBase* picked = addFixture({910, 910});
-        CArchiBase* inTheArea = addFixture({2730, 1820});
+        CArchiBase* picked = AddFixture(bench, {910, 910});
+        CArchiBase* inTheArea = AddFixture(bench, {2730, 1820});
         for (CWallEx* wall : walls)
             bench.Selection().Add(wall, 0);
         bench.Selection().Add(picked, 0);
