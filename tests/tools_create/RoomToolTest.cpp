@@ -258,9 +258,19 @@ TEST_F(RoomToolTest, ABayWindowOpensOntoTheRoomItIsDrawnAgainst)
         std::string existing;
         bool open;
     };
+    // Two of the types a bay window opens onto are not among the shipped ones: the user names them.
+    CRoomDataList& types = m_app->GetRoomInfo();
+    for (const char* named : {"ＵＢ", "その他"}) {
+        auto type = std::make_unique<CRoomData>(*types.FindByName("洋室"));
+        type->Name = named;
+        types.Add(std::move(type));
+    }
     double x = 0;
     for (const Case& c :
-         {Case{"洋室", true}, Case{"和室", true}, Case{"廊下", true}, Case{"ポーチ", false}}) {
+         {Case{"洋室", true}, Case{"和室", true}, Case{"台所", true}, Case{"玄関", true}, Case{"収納", true},
+          Case{"浴室", true}, Case{"ＵＢ", true}, Case{"洗面所", true}, Case{"トイレ", true},
+          Case{"階段", true}, Case{"ベランダ", true}, Case{"廊下", true}, Case{"その他", true},
+          Case{"ポーチ", false}, Case{"ＬＤＫ", false}, Case{"押入", false}}) {
         SCOPED_TRACE(c.existing);
         DrawRoom(c.existing, {x, 0.0}, {x + 3640, 2730.0});
         DrawRoom("出窓", {x + 910, 2730.0}, {x + 2730, 3185.0});

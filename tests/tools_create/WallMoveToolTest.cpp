@@ -8,11 +8,221 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
+#include <sstream>
+#include <tuple>
 
 namespace {
 
 constexpr int kWallMove = 33145;
+constexpr int kThickness = 33167;
+
+// An axis-parallel rectangle by its lower left and upper right corners.
+struct Box {
+    double x0, y0, x1, y1;
+    auto operator<=>(const Box&) const = default;
+    double Area() const { return (x1 - x0) * (y1 - y0); }
+    bool HoldsStrictly(CVector2F p) const
+    {
+        return p.x > x0 + 1 && p.x < x1 - 1 && p.y > y0 + 1 && p.y < y1 - 1;
+    }
+};
+
+// A line of the plan: horizontal (y = at) or vertical (x = at), and the
+// stretches of it that walls cover.
+struct Line {
+    bool vertical;
+    long at;
+    auto operator<=>(const Line&) const = default;
+};
+using Stretch = std::pair<long, long>;
+using Lines = std::map<Line, std::vector<Stretch>>;
+
+// The stretches of each line, touching ones merged; whether two overlap.
+Lines Merged(std::vector<std::pair<Line, Stretch>> pieces, std::vector<std::string>* overlaps)
+{
+    std::sort(pieces.begin(), pieces.end());
+    Lines lines;
+    for (const auto& [line, stretch] : pieces) {
+        std::vector<Stretch>& stretches = lines[line];
+        if (!stretches.empty() && stretch.first <= stretches.back().second) {
+            if (overlaps && stretch.first < stretches.back().second)
+                overlaps->push_back((line.vertical ? "x = " : "y = ") + std::to_string(line.at) + " at " +
+                                    std::to_string(stretch.first));
+            stretches.back().second = std::max(stretches.back().second, stretch.second);
+        } else {
+            stretches.push_back(stretch);
+        }
+    }
+    return lines;
+}
+
+std::pair<Line, Stretch> PieceOf(CVector2F a, CVector2F b)
+{
+    const bool vertical = std::lround(a.x) == std::lround(b.x);
+    const long from = std::lround(vertical ? a.y : a.x);
+    const long to = std::lround(vertical ? b.y : b.x);
+    return {{vertical, std::lround(vertical ? a.x : a.y)}, {std::min(from, to), std::max(from, to)}};
+}
+
+// Every room stands in walls: the lines their edges cover.
+Lines EdgesOf(const std::vector<Box>& rooms)
+{
+    std::vector<std::pair<Line, Stretch>> pieces;
+    for (const Box& r : rooms)
+        for (auto [a, b] : {std::pair{CVector2F(r.x0, r.y0), CVector2F(r.x1, r.y0)},
+                            std::pair{CVector2F(r.x1, r.y0), CVector2F(r.x1, r.y1)},
+                            std::pair{CVector2F(r.x0, r.y1), CVector2F(r.x1, r.y1)},
+                            std::pair{CVector2F(r.x0, r.y0), CVector2F(r.x0, r.y1)}})
+            pieces.push_back(PieceOf(a, b));
+    return Merged(pieces, nullptr);
+}
+
+double Area(const std::vector<CVector2F>& outline)
+{
+    double twice = 0.0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const CVector2F& p = outline[i];
+        const CVector2F& q = outline[(i + 1) % outline.size()];
+        twice += p.x * q.y - q.x * p.y;
+    }
+    return std::fabs(twice) / 2.0;
+}
+
+std::string Describe(const Lines& lines)
+{
+    std::ostringstream text;
+    for (const auto& [line, stretches] : lines) {
+        text << (line.vertical ? "x=" : "y=") << line.at << ":";
+        for (const Stretch& s : stretches)
+            text << " " << s.first << ".." << s.second;
+        text << "\n";
+    }
+    return text.str();
+}
+
+// A room drawn with the room tool, and a door or window put into a wall.
+struct DrawnRoom {
+    const char* type;
+    Box box;
+};
+struct Opening {
+    CVector2F at;
+    double angle;
+    double width;
+};
+
+using Segment = std::pair<CVector2F, CVector2F>;
+
+struct MoveCase {
+    const char* name;
+    std::vector<DrawnRoom> rooms;
+    std::vector<Opening> openings;
+    // The wall moved and where it goes.
+    Segment wall;
+    CVector2F target;
+    std::vector<Box> roomsAfter;
+    // The ends of every door and window afterwards, each as x, y of one end then of the other.
+    std::vector<std::array<long, 4>> openingsAfter;
+    // Walls given another thickness before the move.
+    std::vector<std::pair<Segment, int>> thickWalls = {};
+};
+
+const DrawnRoom kLone = {"洋室", {0, 0, 3640, 2730}};
+const std::vector<DrawnRoom> kPair = {{"洋室", {0, 0, 3640, 2730}}, {"洋室", {3640, 0, 7280, 2730}}};
+// Two rooms above a hall and two below it, the partitions of both pairs in line.
+const std::vector<DrawnRoom> kAcrossTheHall = {{"洋室", {0, 0, 3640, 3640}},
+                                               {"洋室", {3640, 0, 7280, 3640}},
+                                               {"廊下", {0, 3640, 7280, 4550}},
+                                               {"洋室", {0, 4550, 3640, 7280}},
+                                               {"洋室", {3640, 4550, 7280, 7280}}};
+const Segment kRight = {{3640, 0}, {3640, 2730}};
+const Segment kLeft = {{0, 0}, {0, 2730}};
+const Segment kTop = {{0, 2730}, {3640, 2730}};
+const Segment kBottom = {{0, 0}, {3640, 0}};
+
+const std::vector<MoveCase>& MoveCases()
+{
+    static const std::vector<MoveCase> cases = {
+        {"right side out", {kLone}, {}, kRight, {4550, 1000}, {{0, 0, 4550, 2730}}, {}},
+        {"right side in", {kLone}, {}, kRight, {2730, 1000}, {{0, 0, 2730, 2730}}, {}},
+        {"left side out", {kLone}, {}, kLeft, {-910, 1000}, {{-910, 0, 3640, 2730}}, {}},
+        {"left side in", {kLone}, {}, kLeft, {910, 1000}, {{910, 0, 3640, 2730}}, {}},
+        {"top side out", {kLone}, {}, kTop, {1000, 3640}, {{0, 0, 3640, 3640}}, {}},
+        {"top side in", {kLone}, {}, kTop, {1000, 1820}, {{0, 0, 3640, 1820}}, {}},
+        {"bottom side out", {kLone}, {}, kBottom, {1000, -910}, {{0, -910, 3640, 2730}}, {}},
+        {"bottom side in", {kLone}, {}, kBottom, {1000, 910}, {{0, 910, 3640, 2730}}, {}},
+        // The wall it stands on stays whole: the room below still needs it.
+        {"right side in, over a wider room",
+         {{"洋室", {0, -2730, 7280, 0}}, kLone},
+         {},
+         kRight,
+         {2730, 1000},
+         {{0, -2730, 7280, 0}, {0, 0, 2730, 2730}},
+         {}},
+        {"partition to the right",
+         kPair,
+         {},
+         kRight,
+         {4550, 1000},
+         {{0, 0, 4550, 2730}, {4550, 0, 7280, 2730}},
+         {}},
+        {"partition to the left",
+         kPair,
+         {},
+         kRight,
+         {2730, 1000},
+         {{0, 0, 2730, 2730}, {2730, 0, 7280, 2730}},
+         {}},
+        {"partition in line with one across the hall",
+         kAcrossTheHall,
+         {},
+         {{3640, 4550}, {3640, 7280}},
+         {4550, 6000},
+         {{0, 0, 3640, 3640},
+          {3640, 0, 7280, 3640},
+          {0, 3640, 7280, 4550},
+          {0, 4550, 4550, 7280},
+          {4550, 4550, 7280, 7280}},
+         {}},
+        {"the partition across the hall moved the other way",
+         kAcrossTheHall,
+         {},
+         {{3640, 0}, {3640, 3640}},
+         {2730, 2000},
+         {{0, 0, 2730, 3640},
+          {2730, 0, 7280, 3640},
+          {0, 3640, 7280, 4550},
+          {0, 4550, 3640, 7280},
+          {3640, 4550, 7280, 7280}},
+         {}},
+        // The walls it meets and one it does not are thicker too.
+        {"a 300 mm partition",
+         kPair,
+         {},
+         kRight,
+         {4550, 1000},
+         {{0, 0, 4550, 2730}, {4550, 0, 7280, 2730}},
+         {},
+         {{kRight, 300}, {kBottom, 200}, {{{3640, 2730}, {7280, 2730}}, 150}, {kLeft, 200}}},
+        {"a partition with a door",
+         kPair,
+         {{{3640, 1365}, 90, 780}, {{5460, 2730}, 0, 780}},
+         kRight,
+         {2730, 1000},
+         {{0, 0, 2730, 2730}, {2730, 0, 7280, 2730}},
+         {{2730, 975, 2730, 1755}, {5070, 2730, 5850, 2730}}},
+        {"an outer wall with a window",
+         {kLone},
+         {{{3640, 1365}, 90, 1690}, {{1820, 0}, 0, 1690}},
+         kRight,
+         {4550, 1000},
+         {{0, 0, 4550, 2730}},
+         {{4550, 520, 4550, 2210}, {975, 0, 2665, 0}}},
+    };
+    return cases;
+}
 
 class WallMoveToolTest : public WallEditTestBed {
 protected:
@@ -119,6 +329,133 @@ protected:
         return {length, overlap};
     }
 
+    // The plan as the user sees it: every alive element with its points.
+    std::map<CArchiBase*, std::vector<CVector2F>> PlanState()
+    {
+        std::map<CArchiBase*, std::vector<CVector2F>> state;
+        for (auto& child : *m_plan.GetHouse().GetChildList())
+            if (child->IsAlive())
+                state[child.get()] = child->GetOutline()->Values();
+        return state;
+    }
+
+    // The lines the walls cover; the places where two walls lie over each other.
+    Lines WallLines(std::vector<std::string>& overlaps)
+    {
+        std::vector<std::pair<Line, Stretch>> pieces;
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F a, b;
+            if (wall->GetEndPoints(a, b))
+                pieces.push_back(PieceOf(a, b));
+        }
+        return Merged(pieces, &overlaps);
+    }
+
+    // The thickness and kind of each wall, by the stretch it covers.
+    std::vector<std::tuple<Line, Stretch, int, int>> WallBodies()
+    {
+        std::vector<std::tuple<Line, Stretch, int, int>> bodies;
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F a, b;
+            if (wall->GetEndPoints(a, b)) {
+                auto [line, stretch] = PieceOf(a, b);
+                bodies.emplace_back(line, stretch, wall->GetThickness(), wall->GetWallKind());
+            }
+        }
+        return bodies;
+    }
+
+    void RunMoveCase(const MoveCase& c)
+    {
+        for (const DrawnRoom& room : c.rooms)
+            DrawRoom(room.type, {room.box.x0, room.box.y0}, {room.box.x1, room.box.y1});
+        for (const Opening& opening : c.openings)
+            AddFitting(opening.at, opening.angle, opening.width);
+        for (const auto& [wall, thickness] : c.thickWalls) {
+            m_wallDialogs.thickness = thickness;
+            Select({WallBetween(wall.first, wall.second)});
+            Start(kThickness);
+        }
+        ASSERT_NE(WallBetween(c.wall.first, c.wall.second), nullptr);
+        const int movedThickness = WallBetween(c.wall.first, c.wall.second)->GetThickness();
+        const auto bodiesBefore = WallBodies();
+        const auto before = PlanState();
+        const int steps = UndoSteps();
+
+        StartMoving(c.wall.first, c.wall.second);
+        Move(c.target.x, c.target.y);
+        Click(c.target.x, c.target.y);
+        ASSERT_EQ(UndoSteps(), steps + 1);
+        EXPECT_EQ(UndoName(), "移動");
+
+        // The rooms and their areas.
+        std::vector<Box> rooms;
+        for (CRoomEx* room : AliveRooms()) {
+            auto [x0, x1] = Span(*room, true);
+            auto [y0, y1] = Span(*room, false);
+            rooms.push_back({x0, y0, x1, y1});
+            EXPECT_NEAR(Area(room->GetOutline()->Values()), rooms.back().Area(), 1.0)
+                << "a room of more than four corners";
+        }
+        std::vector<Box> expectedRooms = c.roomsAfter;
+        std::sort(rooms.begin(), rooms.end());
+        std::sort(expectedRooms.begin(), expectedRooms.end());
+        EXPECT_EQ(rooms, expectedRooms);
+
+        // Walls stand on the rooms' edges and nowhere else, one deep.
+        std::vector<std::string> overlaps;
+        const Lines lines = WallLines(overlaps);
+        EXPECT_EQ(Describe(lines), Describe(EdgesOf(c.roomsAfter)));
+        EXPECT_EQ(overlaps, std::vector<std::string>{}) << "collinear walls lying over each other";
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F a, b;
+            wall->GetEndPoints(a, b);
+            for (CVector2F end : {a, b})
+                for (const Box& room : c.roomsAfter)
+                    EXPECT_FALSE(room.HoldsStrictly(end))
+                        << "a wall ends inside a room at " << end.x << ", " << end.y;
+        }
+
+        // A wall keeps the thickness and kind of the wall it stands in for: the
+        // moved wall its own, every other one that of the wall on its line
+        // under its middle, or of the wall it continues.
+        const Line movedLine = PieceOf(c.target, c.target + (c.wall.second - c.wall.first)).first;
+        for (const auto& [line, stretch, thickness, kind] : WallBodies()) {
+            const long middle = (stretch.first + stretch.second) / 2;
+            bool matched = line == movedLine && thickness == movedThickness;
+            bool underMiddle = false;
+            for (const auto& [oldLine, oldStretch, oldThickness, oldKind] : bodiesBefore)
+                underMiddle = underMiddle ||
+                              (oldLine == line && oldStretch.first < middle && middle < oldStretch.second);
+            for (const auto& [oldLine, oldStretch, oldThickness, oldKind] : bodiesBefore) {
+                const bool standsFor =
+                    underMiddle ? oldStretch.first < middle && middle < oldStretch.second
+                                : oldStretch.first <= stretch.second && stretch.first <= oldStretch.second;
+                matched =
+                    matched || (oldLine == line && standsFor && oldThickness == thickness && oldKind == kind);
+            }
+            EXPECT_TRUE(matched) << "a wall of " << thickness << " mm, kind " << kind << " at "
+                                 << (line.vertical ? "x = " : "y = ") << line.at << " from " << stretch.first;
+        }
+
+        std::multiset<Ends> openings;
+        for (const auto& ends : c.openingsAfter)
+            openings.insert(Ordered({double(ends[0]), double(ends[1])}, {double(ends[2]), double(ends[3])}));
+        EXPECT_EQ(FittingEnds(), openings);
+
+        ASSERT_TRUE(m_plan.GetHistory().Undo());
+        EXPECT_TRUE(PlanState() == before) << "one undo gives the plan back as it was";
+    }
+
+    // Clears the plan for the next case.
+    void ClearPlan()
+    {
+        for (auto& child : *m_plan.GetHouse().GetChildList())
+            if (child->IsAlive() && (child->GetType() == kTypeRoom || child->GetType() == kTypeWall ||
+                                     child->GetType() == kTypeFitting || child->GetType() == kTypePost))
+                child->SetErasedRaw(true);
+    }
+
     std::vector<std::string> MessageTexts()
     {
         std::vector<std::string> texts;
@@ -173,6 +510,15 @@ TEST_F(WallMoveToolTest, MovingTheWallBetweenTwoRoomsWidensOneMovesItsDoorAndOne
     EXPECT_TRUE(door->IsAlive());
     EXPECT_TRUE(window->IsAlive());
     EXPECT_NE(WallBetween({3640, 0}, {3640, 2730}), nullptr);
+}
+
+TEST_F(WallMoveToolTest, EveryMoveLeavesOneWallOnEachEdgeKeepsTheOtherWallsAndUndoesInOneStep)
+{
+    for (const MoveCase& c : MoveCases()) {
+        SCOPED_TRACE(c.name);
+        RunMoveCase(c);
+        ClearPlan();
+    }
 }
 
 TEST_F(WallMoveToolTest, TheOuterWallOfALoneRoomEnlargesOrShrinksIt)

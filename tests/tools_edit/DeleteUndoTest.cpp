@@ -40,6 +40,17 @@ struct Neighbours : EditBench {
     CWallEx* shared;
 };
 
+// A 600 mm square fixture standing at the point, outside any undo step.
+CArchiBase* AddFixture(EditBench& bench, CVector2F at)
+{
+    auto fixture = std::make_unique<CFixtureEx>();
+    fixture->SetSinglePoint(&at);
+    fixture->m_dWidth = fixture->m_dDepth = 600.0;
+    fixture->SetStory(bench.Story());
+    fixture->BuildShape();
+    return bench.plan.GetHouse().AddChild(std::move(fixture));
+}
+
 } // namespace
 
 TEST(DeleteTool, DeletingOneOfTwoRoomsKeepsTheSharedWallAsOuterWall)
@@ -129,15 +140,34 @@ TEST(DeleteTool, OneWallTakesTheFittingsInItsPickAreaAlongButLeavesTheFixtures)
     CFittingEx* door = bench.AddFitting({1820, 0}, 910, 0);
     bench.Selection().Add(wall, 0);
     bench.Selection().SetPickRect(CVector2F(-100, -500), CVector2F(3740, 500));
-    auto fixture = std::make_unique<CFixtureEx>();
-    CVector2F at(1820, 200);
-    fixture->SetSinglePoint(&at);
-    fixture->m_dWidth = fixture->m_dDepth = 600.0;
-    fixture->SetStory(bench.Story());
-    fixture->BuildShape();
-    CArchiBase* sink = bench.plan.GetHouse().AddChild(std::move(fixture));
+    CArchiBase* sink = AddFixture(bench, {1820, 200});
     bench.Start(32809);
     EXPECT_TRUE(wall->IsErased());
     EXPECT_TRUE(door->IsErased());
     EXPECT_TRUE(sink->IsAlive()) << "a fixture stands in a room, not in the wall";
+}
+
+TEST(DeleteTool, SeveralWallsGoWithoutTheFixturesPickedWithThemOrStandingInTheirArea)
+{
+    for (bool shiftPicked : {false, true}) {
+        SCOPED_TRACE(shiftPicked ? "picked one by one" : "picked by a rectangle");
+        EditBench bench;
+        std::vector<CWallEx*> walls = bench.AddWallsAround(0, 0, 3640, 2730);
+        CArchiBase* picked = AddFixture(bench, {910, 910});
+        CArchiBase* inTheArea = AddFixture(bench, {2730, 1820});
+        for (CWallEx* wall : walls)
+            bench.Selection().Add(wall, 0);
+        bench.Selection().Add(picked, 0);
+        bench.Selection().SetPickRect(CVector2F(-100, -100), CVector2F(3740, 2830));
+        bench.Selection().SetMultiPick(shiftPicked ? 1 : 0);
+
+        bench.Start(32809);
+
+        EXPECT_EQ(bench.UndoName(), "部材の削除");
+        for (CWallEx* wall : walls)
+            EXPECT_TRUE(wall->IsErased());
+        EXPECT_TRUE(picked->IsAlive());
+        EXPECT_TRUE(inTheArea->IsAlive());
+        EXPECT_TRUE(bench.Selected().empty());
+    }
 }

@@ -5,6 +5,7 @@
 #include "CRoomData.h"
 #include "CRoomDataList.h"
 #include "CRoomEx.h"
+#include "CRoomFinish.h"
 #include "CRoomNameChangeProc.h"
 #include "CRoomPolyProc.h"
 #include "CWallEx.h"
@@ -176,6 +177,51 @@ TEST(MenuSwitchCommands, RenameGivesTheSelectedRoomTheChosenTypeInOneUndoStep)
     EXPECT_TRUE(renamed->IsErased());
     for (CWallEx* wall : bench.walls)
         EXPECT_TRUE(wall->IsAlive());
+}
+
+TEST(MenuSwitchCommands, RenameToAnOutdoorTypeLeavesTheWallSharedWithANeighbourAlone)
+{
+    struct Case {
+        const char* type;
+        // Whether the renamed room is the neighbour, on the far side of the shared wall.
+        bool renameNeighbour;
+    };
+    constexpr int kMarker = 77;
+    for (const Case& c : {Case{"ポーチ", false}, Case{"ポーチ", true}, Case{"ベランダ", false}}) {
+        SCOPED_TRACE(c.type + std::string(c.renameNeighbour ? " on the second side" : " on the first side"));
+        SwitchBench bench;
+        auto type = std::make_unique<CRoomData>();
+        type->Name = c.type;
+        type->SetDimension1(kMarker);
+        bench.app.GetRoomInfo().Add(std::move(type));
+        // The shared wall runs upwards at x = 3640: the bench's room on its first side.
+        CRoomEx* neighbour = bench.AddRoom("洋室", 3640, 0, 7280, 2730);
+        std::vector<CWallEx*> neighbourWalls = {bench.AddWall({3640, 0}, {7280, 0}),
+                                                bench.AddWall({7280, 0}, {7280, 2730}),
+                                                bench.AddWall({7280, 2730}, {3640, 2730})};
+        CWallEx* shared = bench.walls[1];
+        ASSERT_EQ(shared->GetRoom1(), bench.room);
+        ASSERT_EQ(shared->GetRoom2(), neighbour);
+        bench.dialogs.chosenName = c.type;
+
+        bench.Selection().Add(c.renameNeighbour ? neighbour : bench.room, 0);
+        bench.Start(33161);
+
+        ASSERT_EQ(bench.UndoName(), CRoomNameChangeProc::kStepCaption);
+        EXPECT_TRUE(shared->IsAlive()) << "the wall towards the room beyond keeps its sides";
+        EXPECT_NE(shared->GetFinish1()->GetDimension1(), kMarker);
+        EXPECT_NE(shared->GetFinish2()->GetDimension1(), kMarker);
+        // Its own walls take the new type's finish as recorded copies.
+        const std::vector<CWallEx*>& own =
+            c.renameNeighbour ? neighbourWalls
+                              : std::vector<CWallEx*>{bench.walls[0], bench.walls[2], bench.walls[3]};
+        for (CWallEx* wall : own)
+            EXPECT_TRUE(wall->IsErased());
+        int refitted = 0;
+        for (CArchiBase* element : bench.Alive(kTypeWall))
+            refitted += static_cast<CWallEx*>(element)->GetFinish1()->GetDimension1() == kMarker ? 1 : 0;
+        EXPECT_EQ(refitted, 3);
+    }
 }
 
 TEST(MenuSwitchCommands, RenameCancelledOrToTheSameTypeChangesNothing)

@@ -82,7 +82,10 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
             if (!isUsedByOtherRoom(oldCorner, movedCorner, room))
                 replaceEnd(*wall, oldCorner, movedCorner);
         } else if (!isCoveredByWall(oldCorner, movedCorner, wall)) {
-            addPiece(*wall, oldCorner, movedCorner);
+            // Lengthened rather than continued by a piece: the room's longer
+            // edge must find one wall lying on it, or the room would build a
+            // second one over both.
+            replaceEnd(*wall, oldCorner, movedCorner);
         }
     }
 }
@@ -133,19 +136,6 @@ void MovedWallNeighbours::replaceEnd(CWallEx& wall, const CVector2F& oldEnd, con
     fitted->SetErasedRaw(false);
     fitted->SetStory(&m_story);
     addRecorded(m_house, m_history, std::move(fitted));
-}
-
-void MovedWallNeighbours::addPiece(CWallEx& wall, const CVector2F& from, const CVector2F& to)
-{
-    std::unique_ptr<CWallEx> piece = CloneAs(wall);
-    if (!piece)
-        return;
-    piece->GetOutline()->DeleteAllPoints();
-    piece->AddPoint(std::make_unique<CVector2F>(from));
-    piece->AddPoint(std::make_unique<CVector2F>(to));
-    piece->SetErasedRaw(false);
-    piece->SetStory(&m_story);
-    addRecorded(m_house, m_history, std::move(piece));
 }
 
 void MovedWallNeighbours::rememberFittingsOf(CWallEx& wall)

@@ -25,9 +25,8 @@ public:
     // the wall cannot be copied.
     CWallEx* MoveWall(CWallEx& wall, const CVector2F& offset);
     // Fits the walls of the room's outline that end at the old corner to the
-    // moved corner: continued by a piece of the same wall where the room
-    // grows and no wall covers the gap, cut back where no other room still
-    // needs the piece left behind.
+    // moved corner: lengthened where the room grows and no wall covers the
+    // gap, cut back where no other room still needs the piece left behind.
     void FitArms(CRoomEx& room, const CWallEx& movedWall, const CVector2F& oldCorner,
                  const CVector2F& movedCorner);
     // The fittings that were in the walls erased here; the caller drops those
@@ -40,8 +39,6 @@ private:
     bool isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room);
     // A copy of the wall with the end at the old point put at the new one.
     void replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd);
-    // A copy of the wall running from one point to the other, in line with it.
-    void addPiece(CWallEx& wall, const CVector2F& from, const CVector2F& to);
     void rememberFittingsOf(CWallEx& wall);
 
     CHouse& m_house;
