@@ -176,6 +176,8 @@ QWidget* CRoomSetupDlg::buildMarksGroup()
     m_pOneDecimal = WithId(new QRadioButton(QStringLiteral("小数点以下1桁表示")), kOneDecimal);
     m_pTwoDecimals = WithId(new QRadioButton(QStringLiteral("小数点以下2桁表示")), kTwoDecimals);
     m_pCutDecimals = WithId(new QRadioButton(QStringLiteral("小数点以下切捨")), kCutDecimals);
+    // One decimal is what choosing the count by area gives until another is chosen.
+    m_pOneDecimal->setChecked(true);
 
     auto* count = new QGroupBox(QStringLiteral("帖数表示設定"));
     auto* countLayout = new QVBoxLayout(count);
@@ -511,6 +513,8 @@ void CRoomSetupDlg::showChoices()
     CheckQuietly(m_pWhiteLetters, record.Reverse != 0);
 }
 
+// The decimals only mean something for a count decided by area; otherwise they
+// stay disabled with the choice that choosing the area entry brings back.
 void CRoomSetupDlg::showTatamiCount()
 {
     const int mode = m_pCurrent->AutoJyousuu;
@@ -524,6 +528,15 @@ void CRoomSetupDlg::showTatamiCount()
         QRadioButton* checked = mode == 3 ? m_pOneDecimal : mode == 4 ? m_pTwoDecimals : m_pCutDecimals;
         CheckQuietly(checked, true);
     }
+}
+
+int CRoomSetupDlg::keptAreaCount() const
+{
+    if (m_pTwoDecimals->isChecked())
+        return 4;
+    if (m_pCutDecimals->isChecked())
+        return 5;
+    return 3;
 }
 
 void CRoomSetupDlg::fillFontList()
@@ -619,7 +632,7 @@ void CRoomSetupDlg::onTatamiCountChosen()
         m_pCurrent->AutoJyousuu = 2;
         break;
     case 2:
-        m_pCurrent->AutoJyousuu = m_pTwoDecimals->isChecked() ? 4 : 3;
+        m_pCurrent->AutoJyousuu = keptAreaCount();
         break;
     default:
         return;

@@ -126,6 +126,8 @@ private:
     void showRecord();
     void showChoices();
     void showTatamiCount();
+    // The AutoJyousuu value of the count by area with the decimals now checked.
+    int keptAreaCount() const;
     void fillFontList();
     void adjustFaceForVertical();
     void enableControls();

@@ -107,6 +107,7 @@ void CTextPropPage::buildControls()
 void CTextPropPage::connectControls()
 {
     connect(m_pSizeEdit, &QLineEdit::textChanged, this, &CTextPropPage::onSizeEdited);
+    connect(m_pSizeEdit, &QLineEdit::editingFinished, this, [this] { m_sizeBeforeEntry.reset(); });
     connect(m_pFaceList, &QComboBox::textActivated, this, &CTextPropPage::onFaceChosen);
     connect(m_pVertical, &QCheckBox::clicked, this, &CTextPropPage::onVerticalClicked);
     connect(m_pBold, &QCheckBox::clicked, this, [this](bool on) {
@@ -261,14 +262,21 @@ void CTextPropPage::writeChecks()
     CheckQuietly(m_pWhiteLetters, m_font.Reverse != 0);
 }
 
-// A size out of range leaves the font at its last good size until the entry is mended.
+// Each size typed shows at once. A size out of range leaves the font, and the
+// width and height shown, at the size the entry began from: the sizes passed
+// on the way to it ("99" on the way to "99999") were never meant.
 void CTextPropPage::onSizeEdited()
 {
+    if (!m_sizeBeforeEntry)
+        m_sizeBeforeEntry = FontSize{m_font.TextWidth, m_font.TextHeight};
     const double points = NumberInRange(m_pSizeEdit->text(), kSmallestPoints, kLargestPoints, -1.0);
-    if (points < 0.0)
-        return;
-    m_font.TextWidth = points * kWidthPerPoint;
-    m_font.TextHeight = points * kHeightPerPoint;
+    if (points < 0.0) {
+        m_font.TextWidth = m_sizeBeforeEntry->width;
+        m_font.TextHeight = m_sizeBeforeEntry->height;
+    } else {
+        m_font.TextWidth = points * kWidthPerPoint;
+        m_font.TextHeight = points * kHeightPerPoint;
+    }
     Refresh();
 }
 

@@ -115,8 +115,15 @@ private:
     std::optional<double> angleEntry() const;
     void pickTextColor();
 
+    struct FontSize {
+        double width;
+        double height;
+    };
+
     std::string m_strText;
     CFontData m_font;
+    // The font's size when the entry in the size edit began; none between entries.
+    std::optional<FontSize> m_sizeBeforeEntry;
     int m_nVertical = 0;
     int m_nFlag1 = 0;
     int m_nFlag2 = 0;

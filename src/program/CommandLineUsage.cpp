@@ -4,15 +4,17 @@
 #include "TextCase.h"
 
 #include <ostream>
+#include <string_view>
 
 namespace {
 
 constexpr const char* kHelp =
     "使い方: kalvento3 [スイッチ...] [図面ファイル]\n"
     "間取り図を作図します。図面ファイル (.ZCH, .ZCG) を指定するとそれを開きます。\n"
-    "スイッチは \"-\" でも \"/\" でも始められ、大文字と小文字を区別しません。\n"
+    "スイッチは \"-\"、\"--\"、\"/\" のどれで始めてもよく、大文字と小文字を区別しません。\n"
+    "\"/\" で始まる既存のファイルは図面です。\"--\" の後の引数はすべて図面です。\n"
     "\n"
-    "  -h, --help                                  この説明を表示して終了します\n"
+    "  -h, --help, -?                              この説明を表示して終了します\n"
     "  --version                                   バージョンを表示して終了します\n"
     "  -A                                          保存されている設定を消去してから起動します\n"
     "  -NEW=<図面>                                 図面を開きます。ないときはその名前で新しい図面を作ります\n"
@@ -33,27 +35,35 @@ constexpr const char* kHelp =
     "終了状態: 0 成功、1 失敗 (変換できない図面、見つからない変換元、ディスプレイがない)、\n"
     "2 コマンドラインの誤り\n";
 
-bool isHelp(const std::string& parameter)
+struct ArgumentText {
+    const char* what;  // what is missing
+    const char* usage; // how the switch is written, after the program's name
+};
+
+ArgumentText textOf(CAppCommandLineInfo::Argument argument, std::string_view switchText)
 {
-    using TextCase::EqualsIgnoringCase;
-    return parameter == "--help" || EqualsIgnoringCase(parameter, "-h") ||
-           EqualsIgnoringCase(parameter, "/h") || parameter == "-?" || parameter == "/?";
+    using Argument = CAppCommandLineInfo::Argument;
+    constexpr const char* kThumbnailUsage = "-Thumbnail <大きさ> <図面> <PNGファイル>";
+    switch (argument) {
+    case Argument::Drawing:
+        if (TextCase::EqualsIgnoringCase(CAppCommandLineInfo::SwitchName(switchText).value_or(""), "pt"))
+            return {"図面", "-pt <図面> <プリンタ>"};
+        return {"図面", "-p <図面>"};
+    case Argument::Printer:
+        return {"プリンタ名", "-pt <図面> <プリンタ>"};
+    case Argument::ThumbnailSize:
+        return {"大きさ", kThumbnailUsage};
+    case Argument::ThumbnailDrawing:
+        return {"図面", kThumbnailUsage};
+    case Argument::ThumbnailImage:
+        return {"PNGファイル", kThumbnailUsage};
+    }
+    return {"", ""};
 }
 
 } // namespace
 
 namespace CommandLineUsage {
-
-Request FindRequest(const std::vector<std::string>& parameters)
-{
-    for (const std::string& parameter : parameters) {
-        if (isHelp(parameter))
-            return Request::Help;
-        if (parameter == "--version")
-            return Request::Version;
-    }
-    return Request::None;
-}
 
 void PrintHelp(std::ostream& out)
 {
@@ -74,9 +84,28 @@ void ReportNoDisplay(std::ostream& out)
 
 void ReportUnknownSwitches(std::ostream& out, const std::vector<std::string>& switches)
 {
-    for (const std::string& name : switches)
-        out << "kalvento3: 不明なスイッチです: " << name << "\n";
+    for (const std::string& name : switches) {
+        if (name.starts_with('/'))
+            out << "kalvento3: " << name << " は既存の図面でも既知のスイッチでもありません。\n";
+        else
+            out << "kalvento3: 不明なスイッチです: " << name << "\n";
+    }
     out << "使えるスイッチは kalvento3 --help で表示します。\n";
+}
+
+void ReportMissingArgument(std::ostream& out, const CAppCommandLineInfo::MissingArgument& missing)
+{
+    const ArgumentText text = textOf(missing.argument, missing.switchText);
+    out << "kalvento3: " << missing.switchText << " に続く" << text.what << "がありません。\n"
+        << "使い方: kalvento3 " << text.usage << "\n";
+}
+
+void ReportBesideThumbnail(std::ostream& out, const std::vector<std::string>& parameters)
+{
+    out << "kalvento3: -Thumbnail にはほかの引数を付けられません:";
+    for (const std::string& parameter : parameters)
+        out << " " << parameter;
+    out << "\n使い方: kalvento3 -Thumbnail <大きさ> <図面> <PNGファイル>\n";
 }
 
 } // namespace CommandLineUsage

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CAppCommandLineInfo.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -9,18 +11,17 @@
 // command line it cannot run.
 namespace CommandLineUsage {
 
-enum class Request { None, Help, Version };
-
-// --help, -h or -? (also with "/") asks for the switches, --version for the
-// version, wherever they stand; none of the program's switches starts so.
-Request FindRequest(const std::vector<std::string>& parameters);
-
 void PrintHelp(std::ostream& out);
 void PrintVersion(std::ostream& out);
 
 // A windowed start where no display can be reached.
 void ReportNoDisplay(std::ostream& out);
-// Switches that match no switch of the program.
+// Switches that match no switch of the program; one starting with "/" is
+// neither a drawing that exists nor a switch.
 void ReportUnknownSwitches(std::ostream& out, const std::vector<std::string>& switches);
+// A switch whose argument the command line lacks, with how it is written.
+void ReportMissingArgument(std::ostream& out, const CAppCommandLineInfo::MissingArgument& missing);
+// A thumbnail request with other parameters beside it.
+void ReportBesideThumbnail(std::ostream& out, const std::vector<std::string>& parameters);
 
 } // namespace CommandLineUsage

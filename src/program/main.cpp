@@ -29,7 +29,6 @@
 #include "SettingsToolRegistry.h"
 #include "SketchToolRegistry.h"
 #include "SystemFunctions.h"
-#include "TextCase.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -41,7 +40,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -217,21 +215,8 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
 
 // The desktop's thumbnailer: "-Thumbnail <size> <drawing> <png>" draws the
 // drawing into a PNG and ends. It needs no display.
-bool isThumbnailRequest(int argc, char** argv)
+int runThumbnail(int argc, char** argv, const CAppCommandLineInfo::Thumbnail& request)
 {
-    if (argc < 2)
-        return false;
-    const std::string_view first = argv[1];
-    return first == "--thumbnail" || TextCase::EqualsIgnoringCase(first, "-Thumbnail") ||
-           TextCase::EqualsIgnoringCase(first, "/Thumbnail");
-}
-
-int runThumbnail(int argc, char** argv)
-{
-    if (argc != 5) {
-        std::cerr << "使い方: kalvento3 -Thumbnail <大きさ> <図面> <PNGファイル>\n";
-        return 2;
-    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -246,7 +231,7 @@ int runThumbnail(int argc, char** argv)
         CPlotApp app(programFolders());
         CPlotAppStartup startup(app, CAppCommandLineInfo{});
         if (startup.LoadSettingsAndLibraries() &&
-            CThumbnailWriter::Write(argv[3], argv[4], std::atoi(argv[2])))
+            CThumbnailWriter::Write(request.drawing, request.image, std::atoi(request.size.c_str())))
             result = 0;
         // A thumbnail changes none of the user's settings.
         app.State().saveSettingsAtExit = false;
@@ -263,6 +248,15 @@ std::optional<int> answerWithoutStarting(const CAppCommandLineInfo& commandLine)
 {
     if (!commandLine.GetUnknownSwitches().empty()) {
         CommandLineUsage::ReportUnknownSwitches(std::cerr, commandLine.GetUnknownSwitches());
+        return 2;
+    }
+    if (const auto& missing = commandLine.GetMissingArgument()) {
+        CommandLineUsage::ReportMissingArgument(std::cerr, *missing);
+        return 2;
+    }
+    if (commandLine.GetRequest() == CAppCommandLineInfo::Request::Thumbnail &&
+        !commandLine.GetParametersBesideThumbnail().empty()) {
+        CommandLineUsage::ReportBesideThumbnail(std::cerr, commandLine.GetParametersBesideThumbnail());
         return 2;
     }
     if (commandLine.NamesBatchWithoutSource()) {
@@ -284,17 +278,21 @@ std::optional<int> answerWithoutStarting(const CAppCommandLineInfo& commandLine)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> parameters(argv + 1, argv + argc);
-    switch (CommandLineUsage::FindRequest(parameters)) {
-    case CommandLineUsage::Request::Help:
+    CAppCommandLineInfo commandLine;
+    commandLine.ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (commandLine.GetRequest()) {
+    case CAppCommandLineInfo::Request::Help:
         CommandLineUsage::PrintHelp(std::cout);
         return 0;
-    case CommandLineUsage::Request::Version:
+    case CAppCommandLineInfo::Request::Version:
         CommandLineUsage::PrintVersion(std::cout);
         return 0;
-    case CommandLineUsage::Request::None:
+    case CAppCommandLineInfo::Request::Start:
+    case CAppCommandLineInfo::Request::Thumbnail:
         break;
     }
+    if (const std::optional<int> answer = answerWithoutStarting(commandLine))
+        return *answer;
     PreferLargeHeapPages();
     RegisterEditTools();
     RegisterOutputTools();
@@ -305,12 +303,8 @@ int main(int argc, char** argv)
     CPlotView::SetDrawingExtentsFunction([](IToolView& view, CVector2F& low, CVector2F& high) {
         return GetDrawingExtents(&view, low, high, false);
     });
-    if (isThumbnailRequest(argc, argv))
-        return runThumbnail(argc, argv);
-    CAppCommandLineInfo commandLine;
-    commandLine.ParseCommandLine(parameters);
-    if (const std::optional<int> answer = answerWithoutStarting(commandLine))
-        return *answer;
+    if (commandLine.GetRequest() == CAppCommandLineInfo::Request::Thumbnail)
+        return runThumbnail(argc, argv, commandLine.GetThumbnail());
     if (commandLine.GetBatch() != CAppCommandLineInfo::Batch::None)
         return runBatch(argc, argv, commandLine);
     return runWindowed(argc, argv, commandLine);

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 // Pane widths come in pixels; a pane without one gets room for a short text.
@@ -45,8 +47,10 @@ void CPlotStatusBarWidget::ShowPanes(const std::vector<CStatusPane>& panes, cons
         label.setText(text);
         label.setMinimumWidth(kMinimumPaneWidth);
         label.setMaximumWidth(QWIDGETSIZE_MAX);
+        // A pane's width is the least it takes: a longer text, such as the
+        // selection tool's caption with its narrowing, widens it to show whole.
         if (!stretch && pane.GetWidth() > 0)
-            label.setFixedWidth(pane.GetWidth());
+            label.setFixedWidth(std::max(pane.GetWidth(), label.sizeHint().width()));
         addPermanentWidget(&label, stretch ? 1 : 0);
         label.show();
     }

@@ -6,6 +6,7 @@
 #include "DialogTestSupport.h"
 #include "MessageBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -50,6 +51,13 @@ void TypeInto(QLineEdit* edit, const QString& text)
 {
     edit->setText(text);
     emit edit->textEdited(text);
+}
+
+// Chooses the entry as a user does: the list's choice handler runs.
+void ChooseEntry(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
 }
 
 bool Enabled(CRoomSetupDlg& dialog, int controlId)
@@ -157,6 +165,7 @@ TEST(RoomSetupDialog, ShowingASizeLeavesTheRecordAndTypingOneSetsBoth)
 TEST(RoomSetupDialog, TatamiCountListAndItsDecimals)
 {
     RoomTypesApp types;
+    types.Type("洋室").AutoJyousuu = 3;
     CRoomSetupDlg dialog;
     dialog.InitDialog();
     auto* count = dialog.Item<QComboBox>(CRoomSetupDlg::kTatamiCountList);
@@ -165,21 +174,65 @@ TEST(RoomSetupDialog, TatamiCountListAndItsDecimals)
     EXPECT_EQ(count->itemText(1), "帖数自動付加(長さ判定)");
     EXPECT_EQ(count->itemText(2), "帖数自動付加(面積判定)");
 
+    EXPECT_TRUE(dialog.Item<QRadioButton>(CRoomSetupDlg::kOneDecimal)->isChecked());
+    dialog.Item<QRadioButton>(CRoomSetupDlg::kTwoDecimals)->click();
+    EXPECT_EQ(dialog.GetCurrentRecord()->AutoJyousuu, 4);
+}
+
+// The decimals are enabled only while the list shows the count by area, and
+// one of them is always checked: the record's, or the one the count by area
+// takes when it is chosen.
+TEST(RoomSetupDialog, TatamiDecimalsAreEnabledOnlyByAreaAndAlwaysShowAChoice)
+{
+    RoomTypesApp types;
     struct Case {
         int mode;
         int entry;
         bool decimalsEnabled;
-    } cases[] = {{1, 0, false}, {2, 1, false}, {3, 2, true}, {4, 2, true}, {5, 2, true}};
+        int checked;
+    } cases[] = {{1, 0, false, CRoomSetupDlg::kOneDecimal},
+                 {2, 1, false, CRoomSetupDlg::kOneDecimal},
+                 {3, 2, true, CRoomSetupDlg::kOneDecimal},
+                 {4, 2, true, CRoomSetupDlg::kTwoDecimals},
+                 {5, 2, true, CRoomSetupDlg::kCutDecimals}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
         types.Type("和室").AutoJyousuu = c.mode;
-        dialog.ReloadFrom(types.app.App().GetEnvData());
+        CRoomSetupDlg dialog;
+        dialog.InitDialog();
         dialog.ChooseKind("和室");
-        EXPECT_EQ(count->currentIndex(), c.entry) << c.mode;
-        EXPECT_EQ(Enabled(dialog, CRoomSetupDlg::kOneDecimal), c.decimalsEnabled) << c.mode;
+        EXPECT_EQ(dialog.Item<QComboBox>(CRoomSetupDlg::kTatamiCountList)->currentIndex(), c.entry);
+        for (int radio :
+             {CRoomSetupDlg::kOneDecimal, CRoomSetupDlg::kTwoDecimals, CRoomSetupDlg::kCutDecimals}) {
+            EXPECT_EQ(Enabled(dialog, radio), c.decimalsEnabled) << radio;
+            EXPECT_EQ(dialog.Item<QRadioButton>(radio)->isChecked(), radio == c.checked) << radio;
+        }
     }
-    EXPECT_TRUE(dialog.Item<QRadioButton>(CRoomSetupDlg::kCutDecimals)->isChecked());
-    dialog.Item<QRadioButton>(CRoomSetupDlg::kTwoDecimals)->click();
-    EXPECT_EQ(dialog.GetCurrentRecord()->AutoJyousuu, 4);
+}
+
+// Leaving the count by area and coming back brings back the decimals chosen.
+TEST(RoomSetupDialog, TheCountByAreaKeepsItsDecimalsWhileAnotherCountIsShown)
+{
+    RoomTypesApp types;
+    types.Type("洋室").AutoJyousuu = 5;
+    CRoomSetupDlg dialog;
+    dialog.InitDialog();
+    dialog.ChooseKind("洋室");
+    auto* count = dialog.Item<QComboBox>(CRoomSetupDlg::kTatamiCountList);
+    auto* cut = dialog.Item<QRadioButton>(CRoomSetupDlg::kCutDecimals);
+
+    ChooseEntry(count, 0);
+    EXPECT_EQ(dialog.GetCurrentRecord()->AutoJyousuu, 1);
+    EXPECT_TRUE(cut->isChecked());
+    EXPECT_FALSE(cut->isEnabled());
+    dialog.show();
+    QApplication::processEvents();
+    dialog.grab().save(QStringLiteral(KV_TEST_OUTPUT_DIR "/room-settings.png"));
+
+    ChooseEntry(count, 2);
+    EXPECT_EQ(dialog.GetCurrentRecord()->AutoJyousuu, 5);
+    EXPECT_TRUE(cut->isChecked());
+    EXPECT_TRUE(cut->isEnabled());
 }
 
 TEST(RoomSetupDialog, APitchBelowOneHundredDisablesOkOnlyInTheDialog)

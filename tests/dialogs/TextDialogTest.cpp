@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 QLineEdit& Edit(CTextPropPage& page, int controlId)
@@ -244,5 +247,57 @@ TEST(TextDialog, SizesAndAnglesOutOfRangeAreRefused)
         EXPECT_EQ(recorded.messages.Boxes().size(), 2u) << c.text;
         EXPECT_EQ(plot.App().GetEnvData().StoredTexts[0], "洋室") << c.text;
         recorded.messages.Clear();
+    }
+}
+
+// Typed key by key, each size in range shows at once; a size refused leaves
+// the width and height shown, and the font, at the size the entry began from,
+// which is the one given in or the one an earlier entry ended with.
+TEST(TextDialog, ARefusedSizeShowsTheWidthAndHeightOfTheSizeKept)
+{
+    struct Entry {
+        const char* typed;
+        bool ended; // the edit loses the focus afterwards
+    };
+    struct Case {
+        std::vector<Entry> entries;
+        const char* width;
+        const char* height;
+    };
+    const Case cases[] = {
+        {{{"99999", true}}, "200", "400"},
+        {{{"99999", true}, {"0", true}}, "200", "400"},
+        {{{"99999", false}, {"0", false}}, "200", "400"},
+        {{{"100", true}}, "2500", "5000"},
+        {{{"101", true}}, "200", "400"},
+        {{{"20", true}, {"999", true}}, "500", "1000"},
+        {{{"20", false}, {"abc", true}}, "200", "400"},
+        {{{"12.4", true}, {"-1", true}}, "310", "620"},
+    };
+    TestPlotApp plot;
+    RecordedMessages recorded;
+    for (const Case& c : cases) {
+        CTextPropPage page;
+        page.SetText("和室", MinchoFont());
+        page.InitDialog();
+        QLineEdit& size = Edit(page, CTextPropPage::kSizeEditId);
+        std::string trace;
+        for (const Entry& entry : c.entries) {
+            trace += std::string(entry.typed) + (entry.ended ? "| " : " ");
+            size.clear();
+            const QString typed = QString::fromUtf8(entry.typed);
+            for (qsizetype length = 1; length <= typed.size(); ++length)
+                size.setText(typed.left(length));
+            if (entry.ended)
+                emit size.editingFinished();
+        }
+        SCOPED_TRACE(trace);
+        EXPECT_EQ(Edit(page, CTextPropPage::kWidthEditId).text().toStdString(), c.width);
+        EXPECT_EQ(Edit(page, CTextPropPage::kHeightEditId).text().toStdString(), c.height);
+        std::string text;
+        CFontData font;
+        page.GetText(text, font);
+        EXPECT_EQ(QString::asprintf("%.0f", font.TextWidth).toStdString(), c.width);
+        EXPECT_EQ(QString::asprintf("%.0f", font.TextHeight).toStdString(), c.height);
     }
 }

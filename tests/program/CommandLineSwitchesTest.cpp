@@ -1,3 +1,4 @@
+#include "LetterCase.h"
 #include "ProgramRunner.h"
 #include "ShellCommand.h"
 
@@ -5,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -84,8 +86,20 @@ TEST_F(CommandLineSwitchesTest, EachSwitchWithoutADisplayEndsWithItsStatus)
         {{"-Image", "-Sd" + missing().string()}, 1, "", "が見つかりません"},
         {{"-Thumbnail", "64", drawing, m_home.file("a.png").string()}, 0, "", ""},
         {{"-thumbnail", "64", missing().string(), m_home.file("b.png").string()}, 1, "", ""},
-        {{"-Thumbnail", "64"}, 2, "", "使い方: kalvento3 -Thumbnail"},
+        {{"-Thumbnail", "64"}, 2, "", "-Thumbnail に続く図面がありません。\n使い方: kalvento3 -Thumbnail"},
+        {{"-Thumbnail", "64", drawing}, 2, "", "-Thumbnail に続くPNGファイルがありません"},
+        {{"/THUMBNAIL", "64", drawing, m_home.file("c.png").string(), "-RL"},
+         2,
+         "",
+         "ほかの引数を付けられません: -RL"},
         {{"-p", missing().string()}, 1, "", "を開けませんでした"},
+        // After "-p" the drawing is expected, whatever it starts with.
+        {{"-p", "/nonexistent.ZCG"}, 1, "", "ファイル /nonexistent.ZCG を開けませんでした"},
+        {{"/P", "/RL"}, 1, "", "ファイル /RL を開けませんでした"},
+        {{"-p"}, 2, "", "-p に続く図面がありません。\n使い方: kalvento3 -p <図面>"},
+        {{"-pt", drawing}, 2, "", "-pt に続くプリンタ名がありません"},
+        {{"/nonexistent.ZCG"}, 2, "", "/nonexistent.ZCG は既存の図面でも既知のスイッチでもありません"},
+        {{"--", "-RL"}, 1, "", noDisplay},
         {{"-pt", drawing, "no such printer"}, 1, "", "印刷できるプリンタが見つかりません。"},
         {{"-Embedding"}, 1, "", "OLE"},
         {{"-Automation"}, 1, "", "OLE"},
@@ -112,6 +126,67 @@ TEST_F(CommandLineSwitchesTest, EachSwitchWithoutADisplayEndsWithItsStatus)
     EXPECT_TRUE(fs::is_regular_file(out() / "a.JPG"));
     EXPECT_TRUE(fs::is_regular_file(in() / "a.JPG"));
     EXPECT_TRUE(fs::is_regular_file(m_home.file("a.png")));
+}
+
+// Every switch the program knows, after "-", "/" or "--" and in lower, upper
+// or mixed case, reaches its own answer: never the refusal of an unknown one.
+TEST_F(CommandLineSwitchesTest, EverySpellingOfEverySwitchIsTaken)
+{
+    const std::string noDisplay = "ディスプレイがありません";
+    const std::string needsSource = "-Sd<フォルダ> が必要です";
+    struct Case {
+        std::string name;
+        int status;
+        std::string output; // a part of standard output, or nothing to check
+        std::string errors; // a part of standard error, or nothing to check
+    };
+    const Case cases[] = {
+        {"help", 0, "使い方: kalvento3", ""},
+        {"h", 0, "使い方: kalvento3", ""},
+        {"?", 0, "使い方: kalvento3", ""},
+        {"version", 0, "Kalvento3 3.", ""},
+        {"Thumbnail", 2, "", "に続く大きさがありません"},
+        {"pt", 2, "", "に続く図面がありません"},
+        {"p", 2, "", "に続く図面がありません"},
+        {"Unregister", 0, "", ""},
+        {"Unregserver", 0, "", ""},
+        {"dde", 1, "", noDisplay},
+        {"Embedding", 1, "", "OLE"},
+        {"Automation", 1, "", "OLE"},
+        {"INET=", 1, "", noDisplay},
+        {"A", 1, "", noDisplay},
+        {"Image", 2, "", needsSource},
+        {"Sd", 1, "", noDisplay},
+        {"Dd", 1, "", noDisplay},
+        {"An", 1, "", noDisplay},
+        {"ZCHConv", 2, "", needsSource},
+        {"ZCGConv", 2, "", needsSource},
+        {"NEW=", 1, "", noDisplay},
+        {"LOGOUT", 1, "", noDisplay},
+        {"RL", 1, "", noDisplay},
+    };
+    // Each switch with each start, the letter case turning from row to row, so
+    // that every start and every switch meets every case; the whole product
+    // is parsed in the command line's own test.
+    const char* const starts[] = {"-", "/", "--"};
+    const LetterCase letterCases[] = {LetterCase::Lower, LetterCase::Upper, LetterCase::Mixed};
+    int number = 0;
+    for (size_t row = 0; row < std::size(cases); ++row) {
+        const Case& sample = cases[row];
+        for (size_t column = 0; column < std::size(starts); ++column) {
+            const LetterCase letterCase = letterCases[(row + column) % std::size(letterCases)];
+            const std::string spelling = starts[column] + InLetterCase(sample.name, letterCase);
+            SCOPED_TRACE(spelling);
+            const RunResult result =
+                run({spelling}, "spelling" + std::to_string(++number), userEnvironmentWithoutDisplay());
+            ASSERT_TRUE(result.exited) << result.errors;
+            EXPECT_EQ(result.exitCode, sample.status) << result.errors;
+            EXPECT_NE(result.output.find(sample.output), std::string::npos) << result.output;
+            EXPECT_NE(result.errors.find(sample.errors), std::string::npos) << result.errors;
+            EXPECT_EQ(result.errors.find("スイッチです"), std::string::npos) << result.errors;
+            EXPECT_EQ(result.errors.find("既知のスイッチでも"), std::string::npos) << result.errors;
+        }
+    }
 }
 
 // A display that is named but cannot be reached, or a platform that cannot

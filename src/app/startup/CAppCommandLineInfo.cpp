@@ -2,6 +2,7 @@
 
 #include "TextCase.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -17,20 +18,49 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
            TextCase::EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
-// On this system "/" also begins every absolute path: one that exists, or a
-// missing file in a folder that exists, is meant as a file, not as a switch,
-// so that a mistyped drawing name is reported instead of ignored. A switch
-// with a folder value ("/Sd/home/in") names no existing folder.
-bool IsAbsoluteFilePath(std::string_view parameter)
+// The requests that start nothing, matched by their whole name only.
+struct RequestName {
+    const char* name;
+    CAppCommandLineInfo::Request request;
+};
+constexpr RequestName kRequestNames[] = {
+    {"help", CAppCommandLineInfo::Request::Help},
+    {"h", CAppCommandLineInfo::Request::Help},
+    {"?", CAppCommandLineInfo::Request::Help},
+    {"version", CAppCommandLineInfo::Request::Version},
+    {"Thumbnail", CAppCommandLineInfo::Request::Thumbnail},
+};
+
+std::optional<CAppCommandLineInfo::Request> FindRequest(std::string_view name)
 {
-    if (parameter.size() < 2 || parameter.front() != '/')
-        return false;
-    const std::filesystem::path path(parameter);
+    for (const RequestName& entry : kRequestNames)
+        if (TextCase::EqualsIgnoringCase(name, entry.name))
+            return entry.request;
+    return std::nullopt;
+}
+
+// The rows whose value is a folder, a file or an address: their value may
+// itself hold a "/".
+bool TakesPathValue(int row)
+{
+    return row == CAppCommandLineInfo::Inet || row == CAppCommandLineInfo::SourceFolder ||
+           row == CAppCommandLineInfo::DestinationFolder || row == CAppCommandLineInfo::NewName;
+}
+
+// On this system "/" also begins every absolute path: one that exists is a
+// file, whatever switch its name looks like.
+bool IsExistingAbsolutePath(std::string_view parameter)
+{
     std::error_code error;
-    if (std::filesystem::exists(path, error))
-        return true;
-    const std::filesystem::path folder = path.parent_path();
-    return folder != path.root_path() && std::filesystem::is_directory(folder, error);
+    return !parameter.empty() && parameter.front() == '/' &&
+           std::filesystem::exists(std::filesystem::path(parameter), error);
+}
+
+bool IsThumbnailArgument(CAppCommandLineInfo::Argument argument)
+{
+    using Argument = CAppCommandLineInfo::Argument;
+    return argument == Argument::ThumbnailSize || argument == Argument::ThumbnailDrawing ||
+           argument == Argument::ThumbnailImage;
 }
 
 } // namespace
@@ -43,17 +73,38 @@ CAppCommandLineInfo::CAppCommandLineInfo()
 
 void CAppCommandLineInfo::ParseCommandLine(const std::vector<std::string>& parameters)
 {
-    for (size_t index = 0; index < parameters.size(); ++index) {
-        std::string_view parameter = parameters[index];
-        const bool last = index + 1 == parameters.size();
-        const bool flag = !parameter.empty() && (parameter.front() == '-' || parameter.front() == '/') &&
-                          !IsAbsoluteFilePath(parameter);
-        if (flag)
-            parameter.remove_prefix(1);
-        ParseParam(parameter, flag, last);
-        if (flag && m_lastSwitch < 0)
-            m_unknownSwitches.push_back(parameters[index]);
+    bool switchesEnded = false;
+    for (const std::string& parameter : parameters) {
+        if (!m_expected.empty()) {
+            if (!IsThumbnailArgument(m_expected.front().argument))
+                m_besideThumbnail.push_back(parameter);
+            takeExpected(parameter);
+            continue;
+        }
+        const std::optional<std::string_view> name = switchesEnded ? std::nullopt : SwitchName(parameter);
+        if (!name || IsExistingAbsolutePath(parameter)) {
+            ParseParam(parameter, false, false);
+            m_besideThumbnail.push_back(parameter);
+        } else if (parameter == "--") {
+            switchesEnded = true;
+            m_besideThumbnail.push_back(parameter);
+        } else {
+            parseSwitch(parameter, *name);
+        }
     }
+    if (!m_expected.empty())
+        m_missingArgument = MissingArgument{m_expected.front().switchText, m_expected.front().argument};
+    m_expected.clear();
+    parseLast(true);
+}
+
+std::optional<std::string_view> CAppCommandLineInfo::SwitchName(std::string_view parameter)
+{
+    if (parameter.starts_with("--"))
+        return parameter.substr(2);
+    if (parameter.starts_with('-') || parameter.starts_with('/'))
+        return parameter.substr(1);
+    return std::nullopt;
 }
 
 void CAppCommandLineInfo::ParseParam(std::string_view text, bool flag, bool last)
@@ -64,18 +115,11 @@ void CAppCommandLineInfo::ParseParam(std::string_view text, bool flag, bool last
         return;
     }
     m_lastSwitch = -1;
-    int row = findExact(text);
+    const int row = findRow(text);
     if (row >= 0) {
         m_switches[row].set = 1;
-        m_switches[row].value.clear();
-    } else {
-        row = findPrefix(text, kFirstProgramRow);
-        if (row < 0)
-            row = findPrefix(text, 0);
-        if (row >= 0) {
-            m_switches[row].set = 1;
-            m_switches[row].value = std::string(text.substr(m_switches[row].name.size()));
-        }
+        // Empty for an exact match.
+        m_switches[row].value = std::string(text.substr(m_switches[row].name.size()));
     }
     m_lastSwitch = row;
     if (row < kFirstProgramRow)
@@ -139,6 +183,88 @@ int CAppCommandLineInfo::findPrefix(std::string_view text, int firstRow) const
         if (!m_switches[row].name.empty() && StartsWithIgnoringCase(text, m_switches[row].name))
             return static_cast<int>(row);
     return -1;
+}
+
+// The exact name first, then a name that begins the text among the program's
+// rows, then among all rows.
+int CAppCommandLineInfo::findRow(std::string_view text) const
+{
+    int row = findExact(text);
+    if (row < 0)
+        row = findPrefix(text, kFirstProgramRow);
+    if (row < 0)
+        row = findPrefix(text, 0);
+    return row;
+}
+
+// "/private/plan.ZCG" begins with the name "p", yet a value with a "/" in it
+// after "/" makes it a path; only the rows that take a path keep such a value.
+bool CAppCommandLineInfo::isSwitch(std::string_view parameter, std::string_view name) const
+{
+    const int row = findRow(name);
+    if (row < 0)
+        return false;
+    const std::string_view value = name.substr(m_switches[static_cast<size_t>(row)].name.size());
+    return !parameter.starts_with('/') || TakesPathValue(row) || value.find('/') == std::string_view::npos;
+}
+
+void CAppCommandLineInfo::parseSwitch(const std::string& parameter, std::string_view name)
+{
+    if (const std::optional<Request> request = FindRequest(name)) {
+        m_request = std::max(m_request, *request);
+        if (*request != Request::Thumbnail) {
+            m_besideThumbnail.push_back(parameter);
+            return;
+        }
+        for (Argument argument :
+             {Argument::ThumbnailSize, Argument::ThumbnailDrawing, Argument::ThumbnailImage})
+            m_expected.push_back({parameter, argument});
+        return;
+    }
+    m_besideThumbnail.push_back(parameter);
+    if (!isSwitch(parameter, name)) {
+        m_lastSwitch = -1;
+        m_unknownSwitches.push_back(parameter);
+        return;
+    }
+    ParseParam(name, true, false);
+    expectShellArguments(parameter);
+}
+
+// "-p" is followed by the drawing, "-pt" by the drawing and the printer,
+// unless the command line named them before the switch.
+void CAppCommandLineInfo::expectShellArguments(const std::string& parameter)
+{
+    const bool exact = m_lastSwitch >= 0 && Value(Switch(m_lastSwitch)).empty();
+    if (!exact || (m_lastSwitch != Print && m_lastSwitch != PrintTo))
+        return;
+    if (m_strFileName.empty())
+        m_expected.push_back({parameter, Argument::Drawing});
+    if (m_lastSwitch == PrintTo && m_strPrinterName.empty())
+        m_expected.push_back({parameter, Argument::Printer});
+}
+
+void CAppCommandLineInfo::takeExpected(const std::string& parameter)
+{
+    const Argument argument = m_expected.front().argument;
+    m_expected.erase(m_expected.begin());
+    switch (argument) {
+    case Argument::Drawing:
+        m_strFileName = parameter;
+        break;
+    case Argument::Printer:
+        m_strPrinterName = parameter;
+        break;
+    case Argument::ThumbnailSize:
+        m_thumbnail.size = parameter;
+        break;
+    case Argument::ThumbnailDrawing:
+        m_thumbnail.drawing = parameter;
+        break;
+    case Argument::ThumbnailImage:
+        m_thumbnail.image = parameter;
+        break;
+    }
 }
 
 void CAppCommandLineInfo::parseShellFlag(std::string_view text)

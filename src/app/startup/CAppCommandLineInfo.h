@@ -3,14 +3,17 @@
 #include "CCmdSwitch.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The program's command line: the usual shell fields (file to open or print,
-// embedding, automation) and a table of named switches. A parameter starting
-// with "-" or "/" is a switch, except an absolute path that exists, which is
-// always a file name.
+// embedding, automation), a table of named switches and the requests that
+// start nothing (help, version, a thumbnail). A parameter starting with "-",
+// "--" or "/" is a switch, except where a switch expects its argument (the
+// drawing after "-p"), after a lone "--", and for an absolute path that
+// exists, which is always a file name.
 class CAppCommandLineInfo {
 public:
     enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileNothing };
@@ -42,10 +45,28 @@ public:
 
     enum class Batch { None, Image, ToZch, ToZcg };
 
+    // What the command line asks for, from the weakest: help and the version
+    // win wherever they stand.
+    enum class Request { Start, Thumbnail, Version, Help };
+    // The arguments that follow a switch as parameters of their own.
+    enum class Argument { Drawing, Printer, ThumbnailSize, ThumbnailDrawing, ThumbnailImage };
+    struct MissingArgument {
+        std::string switchText; // as written
+        Argument argument;
+    };
+    struct Thumbnail {
+        std::string size;
+        std::string drawing;
+        std::string image;
+    };
+
     CAppCommandLineInfo();
 
     // Parses every parameter (argv without the program name) in order.
     void ParseCommandLine(const std::vector<std::string>& parameters);
+    // The name of a switch without its "-", "--" or "/"; nothing for a
+    // parameter that does not start like a switch.
+    static std::optional<std::string_view> SwitchName(std::string_view parameter);
     // One parameter: text without its "-" or "/" when flag is set.
     void ParseParam(std::string_view text, bool flag, bool last);
 
@@ -55,8 +76,16 @@ public:
     // The row matched by the most recent switch; -1 for none.
     int GetLastSwitch() const { return m_lastSwitch; }
     // The switches of ParseCommandLine that matched no row, as written; they
-    // change nothing, and the program refuses such a command line.
+    // change nothing, and the program refuses such a command line. One that
+    // starts with "/" is neither an existing file nor a switch.
     const std::vector<std::string>& GetUnknownSwitches() const { return m_unknownSwitches; }
+    // The first argument the last switch expected and the command line lacks.
+    const std::optional<MissingArgument>& GetMissingArgument() const { return m_missingArgument; }
+    Request GetRequest() const { return m_request; }
+    const Thumbnail& GetThumbnail() const { return m_thumbnail; }
+    // The parameters other than the thumbnail switch and its three arguments;
+    // a thumbnail request takes no others.
+    const std::vector<std::string>& GetParametersBesideThumbnail() const { return m_besideThumbnail; }
 
     // "A" given exactly: the stored settings are cleared before they are read.
     bool ClearsRegistry() const;
@@ -81,8 +110,18 @@ public:
     std::string m_strPortName;
 
 private:
+    struct Expected {
+        std::string switchText;
+        Argument argument;
+    };
+
     int findExact(std::string_view text) const;
     int findPrefix(std::string_view text, int firstRow) const;
+    int findRow(std::string_view text) const;
+    bool isSwitch(std::string_view parameter, std::string_view name) const;
+    void parseSwitch(const std::string& parameter, std::string_view name);
+    void expectShellArguments(const std::string& parameter);
+    void takeExpected(const std::string& parameter);
     void parseShellFlag(std::string_view text);
     void parseShellParameter(std::string_view text);
     void parseLast(bool last);
@@ -90,4 +129,9 @@ private:
     std::array<CCmdSwitch, SwitchCount> m_switches;
     int m_lastSwitch = -1;
     std::vector<std::string> m_unknownSwitches;
+    std::vector<Expected> m_expected; // in the order they come
+    std::optional<MissingArgument> m_missingArgument;
+    Request m_request = Request::Start;
+    Thumbnail m_thumbnail;
+    std::vector<std::string> m_besideThumbnail;
 };

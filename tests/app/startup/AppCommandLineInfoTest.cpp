@@ -1,9 +1,11 @@
 #include "CAppCommandLineInfo.h"
+#include "LetterCase.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +63,7 @@ TEST(CommandLine, UnknownSwitchChangesNothing)
     EXPECT_EQ(line.GetUnknownSwitches(), std::vector<std::string>{"/xyz"});
     // Every switch of the table, and a prefix match, is known; so is a file.
     EXPECT_TRUE(parse({"-RL", "/AB", "-print", "-Sd/in", "plan.ZCG"}).GetUnknownSwitches().empty());
-    EXPECT_EQ(parse({"-h", "--help", "-RL"}).GetUnknownSwitches(),
-              (std::vector<std::string>{"-h", "--help"}));
+    EXPECT_EQ(parse({"-x", "--xyz", "-RL"}).GetUnknownSwitches(), (std::vector<std::string>{"-x", "--xyz"}));
 }
 
 TEST(CommandLine, OnlyTheBareSwitchAClearsTheSettings)
@@ -75,7 +76,7 @@ TEST(CommandLine, OnlyTheBareSwitchAClearsTheSettings)
     EXPECT_FALSE(parse({"/Automation"}).ClearsRegistry());
 }
 
-TEST(CommandLine, AbsolutePathInAnExistingFolderIsAFileNameNotASwitch)
+TEST(CommandLine, AnExistingAbsolutePathIsAFileNameNotASwitch)
 {
     TempDir temp;
     // "Sd…" and "A…" would be switches if the leading slash were read as one.
@@ -85,16 +86,109 @@ TEST(CommandLine, AbsolutePathInAnExistingFolderIsAFileNameNotASwitch)
     EXPECT_EQ(line.m_strFileName, drawing);
     EXPECT_EQ(line.m_nShellCommand, Line::FileOpen);
     EXPECT_FALSE(line.IsSet(Line::ClearRegistry));
+    EXPECT_TRUE(line.GetUnknownSwitches().empty());
 
-    // A missing drawing is still meant as one: opening it reports it.
-    const std::string none = (temp.path() / "none.ZCH").string();
-    const Line missing = parse({none});
-    EXPECT_EQ(missing.m_strFileName, none);
-    EXPECT_EQ(missing.m_nShellCommand, Line::FileOpen);
     // A folder that does not exist makes it a switch with a value.
     const Line sourceFolder = parse({"/Sd/no/such/folder"});
     EXPECT_TRUE(sourceFolder.m_strFileName.empty());
     EXPECT_EQ(sourceFolder.Value(Line::SourceFolder), "/no/such/folder");
+}
+
+// Every switch is taken after "-", "--" or "/", in lower, upper and mixed case.
+TEST(CommandLine, EverySwitchIsTakenWithEachStartAndInAnyCase)
+{
+    struct Case {
+        std::string name;
+        int row;               // the table row set, or -1
+        Line::Request request; // what the command line asks for
+    };
+    std::vector<Case> cases;
+    const Line names;
+    for (int row = 0; row < Line::SwitchCount; ++row)
+        cases.push_back({names.GetSwitch(Line::Switch(row)).name, row, Line::Request::Start});
+    for (const char* help : {"help", "h", "?"})
+        cases.push_back({help, -1, Line::Request::Help});
+    cases.push_back({"version", -1, Line::Request::Version});
+    cases.push_back({"Thumbnail", -1, Line::Request::Thumbnail});
+    for (const Case& sample : cases)
+        for (const char* start : {"-", "/", "--"})
+            for (LetterCase letterCase : {LetterCase::Lower, LetterCase::Upper, LetterCase::Mixed}) {
+                const std::string parameter = start + InLetterCase(sample.name, letterCase);
+                SCOPED_TRACE(parameter);
+                const Line line = parse({parameter});
+                EXPECT_TRUE(line.GetUnknownSwitches().empty());
+                EXPECT_EQ(line.GetRequest(), sample.request);
+                EXPECT_TRUE(line.m_strFileName.empty());
+                if (sample.row >= 0) {
+                    EXPECT_EQ(line.GetLastSwitch(), sample.row);
+                    EXPECT_TRUE(line.Value(Line::Switch(sample.row)).empty());
+                }
+            }
+}
+
+// What a parameter is depends on its place: after "-p" the drawing, after
+// "-Thumbnail" its three arguments, after "--" a drawing; elsewhere a "/"
+// that names no existing file must name a switch.
+TEST(CommandLine, ThePlaceOfAParameterDecidesWhetherItIsAPath)
+{
+    using Argument = Line::Argument;
+    struct Case {
+        std::vector<std::string> parameters;
+        std::string fileName;
+        std::string printer;
+        std::vector<std::string> unknown;
+        std::optional<Argument> missing;
+    };
+    const Case cases[] = {
+        {{"-p", "/nonexistent.ZCG"}, "/nonexistent.ZCG", "", {}, {}},
+        {{"/P", "/RL"}, "/RL", "", {}, {}},
+        {{"-p", "-A"}, "-A", "", {}, {}},
+        {{"-p"}, "", "", {}, Argument::Drawing},
+        {{"a.ZCG", "-p"}, "a.ZCG", "", {}, {}},
+        {{"-pt", "/no/plan.ZCG", "/printer"}, "/no/plan.ZCG", "/printer", {}, {}},
+        {{"-pt", "plan.ZCG"}, "plan.ZCG", "", {}, Argument::Printer},
+        {{"--pt"}, "", "", {}, Argument::Drawing},
+        {{"-Thumbnail"}, "", "", {}, Argument::ThumbnailSize},
+        {{"-Thumbnail", "64"}, "", "", {}, Argument::ThumbnailDrawing},
+        {{"/thumbnail", "64", "/a.ZCG"}, "", "", {}, Argument::ThumbnailImage},
+        {{"--", "-RL", "/xyz"}, "-RL", "", {}, {}},
+        {{"/nonexistent.ZCG"}, "", "", {"/nonexistent.ZCG"}, {}},
+        {{"/xyz"}, "", "", {"/xyz"}, {}},
+        // A name of one letter followed by a path is a path, not the switch.
+        {{"/private/plan.ZCG"}, "", "", {"/private/plan.ZCG"}, {}},
+        {{"/Apple/plan.ZCG"}, "", "", {"/Apple/plan.ZCG"}, {}},
+        {{"-print"}, "", "", {}, {}},
+        {{"/NEW=/home/u/a.ZCH"}, "", "", {}, {}},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(testing::PrintToString(sample.parameters));
+        const Line line = parse(sample.parameters);
+        EXPECT_EQ(line.m_strFileName, sample.fileName);
+        EXPECT_EQ(line.m_strPrinterName, sample.printer);
+        EXPECT_EQ(line.GetUnknownSwitches(), sample.unknown);
+        ASSERT_EQ(line.GetMissingArgument().has_value(), sample.missing.has_value());
+        if (sample.missing) {
+            EXPECT_EQ(line.GetMissingArgument()->argument, *sample.missing);
+            EXPECT_EQ(line.GetMissingArgument()->switchText, sample.parameters.front());
+        }
+    }
+}
+
+TEST(CommandLine, AThumbnailTakesItsThreeArgumentsAndStandsAlone)
+{
+    const Line alone = parse({"-Thumbnail", "128", "/in/a.ZCG", "/out/a.png"});
+    EXPECT_EQ(alone.GetRequest(), Line::Request::Thumbnail);
+    EXPECT_EQ(alone.GetThumbnail().size, "128");
+    EXPECT_EQ(alone.GetThumbnail().drawing, "/in/a.ZCG");
+    EXPECT_EQ(alone.GetThumbnail().image, "/out/a.png");
+    EXPECT_TRUE(alone.GetParametersBesideThumbnail().empty());
+    EXPECT_TRUE(alone.GetUnknownSwitches().empty());
+
+    const Line withMore = parse({"-RL", "--thumbnail", "128", "a.ZCG", "a.png", "b.ZCG"});
+    EXPECT_EQ(withMore.GetParametersBesideThumbnail(), (std::vector<std::string>{"-RL", "b.ZCG"}));
+    // Help wins wherever it stands, as long as it is not an argument.
+    EXPECT_EQ(parse({"-Thumbnail", "1", "2", "3", "/HELP"}).GetRequest(), Line::Request::Help);
+    EXPECT_EQ(parse({"-Thumbnail", "--help", "2", "3"}).GetRequest(), Line::Request::Thumbnail);
 }
 
 TEST(CommandLine, PlainParameterOpensTheFile)
