@@ -146,6 +146,8 @@ TEST_F(ProgramShellTest, AnOpenDrawingAskedForAgainComesToTheFrontInsteadOfASeco
         {Way::FileOpen, m_temp.file("link.ZCG").string()},
     };
     Frame().show();
+    // Past the first open, which would close an untouched drawing for the next.
+    m_app.State().firstOpen = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.way));
         SCOPED_TRACE(c.spelling);
@@ -168,7 +170,7 @@ TEST_F(ProgramShellTest, AnOpenDrawingAskedForAgainComesToTheFrontInsteadOfASeco
                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                 ASSERT_NE(dialog, nullptr) << "the open dialog";
                 dialog->selectFile(QString::fromStdString(c.spelling));
-                dialog->accept();
+                QMetaObject::invokeMethod(dialog, &QDialog::accept);
             });
             EXPECT_TRUE(Frame().OnCommand(57601));
             break;

@@ -43,6 +43,24 @@ constexpr int kWindowNew = 57648;
 constexpr int kWindowArrange = 57649;
 constexpr int kUndo = 57643;
 
+// The pixels of a column of the surface from top to bottom (exclusive) that
+// differ from the colour.
+int PixelsOtherThan(const QImage& image, int x, int top, int bottom, QRgb colour)
+{
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        count += image.pixel(x, y) != colour ? 1 : 0;
+    return count;
+}
+
+int RowPixelsOtherThan(const QImage& image, int y, int left, int right, QRgb colour)
+{
+    int count = 0;
+    for (int x = left; x < right; ++x)
+        count += image.pixel(x, y) != colour ? 1 : 0;
+    return count;
+}
+
 // The main window with real drawings in real views, on a work area of a
 // known size.
 class DrawingWindowsTest : public testing::Test {
@@ -325,4 +343,48 @@ TEST_F(DrawingWindowsTest, ARubberBandStaysInTheOtherWindowWhenOneRepaints)
     first.RecomputeLayout();
     first.Surface();
     EXPECT_EQ(second.Surface(), banded);
+}
+
+// On the screen the sheet ends at its edge as it does on paper: beyond its
+// right and its bottom edge the screen shows its own colour, as beyond the
+// left and the top edge, with no dark band along them.
+TEST_F(DrawingWindowsTest, TheScreenShowsTheSheetsRightAndBottomEdgesAsItsLeftAndTopOnes)
+{
+    frame.show();
+    CPlotDoc& document = NewDrawing("一");
+    CPlotView& view = ViewOf(Show(document));
+    // Smaller than the window, so that the screen shows round every edge.
+    view.ZoomAt(CVector2F(0, 0), document.GetPlan()->m_SiteSize, 0.8);
+    const QImage& surface = view.Surface();
+    ASSERT_TRUE(surface.save(QStringLiteral(KV_TEST_OUTPUT_DIR "/sheet-edge.png")));
+
+    CPoint low;
+    CPoint high;
+    view.GetTransform().WorldToDevice(CVector2F(0, 0), low);
+    view.GetTransform().WorldToDevice(document.GetPlan()->m_SiteSize, high);
+    const CPoint scroll = view.GetScrollPosition();
+    const int left = std::min(low.x, high.x) - scroll.x;
+    const int right = std::max(low.x, high.x) - scroll.x;
+    const int top = std::min(low.y, high.y) - scroll.y;
+    const int bottom = std::max(low.y, high.y) - scroll.y;
+    ASSERT_GE(left, 10);
+    ASSERT_GE(top, 10);
+    ASSERT_LE(right, surface.width() - 10);
+    ASSERT_LE(bottom, surface.height() - 10);
+
+    const QRgb screen = surface.pixel(left / 2, (top + bottom) / 2);
+    ASSERT_EQ(surface.pixel((left + right) / 2, top / 2), screen) << "the screen above as left of the sheet";
+    ASSERT_NE(surface.pixel(left + 3, top + 3), screen) << "the sheet has a colour of its own";
+    // Past the right edge (right and bottom are exclusive) and past the
+    // bottom: the screen's colour, but for the grid points on the edge,
+    // which reach a pixel over it as on the left edge and on paper.
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_LE(PixelsOtherThan(surface, right + k, top, bottom, screen), k < 2 ? (bottom - top) / 4 : 0)
+            << "column " << k << " past the right edge";
+        EXPECT_LE(RowPixelsOtherThan(surface, bottom + k, left, right, screen),
+                  k < 2 ? (right - left) / 4 : 0)
+            << "row " << k << " past the bottom edge";
+    }
+    // The sheet reaches its edge: its last column is the sheet's, not the screen's.
+    EXPECT_GT(PixelsOtherThan(surface, right - 2, top, bottom, screen), (bottom - top) / 2);
 }
