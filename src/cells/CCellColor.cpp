@@ -14,8 +14,8 @@ CRect normalised(int left, int top, int right, int bottom)
     return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
 
-// A sheet corner on the device, held within the reach so that the shadow's
-// offsets cannot overflow when a damaged drawing puts the sheet far away.
+// A sheet corner on the device, held within the reach so that the frame
+// cannot overflow when a damaged drawing puts the sheet far away.
 int sheetCorner(double device)
 {
     return DeviceReach::Clamp(TruncateToInt(device));
@@ -43,11 +43,10 @@ void CCellColor::Draw(CDC& dc, const CViewTransform& view, const CVector2F&, int
 
     const CRect sheet =
         normalised(sheetCorner(first.x), sheetCorner(first.y), sheetCorner(second.x), sheetCorner(second.y));
+    // The sheet ends at its edge as on paper: a black drop shadow read as
+    // part of the drawing, a band along the sheet that no print shows.
     dc.FillSolidRect(sheet, m_colours.Drawing);
     dc.FrameRect(sheet, MakeSolidBrush(0xFFFFFF));
-    const int w = kShadowWidth;
-    dc.FillSolidRect(normalised(sheet.left + w, sheet.bottom, sheet.right + w, sheet.bottom + w), 0x000000);
-    dc.FillSolidRect(normalised(sheet.right, sheet.top + w, sheet.right + w, sheet.bottom + w), 0x000000);
 }
 
 void CCellColor::DrawAt(CDC& dc, const CViewTransform& view, const CVector2F& offset)

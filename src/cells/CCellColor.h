@@ -5,8 +5,8 @@
 
 // The drawing sheet: it paints the whole client area in the background
 // colour, the sheet from the model origin to the cell's size (the site size)
-// in the drawing colour, and a white frame with a drop shadow. The plan's
-// options holder draws it first, so it also clears the view.
+// in the drawing colour, and a white frame. The plan's options holder draws
+// it first, so it also clears the view.
 class CCellColor : public CCell {
 public:
     // The plan's three colours, in the order of its colour record.
@@ -15,9 +15,6 @@ public:
         COLORREF Background = 0x808080;
         COLORREF Drawing = 0xFFFFFF;
     };
-
-    // The drop shadow's width in pixels; it does not follow the zoom.
-    static constexpr int kShadowWidth = 5;
 
     CCellColor() = default;
     CCellColor(const CCellColor& other) = default;

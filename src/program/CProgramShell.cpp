@@ -103,6 +103,11 @@ bool CProgramShell::OpenDocument(const std::string& path)
 
 CPlotDoc* CProgramShell::openDocument(const std::string& path)
 {
+    // A drawing is open once: a second copy could save over the changes of the first.
+    if (CPlotDoc* open = m_mainFrame->FindOpenDocument(path)) {
+        m_mainFrame->ShowDocumentWindow(*open);
+        return open;
+    }
     // The drawing joins the frame only once it has been read: a damaged file
     // leaves no empty window behind.
     auto document = std::make_unique<CPlotDoc>();

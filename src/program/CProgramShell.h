@@ -38,7 +38,8 @@ public:
     static bool PrintOn(CPlotDoc& document, QPrinter& printer);
 
 private:
-    // The drawing read and shown in a new window; null when it could not be read.
+    // The drawing read and shown in a new window; null when it could not be
+    // read. A drawing already open from that file comes to the front instead.
     CPlotDoc* openDocument(const std::string& path);
     void findManualApart();
 

@@ -14,10 +14,12 @@
 #include "CSaveFileDialog.h"
 #include "CascadeLayout.h"
 #include "CommandIds.h"
+#include "FileIdentity.h"
 #include "FramePlacement.h"
 #include "FrameResources.h"
 #include "IFrameView.h"
 #include "MessageBox.h"
+#include "MinimizedLayout.h"
 #include "PaletteCommandRouting.h"
 #include "PaletteSelection.h"
 #include "ProgramIcon.h"
@@ -257,6 +259,13 @@ void CMainFrame::ListDrawingWindows()
     }
 }
 
+int CMainFrame::cascadeStep(const QWidget& window) const
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(&window);
+    return window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window);
+}
+
 // The toolkit's own cascade gives each window its smallest useful size,
 // hardly room for a drawing.
 void CMainFrame::CascadeDrawingWindows()
@@ -267,18 +276,41 @@ void CMainFrame::CascadeDrawingWindows()
             windows.push_back(window);
     if (windows.isEmpty())
         return;
-    QStyleOptionTitleBar option;
-    option.initFrom(windows.front());
-    const int step =
-        windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, windows.front());
-    const std::vector<QRect> places =
-        CascadeLayout::Layout(static_cast<int>(windows.size()), m_mdiArea->viewport()->size(), step);
+    const std::vector<QRect> places = CascadeLayout::Layout(
+        static_cast<int>(windows.size()), m_mdiArea->viewport()->size(), cascadeStep(*windows.front()));
     for (int i = 0; i < windows.size(); ++i) {
         windows[i]->showNormal();
         windows[i]->setGeometry(places[static_cast<size_t>(i)]);
         windows[i]->raise();
     }
     m_mdiArea->setActiveSubWindow(windows.back());
+}
+
+std::vector<QMdiSubWindow*> CMainFrame::minimizedWindows() const
+{
+    std::vector<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+        if (window->isMinimized())
+            windows.push_back(window);
+    return windows;
+}
+
+void CMainFrame::ArrangeMinimizedWindows()
+{
+    const std::vector<QMdiSubWindow*> windows = minimizedWindows();
+    std::vector<QSize> sizes;
+    for (const QMdiSubWindow* window : windows)
+        sizes.push_back(window->size());
+    const std::vector<QPoint> places = MinimizedLayout::Layout(sizes, m_mdiArea->viewport()->size());
+    for (size_t i = 0; i < windows.size(); ++i)
+        windows[i]->move(places[i]);
+}
+
+CChildFrame* CMainFrame::OpenNewWindowOfActiveDrawing()
+{
+    CChildFrame* active = ActiveChildFrame();
+    CPlotDoc* document = active ? active->GetDocument() : nullptr;
+    return document ? OpenDocumentWindow(*document) : nullptr;
 }
 
 void CMainFrame::OfferManual()
@@ -411,13 +443,47 @@ CChildFrame* CMainFrame::OpenChildFrame(QWidget* view, IFrameView* frameView, co
 {
     auto* child = new CChildFrame(*this, view, frameView, document);
     child->setWindowTitle(title);
+    const bool maximised = ActiveChildFrame() && ActiveChildFrame()->isMaximized();
+    connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::showActiveDrawingInTitle);
     m_mdiArea->addSubWindow(child);
-    child->show();
+    placeNewChildFrame(*child, maximised);
     m_mdiArea->setActiveSubWindow(child);
     SetCurrentView(frameView);
     buildMenuBar(true);
     UpdateCommandUi();
     return child;
+}
+
+// Left to the toolkit, a new window gets the smallest size of its view, too
+// small to draw in.
+void CMainFrame::placeNewChildFrame(CChildFrame& child, bool maximised)
+{
+    if (maximised) {
+        child.showMaximized();
+        return;
+    }
+    child.show();
+    // A drawing opened at start-up comes before the main window is shown: the
+    // work area has its size once the window is up.
+    if (!m_mdiArea->isVisible()) {
+        QTimer::singleShot(0, &child, [this, shown = QPointer<CChildFrame>(&child)] {
+            if (shown && !shown->isMaximized() && !shown->isMinimized())
+                moveToNextCascadePlace(*shown);
+        });
+        return;
+    }
+    moveToNextCascadePlace(child);
+}
+
+void CMainFrame::moveToNextCascadePlace(CChildFrame& child)
+{
+    int others = 0;
+    for (const QMdiSubWindow* window : m_mdiArea->subWindowList())
+        others += window != &child && window->isVisible() && !window->isMinimized() ? 1 : 0;
+    const std::vector<QRect> places =
+        CascadeLayout::Layout(others + 1, m_mdiArea->viewport()->size(), cascadeStep(child));
+    if (!places.empty())
+        child.setGeometry(places.back());
 }
 
 CChildFrame* CMainFrame::OpenDocumentWindow(CPlotDoc& document)
@@ -430,9 +496,36 @@ CChildFrame* CMainFrame::OpenDocumentWindow(CPlotDoc& document)
     CChildFrame* child =
         OpenChildFrame(view, frameView, QString::fromStdString(document.GetTitle()), &document);
     child->AdoptFrameView(std::move(link));
+    // Several windows of one drawing are told apart by their number.
+    OnDocumentTitleChanged(document);
     view->OnInitialUpdate();
     view->setFocus();
     return child;
+}
+
+CPlotDoc* CMainFrame::FindOpenDocument(const std::string& path) const
+{
+    for (const auto& document : m_documents)
+        if (FileIdentity::SameFile(document->GetPathName(), path))
+            return document.get();
+    return nullptr;
+}
+
+void CMainFrame::ShowDocumentWindow(CPlotDoc& document)
+{
+    for (CChildFrame* child : childFrames()) {
+        if (child->GetDocument() != &document)
+            continue;
+        if (child->isMinimized())
+            child->showNormal();
+        m_mdiArea->setActiveSubWindow(child);
+        child->raise();
+        if (IFrameView* view = child->GetFrameView())
+            view->FocusView();
+        break;
+    }
+    raise();
+    activateWindow();
 }
 
 CPlotDoc& CMainFrame::AddDocument(std::unique_ptr<CPlotDoc> document)
@@ -489,12 +582,24 @@ void CMainFrame::destroyClosedChildren()
         m_mdiArea->removeSubWindow(child);
         delete child;
     }
-    for (CPlotDoc* document : shown)
-        if (frameCountOf(*document) == 0)
+    for (CPlotDoc* document : shown) {
+        if (frameCountOf(*document) == 0) {
             closeDocument(*document);
+            continue;
+        }
+        OnDocumentTitleChanged(*document);
+        // A tool at work may have begun in the window that went: the drawing
+        // goes on with the select tool in the windows left.
+        for (CChildFrame* child : childFrames())
+            if (child->GetDocument() == document && child->GetFrameView()) {
+                child->GetFrameView()->OnFrameCommand(CommandId::Select);
+                break;
+            }
+    }
     const std::vector<CChildFrame*> remaining = childFrames();
     if (remaining.empty()) {
         buildMenuBar(false);
+        showActiveDrawingInTitle();
         return;
     }
     // A drawing left open becomes the active one: its tools, menus and totals.
@@ -564,12 +669,22 @@ void CMainFrame::ForgetView(IFrameView* view)
         m_currentView = nullptr;
 }
 
+// "Kalvento3 - plan.ZCH": the program's name, then the active drawing window's.
+void CMainFrame::showActiveDrawingInTitle()
+{
+    QString title = QString::fromStdString(StringTable::Load(57344));
+    if (const CChildFrame* child = ActiveChildFrame(); child && !child->IsClosed())
+        title += QStringLiteral(" - ") + child->windowTitle();
+    setWindowTitle(title);
+}
+
 void CMainFrame::onSubWindowActivated(QMdiSubWindow* window)
 {
     if (auto* child = qobject_cast<CChildFrame*>(window)) {
         SetCurrentView(child->GetFrameView());
         activatePlotViewOf(child->GetFrameView());
     }
+    showActiveDrawingInTitle();
     // The drawing menu stays while any drawing window is open.
     const bool anyDrawing = window != nullptr || !childFrames().empty();
     buildMenuBar(anyDrawing);
@@ -673,6 +788,10 @@ bool CMainFrame::onFrameCommand(int commandId)
         m_mdiArea->tileSubWindows();
         return true;
     case WindowArrange:
+        ArrangeMinimizedWindows();
+        return true;
+    case WindowNew:
+        OpenNewWindowOfActiveDrawing();
         return true;
     case AppExit:
         close();
@@ -704,8 +823,13 @@ bool CMainFrame::onUpdateFrameCommand(int commandId, IToolCommandUi& ui)
         return true;
     case WindowCascade:
     case WindowTile:
-    case WindowArrange:
         ui.Enable(!m_mdiArea->subWindowList().isEmpty());
+        return true;
+    case WindowArrange:
+        ui.Enable(!minimizedWindows().empty());
+        return true;
+    case WindowNew:
+        ui.Enable(ActiveChildFrame() && ActiveChildFrame()->GetDocument());
         return true;
     case AppExit:
         return true;

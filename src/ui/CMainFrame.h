@@ -57,8 +57,15 @@ public:
     CChildFrame* OpenChildFrame(QWidget* view, IFrameView* frameView, const QString& title,
                                 CPlotDoc* document = nullptr);
     // Shows a drawing of the frame's (AddDocument) in a new window with a new
-    // drawing view, brought up to date.
+    // drawing view, brought up to date. A window opens maximised when the
+    // active one is, else at the next place of the cascade, of a size to work in.
     CChildFrame* OpenDocumentWindow(CPlotDoc& document);
+    // The open drawing read from or saved to that file, whatever the path's
+    // spelling; null when none is.
+    CPlotDoc* FindOpenDocument(const std::string& path) const;
+    // Brings the first window of an open drawing to the front, restored when
+    // it was minimised.
+    void ShowDocumentWindow(CPlotDoc& document);
     // Takes an open drawing; it lives until the last window that shows it closes.
     // The frame becomes its host.
     CPlotDoc& AddDocument(std::unique_ptr<CPlotDoc> document);
@@ -80,6 +87,10 @@ public:
     void ListDrawingWindows();
     // Shows the drawing windows overlapping, each of a size to work in.
     void CascadeDrawingWindows();
+    // Lines the minimised drawing windows up along the bottom of the work area.
+    void ArrangeMinimizedWindows();
+    // A second window on the drawing of the active one; null without one.
+    CChildFrame* OpenNewWindowOfActiveDrawing();
     // The drawing view that last received the focus or was activated; null when none.
     IFrameView* GetCurrentFrameView() const { return m_currentView; }
     void SetCurrentView(IFrameView* view);
@@ -238,6 +249,13 @@ private:
     bool onFrameCommand(int commandId);
     bool onUpdateFrameCommand(int commandId, IToolCommandUi& ui);
     void onSubWindowActivated(QMdiSubWindow* window);
+    void showActiveDrawingInTitle();
+    // A new window's place: maximised as the active one, else the cascade's next.
+    void placeNewChildFrame(CChildFrame& child, bool maximised);
+    void moveToNextCascadePlace(CChildFrame& child);
+    // The cascade's step: the height of a drawing window's title bar.
+    int cascadeStep(const QWidget& window) const;
+    std::vector<QMdiSubWindow*> minimizedWindows() const;
     // The drawing view behind a window's frame view shows its story's totals.
     void activatePlotViewOf(IFrameView* frameView);
     void refreshStatusBar();

@@ -214,7 +214,7 @@ void CPlotView::OnInitialUpdate()
     }
     showFirstStory();
     fitDrawingExtents();
-    Invalidate();
+    invalidateSurface();
 }
 
 void CPlotView::showFirstStory()
@@ -405,7 +405,7 @@ void CPlotView::ZoomAt(const CVector2F& first, const CVector2F& second, double f
     CPoint position;
     m_pTransform->WorldToDevice(CVector2F(centre.x - visible.x / 2.0, centre.y + visible.y / 2.0), position);
     ScrollToPosition(position);
-    Invalidate();
+    invalidateSurface();
 }
 
 bool CPlotView::scrollByArrow(unsigned virtualKey, bool shift)
@@ -442,7 +442,7 @@ bool CPlotView::scrollByArrow(unsigned virtualKey, bool shift)
     if (position == before)
         return true;
     ScrollToPosition(position);
-    Invalidate();
+    invalidateSurface();
     return true;
 }
 
@@ -484,7 +484,7 @@ void CPlotView::RecomputeLayout()
     if (client.cx > 0 && client.cy > 0)
         adaptTransformToClient();
     copyScrollPositionToTransform();
-    Invalidate();
+    invalidateSurface();
 }
 
 // The tools fit a model rectangle into the client area after setting the
@@ -518,7 +518,19 @@ void CPlotView::wheelEvent(QWheelEvent* event)
 
 // --- painting --------------------------------------------------------------------------
 
+// A change of the drawing shows in every window of it.
 void CPlotView::Invalidate()
+{
+    invalidateSurface();
+    CPlan* plan = m_registered ? GetPlan() : nullptr;
+    if (!plan)
+        return;
+    for (IPlanView* view : plan->GetViews())
+        if (auto* other = dynamic_cast<CPlotView*>(view); other && other != this)
+            other->invalidateSurface();
+}
+
+void CPlotView::invalidateSurface()
 {
     m_surfaceDirty = true;
     viewport()->update();
@@ -543,9 +555,12 @@ void CPlotView::updateSurface()
     renderSurface();
     m_surfaceDirty = false;
     m_inSurfaceUpdate = false;
-    // The tools draw their rubber band again over the fresh drawing.
+    // The tools draw their rubber band again over the fresh drawing, on this
+    // window only: the other windows of the drawing still show theirs.
     const QPoint cursor = viewport()->mapFromGlobal(QCursor::pos());
+    m_redrawingOwnBand = true;
     dispatch(ToolEvent::Repaint, 0, {cursor.x(), cursor.y()});
+    m_redrawingOwnBand = false;
 }
 
 void CPlotView::renderSurface()
@@ -681,7 +696,7 @@ void CPlotView::DrawOverlay(CCellCompo& cells)
 {
     CPlan* plan = GetPlan();
     CObject* object = static_cast<CCell*>(&cells);
-    if (plan && m_registered)
+    if (plan && m_registered && !m_redrawingOwnBand)
         plan->DrawOverlayOnViews(object);
     else
         DrawOverlay(object);

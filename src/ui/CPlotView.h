@@ -163,6 +163,9 @@ private:
     // The print dialog on the application's printer, which then goes into the view's printer.
     bool runOnApplicationPrinter(CDlgPrint& dialog);
     void renderSurface();
+    // Marks this window's surface out of date, for a change of this window only
+    // (scrolling, zooming, its size).
+    void invalidateSurface();
     // Draws a cell tree on the surface through the transform, at the scroll offset.
     void drawCellOnSurface(CObject* object);
     // Inverts a dotted rectangle in client pixels on the surface (twice erases).
@@ -208,6 +211,8 @@ private:
     QImage m_surface;
     bool m_surfaceDirty = true;
     bool m_inSurfaceUpdate = false;
+    // Set while the tool draws its rubber band again after this window's repaint.
+    bool m_redrawingOwnBand = false;
     bool m_registered = false;
     int m_nCursorId = 0;
     CSize m_totalSize{0, 0};

@@ -37,15 +37,15 @@ std::vector<std::vector<long long>> Fills(const CRecordingDC& dc, const std::str
 
 } // namespace
 
-TEST_F(CCellColorTest, PaintsTheClientTheSheetItsFrameAndShadow)
+// The sheet ends at its frame, as on paper: no shadow darkens the
+// background along its right and bottom edges.
+TEST_F(CCellColorTest, PaintsTheClientTheSheetAndItsFrame)
 {
     CCellColor sheet = Sheet();
     CRecordingDC dc;
     sheet.Draw(dc, SheetView(), {500, 500}, 0); // the offset plays no part
     const std::vector<std::vector<long long>> expected{{0, 0, 800, 600, 0x404040},
-                                                       {10, 10, 110, 60, 0xEEEEEE},
-                                                       {15, 60, 115, 65, 0x000000},
-                                                       {110, 15, 115, 65, 0x000000}};
+                                                       {10, 10, 110, 60, 0xEEEEEE}};
     EXPECT_EQ(Fills(dc, "FillSolidRect"), expected);
     EXPECT_EQ(Fills(dc, "FrameRect"),
               (std::vector<std::vector<long long>>{{10, 10, 110, 60, BS_SOLID, 0xFFFFFF, 0}}));
@@ -85,14 +85,14 @@ TEST_F(CCellColorTest, ACopiedSheetKeepsItsColours)
     EXPECT_EQ(copy->GetSize(), CVector2F(100.0, 50.0));
 }
 
-TEST_F(CCellColorTest, ASheetBeyondAnyDeviceIsHeldWithinReachSoItsShadowCannotOverflow)
+TEST_F(CCellColorTest, ASheetBeyondAnyDeviceIsHeldWithinReachSoItsFrameCannotOverflow)
 {
     CCellColor sheet;
     sheet.SetSize({1e300, -1e300}, 0); // a damaged drawing's sheet size
     CRecordingDC dc;
     sheet.Draw(dc, SheetView(), {0, 0}, 0);
     const auto fills = Fills(dc, "FillSolidRect");
-    ASSERT_EQ(fills.size(), 4u);
+    ASSERT_EQ(fills.size(), 2u);
     for (const auto& fill : fills)
         for (int corner = 0; corner < 4; ++corner)
             EXPECT_LE(std::abs(fill[corner]), (1LL << 28) + 5);

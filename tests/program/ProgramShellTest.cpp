@@ -1,3 +1,4 @@
+#include "CChildFrame.h"
 #include "CEntryConfirmDlg.h"
 #include "CHeadlessMessages.h"
 #include "CMainFrame.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
@@ -120,4 +122,66 @@ TEST_F(ProgramShellTest, QtsOwnButtonsSpeakJapanese)
     QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
     QCoreApplication::removeTranslator(&translation);
+}
+
+// However an open drawing is asked for again (the command line at start-up,
+// the recent files, File Open) and however its path is spelled, its window
+// comes to the front and no second copy is read.
+TEST_F(ProgramShellTest, AnOpenDrawingAskedForAgainComesToTheFrontInsteadOfASecondCopy)
+{
+    const std::string path = SavedDrawing("plan.ZCG");
+    const std::string other = SavedDrawing("other.ZCG");
+    fs::create_symlink(path, m_temp.file("link.ZCG"));
+    const std::string folder = m_temp.path().string();
+    enum class Way { CommandLine, RecentFile, FileOpen };
+    const struct {
+        Way way;
+        std::string spelling;
+    } cases[] = {
+        {Way::CommandLine, path},
+        {Way::RecentFile, path},
+        {Way::FileOpen, path},
+        {Way::CommandLine, folder + "/./plan.ZCG"},
+        {Way::RecentFile, m_temp.file("link.ZCG").string()},
+        {Way::FileOpen, m_temp.file("link.ZCG").string()},
+    };
+    Frame().show();
+    // Past the first open, which would close an untouched drawing for the next.
+    m_app.State().firstOpen = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.way));
+        SCOPED_TRACE(c.spelling);
+        ASSERT_TRUE(m_shell.OpenDocument(path));
+        ASSERT_TRUE(m_shell.OpenDocument(other));
+        CPlotDoc* drawing = Frame().FindOpenDocument(path);
+        ASSERT_NE(drawing, nullptr);
+        drawing->SetModifiedFlag(true);
+        switch (c.way) {
+        case Way::CommandLine:
+            EXPECT_TRUE(m_shell.OpenDocument(c.spelling));
+            break;
+        case Way::RecentFile:
+            Frame().AddToRecentFiles(c.spelling);
+            Frame().UpdateCommandUi();
+            Frame().FindAction(57616)->trigger();
+            break;
+        case Way::FileOpen:
+            QTimer::singleShot(0, [&c] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr) << "the open dialog";
+                dialog->selectFile(QString::fromStdString(c.spelling));
+                QMetaObject::invokeMethod(dialog, &QDialog::accept);
+            });
+            EXPECT_TRUE(Frame().OnCommand(57601));
+            break;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Frame().GetOpenDocuments().size(), 2u) << "no second copy";
+        ASSERT_NE(Frame().ActiveChildFrame(), nullptr);
+        EXPECT_EQ(Frame().ActiveChildFrame()->GetDocument(), drawing) << "its window in front";
+        EXPECT_TRUE(drawing->IsModified()) << "the changes are kept, not read over";
+        drawing->SetModifiedFlag(false);
+        ASSERT_TRUE(Frame().CloseAllDocuments());
+    }
+    EXPECT_TRUE(m_messages.Boxes().empty());
 }
