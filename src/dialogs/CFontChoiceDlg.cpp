@@ -43,9 +43,9 @@ CFontChoiceDlg::CFontChoiceDlg(QWidget* parent)
     setWindowTitle(QStringLiteral("フォントの指定"));
     auto* size = new QGroupBox(QStringLiteral("ｻｲｽﾞ"));
     auto* sizeLayout = new QGridLayout(size);
-    sizeLayout->addWidget(new QLabel(QStringLiteral("幅[mm](&W)")), 0, 0);
+    sizeLayout->addWidget(LabelFor(QStringLiteral("幅[mm](&W)"), m_pWidthEdit), 0, 0);
     sizeLayout->addWidget(m_pWidthEdit, 0, 1);
-    sizeLayout->addWidget(new QLabel(QStringLiteral("高さ[mm](&H)")), 1, 0);
+    sizeLayout->addWidget(LabelFor(QStringLiteral("高さ[mm](&H)"), m_pHeightEdit), 1, 0);
     sizeLayout->addWidget(m_pHeightEdit, 1, 1);
     auto* style = new QGroupBox(QStringLiteral("ｽﾀｲﾙ"));
     auto* styleLayout = new QVBoxLayout(style);
@@ -61,7 +61,7 @@ CFontChoiceDlg::CFontChoiceDlg(QWidget* parent)
     buttons->addStretch();
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("ﾌｫﾝﾄ名(&F):")), 0, 0);
+    layout->addWidget(LabelFor(QStringLiteral("ﾌｫﾝﾄ名(&F):"), m_pFaces), 0, 0);
     layout->addWidget(m_pFaces, 1, 0, 2, 1);
     layout->addWidget(size, 1, 1);
     layout->addWidget(style, 2, 1);

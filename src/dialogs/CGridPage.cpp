@@ -6,6 +6,7 @@
 #include "CGridSample.h"
 #include "CPlan.h"
 #include "ColorRefConversion.h"
+#include "DialogControls.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -81,7 +82,7 @@ CGridPage::CGridPage(QWidget* parent)
     snapLayout->addWidget(m_pSnapList);
     auto* module = new QGroupBox(QStringLiteral("ﾓｼﾞｭｰﾙ"));
     auto* moduleLayout = new QHBoxLayout(module);
-    moduleLayout->addWidget(new QLabel(QStringLiteral("間隔[mm](&S)")));
+    moduleLayout->addWidget(DialogControls::LabelFor(QStringLiteral("間隔[mm](&S)"), m_pModuleList));
     moduleLayout->addWidget(m_pModuleList);
 
     auto* layout = new QVBoxLayout(this);

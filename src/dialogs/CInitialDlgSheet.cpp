@@ -149,6 +149,10 @@ void CInitialDlgSheet::loadPages(const CEnvData& source)
 
 bool CInitialDlgSheet::checkPages()
 {
+    if (!m_pRoomPage->CheckSize()) {
+        m_pTabs->setCurrentWidget(m_pRoomPage);
+        return false;
+    }
     for (ISettingsPage* page : settingsPages()) {
         if (!page->CheckPage()) {
             if (auto* shown = dynamic_cast<QWidget*>(page))

@@ -10,6 +10,7 @@
 #include "CRoomData.h"
 #include "CRoomDataList.h"
 #include "CRoomEx.h"
+#include "CTextPropPage.h"
 #include "DialogControls.h"
 #include "FlooringColumns.h"
 #include "IToolView.h"
@@ -107,9 +108,9 @@ void CRoomSetupDlg::buildControls()
     m_pKindList = WithId(new QComboBox, kKindList);
     m_pNameEdit = WithId(new QLineEdit, kNameEdit);
     auto* top = new QGridLayout;
-    top->addWidget(new QLabel(QStringLiteral("部屋名")), 0, 0);
+    top->addWidget(LabelFor(QStringLiteral("部屋名"), m_pKindList), 0, 0);
     top->addWidget(m_pKindList, 0, 1);
-    top->addWidget(new QLabel(QStringLiteral("部屋の名称(&N)")), 1, 0);
+    top->addWidget(LabelFor(QStringLiteral("部屋の名称(&N)"), m_pNameEdit), 1, 0);
     top->addWidget(m_pNameEdit, 1, 1);
 
     m_pRecall = WithId(new QPushButton(QStringLiteral("初期値呼出(&G)")), kRecall);
@@ -593,9 +594,12 @@ void CRoomSetupDlg::onSizeEdited()
 {
     if (!m_pCurrent)
         return;
-    const double points = m_pSizeEdit->text().toDouble();
-    m_pCurrent->TextWidth = points * kWidthPerPoint;
-    m_pCurrent->TextHeight = points * kHeightPerPoint;
+    // A size the room name cannot take is not kept: OK refuses it with a message.
+    const std::optional<double> points = CTextPropPage::PointsEntry(m_pSizeEdit->text());
+    if (!points)
+        return;
+    m_pCurrent->TextWidth = *points * kWidthPerPoint;
+    m_pCurrent->TextHeight = *points * kHeightPerPoint;
     SetQuietly(m_pHeightEdit, Decimal("%.0f", m_pCurrent->TextHeight));
     SetQuietly(m_pWidthEdit, Decimal("%.0f", m_pCurrent->TextWidth));
 }
@@ -689,8 +693,18 @@ void CRoomSetupDlg::registerDefaults()
 
 // --- closing --------------------------------------------------------------------------
 
+bool CRoomSetupDlg::CheckSize()
+{
+    if (CTextPropPage::PointsEntry(m_pSizeEdit->text()))
+        return true;
+    CTextPropPage::RefuseEntry(m_pSizeEdit, CTextPropPage::kSizeOutOfRange);
+    return false;
+}
+
 void CRoomSetupDlg::accept()
 {
+    if (!CheckSize())
+        return;
     if (!m_nRoomMode)
         if (CPlotApp* app = GetPlotApp())
             StoreRoomTypes(app->GetEnvData().RoomTypes);

@@ -104,6 +104,9 @@ public:
     const CRoomDataList& GetRoomTypes() const { return *m_pTypes; }
     CRoomEx& GetRoomCopy() const { return *m_pRoom; }
     void SetColorPicker(ColorPicker picker) { m_picker = std::move(picker); }
+    // Whether the size edit holds a size the room name can take; when not, a
+    // message says so and the edit gets the focus back.
+    bool CheckSize();
     // Chooses a room kind as the user does in the kind list.
     void ChooseKind(const QString& name);
 

@@ -269,13 +269,13 @@ void CTextPropPage::onSizeEdited()
 {
     if (!m_sizeBeforeEntry)
         m_sizeBeforeEntry = FontSize{m_font.TextWidth, m_font.TextHeight};
-    const double points = NumberInRange(m_pSizeEdit->text(), kSmallestPoints, kLargestPoints, -1.0);
-    if (points < 0.0) {
+    const std::optional<double> points = PointsEntry(m_pSizeEdit->text());
+    if (!points) {
         m_font.TextWidth = m_sizeBeforeEntry->width;
         m_font.TextHeight = m_sizeBeforeEntry->height;
     } else {
-        m_font.TextWidth = points * kWidthPerPoint;
-        m_font.TextHeight = points * kHeightPerPoint;
+        m_font.TextWidth = *points * kWidthPerPoint;
+        m_font.TextHeight = *points * kHeightPerPoint;
     }
     Refresh();
 }
@@ -321,23 +321,30 @@ std::optional<double> CTextPropPage::angleEntry() const
     return angle;
 }
 
+std::optional<double> CTextPropPage::PointsEntry(const QString& text)
+{
+    const double points = NumberInRange(text, kSmallestPoints, kLargestPoints, -1.0);
+    return points < 0.0 ? std::nullopt : std::optional<double>(points);
+}
+
+void CTextPropPage::RefuseEntry(QLineEdit* edit, const char* message)
+{
+    KvMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    edit->setFocus();
+    edit->selectAll();
+}
+
 bool CTextPropPage::CheckPage()
 {
-    QLineEdit* refused = nullptr;
-    const char* message = nullptr;
-    if (NumberInRange(m_pSizeEdit->text(), kSmallestPoints, kLargestPoints, -1.0) < 0.0) {
-        refused = m_pSizeEdit;
-        message = kSizeOutOfRange;
-    } else if (!angleEntry()) {
-        refused = m_pAngleEdit;
-        message = kAngleOutOfRange;
+    if (!PointsEntry(m_pSizeEdit->text())) {
+        RefuseEntry(m_pSizeEdit, kSizeOutOfRange);
+        return false;
     }
-    if (!refused)
-        return true;
-    KvMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-    refused->setFocus();
-    refused->selectAll();
-    return false;
+    if (!angleEntry()) {
+        RefuseEntry(m_pAngleEdit, kAngleOutOfRange);
+        return false;
+    }
+    return true;
 }
 
 void CTextPropPage::pickTextColor()

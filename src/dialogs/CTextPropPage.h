@@ -52,6 +52,12 @@ public:
     static constexpr const char* kSizeOutOfRange = "文字サイズは1～100の範囲で指定してください。";
     static constexpr const char* kAngleOutOfRange = "文字角度は-360～360の範囲で指定してください。";
 
+    // The points typed into a size edit, when they are a size a font takes.
+    static std::optional<double> PointsEntry(const QString& text);
+    // Says why the entry in the edit is refused and hands the edit the focus
+    // with its text selected, so that the next keys replace it.
+    static void RefuseEntry(QLineEdit* edit, const char* message);
+
     using Templates = std::array<std::string, kTemplateCount>;
     // Picks a colour starting from the given one; false when cancelled.
     using ColorPicker = std::function<bool(COLORREF&)>;

@@ -4,10 +4,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QGroupBox>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -41,13 +41,23 @@ inline void SelectQuietly(QComboBox* list, int index)
     list->setCurrentIndex(index);
 }
 
+// The label of a control. The "&" before its access letter marks the letter,
+// which moves the focus to the control; a label without a control to go to
+// would show the "&" itself.
+inline QLabel* LabelFor(const QString& text, QWidget* control)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(control);
+    return label;
+}
+
 // A row of a label, the control and, when given, its unit.
 inline QWidget* Labelled(const QString& label, QWidget* control, const QString& unit = QString())
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(label));
+    layout->addWidget(LabelFor(label, control));
     layout->addWidget(control);
     if (!unit.isEmpty())
         layout->addWidget(new QLabel(unit));

@@ -145,6 +145,23 @@ TEST_F(InitialDlgSheetTest, OkRefusesATextSizeOutOfRange)
     EXPECT_EQ(Settings().WallColor, 0x000011);
 }
 
+// A room name size out of range on the room page keeps the sheet open on that page and stores nothing.
+TEST_F(InitialDlgSheetTest, OkRefusesARoomNameSizeOutOfRange)
+{
+    sheet.InitDialog();
+    sheet.Tabs().setCurrentIndex(1);
+    sheet.WallPage().Color = 0x00FF00;
+    auto* size = sheet.RoomPage().Item<QLineEdit>(CRoomSetupDlg::kSizeEdit);
+    size->setText(QStringLiteral("0"));
+    emit size->textEdited(size->text());
+    sheet.accept();
+    EXPECT_EQ(sheet.result(), 0);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text, CTextPropPage::kSizeOutOfRange);
+    EXPECT_EQ(sheet.Tabs().currentWidget(), &sheet.RoomPage());
+    EXPECT_EQ(Settings().WallColor, 0x000011);
+}
+
 // OK keeps the values beyond the run: the next start reads them from the current file.
 TEST_F(InitialDlgSheetTest, OkStoresThePagesAndWritesThemForTheNextStart)
 {

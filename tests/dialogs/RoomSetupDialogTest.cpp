@@ -1,8 +1,11 @@
 #include "CEnvData.h"
+#include "CHeadlessMessages.h"
+#include "CMessageService.h"
 #include "CRoomData.h"
 #include "CRoomDataList.h"
 #include "CRoomEx.h"
 #include "CRoomSetupDlg.h"
+#include "CTextPropPage.h"
 #include "DialogTestSupport.h"
 #include "MessageBox.h"
 
@@ -160,6 +163,58 @@ TEST(RoomSetupDialog, ShowingASizeLeavesTheRecordAndTypingOneSetsBoth)
     EXPECT_DOUBLE_EQ(dialog->GetCurrentRecord()->TextWidth, 250);
     EXPECT_DOUBLE_EQ(dialog->GetCurrentRecord()->TextHeight, 500);
     EXPECT_EQ(dialog->Item<QLineEdit>(CRoomSetupDlg::kHeightEdit)->text(), "500");
+}
+
+// The room name's size takes the points the text dialogs take: a size out of
+// range is not kept, and OK refuses it with their message and hands the edit
+// the focus back, in the room's dialog and in the room types' dialog alike.
+TEST(RoomSetupDialog, OkRefusesARoomNameSizeOutOfRange)
+{
+    struct Case {
+        const char* typed;
+        bool accepted;
+    };
+    const Case cases[] = {{"0", false},   {"99999", false}, {"100.5", false}, {"-8", false},
+                          {"abc", false}, {"1", true},      {"100", true}};
+    RoomTypesApp types;
+    CHeadlessMessages messages;
+    CMessageService::Install(&messages);
+    for (const Case& c : cases) {
+        for (const int roomMode : {1, 0}) {
+            const std::string label = std::string(c.typed) + (roomMode ? " (room)" : " (types)");
+            types.Type("洋室").TextWidth = 200;
+            types.Type("洋室").TextHeight = 400;
+            auto room = RoomOf("洋室");
+            room->GetRoomData().TextWidth = 200;
+            room->GetRoomData().TextHeight = 400;
+            CRoomSetupDlg dialog;
+            dialog.SetRoomMode(roomMode);
+            if (roomMode)
+                dialog.SetRoom(room.get());
+            dialog.show();
+            auto* size = dialog.Item<QLineEdit>(CRoomSetupDlg::kSizeEdit);
+            TypeInto(size, QString::fromUtf8(c.typed));
+            dialog.Item<QPushButton>(IDOK)->click();
+
+            const double width = c.accepted ? QString::fromUtf8(c.typed).toDouble() * 25 : 200;
+            EXPECT_DOUBLE_EQ(dialog.GetCurrentRecord()->TextWidth, width) << label;
+            EXPECT_DOUBLE_EQ(dialog.GetCurrentRecord()->TextHeight, width * 2) << label;
+            if (!roomMode)
+                EXPECT_DOUBLE_EQ(types.Type("洋室").TextWidth, width) << label << ": the settings";
+            if (c.accepted) {
+                EXPECT_EQ(dialog.result(), QDialog::Accepted) << label;
+                EXPECT_TRUE(messages.Boxes().empty()) << label;
+                continue;
+            }
+            EXPECT_EQ(dialog.result(), 0) << label << ": still open";
+            ASSERT_EQ(messages.Boxes().size(), 1u) << label;
+            EXPECT_EQ(messages.Boxes()[0].text, CTextPropPage::kSizeOutOfRange) << label;
+            EXPECT_EQ(dialog.focusWidget(), size) << label;
+            EXPECT_EQ(dialog.Item<QLineEdit>(CRoomSetupDlg::kWidthEdit)->text(), "200") << label;
+            messages.Clear();
+        }
+    }
+    CMessageService::Install(nullptr);
 }
 
 TEST(RoomSetupDialog, TatamiCountListAndItsDecimals)
