@@ -13,9 +13,11 @@ namespace Cabinet {
 // The most a cabinet may unpack to: the sizes its files announce and the total
 // of its data blocks are held to it before anything is unpacked. A drawing's
 // cabinet holds the plan's records only (pictures are named by path, embedded
-// items lie outside the cabinet), a few hundred bytes an element: the largest
-// plans come to a few MiB, so 64 MiB leaves room to spare and still keeps an
-// unpacked drawing, with its copies, within a couple of hundred MB.
+// items lie outside the cabinet): a house of 60 rooms with their walls, doors,
+// windows, stairs and texts takes 157 KB, about 2.6 KB a room, so even 3,840
+// rooms come to some 10 MB and a real house of tens of rooms to well under
+// 1 MB. 64 MiB leaves ample room and keeps an unpacked drawing, with its
+// copies, within a couple of hundred MB.
 constexpr uint64_t kMaxUnpackedBytes = uint64_t(64) << 20;
 
 struct Entry {
