@@ -30,8 +30,9 @@ TiffFile openTiff(const std::string& path)
         return nullptr;
     TIFFOpenOptionsSetErrorHandlerExtR(options, ignoreTiffMessage, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options, ignoreTiffMessage, nullptr);
-    // libtiff's own buffers are held to the same cap as ours.
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kMaxImageBytes));
+    // libtiff's own buffers are held to what an accepted picture needs, so that
+    // no claim of a header (a row millions of pixels long) becomes an allocation.
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kMaxDecoderBufferBytes));
     TiffFile file(TIFFOpenExt(path.c_str(), "r", options));
     TIFFOpenOptionsFree(options);
     return file;
@@ -107,6 +108,23 @@ bool isBilevelStripPicture(TIFF* file)
         return false;
     }
     return !TIFFIsTiled(file) && !(planar == PLANARCONFIG_SEPARATE && colourChannels > 1);
+}
+
+// Whether a strip's stored bytes, as the file's tags give them, lie within the
+// file, and an uncompressed strip holds no more than a strip's rows need
+// (`stripBytes`): nothing is read on a claim the file cannot back.
+bool stripIsWithinFile(TIFF* file, tstrip_t strip, uint64_t stripBytes)
+{
+    if (strip >= TIFFNumberOfStrips(file))
+        return false;
+    const uint64_t fileSize = TIFFGetSizeProc(file)(TIFFClientdata(file));
+    const uint64_t offset = TIFFGetStrileOffset(file, strip);
+    const uint64_t count = TIFFGetStrileByteCount(file, strip);
+    if (offset > fileSize || count > fileSize - offset)
+        return false;
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(file, TIFFTAG_COMPRESSION, &compression);
+    return compression != COMPRESSION_NONE || count <= stripBytes;
 }
 
 } // namespace
@@ -232,7 +250,8 @@ bool ReadTiffBilevelImage(TIFF* file, uint32_t width, uint32_t height, uint8_t* 
         const uint64_t stripRows = std::min<uint64_t>(rowsPerStrip, height - row);
         const tstrip_t strip = TIFFComputeStrip(file, static_cast<uint32_t>(row), 0);
         const tmsize_t wanted = static_cast<tmsize_t>(stripRows * scanline);
-        if (TIFFReadEncodedStrip(file, strip, rows + row * scanline, wanted) < 0)
+        if (!stripIsWithinFile(file, strip, uint64_t(rowsPerStrip) * scanline) ||
+            TIFFReadEncodedStrip(file, strip, rows + row * scanline, wanted) < 0)
             return false;
     }
     return true;

@@ -23,6 +23,13 @@ constexpr uint64_t kMaxImageSide = uint64_t(1) << 24;
 // is decoded.
 constexpr uint64_t kMaxPicturePixels = 18'000'000;
 
+// The most one buffer of a decoding library may take while it reads a picture.
+// The largest an accepted picture needs is that picture as one strip of four
+// 16-bit samples a pixel (8 bytes × kMaxPicturePixels, 144 MB); a decoder asking
+// for more works from a header's claim (a fax decoder's run tables for a row of
+// millions of pixels take 16 bytes a pixel) and is refused.
+constexpr uint64_t kMaxDecoderBufferBytes = kMaxPicturePixels * 8;
+
 // Whether a picture of that size may be read from a file.
 bool WithinPicturePixelLimit(uint64_t width, uint64_t height);
 

@@ -1,6 +1,7 @@
 #include "Cabinet.h"
 
 #include "CFileException.h"
+#include "CabinetLayout.h"
 
 #include <gio/gio.h>
 #include <libgcab.h>
@@ -11,10 +12,6 @@ namespace {
 
 // The attribute bits a cabinet keeps: read-only, hidden, system and archive.
 constexpr guint32 kArchiveAttribute = 0x20;
-// Deflate cannot expand data more than about 1032 times; a file claiming more
-// than that of its cabinet is damage, refused before anything is allocated.
-constexpr uint64_t kMaxExpansion = 1100;
-constexpr uint64_t kExpansionAllowance = 65536;
 // The set identifier every drawing's cabinet carries; libgcab always writes 0
 // and has no setting for it. It lies in the header, which has no checksum.
 constexpr uint16_t kCabinetSetId = 12345;
@@ -63,21 +60,6 @@ GPtr<GCabFile> makeFile(const Cabinet::Entry& entry)
     gcab_file_set_date_time(file.get(), now);
     g_date_time_unref(now);
     return file;
-}
-
-void checkClaimedSizes(GCabCabinet* cabinet, uint64_t cabinetSize)
-{
-    const uint64_t limit = cabinetSize * kMaxExpansion + kExpansionAllowance;
-    uint64_t claimed = 0;
-    GPtrArray* folders = gcab_cabinet_get_folders(cabinet);
-    for (guint i = 0; i < folders->len; ++i) {
-        GSList* files = gcab_folder_get_files(GCAB_FOLDER(g_ptr_array_index(folders, i)));
-        for (GSList* node = files; node; node = node->next)
-            claimed += gcab_file_get_size(GCAB_FILE(node->data));
-        g_slist_free(files);
-    }
-    if (claimed > limit)
-        failDamaged("claims more data than it can hold");
 }
 
 std::vector<Cabinet::Entry> collectEntries(GCabCabinet* cabinet)
@@ -140,13 +122,16 @@ std::string CompressToCabinet(const std::vector<Entry>& files)
 
 std::vector<Entry> ExtractCabinet(std::string_view bytes)
 {
+    // The headers' claims are checked before the library reads them, so that
+    // nothing is unpacked, nor allocated, for data the limit or the blocks
+    // cannot back.
+    CabinetLayout::Read(bytes, kMaxUnpackedBytes);
     std::unique_ptr<GBytes, GBytesUnref> data(g_bytes_new(bytes.data(), bytes.size()));
     GPtr<GInputStream> input(g_memory_input_stream_new_from_bytes(data.get()));
     GPtr<GCabCabinet> cabinet(gcab_cabinet_new());
     GErrorHolder error;
     if (!gcab_cabinet_load(cabinet.get(), input.get(), nullptr, &error.error))
         failDamaged(error.message("not a cabinet"));
-    checkClaimedSizes(cabinet.get(), bytes.size());
     // Without a destination folder the files are unpacked into memory.
     if (!gcab_cabinet_extract(cabinet.get(), nullptr, nullptr, nullptr, nullptr, nullptr, &error.error))
         failDamaged(error.message("damaged"));

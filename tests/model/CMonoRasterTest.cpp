@@ -1,6 +1,7 @@
 #include "CMonoRaster.h"
 #include "CImageBitmap.h"
 #include "ImageTestSupport.h"
+#include "LargestAllocation.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,25 @@ void patchTiffTag(std::vector<uint8_t>& bytes, uint16_t tag, uint32_t value)
         for (int k = 0; k < 4; ++k)
             bytes[entry + 8 + k] = static_cast<uint8_t>(value >> (8 * k));
     }
+}
+
+std::vector<uint8_t> fromHex(const std::string& hex)
+{
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+// A Group 4 picture of one row of 16,775,109 pixels with no strip byte counts,
+// found by fuzzing: its decoder's tables for such a row would take 268 MB.
+std::vector<uint8_t> faxRowMillionsLong()
+{
+    return fromHex("49492a000e00000000100100100109000001040001000000c5f7ff000115"
+                   "000002010300010000000101030001000000010000000301030001000000"
+                   "040000000601030001000000000000001101040001000000080000001501"
+                   "0300010000000100040001000000e015000017fffe000100000006000000"
+                   "00000000");
 }
 
 std::vector<int> rowPixels(const CMonoRaster& raster, int y)
@@ -239,6 +259,10 @@ TEST(CMonoRaster, DamagedOrOversizedTiffIsRefused)
     const std::string valid = dir.file("valid.tif");
     ASSERT_TRUE(writeTiff(valid, TiffSpec{}, {0, 0, 0, 0}));
     const std::vector<uint8_t> bytes = FileBytes(valid);
+    TiffSpec packBits;
+    packBits.compression = COMPRESSION_PACKBITS;
+    ASSERT_TRUE(writeTiff(dir.file("packed.tif"), packBits, {0, 0, 0, 0}));
+    const std::vector<uint8_t> packed = FileBytes(dir.file("packed.tif"));
     struct Case {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> damage;
@@ -253,6 +277,16 @@ TEST(CMonoRaster, DamagedOrOversizedTiffIsRefused)
          [](std::vector<uint8_t>& b) { patchTiffTag(b, TIFFTAG_IMAGEWIDTH, 0xFFFFFFFF); }},
         {"strip past the end of the file",
          [](std::vector<uint8_t>& b) { patchTiffTag(b, TIFFTAG_STRIPOFFSETS, 0x7FFFFF00); }},
+        // libtiff itself mends this claim for one uncompressed strip, not for a compressed one.
+        {"compressed strip bytes past the end of the file",
+         [&packed](std::vector<uint8_t>& b) {
+             b = packed;
+             patchTiffTag(b, TIFFTAG_STRIPBYTECOUNTS, 0x7FFFFFF0);
+         }},
+        // 8 × 4 one-bit pixels need 4 bytes; the file is long enough to hold 100.
+        {"uncompressed strip longer than its rows",
+         [](std::vector<uint8_t>& b) { patchTiffTag(b, TIFFTAG_STRIPBYTECOUNTS, 100); }},
+        {"fax row millions of pixels long", [](std::vector<uint8_t>& b) { b = faxRowMillionsLong(); }},
         {"cut short", [](std::vector<uint8_t>& b) { b.resize(10); }},
         {"not a TIFF", [](std::vector<uint8_t>& b) { b[0] = 'X'; }},
     };
@@ -262,9 +296,21 @@ TEST(CMonoRaster, DamagedOrOversizedTiffIsRefused)
         const std::string path = dir.file("damaged.tif");
         WriteBytes(path, damaged);
         CMonoRaster raster;
+        const LargestAllocation allocation;
         EXPECT_FALSE(raster.LoadTiff(path)) << c.what;
+        // Refused on what the file holds, never after allocating for its claims:
+        // the largest of these pictures is 2 MB of one-bit rows.
+        if (LargestAllocation::Available()) {
+            EXPECT_LE(allocation.Bytes(), 4u << 20) << c.what;
+        }
     }
+    // The strip that holds exactly its rows reads.
     CMonoRaster raster;
+    std::vector<uint8_t> exact = bytes;
+    patchTiffTag(exact, TIFFTAG_STRIPBYTECOUNTS, 4);
+    WriteBytes(dir.file("exact.tif"), exact);
+    EXPECT_TRUE(raster.LoadTiff(dir.file("exact.tif")));
+    EXPECT_TRUE(raster.LoadTiff(dir.file("packed.tif")));
     EXPECT_FALSE(raster.LoadTiff(dir.file("missing.tif")));
 }
 

@@ -1,5 +1,7 @@
 #include "Cabinet.h"
 #include "CFileException.h"
+#include "CraftedCabinet.h"
+#include "LargestAllocation.h"
 #include "ShellCommand.h"
 #include "TempDir.h"
 
@@ -99,4 +101,48 @@ TEST(Cabinet, DamagedOrOverclaimingCabinetsAreRefused)
     damaged.push_back(overclaiming);
     for (const std::string& bytes : damaged)
         EXPECT_THROW(Cabinet::ExtractCabinet(bytes), CFileException) << bytes.size();
+}
+
+// What the headers announce and what the blocks unpack to are held to 64 MiB
+// before anything is unpacked: a refused cabinet costs no more memory than its
+// own bytes, however much it announces.
+TEST(Cabinet, AnnouncedSizesAndBlockTotalsAreHeldToTheLimitBeforeUnpacking)
+{
+    constexpr uint32_t kLimit = 64u << 20;
+    constexpr uint32_t kFullBlocks = kLimit / 32768;
+    struct Case {
+        const char* what;
+        CraftedCabinet::Shape shape;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a size just under the limit", {kLimit - 1, kFullBlocks - 1, 32767}, true},
+        {"a size just over the limit", {kLimit + 1, kFullBlocks, 1}, false},
+        {"blocks passing the announced size", {40000, 2, 0}, false},
+        {"blocks passing it by one byte", {40000, 1, 40000 - 32768 + 1}, false},
+        {"a file reaching past its blocks", {40000, 1, 0}, false},
+        {"2 GiB announced in 65,535 blocks", {65535u * 32768, 65535, 0}, false},
+        {"2 GiB announced, four blocks there", {65535u * 32768, 65535, 0, 4}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string cabinet = CraftedCabinet::Make(c.shape);
+        const LargestAllocation allocation;
+        if (c.opens) {
+            const auto entries = Cabinet::ExtractCabinet(cabinet);
+            ASSERT_EQ(entries.size(), 1u);
+            EXPECT_EQ(entries[0].bytes.size(), c.shape.announced);
+            EXPECT_EQ(entries[0].bytes.find_first_not_of('\0'), std::string::npos);
+            continue;
+        }
+        try {
+            Cabinet::ExtractCabinet(cabinet);
+            ADD_FAILURE() << "unpacked";
+        } catch (const CFileException& error) {
+            EXPECT_EQ(error.m_cause, CFileException::invalidFile);
+        }
+        if (LargestAllocation::Available()) {
+            EXPECT_LT(allocation.Bytes(), 1u << 20);
+        }
+    }
 }

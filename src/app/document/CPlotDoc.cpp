@@ -889,7 +889,7 @@ void CPlotDoc::loadCabinet(CArchive& archive)
     std::vector<Cabinet::Entry> entries = Cabinet::ExtractCabinet(cabinet);
     if (entries.empty())
         throw CFileException(CFileException::invalidFile, archive.GetName(), "empty cabinet");
-    CMemoryStream stream(entries.front().bytes);
+    CMemoryStream stream(std::move(entries.front().bytes));
     CArchive inner(stream, CArchive::load, archive.GetName());
     int32_t version = 0;
     ArchiveReadLong(inner, &version);

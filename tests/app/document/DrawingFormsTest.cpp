@@ -4,7 +4,9 @@
 #include "CHouse.h"
 #include "CMemoryStream.h"
 #include "CZumenData.h"
+#include "CraftedCabinet.h"
 #include "DocumentTestSupport.h"
+#include "LargestAllocation.h"
 #include "ShellCommand.h"
 
 namespace {
@@ -181,6 +183,50 @@ TEST_F(DocumentTest, TruncatedAndOverclaimingFilesAreRefused)
         }
     }
     EXPECT_EQ(messages.Boxes().size(), damaged.size() * 2);
+}
+
+// A compressed drawing whose cabinet announces more than a drawing can hold is
+// refused with the damaged-file message before anything is unpacked, and the
+// drawing that was open stays; a sound compressed drawing opens beside it.
+TEST_F(DocumentTest, ACabinetAnnouncingTooMuchIsRefusedBeforeUnpacking)
+{
+    const auto compressed = [](const std::string& cabinet) {
+        return kCabinetHeader + LittleEndian(static_cast<uint32_t>(cabinet.size())) + cabinet +
+               LittleEndian(0);
+    };
+    struct Case {
+        const char* what;
+        CraftedCabinet::Shape shape;
+    };
+    const Case cases[] = {
+        {"2 GiB in 65,535 blocks of zeros", {65535u * 32768, 65535, 0}},
+        {"a byte over 64 MiB", {(64u << 20) + 1, 2048, 1}},
+        {"blocks passing the announced size", {1000, 2, 0}},
+    };
+    auto current = NewDrawing(555.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(temp.file("huge.ZCH"), compressed(CraftedCabinet::Make(c.shape)));
+        messages.Clear();
+        {
+            const LargestAllocation allocation;
+            EXPECT_FALSE(current->OnOpenDocument(Path("huge.ZCH")));
+            // The file's own 3.6 MB and its copies, never what it announces.
+            if (LargestAllocation::Available()) {
+                EXPECT_LT(allocation.Bytes(), 16u << 20);
+            }
+        }
+        EXPECT_EQ(current->GetPlan()->m_SiteSize.x, 555.0);
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        const std::string& text = messages.Boxes()[0].text;
+        EXPECT_NE(text.find(Path("huge.ZCH") + " を読み込めませんでした。"), std::string::npos) << text;
+        EXPECT_TRUE(text.ends_with("(ファイルの構造が壊れています)")) << text;
+    }
+
+    ASSERT_TRUE(NewDrawing()->DoSave(Path("sound.ZCH")));
+    auto sound = Open(Path("sound.ZCH"));
+    ASSERT_TRUE(opened) << (messages.Boxes().empty() ? "" : messages.Boxes().back().text);
+    EXPECT_EQ(sound->GetPlan()->m_SiteSize.x, 12345.0);
 }
 
 TEST_F(DocumentTest, EmbeddedItemsAndTheirStoragesAreWrittenBackUnchanged)
