@@ -28,18 +28,22 @@ struct DibImage {
 // outlive the image). Other depths are converted, only the part, into an RGB image.
 DibImage DibImageOf(const CDibView& bitmap, const QRect& part);
 
-// A box of a bitmap as a device shows it at less than one device pixel per
-// bitmap pixel: its size there and which sides are turned over.
-struct DibReduction {
+// A box of a bitmap as a device shows it without turning: the whole number
+// of device pixels it covers, which sides are turned over, and the part of
+// them wanted, in device pixels from the top-left corner of what is shown.
+struct DibStretch {
     QRect box;
     QSize size;
     bool mirrorX = false;
     bool mirrorY = false;
+    QRect part;
 
-    bool operator==(const DibReduction&) const = default;
+    // The same box, size and sides: the part may differ.
+    bool SameScaleAs(const DibStretch& other) const;
 };
 
-// The box of a valid 24-bit bitmap at the reduction's size, each pixel the
-// bitmap pixel under its centre (as a colour-on-colour stretch picks it), in
-// opaque 32-bit RGB; a null image when memory runs out.
-QImage ReducedDibImage(const CDibView& bitmap, const DibReduction& reduction);
+// The part of the box of a valid 24-bit bitmap shown at the stretch's size,
+// each pixel the bitmap pixel under its centre (as a colour-on-colour stretch
+// picks it), in opaque 32-bit RGB: only the part is read and made, however
+// large the picture is shown. A null image when memory runs out.
+QImage StretchedDibImage(const CDibView& bitmap, const DibStretch& stretch);

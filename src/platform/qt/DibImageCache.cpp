@@ -34,23 +34,24 @@ QImage DibImageCache::Converted(const CDibView& bitmap)
     return m_converted.image;
 }
 
-QImage DibImageCache::Reduced(const CDibView& bitmap, const DibReduction& reduction)
+DibImageCache::Stretched DibImageCache::Stretch(const CDibView& bitmap, const DibStretch& stretch)
 {
     std::lock_guard lock(m_mutex);
-    if (m_reduced.IsOf(bitmap) && m_reduction == reduction)
-        return m_reduced.image;
-    m_reduced = Copy();
-    m_reduced.Keep(bitmap, ReducedDibImage(bitmap, reduction));
-    m_reduction = reduction;
-    ++m_reductions;
-    return m_reduced.image;
+    if (!m_stretched.IsOf(bitmap) || !m_stretch.SameScaleAs(stretch) ||
+        !m_stretch.part.contains(stretch.part)) {
+        m_stretched = Copy();
+        m_stretched.Keep(bitmap, StretchedDibImage(bitmap, stretch));
+        m_stretch = stretch;
+        ++m_stretches;
+    }
+    return {m_stretched.image, m_stretch.part.topLeft()};
 }
 
 void DibImageCache::Release(std::uint64_t stamp)
 {
     std::lock_guard lock(m_mutex);
     m_converted.ReleaseIfOf(stamp);
-    m_reduced.ReleaseIfOf(stamp);
+    m_stretched.ReleaseIfOf(stamp);
 }
 
 int DibImageCache::Conversions() const
@@ -59,10 +60,16 @@ int DibImageCache::Conversions() const
     return m_conversions;
 }
 
-int DibImageCache::Reductions() const
+int DibImageCache::Stretches() const
 {
     std::lock_guard lock(m_mutex);
-    return m_reductions;
+    return m_stretches;
+}
+
+QSize DibImageCache::LastStretchedSize() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_stretch.part.size();
 }
 
 bool DibImageCache::Copy::IsOf(const CDibView& bitmap) const
