@@ -599,12 +599,13 @@ bool CQtDC::drawStretchedCopy(const QTransform& bitmapToLogical, const QRect& so
                          QPoint(qRound(shown.right()) - 1, qRound(shown.bottom()) - 1));
     // Only the part on the device and within the clip is stretched: shown
     // larger than its pixels, a scan covers many windows.
-    const QRect visible = onDevice & m_base.transform.mapRect(visibleArea()).toAlignedRect();
+    const QRect room = m_base.transform.mapRect(visibleArea()).toAlignedRect();
+    const QRect visible = onDevice & room;
     if (visible.isEmpty())
         return true;
     const DibStretch stretch{sourceBox, onDevice.size(), toDevice.m11() < 0.0, toDevice.m22() < 0.0,
                              visible.translated(-onDevice.topLeft())};
-    const DibImageCache::Stretched copy = DibImageCache::Instance().Stretch(bitmap, stretch);
+    const DibImageCache::Stretched copy = DibImageCache::Instance().Stretch(bitmap, stretch, room.size());
     if (copy.image.isNull())
         return false;
     applyMixingComposition(mode);

@@ -66,15 +66,14 @@ bool DibStretch::SameScaleAs(const DibStretch& other) const
     return box == other.box && size == other.size && mirrorX == other.mirrorX && mirrorY == other.mirrorY;
 }
 
-QImage StretchedDibImage(const CDibView& bitmap, const DibStretch& stretch)
+bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& image)
 {
     const QRect& box = stretch.box;
     const QRect& part = stretch.part;
-    if (part.isEmpty() || !QRect(QPoint(), stretch.size).contains(part))
-        return QImage();
-    QImage image(part.size(), QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
+    if (part.isEmpty() || !QRect(QPoint(), stretch.size).contains(part) ||
+        image.format() != QImage::Format_RGB32 || image.width() < part.width() ||
+        image.height() < part.height())
+        return false;
     std::vector<int> columns = pixelsUnderCentres(box.x(), box.width(), stretch.size.width(), stretch.mirrorX,
                                                   part.x(), part.width());
     for (int& column : columns)
@@ -82,22 +81,22 @@ QImage StretchedDibImage(const CDibView& bitmap, const DibStretch& stretch)
     const std::vector<int> rows = pixelsUnderCentres(box.y(), box.height(), stretch.size.height(),
                                                      stretch.mirrorY, part.y(), part.height());
     const size_t rowBytes = bitmap.RowBytes();
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < part.height(); ++y) {
         const int fromTop = rows[static_cast<size_t>(y)];
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         // Shown larger than its pixels, a bitmap row fills several lines alike.
         if (y > 0 && fromTop == rows[static_cast<size_t>(y) - 1]) {
-            std::memcpy(line, image.constScanLine(y - 1), static_cast<size_t>(image.width()) * sizeof(QRgb));
+            std::memcpy(line, image.constScanLine(y - 1), static_cast<size_t>(part.width()) * sizeof(QRgb));
             continue;
         }
         const int memoryRow = bitmap.height > 0 ? bitmap.Rows() - 1 - fromTop : fromTop;
         const std::uint8_t* source = bitmap.bits + static_cast<size_t>(memoryRow) * rowBytes;
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < part.width(); ++x) {
             const std::uint8_t* pixel = source + columns[static_cast<size_t>(x)];
             line[x] = qRgb(pixel[2], pixel[1], pixel[0]);
         }
     }
-    return image;
+    return true;
 }
 
 DibImage DibImageOf(const CDibView& bitmap, const QRect& part)

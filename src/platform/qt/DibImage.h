@@ -42,8 +42,10 @@ struct DibStretch {
     bool SameScaleAs(const DibStretch& other) const;
 };
 
-// The part of the box of a valid 24-bit bitmap shown at the stretch's size,
-// each pixel the bitmap pixel under its centre (as a colour-on-colour stretch
-// picks it), in opaque 32-bit RGB: only the part is read and made, however
-// large the picture is shown. A null image when memory runs out.
-QImage StretchedDibImage(const CDibView& bitmap, const DibStretch& stretch);
+// Writes the part of the box of a valid 24-bit bitmap shown at the stretch's
+// size into the top-left corner of an opaque 32-bit RGB image at least the
+// part's size, each pixel the bitmap pixel under its centre (as a
+// colour-on-colour stretch picks it): only the part is read and written,
+// however large the picture is shown. False, writing nothing, when the part
+// lies outside what is shown or the image is too small or of another form.
+bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& image);

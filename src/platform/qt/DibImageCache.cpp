@@ -34,16 +34,26 @@ QImage DibImageCache::Converted(const CDibView& bitmap)
     return m_converted.image;
 }
 
-DibImageCache::Stretched DibImageCache::Stretch(const CDibView& bitmap, const DibStretch& stretch)
+DibImageCache::Stretched DibImageCache::Stretch(const CDibView& bitmap, const DibStretch& stretch,
+                                                const QSize& room)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_stretched.IsOf(bitmap) || !m_stretch.SameScaleAs(stretch) ||
-        !m_stretch.part.contains(stretch.part)) {
-        m_stretched = Copy();
-        m_stretched.Keep(bitmap, StretchedDibImage(bitmap, stretch));
-        m_stretch = stretch;
-        ++m_stretches;
+    if (m_stretched.IsOf(bitmap) && m_stretch.SameScaleAs(stretch) && m_stretch.part.contains(stretch.part))
+        return {m_stretched.image, m_stretch.part.topLeft()};
+    // A new scale or scroll writes over the pixels kept: on a busy machine
+    // fresh memory costs more to touch than the stretch itself.
+    QImage pixels = std::move(m_stretched.image);
+    m_stretched = Copy();
+    const QSize size = room.expandedTo(stretch.part.size());
+    if (pixels.width() < size.width() || pixels.height() < size.height()) {
+        pixels = QImage();
+        pixels = QImage(size, QImage::Format_RGB32);
     }
+    if (!StretchDibInto(bitmap, stretch, pixels))
+        pixels = QImage();
+    m_stretched.Keep(bitmap, std::move(pixels));
+    m_stretch = stretch;
+    ++m_stretches;
     return {m_stretched.image, m_stretch.part.topLeft()};
 }
 

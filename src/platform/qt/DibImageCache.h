@@ -32,9 +32,12 @@ public:
     // when it cannot be converted.
     QImage Converted(const CDibView& bitmap);
     // The bitmap (24-bit, valid, with a stamp) stretched as asked
-    // (StretchedDibImage): the kept copy when it holds the part at that scale,
-    // else a new one of just the part; a null image when it cannot be made.
-    Stretched Stretch(const CDibView& bitmap, const DibStretch& stretch);
+    // (StretchDibInto): the kept copy when it holds the part at that scale,
+    // else just the part stretched anew, written over the kept copy's pixels
+    // when they hold the room (what the device shows), else into new ones of
+    // the room's size, so that later parts in it fit; a null image when it
+    // cannot be made.
+    Stretched Stretch(const CDibView& bitmap, const DibStretch& stretch, const QSize& room);
     // Lets the copies go when they were made under the stamp.
     void Release(std::uint64_t stamp);
     // How many conversions and stretches were made, and the size of the last
