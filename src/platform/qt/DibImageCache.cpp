@@ -1,5 +1,19 @@
 #include "DibImageCache.h"
 
+namespace {
+
+// The size of new pixels for a stretched part: the room the device shows, so
+// that the parts of later redraws in the same window fit, unless the part is
+// a small piece of a large device (a small picture on a large raster image).
+QSize newPixelsFor(const QSize& part, const QSize& room)
+{
+    const QSize whole = room.expandedTo(part);
+    const auto pixels = [](const QSize& size) { return static_cast<qint64>(size.width()) * size.height(); };
+    return pixels(whole) <= 4 * pixels(part) ? whole : part;
+}
+
+} // namespace
+
 DibImageCache& DibImageCache::Instance()
 {
     static DibImageCache cache;
@@ -44,7 +58,7 @@ DibImageCache::Stretched DibImageCache::Stretch(const CDibView& bitmap, const Di
     // fresh memory costs more to touch than the stretch itself.
     QImage pixels = std::move(m_stretched.image);
     m_stretched = Copy();
-    const QSize size = room.expandedTo(stretch.part.size());
+    const QSize size = newPixelsFor(stretch.part.size(), room);
     if (pixels.width() < size.width() || pixels.height() < size.height()) {
         pixels = QImage();
         pixels = QImage(size, QImage::Format_RGB32);

@@ -34,9 +34,10 @@ public:
     // The bitmap (24-bit, valid, with a stamp) stretched as asked
     // (StretchDibInto): the kept copy when it holds the part at that scale,
     // else just the part stretched anew, written over the kept copy's pixels
-    // when they hold the room (what the device shows), else into new ones of
-    // the room's size, so that later parts in it fit; a null image when it
-    // cannot be made.
+    // when they are large enough, else into new ones, of the room's size
+    // (what the device shows) when the part is not a small piece of it, so
+    // that later parts in the same window fit; a null image when it cannot
+    // be made.
     Stretched Stretch(const CDibView& bitmap, const DibStretch& stretch, const QSize& room);
     // Lets the copies go when they were made under the stamp.
     void Release(std::uint64_t stamp);
