@@ -68,6 +68,12 @@ public:
         m_picture.SetVisible(true);
     }
     ~ScanUnderPlan() { m_picture.Clear(); }
+    // Loads the scan again, in its place, as opening the drawing again does.
+    void Reload()
+    {
+        if (!m_picture.LoadImage(scanFile()))
+            throw std::runtime_error("cannot load the scan");
+    }
     ScanUnderPlan(const ScanUnderPlan&) = delete;
     ScanUnderPlan& operator=(const ScanUnderPlan&) = delete;
 
@@ -96,6 +102,65 @@ void BM_RedrawWithPicture(benchmark::State& state)
 BENCHMARK(BM_RedrawWithPicture)
     ->ArgNames({"picture", "zoom"})
     ->ArgsProduct({{0, 1}, {1, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", MinimumOf);
+
+// A Full HD window on the middle of the size-1 plan at the zoom that shows
+// the scan at percent of its own pixels (100: one window pixel per scan pixel).
+CViewTransform ViewOfScanAt(CPlan& plan, double percent)
+{
+    CViewTransform view = FittedView(plan, 1, kWindowWidth, kWindowHeight);
+    const CVector2F extent = PlanGenerator::Extent(1);
+    const double pixelsPerMillimetre = percent / 100.0 * kPictureWidth / extent.x;
+    const CVector2F half(kWindowWidth / (2.0 * pixelsPerMillimetre),
+                         kWindowHeight / (2.0 * pixelsPerMillimetre));
+    const CVector2F middle = extent * 0.5;
+    view.ZoomWindow(middle - half, middle + half, 0);
+    return view;
+}
+
+// The first redraw at a new zoom, the scan shown at scale:N percent of its own
+// pixels. With fresh:0 the view was drawn at the zoom step before (N / 1.25)
+// just before, as a user zooming in step by step has it; with fresh:1 the scan
+// was loaded again just before, so nothing made from it is kept yet, as on the
+// first zoom after opening a drawing. The untimed loads make fresh:1 slow to
+// run, so it makes a few iterations only.
+void FirstRedrawAtNewZoom(benchmark::State& state)
+{
+    CPlan& plan = *BenchPlans::Get().Document(1).GetPlan();
+    ScanUnderPlan scan(plan);
+    const double percent = static_cast<double>(state.range(0));
+    const bool fresh = state.range(1) != 0;
+    CViewTransform view = ViewOfScanAt(plan, percent);
+    CViewTransform stepBefore = ViewOfScanAt(plan, percent / 1.25);
+    QImage image(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (fresh)
+            scan.Reload();
+        else
+            RenderPlan(plan, stepBefore, image);
+        state.ResumeTiming();
+        RenderPlan(plan, view, image);
+    }
+}
+void BM_FirstRedrawAtNewZoom(benchmark::State& state)
+{
+    FirstRedrawAtNewZoom(state);
+}
+BENCHMARK(BM_FirstRedrawAtNewZoom)
+    ->ArgNames({"scale", "fresh"})
+    ->ArgsProduct({{25, 90, 110, 400}, {0}})
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", MinimumOf);
+void BM_FirstRedrawAfterLoading(benchmark::State& state)
+{
+    FirstRedrawAtNewZoom(state);
+}
+BENCHMARK(BM_FirstRedrawAfterLoading)
+    ->ArgNames({"scale", "fresh"})
+    ->ArgsProduct({{25, 90, 110, 400}, {1}})
+    ->Iterations(4)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", MinimumOf);
 

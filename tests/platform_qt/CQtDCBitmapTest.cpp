@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -172,11 +173,14 @@ TEST(DibImage, DrawsKeptPicturesFromTheirOwnRowsAndConvertsOnlyThePartOfOthers)
 
 namespace {
 
-// The colour the device shows at the middle of a picture drawn over the image.
+// The colour the device shows at the middle of a picture drawn over the
+// image through a painter with a view transform of its own (here one that
+// changes nothing), which stretches the picture itself from the converted copy.
 QRgb drawnMiddle(const CDibView& view)
 {
     QImage image = whiteImage(kWidth, kHeight);
     QPainter painter(&image);
+    painter.setViewport(image.rect());
     CQtDC dc(&painter);
     EXPECT_TRUE(dc.StretchDIBits({0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}, view, SRCCOPY));
     return image.pixel(kWidth / 2, kHeight / 2) & 0xFFFFFF;
@@ -211,31 +215,74 @@ TEST(DibImageCache, ConvertsAStampedPictureOnceAndAgainWhenItChangesOrGoes)
     EXPECT_EQ(cache.Conversions(), before + 3);
 }
 
-TEST(DibImageCache, ReducesAStampedPictureOncePerScaleAndAgainWhenItGoes)
+namespace {
+
+// One draw, in a row of them, of the stamped test picture onto a 6 × 4 device:
+// where it is shown and under which clip, and whether the cache must stretch
+// a new copy for it, of which size.
+struct CachedStretchStep {
+    const char* what;
+    CRect destination;
+    QRect clip;
+    bool stretches;
+    QSize stretchedSize;
+};
+
+} // namespace
+
+TEST(DibImageCache, StretchesOnlyThePartOnTheDeviceAndKeepsItForRedrawsAtItsScale)
 {
     TestBitmap picture(24, true);
     picture.view.stamp = NewDibStamp();
     DibImageCache& cache = DibImageCache::Instance();
-    const int before = cache.Reductions();
-    auto drawAt = [&](const CRect& destination) {
-        QImage image = whiteImage(kWidth, kHeight);
-        QPainter painter(&image);
-        CQtDC dc(&painter);
-        dc.SetStretchBltMode(COLORONCOLOR);
-        EXPECT_TRUE(dc.StretchDIBits(destination, {0, 0, kWidth, kHeight}, picture.view, SRCCOPY));
-        return image.pixel(0, 0) & 0xFFFFFF;
+    const int conversionsBefore = cache.Conversions();
+    const CachedStretchStep steps[] = {
+        {"enlarged tenfold, mostly off the device", {-20, -10, 30, 20}, {}, true, {6, 4}},
+        {"the same redraw", {-20, -10, 30, 20}, {}, false, {6, 4}},
+        {"the same under a smaller clip", {-20, -10, 30, 20}, QRect(1, 1, 3, 2), false, {6, 4}},
+        {"scrolled by a pixel", {-21, -10, 29, 20}, {}, true, {6, 4}},
+        {"turned over left to right", {29, -10, -21, 20}, {}, true, {6, 4}},
+        {"under a clip first", {-30, -10, 20, 20}, QRect(2, 1, 3, 2), true, {3, 2}},
+        {"then without the clip", {-30, -10, 20, 20}, {}, true, {6, 4}},
+        {"reduced, whole on the device", {0, 0, 4, 2}, {}, true, {4, 2}},
+        {"reduced, scrolled on the device", {2, 1, 6, 3}, {}, false, {4, 2}},
+        {"reduced, partly off the right edge", {4, 0, 8, 2}, {}, false, {4, 2}},
+        {"reduced, partly off the left edge", {-1, 0, 3, 2}, {}, false, {4, 2}},
     };
-    EXPECT_EQ(drawAt({0, 0, 2, 2}), colourOf(1, 0));
-    EXPECT_EQ(drawAt({0, 0, 2, 2}), colourOf(1, 0));
-    EXPECT_EQ(cache.Reductions(), before + 1) << "a redraw at the same scale uses the copy";
-    EXPECT_EQ(drawAt({0, 0, 4, 2}), colourOf(0, 0));
-    EXPECT_EQ(cache.Reductions(), before + 2);
+    for (const CachedStretchStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int stretchesBefore = cache.Stretches();
+        QImage image = whiteImage(6, 4);
+        {
+            QPainter painter(&image);
+            if (!step.clip.isEmpty())
+                painter.setClipRect(step.clip);
+            CQtDC dc(&painter);
+            dc.SetStretchBltMode(COLORONCOLOR);
+            EXPECT_TRUE(dc.StretchDIBits(step.destination, {0, 0, kWidth, kHeight}, picture.view, SRCCOPY));
+        }
+        EXPECT_EQ(cache.Stretches(), stretchesBefore + (step.stretches ? 1 : 0));
+        const QSize made = cache.LastStretchedSize();
+        EXPECT_EQ(std::make_pair(made.width(), made.height()),
+                  std::make_pair(step.stretchedSize.width(), step.stretchedSize.height()));
+        const StretchCase shown{step.what, 24,        true, step.destination, {0, 0, kWidth, kHeight},
+                                {},        step.clip, true};
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, expectedAt(shown, x, y))
+                    << "pixel (" << x << ", " << y << ")";
+    }
+    EXPECT_EQ(cache.Conversions(), conversionsBefore)
+        << "the whole picture is never converted for the screen";
+
+    // A picture that goes takes its copy with it.
+    const int stretchesBefore = cache.Stretches();
     ReleaseDibStamp(picture.view.stamp);
-    EXPECT_EQ(drawAt({0, 0, 4, 2}), colourOf(0, 0));
-    EXPECT_EQ(cache.Reductions(), before + 3);
-    // A picture shown at its size or larger is stretched, never reduced.
-    EXPECT_EQ(drawAt({0, 0, kWidth, kHeight}), colourOf(0, 0));
-    EXPECT_EQ(cache.Reductions(), before + 3);
+    QImage image = whiteImage(6, 4);
+    QPainter painter(&image);
+    CQtDC dc(&painter);
+    EXPECT_TRUE(dc.StretchDIBits({0, 0, 4, 2}, {0, 0, kWidth, kHeight}, picture.view, SRCCOPY));
+    EXPECT_EQ(cache.Stretches(), stretchesBefore + 1);
 }
 
 // The printer draws through its own engine, which may compress the picture

@@ -560,7 +560,7 @@ bool CQtDC::StretchDIBits(const CRect& destination, const CRect& source, const C
     // raster engine stretches a plain copy several times faster.
     if (raster && mode == QPainter::CompositionMode_SourceOver)
         mode = QPainter::CompositionMode_Source;
-    if (raster && drawReducedCopy(bitmapToLogical, sourceBox, bitmap, mode))
+    if (raster && drawStretchedCopy(bitmapToLogical, sourceBox, bitmap, mode))
         return true;
     // Only the pixels that land in the visible area are read (or converted):
     // a window on a large scan shows a small part of it.
@@ -583,31 +583,34 @@ bool CQtDC::StretchDIBits(const CRect& destination, const CRect& source, const C
     return true;
 }
 
-bool CQtDC::drawReducedCopy(const QTransform& bitmapToLogical, const QRect& sourceBox, const CDibView& bitmap,
-                            QPainter::CompositionMode mode)
+bool CQtDC::drawStretchedCopy(const QTransform& bitmapToLogical, const QRect& sourceBox,
+                              const CDibView& bitmap, QPainter::CompositionMode mode)
 {
     if (bitmap.stamp == 0 || bitmap.bitsPerPixel != 24 || GetStretchBltMode() == HALFTONE ||
-        m_painter->viewTransformEnabled())
+        m_painter->viewTransformEnabled() || m_painter->device()->devicePixelRatio() != 1.0)
         return false;
-    // Without a view transform the world transform leads to device pixels.
+    // Without a view transform or a pixel ratio the world transform leads to device pixels.
     const QTransform toDevice = bitmapToLogical * m_base.transform;
-    if (toDevice.type() > QTransform::TxScale || std::abs(toDevice.m11()) >= 1.0 ||
-        std::abs(toDevice.m22()) >= 1.0)
+    if (toDevice.type() > QTransform::TxScale)
         return false;
     // The box's edges land on whole device pixels as the painter rounds them.
     const QRectF shown = toDevice.mapRect(QRectF(sourceBox));
     const QRect onDevice(QPoint(qRound(shown.left()), qRound(shown.top())),
                          QPoint(qRound(shown.right()) - 1, qRound(shown.bottom()) - 1));
-    if (onDevice.isEmpty())
+    // Only the part on the device and within the clip is stretched: shown
+    // larger than its pixels, a scan covers many windows.
+    const QRect room = m_base.transform.mapRect(visibleArea()).toAlignedRect();
+    const QRect visible = onDevice & room;
+    if (visible.isEmpty())
         return true;
-    const DibReduction reduction{sourceBox, onDevice.size(), toDevice.m11() < 0.0, toDevice.m22() < 0.0};
-    const QImage copy = DibImageCache::Instance().Reduced(bitmap, reduction);
-    if (copy.isNull())
+    const DibStretch stretch{sourceBox, onDevice.size(), toDevice.m11() < 0.0, toDevice.m22() < 0.0,
+                             visible.translated(-onDevice.topLeft())};
+    const DibImageCache::Stretched copy = DibImageCache::Instance().Stretch(bitmap, stretch, room.size());
+    if (copy.image.isNull())
         return false;
     applyMixingComposition(mode);
     m_painter->resetTransform();
-    // The painter copies only what lies within the device and the clip.
-    m_painter->drawImage(onDevice.topLeft(), copy);
+    m_painter->drawImage(visible.topLeft(), copy.image, stretch.part.translated(-copy.offset));
     m_painter->setWorldTransform(m_base.transform);
     return true;
 }

@@ -65,11 +65,12 @@ private:
     bool isActive() const;
     // What the device shows of the painter's coordinates: its bounds within the clip.
     QRectF visibleArea() const;
-    // Draws a stamped 24-bit picture shown smaller than its pixels from a copy
-    // kept at the scale it is shown, without a stretch; false when the picture
-    // or the device does not allow it (the caller stretches it then).
-    bool drawReducedCopy(const QTransform& bitmapToLogical, const QRect& sourceBox, const CDibView& bitmap,
-                         QPainter::CompositionMode mode);
+    // Draws a stamped 24-bit picture shown without turning from a copy of the
+    // part on the device stretched to its device pixels, kept for the redraws
+    // at the same scale; false when the picture or the device does not allow
+    // it (the caller stretches it then).
+    bool drawStretchedCopy(const QTransform& bitmapToLogical, const QRect& sourceBox, const CDibView& bitmap,
+                           QPainter::CompositionMode mode);
     struct FontEntry {
         LOGFONT record;
         CDeviceFont font;

@@ -3,6 +3,7 @@
 #include "DibImageCache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -43,15 +44,16 @@ DibImage convertedPart(const CDibView& bitmap, const QRect& part)
     return {image, image.rect(), QTransform::fromTranslate(part.x(), part.y())};
 }
 
-// For each of count device pixels along a side, the bitmap pixel under its
-// centre: the side's first + floor((i + 0.5) * length / count), counted from the
-// far end when the side is turned over.
-std::vector<int> pixelsUnderCentres(int first, int length, int count, bool mirrored)
+// For the device pixels from..from + n of count along a side, the bitmap pixel
+// under each one's centre: the side's first + floor((i + 0.5) * length / count),
+// counted from the far end when the side is turned over.
+std::vector<int> pixelsUnderCentres(int first, int length, int count, bool mirrored, int from, int n)
 {
-    std::vector<int> pixels(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const int along = mirrored ? count - 1 - i : i;
-        const auto offset = static_cast<int>((2 * static_cast<long long>(along) + 1) * length / (2LL * count));
+    std::vector<int> pixels(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int along = mirrored ? count - 1 - (from + i) : from + i;
+        const auto offset =
+            static_cast<int>((2 * static_cast<long long>(along) + 1) * length / (2LL * count));
         pixels[static_cast<size_t>(i)] = first + std::min(offset, length - 1);
     }
     return pixels;
@@ -59,26 +61,42 @@ std::vector<int> pixelsUnderCentres(int first, int length, int count, bool mirro
 
 } // namespace
 
-QImage ReducedDibImage(const CDibView& bitmap, const DibReduction& reduction)
+bool DibStretch::SameScaleAs(const DibStretch& other) const
 {
-    const QRect& box = reduction.box;
-    QImage image(reduction.size, QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
-    const std::vector<int> columns = pixelsUnderCentres(box.x(), box.width(), image.width(), reduction.mirrorX);
-    const std::vector<int> rows = pixelsUnderCentres(box.y(), box.height(), image.height(), reduction.mirrorY);
+    return box == other.box && size == other.size && mirrorX == other.mirrorX && mirrorY == other.mirrorY;
+}
+
+bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& image)
+{
+    const QRect& box = stretch.box;
+    const QRect& part = stretch.part;
+    if (part.isEmpty() || !QRect(QPoint(), stretch.size).contains(part) ||
+        image.format() != QImage::Format_RGB32 || image.width() < part.width() ||
+        image.height() < part.height())
+        return false;
+    std::vector<int> columns = pixelsUnderCentres(box.x(), box.width(), stretch.size.width(), stretch.mirrorX,
+                                                  part.x(), part.width());
+    for (int& column : columns)
+        column *= 3;
+    const std::vector<int> rows = pixelsUnderCentres(box.y(), box.height(), stretch.size.height(),
+                                                     stretch.mirrorY, part.y(), part.height());
     const size_t rowBytes = bitmap.RowBytes();
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < part.height(); ++y) {
         const int fromTop = rows[static_cast<size_t>(y)];
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        // Shown larger than its pixels, a bitmap row fills several lines alike.
+        if (y > 0 && fromTop == rows[static_cast<size_t>(y) - 1]) {
+            std::memcpy(line, image.constScanLine(y - 1), static_cast<size_t>(part.width()) * sizeof(QRgb));
+            continue;
+        }
         const int memoryRow = bitmap.height > 0 ? bitmap.Rows() - 1 - fromTop : fromTop;
         const std::uint8_t* source = bitmap.bits + static_cast<size_t>(memoryRow) * rowBytes;
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const std::uint8_t* pixel = source + 3 * columns[static_cast<size_t>(x)];
+        for (int x = 0; x < part.width(); ++x) {
+            const std::uint8_t* pixel = source + columns[static_cast<size_t>(x)];
             line[x] = qRgb(pixel[2], pixel[1], pixel[0]);
         }
     }
-    return image;
+    return true;
 }
 
 DibImage DibImageOf(const CDibView& bitmap, const QRect& part)

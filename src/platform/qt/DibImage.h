@@ -28,18 +28,24 @@ struct DibImage {
 // outlive the image). Other depths are converted, only the part, into an RGB image.
 DibImage DibImageOf(const CDibView& bitmap, const QRect& part);
 
-// A box of a bitmap as a device shows it at less than one device pixel per
-// bitmap pixel: its size there and which sides are turned over.
-struct DibReduction {
+// A box of a bitmap as a device shows it without turning: the whole number
+// of device pixels it covers, which sides are turned over, and the part of
+// them wanted, in device pixels from the top-left corner of what is shown.
+struct DibStretch {
     QRect box;
     QSize size;
     bool mirrorX = false;
     bool mirrorY = false;
+    QRect part;
 
-    bool operator==(const DibReduction&) const = default;
+    // The same box, size and sides: the part may differ.
+    bool SameScaleAs(const DibStretch& other) const;
 };
 
-// The box of a valid 24-bit bitmap at the reduction's size, each pixel the
-// bitmap pixel under its centre (as a colour-on-colour stretch picks it), in
-// opaque 32-bit RGB; a null image when memory runs out.
-QImage ReducedDibImage(const CDibView& bitmap, const DibReduction& reduction);
+// Writes the part of the box of a valid 24-bit bitmap shown at the stretch's
+// size into the top-left corner of an opaque 32-bit RGB image at least the
+// part's size, each pixel the bitmap pixel under its centre (as a
+// colour-on-colour stretch picks it): only the part is read and written,
+// however large the picture is shown. False, writing nothing, when the part
+// lies outside what is shown or the image is too small or of another form.
+bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& image);

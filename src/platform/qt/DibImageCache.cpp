@@ -1,5 +1,19 @@
 #include "DibImageCache.h"
 
+namespace {
+
+// The size of new pixels for a stretched part: the room the device shows, so
+// that the parts of later redraws in the same window fit, unless the part is
+// a small piece of a large device (a small picture on a large raster image).
+QSize newPixelsFor(const QSize& part, const QSize& room)
+{
+    const QSize whole = room.expandedTo(part);
+    const auto pixels = [](const QSize& size) { return static_cast<qint64>(size.width()) * size.height(); };
+    return pixels(whole) <= 4 * pixels(part) ? whole : part;
+}
+
+} // namespace
+
 DibImageCache& DibImageCache::Instance()
 {
     static DibImageCache cache;
@@ -34,23 +48,34 @@ QImage DibImageCache::Converted(const CDibView& bitmap)
     return m_converted.image;
 }
 
-QImage DibImageCache::Reduced(const CDibView& bitmap, const DibReduction& reduction)
+DibImageCache::Stretched DibImageCache::Stretch(const CDibView& bitmap, const DibStretch& stretch,
+                                                const QSize& room)
 {
     std::lock_guard lock(m_mutex);
-    if (m_reduced.IsOf(bitmap) && m_reduction == reduction)
-        return m_reduced.image;
-    m_reduced = Copy();
-    m_reduced.Keep(bitmap, ReducedDibImage(bitmap, reduction));
-    m_reduction = reduction;
-    ++m_reductions;
-    return m_reduced.image;
+    if (m_stretched.IsOf(bitmap) && m_stretch.SameScaleAs(stretch) && m_stretch.part.contains(stretch.part))
+        return {m_stretched.image, m_stretch.part.topLeft()};
+    // A new scale or scroll writes over the pixels kept: on a busy machine
+    // fresh memory costs more to touch than the stretch itself.
+    QImage pixels = std::move(m_stretched.image);
+    m_stretched = Copy();
+    const QSize size = newPixelsFor(stretch.part.size(), room);
+    if (pixels.width() < size.width() || pixels.height() < size.height()) {
+        pixels = QImage();
+        pixels = QImage(size, QImage::Format_RGB32);
+    }
+    if (!StretchDibInto(bitmap, stretch, pixels))
+        pixels = QImage();
+    m_stretched.Keep(bitmap, std::move(pixels));
+    m_stretch = stretch;
+    ++m_stretches;
+    return {m_stretched.image, m_stretch.part.topLeft()};
 }
 
 void DibImageCache::Release(std::uint64_t stamp)
 {
     std::lock_guard lock(m_mutex);
     m_converted.ReleaseIfOf(stamp);
-    m_reduced.ReleaseIfOf(stamp);
+    m_stretched.ReleaseIfOf(stamp);
 }
 
 int DibImageCache::Conversions() const
@@ -59,10 +84,16 @@ int DibImageCache::Conversions() const
     return m_conversions;
 }
 
-int DibImageCache::Reductions() const
+int DibImageCache::Stretches() const
 {
     std::lock_guard lock(m_mutex);
-    return m_reductions;
+    return m_stretches;
+}
+
+QSize DibImageCache::LastStretchedSize() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_stretch.part.size();
 }
 
 bool DibImageCache::Copy::IsOf(const CDibView& bitmap) const
