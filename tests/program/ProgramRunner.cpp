@@ -45,6 +45,41 @@ std::vector<std::string> OnVirtualScreen(const std::string& script, const std::s
     return command;
 }
 
+namespace {
+
+// Whether a process of the group still runs; zombies, which nobody may reap
+// in a container, do not count.
+bool GroupRuns(pid_t group)
+{
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", unreadable)) {
+        const std::string stat = ReadFile(entry.path() / "stat");
+        const size_t end = stat.rfind(')');
+        if (end == std::string::npos)
+            continue;
+        std::istringstream fields(stat.substr(end + 1));
+        char state = 0;
+        pid_t parent = 0, processGroup = 0;
+        fields >> state >> parent >> processGroup;
+        if (processGroup == group && state != 'Z')
+            return true;
+    }
+    return false;
+}
+
+// Ends what is left of the process group: asked first, so that a virtual X
+// server removes its lock file, then killed.
+void EndGroup(pid_t group)
+{
+    if (kill(-group, SIGTERM) != 0)
+        return;
+    for (int i = 0; i < 100 && GroupRuns(group); ++i)
+        usleep(20000);
+    kill(-group, SIGKILL);
+}
+
+} // namespace
+
 RunResult RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                      const std::filesystem::path& errorFile, std::chrono::seconds limit,
                      const std::filesystem::path& outputFile)
@@ -72,7 +107,7 @@ RunResult RunProgram(const std::vector<std::string>& arguments, const std::vecto
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() >= deadline) {
-            kill(-child, SIGKILL);
+            EndGroup(child);
             waitpid(child, &status, 0);
             return {false,
                     -1,
@@ -81,8 +116,34 @@ RunResult RunProgram(const std::vector<std::string>& arguments, const std::vecto
         }
         usleep(20000);
     }
+    EndGroup(child);
     return {WIFEXITED(status), WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errorFile),
             outputFile.empty() ? std::string() : ReadFile(outputFile)};
+}
+
+RunResult RunScenarioScript(const std::string& script, const std::string& screen,
+                            std::vector<std::string> environment, const std::filesystem::path& errorFile,
+                            std::chrono::seconds limit)
+{
+    const std::filesystem::path stepFile = errorFile.string() + ".step";
+    environment.push_back(std::string("KV_WAIT_FOR_IDLE=") + KV_WAIT_FOR_IDLE_PATH);
+    environment.push_back("KV_STEP_FILE=" + stepFile.string());
+    const std::string steps = std::string(". '") + KV_SCENARIO_STEPS_PATH + "'\n";
+    RunResult result =
+        RunProgram(OnVirtualScreen(steps + script + "\nexit 0", screen), environment, errorFile, limit);
+    if (!result.exited) {
+        result.errors = "killed after " + std::to_string(limit.count()) + " s while waiting for " +
+                        ReadFile(stepFile) + result.errors;
+    } else if (result.exitCode != 0) {
+        // The failed step first: the program may have said a lot before.
+        std::istringstream lines(result.errors);
+        std::string waited;
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("waited "))
+                waited += line + "\n";
+        result.errors = waited + result.errors;
+    }
+    return result;
 }
 
 } // namespace ProgramRunner
