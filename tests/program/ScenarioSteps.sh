@@ -11,10 +11,13 @@
 kv_limit=60
 kv_programs=
 kv_last="the start"
+# Set while nothing was sent to the program since it was last found idle.
+kv_settled=
 
 kv_now() { date +%s; }
 
-kv_note() { [ -n "$KV_STEP_FILE" ] && printf '%s\n' "$1" >"$KV_STEP_FILE"; true; }
+# The awaited states are noted with the time they began to be awaited.
+kv_note() { [ -n "$KV_STEP_FILE" ] && printf '%s %s\n' "$(date +%T.%N | cut -c1-12)" "$1" >>"$KV_STEP_FILE"; true; }
 
 # kv_fail <seconds> <what>
 kv_fail() {
@@ -42,7 +45,16 @@ kv_idle() {
     kv_start_time=$(kv_now)
     "$KV_WAIT_FOR_IDLE" --still "${1:-300}" --seconds "$kv_limit" ||
         kv_fail "$(($(kv_now) - kv_start_time))" "the program to be done with $kv_last"
+    [ "${1:-300}" -gt 0 ] && kv_settled=yes
 }
+
+# kv_input <what>: the next input, which the program has yet to handle.
+kv_input() {
+    kv_last=$1
+    kv_settled=
+}
+
+kv_settle() { [ -n "$kv_settled" ] || kv_idle; }
 
 # kv_running <pid>: the process is there and not a zombie.
 kv_running() {
@@ -65,11 +77,11 @@ kv_start() {
     "$@" &
     program=$!
     kv_programs="$kv_programs $program"
-    kv_last="the start of $1"
+    kv_input "the start of $1"
     kv_wait "the main window of $1" "xdotool search --onlyvisible --pid $program --name '^Kalvento3' >/dev/null"
     kv_idle 0
     if kv_splash_shown; then
-        kv_last="the Shift that sends the splash window away"
+        kv_input "the Shift that sends the splash window away"
         xdotool key shift
         kv_wait "the splash window to go" "! kv_splash_shown"
     fi
@@ -84,14 +96,14 @@ kv_ended() {
 }
 
 kv_stop() {
-    kv_last="the end of the program"
+    kv_input "the end of the program"
     kill "$program" 2>/dev/null
     kv_ended
 }
 
 # kv_move <x> <y>: the pointer over the point, the program told.
 kv_move() {
-    kv_last="the move to $1 $2"
+    kv_input "the move to $1 $2"
     xdotool mousemove "$1" "$2"
     kv_idle 0
 }
@@ -100,7 +112,7 @@ kv_move() {
 # the double-click interval (400 ms), so that it counts as a click of its own.
 kv_click() {
     kv_move "$1" "$2"
-    kv_last="the click at $1 $2"
+    kv_input "the click at $1 $2"
     xdotool click "${3:-1}"
     kv_idle 450
 }
@@ -108,7 +120,7 @@ kv_click() {
 # kv_double_click <x> <y>
 kv_double_click() {
     kv_move "$1" "$2"
-    kv_last="the double click at $1 $2"
+    kv_input "the double click at $1 $2"
     xdotool click --repeat 2 --delay 120 1
     kv_idle 450
 }
@@ -116,36 +128,39 @@ kv_double_click() {
 # kv_press <x> <y> / kv_release: a drag's ends.
 kv_press() {
     kv_move "$1" "$2"
-    kv_last="the button pressed at $1 $2"
+    kv_input "the button pressed at $1 $2"
     xdotool mousedown 1
     kv_idle 0
 }
 
 kv_release() {
-    kv_last="the button released"
+    kv_input "the button released"
     xdotool mouseup 1
     kv_idle 450
 }
 
 # kv_key <key>...: the keys one after the other.
 kv_key() {
-    kv_last="the keys $*"
+    kv_input "the keys $*"
     xdotool key "$@"
     kv_idle
 }
 
 # kv_type <milliseconds between keys> <text>
 kv_type() {
-    kv_last="the text $2"
+    kv_input "the text $2"
     xdotool type --delay "$1" "$2"
     kv_idle
 }
 
-# kv_window <title>: a shown window of that title (a regular expression).
+# kv_window <title>: a shown window of that title (a regular expression),
+# and the program idle; a window that came after the program was last found
+# idle makes it busy again.
 kv_window() {
+    xdotool search --onlyvisible --name "$1" >/dev/null || kv_settled=
     kv_wait "the window $1" "xdotool search --onlyvisible --name '$1' >/dev/null"
     kv_last="the opening of the window $1"
-    kv_idle
+    kv_settle
 }
 
 # kv_click_in_window <title> <x> <y> [from-bottom-right]: a click in the
@@ -196,7 +211,7 @@ kv_save_in_place() {
 
 # kv_shot <file> [<crop>]: the settled screen.
 kv_shot() {
-    kv_idle
+    kv_settle
     if [ -n "$2" ]; then
         import -window root -crop "$2" "$1"
     else
