@@ -18,9 +18,9 @@ class FileTypeRegistrationTest : public ProgramRunTest {
 protected:
     void SetUp() override
     {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdg-mime >/dev/null 2>&1 && "
+        if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdg-mime >/dev/null 2>&1 && "
                         "command -v gio >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run, xdg-mime or gio is not installed";
+            GTEST_SKIP() << "Xvfb, xdg-mime or gio is not installed";
     }
 
     // Starts the program once on a virtual screen and ends it: the file

@@ -44,8 +44,8 @@ TEST_F(ProgramRunTest, BatchConversionStartsWithoutAnyDisplay)
 
 TEST_F(ProgramRunTest, ShowsItsMainWindowOnAnXServer)
 {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "Xvfb is not installed";
     const fs::path shots = fs::path(KV_BUILD_DIR) / "screenshots";
     fs::create_directories(shots);
     const fs::path shot = shots / "kalvento3-main-window.png";

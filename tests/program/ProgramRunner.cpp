@@ -35,14 +35,20 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::option
 
 std::vector<std::string> OnVirtualScreen(const std::string& script, const std::string& screen)
 {
-    // xvfb-run takes the first free display from its start number; two runs
-    // from one number could both take the same one.
-    const std::string start = std::to_string(100 + getpid() % 800);
-    std::vector<std::string> command{"/usr/bin/xvfb-run", "-a", "-n", start};
-    if (!screen.empty())
-        command.insert(command.end(), {"-s", "-screen 0 " + screen});
-    command.insert(command.end(), {"/bin/sh", "-c", script});
-    return command;
+    // The server takes the first free display itself and then names it
+    // (-displayfd): runs started at once, by these tests or by anyone else on
+    // the machine, cannot take the same one.
+    const std::string screenOption = screen.empty() ? "" : " -screen 0 " + screen;
+    const std::string launcher =
+        "named=$(mktemp) || exit 1\n"
+        "Xvfb -displayfd 3 -nolisten tcp" +
+        screenOption +
+        " 3>\"$named\" 2>/dev/null & server=$!\n"
+        "until [ -s \"$named\" ]; do kill -0 $server 2>/dev/null || exit 1; sleep 0.05; done\n"
+        "export DISPLAY=:$(cat \"$named\"); rm -f \"$named\"\n"
+        "/bin/sh -c \"$0\"; status=$?\n"
+        "kill $server; wait $server; exit $status";
+    return {"/bin/sh", "-c", launcher, script};
 }
 
 namespace {
@@ -132,8 +138,12 @@ RunResult RunScenarioScript(const std::string& script, const std::string& screen
     RunResult result =
         RunProgram(OnVirtualScreen(steps + script + "\nexit 0", screen), environment, errorFile, limit);
     if (!result.exited) {
-        result.errors = "killed after " + std::to_string(limit.count()) + " s while waiting for " +
-                        ReadFile(stepFile) + result.errors;
+        // The step file notes each awaited state on a line, with the time it began.
+        std::string steps = ReadFile(stepFile);
+        steps.erase(steps.find_last_not_of('\n') + 1);
+        result.errors = "killed after " + std::to_string(limit.count()) +
+                        " s; the last state awaited, since " + steps.substr(steps.rfind('\n') + 1) + "\n" +
+                        result.errors;
     } else if (result.exitCode != 0) {
         // The failed step first: the program may have said a lot before.
         std::istringstream lines(result.errors);

@@ -30,8 +30,7 @@ std::string ReadFile(const std::filesystem::path& path);
 std::vector<std::string> EnvironmentWith(const std::map<std::string, std::optional<std::string>>& changes);
 
 // The command that runs the shell script on a virtual X server of its own,
-// with the screen given ("" for the server's default). Tests that start
-// servers at the same time look for a free display from numbers of their own.
+// with the screen given ("" for the server's default).
 std::vector<std::string> OnVirtualScreen(const std::string& script, const std::string& screen = "");
 
 // Runs the command in a process group of its own and waits for it; its
@@ -94,5 +93,5 @@ protected:
 
     TempDir m_home;
     const std::chrono::steady_clock::time_point m_scenarioDeadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(170);
+        std::chrono::steady_clock::now() + std::chrono::seconds(180);
 };

@@ -17,7 +17,7 @@ kv_settled=
 kv_now() { date +%s; }
 
 # The awaited states are noted with the time they began to be awaited.
-kv_note() { [ -n "$KV_STEP_FILE" ] && printf '%s %s\n' "$(date +%T.%N | cut -c1-12)" "$1" >>"$KV_STEP_FILE"; true; }
+kv_note() { [ -n "$KV_STEP_FILE" ] && printf '%s %s\n' "$(date +%T.%3N)" "$1" >>"$KV_STEP_FILE"; true; }
 
 # kv_fail <seconds> <what>
 kv_fail() {
@@ -42,9 +42,8 @@ kv_wait() {
 # and the screen has stayed unchanged that long (0: handled only).
 kv_idle() {
     kv_note "the program to be done with $kv_last"
-    kv_start_time=$(kv_now)
     "$KV_WAIT_FOR_IDLE" --still "${1:-300}" --seconds "$kv_limit" ||
-        kv_fail "$(($(kv_now) - kv_start_time))" "the program to be done with $kv_last"
+        kv_fail "$kv_limit" "the program to be done with $kv_last"
     [ "${1:-300}" -gt 0 ] && kv_settled=yes
 }
 
@@ -108,12 +107,12 @@ kv_move() {
     kv_idle 0
 }
 
-# kv_click <x> <y> [<button>]: a click there. The next click comes after
-# the double-click interval (400 ms), so that it counts as a click of its own.
+# kv_click <x> <y> [<button>]: a click there; the program takes the move
+# first, as the events come in order. The next click comes after the
+# double-click interval (400 ms), so that it counts as a click of its own.
 kv_click() {
-    kv_move "$1" "$2"
     kv_input "the click at $1 $2"
-    xdotool click "${3:-1}"
+    xdotool mousemove "$1" "$2" click "${3:-1}"
     kv_idle 450
 }
 

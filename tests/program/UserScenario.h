@@ -170,8 +170,8 @@ public:
 protected:
     void SetUp() override
     {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+        if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "Xvfb or xdotool is not installed";
         fs::create_directories(Shots());
     }
 
