@@ -15,10 +15,11 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
-# The user scenarios drive the program on virtual X servers with timed clicks
-# and keys, and mostly wait: they run after the other tests, two at a time. On
-# a busy machine a click can land before a window is ready, so a scenario that
-# fails is run again (twice at most) before it counts as failed.
+# The user scenarios drive the program on virtual X servers with clicks and
+# keys, each step waiting for the window, the file or the idle program it
+# needs; they mostly wait, and run after the other tests, two at a time. A
+# scenario that cannot go on fails within three minutes saying what it waited
+# for; ctest's limit of 200 s a scenario is the last resort.
 scenarios='^(UserScenarioTest|LinkedModeScenarioTest|FileTypeRegistrationTest|ProgramRunTest)\.'
 ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$scenarios" "$@"
-ctest --test-dir "$build" --output-on-failure -j 2 -R "$scenarios" --repeat until-pass:3 "$@"
+ctest --test-dir "$build" --output-on-failure -j 2 -R "$scenarios" --timeout 200 "$@"

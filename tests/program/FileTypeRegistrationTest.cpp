@@ -18,22 +18,14 @@ class FileTypeRegistrationTest : public ProgramRunTest {
 protected:
     void SetUp() override
     {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdg-mime >/dev/null 2>&1 && "
+        if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdg-mime >/dev/null 2>&1 && "
                         "command -v gio >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run, xdg-mime or gio is not installed";
+            GTEST_SKIP() << "Xvfb, xdg-mime or gio is not installed";
     }
 
-    // Starts the program once on a virtual screen and ends it.
-    void startOnce()
-    {
-        const std::string script =
-            std::string("'") + KV_PROGRAM_PATH + "' & program=$!; sleep 6; kill $program; wait $program; true";
-        auto environment = userEnvironment();
-        environment["QT_QPA_PLATFORM"] = "xcb";
-        const RunResult result = RunProgram(OnVirtualScreen(script),
-                                            EnvironmentWith(environment), m_home.file("stderr.txt"));
-        ASSERT_TRUE(result.exited) << result.errors;
-    }
+    // Starts the program once on a virtual screen and ends it: the file
+    // types are registered before the main window shows.
+    void startOnce() { RunOnScreen("kv_start " + Shell::Quote(KV_PROGRAM_PATH) + "; kv_stop"); }
 
     // xdg-mime in the user's environment; desktop: the desktop it believes it runs on.
     std::string xdgMime(const std::string& arguments, const char* desktop = "")
@@ -56,7 +48,8 @@ TEST_F(FileTypeRegistrationTest, AfterAFirstStartTheDesktopKnowsTheDrawingsAndOp
     for (const char* name : {"plan.ZCH", "plan.ZCG", "renamed.zch"}) {
         std::ofstream(m_home.file(name)) << "drawing";
         // The GNOME road reads the shared-mime-info database (the generic one asks file(1)).
-        EXPECT_EQ(xdgMime("query filetype " + Shell::Quote(m_home.file(name).string()), "GNOME"), kType) << name;
+        EXPECT_EQ(xdgMime("query filetype " + Shell::Quote(m_home.file(name).string()), "GNOME"), kType)
+            << name;
     }
     EXPECT_EQ(xdgMime(std::string("query default ") + kType), "kalvento3.desktop");
     const std::string entry = ReadFile(m_home.path() / "data" / "applications" / "kalvento3.desktop");
@@ -69,8 +62,8 @@ TEST_F(FileTypeRegistrationTest, AnotherProgramsDefaultIsKept)
     fs::create_directories(m_home.path() / "data" / "applications");
     std::ofstream(m_home.path() / "data" / "applications" / "other.desktop")
         << "[Desktop Entry]\nType=Application\nName=Other\nExec=cat %f\nMimeType=" << kType << ";\n";
-    std::ofstream(m_home.path() / "config" / "mimeapps.list")
-        << "[Default Applications]\n" << kType << "=other.desktop\n";
+    std::ofstream(m_home.path() / "config" / "mimeapps.list") << "[Default Applications]\n"
+                                                              << kType << "=other.desktop\n";
     startOnce();
     EXPECT_TRUE(fs::exists(m_home.path() / "data" / "applications" / "kalvento3.desktop"));
     EXPECT_EQ(xdgMime(std::string("query default ") + kType), "other.desktop");

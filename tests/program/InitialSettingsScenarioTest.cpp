@@ -15,13 +15,6 @@ constexpr int kSheetCancel[] = {52, 22};
 constexpr int kRed = 0x0000FF;
 const QRgb kRedOnScreen = qRgb(255, 0, 0);
 
-// The sheet reaches below the usual crop: the whole screen.
-std::string WholeScreenShot(const std::string& name)
-{
-    return "import -window root '" + (fs::path(KV_BUILD_DIR) / "screenshots" / (name + ".png")).string() +
-           "'; ";
-}
-
 } // namespace
 
 // The wall colour chosen in 設定 → 作図設定 is still in force after the
@@ -31,14 +24,15 @@ TEST_F(UserScenarioTest, TheWallColourOfTheDrawingDefaultsSurvivesARestart)
     const fs::path drawing = m_home.file("red-walls.ZCG");
     const std::string sheet = "作図設定";
     RunScenario(Start() + Click(kSettingsMenu) + Shot("initial-settings-1-menu") + Key("n") +
-                WaitForWindow(sheet) + WholeScreenShot("initial-settings-2-sheet") +
-                ClickInWindow(sheet, kWallTab) + WholeScreenShot("initial-settings-3-wall-page") +
+                // The sheet reaches below the usual crop: the whole screen.
+                WaitForWindow(sheet) + WholeShot("initial-settings-2-sheet") +
+                ClickInWindow(sheet, kWallTab) + WholeShot("initial-settings-3-wall-page") +
                 ClickInWindow(sheet, kWallColourButton) + WaitForWindow("壁色の設定") + Key("alt+h") +
-                Key("ctrl+a") + "xdotool type --delay 80 '#ff0000'; sleep 0.5; " +
-                Shot("initial-settings-4-colour-dialog") + Key("Return") +
-                Shot("initial-settings-5-red-chosen") + ClickInWindowFromBottomRight(sheet, kSheetOk) +
+                Key("ctrl+a") + Type("#ff0000", 80) + Shot("initial-settings-4-colour-dialog") +
+                Key("Return") + Shot("initial-settings-5-red-chosen") +
+                ClickInWindowFromBottomRight(sheet, kSheetOk) +
                 // 終了 from the file menu, then a new start on the same settings.
-                Click(kFileMenu) + Key("x") + "wait $program; " + Start() + Click(kRoomButton) +
+                Click(kFileMenu) + Key("x") + WaitForExit() + Start() + Click(kRoomButton) +
                 ClickAt(400, 300) + Shot("initial-settings-6-room-after-restart") + SaveAs(drawing) +
                 Click(kSettingsMenu) + Key("n") + WaitForWindow(sheet) + ClickInWindow(sheet, kWallTab) +
                 Shot("initial-settings-7-wall-page-after-restart") +

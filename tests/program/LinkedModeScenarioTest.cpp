@@ -33,18 +33,13 @@ protected:
 
 TEST_F(LinkedModeScenarioTest, TheHandOverCommandSavesDrawingAndImageAndEndsTheProgram)
 {
-    const fs::path stillRunning = m_home.file("still-running");
     const auto savedBefore = fs::last_write_time(drawings() / "A-101.ZCH");
     // In the File menu the keys pass over 新規作成, 開く and 閉じる to the
     // hand-over command, which follows them directly.
-    RunScenario(std::string("'") + KV_PROGRAM_PATH + "' -RL & program=$!; " +
-                "xdotool search --sync --name Kalvento3 >/dev/null; sleep 8; " + Click(kFileMenu) +
-                "sleep 2; " + Shot("linked-file-menu") + Key("Down Down Down Down") +
-                Shot("linked-hand-over-chosen") + Key("Return") +
-                WaitFor("! kill -0 $program 2>/dev/null") + "if kill -0 $program 2>/dev/null; then touch '" +
-                stillRunning.string() + "'; kill $program; fi; wait $program; ");
-
-    EXPECT_FALSE(fs::exists(stillRunning)) << "the hand-over ends the program";
+    // The hand-over ends the program: the scenario waits for that.
+    RunScenario("kv_start " + Shell::Quote(KV_PROGRAM_PATH) + " -RL; " + Click(kFileMenu) +
+                Shot("linked-file-menu") + Key("Down Down Down Down") + Shot("linked-hand-over-chosen") +
+                Key("Return") + WaitForExit());
     EXPECT_EQ(Shell::Output("identify -format '%m' " + Shell::Quote((images() / "A-101.JPG").string())),
               "JPEG");
     EXPECT_GT(fs::last_write_time(drawings() / "A-101.ZCH"), savedBefore)

@@ -5,10 +5,8 @@ namespace {
 // A band drawn with the select tool from one screen point to another.
 std::string BandSelect(int x0, int y0, int x1, int y1)
 {
-    return "xdotool mousemove " + std::to_string(x0) + " " + std::to_string(y0) +
-           " mousedown 1; sleep 0.3; xdotool mousemove " + std::to_string((x0 + x1) / 2) + " " +
-           std::to_string((y0 + y1) / 2) + "; sleep 0.2; xdotool mousemove " + std::to_string(x1) + " " +
-           std::to_string(y1) + "; sleep 0.3; xdotool mouseup 1; sleep 1; ";
+    return UserScenarioTest::PressAt(x0, y0) + UserScenarioTest::MoveTo((x0 + x1) / 2, (y0 + y1) / 2) +
+           UserScenarioTest::MoveTo(x1, y1) + UserScenarioTest::Release();
 }
 
 } // namespace
@@ -23,20 +21,19 @@ TEST_F(UserScenarioTest, ARoomWithADoorIsCopiedPastedMirroredAndTheWholePlanRota
                                      ClickAt(440, 290);
     // The band takes the room, its walls and its door; Ctrl+C copies them and
     // Ctrl+V drags a ghost whose lower-left corner lands at the click.
-    const std::string copyAndPaste =
-        BandSelect(380, 210, 525, 325) + Key("ctrl+c") + Key("ctrl+v") +
-        "xdotool mousemove 520 330; sleep 0.3; xdotool mousemove 530 304; sleep 0.5; " +
-        Shot("planedit-1-paste-ghost") + ClickAt(530, 304);
+    const std::string copyAndPaste = BandSelect(380, 210, 525, 325) + Key("ctrl+c") + Key("ctrl+v") +
+                                     MoveTo(520, 330) + MoveTo(530, 304) + Shot("planedit-1-paste-ghost") +
+                                     ClickAt(530, 304);
     // Both rooms mirrored about a horizontal line below them: 編集 > 反転コピー > 水平.
     const std::string mirror = BandSelect(380, 210, 650, 330) + Key("alt+e") + Key("i") + Key("h") +
-                               "xdotool mousemove 600 320; sleep 0.3; " + ClickAt(600, 330);
+                               MoveTo(600, 320) + ClickAt(600, 330);
     // 編集 > 全体回転, and OK on "右" "90". Qt menus pass over a disabled やり
     // 直し or stop on it first, depending on the style.
     const std::string rotate = Key("alt+e") + Key("r") +
                                "xdotool search --onlyvisible --name '^回転$' >/dev/null || "
-                               "{ xdotool key r; sleep 0.5; xdotool key Return; }; " +
-                               WaitForWindow("^回転$") + "import -window root '" +
-                               (Shots() / "planedit-4-rotate-dialog.png").string() + "'; " + Key("Return");
+                               "{ kv_key r; kv_key Return; }; " +
+                               WaitForWindow("^回転$") + WholeShot("planedit-4-rotate-dialog") +
+                               Key("Return");
     RunScenario(Start() + roomWithDoor + Shot("planedit-0-room-with-door") + copyAndPaste +
                 Shot("planedit-2-pasted") + mirror + Click(kWholeDrawingButton) +
                 Shot("planedit-3-mirrored") + rotate + Click(kWholeDrawingButton) +

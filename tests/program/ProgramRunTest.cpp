@@ -1,4 +1,5 @@
 #include "ProgramRunner.h"
+#include "ShellCommand.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -43,27 +44,20 @@ TEST_F(ProgramRunTest, BatchConversionStartsWithoutAnyDisplay)
 
 TEST_F(ProgramRunTest, ShowsItsMainWindowOnAnXServer)
 {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "Xvfb is not installed";
     const fs::path shots = fs::path(KV_BUILD_DIR) / "screenshots";
     fs::create_directories(shots);
     const fs::path shot = shots / "kalvento3-main-window.png";
     fs::remove(shot);
     const fs::path windows = m_home.file("windows.txt");
 
-    auto environment = userEnvironment();
-    environment["QT_QPA_PLATFORM"] = "xcb";
     // The program runs until its window has been photographed and listed, then is stopped.
-    const std::string script = std::string("\"") + KV_PROGRAM_PATH + "\" & program=$!; sleep 6; " +
-                               "import -window root \"" + shot.string() + "\"; " +
-                               "xwininfo -root -tree > \"" + windows.string() + "\"; " +
-                               "kill $program; wait $program; true";
-    const RunResult result =
-        RunProgram(OnVirtualScreen(script, "1280x800x24"),
-                   EnvironmentWith(environment), m_home.file("stderr.txt"));
-    ASSERT_TRUE(result.exited) << result.errors;
-    ASSERT_TRUE(fs::is_regular_file(shot)) << result.errors;
-    EXPECT_NE(ReadFile(windows).find("\"Kalvento3"), std::string::npos) << ReadFile(windows) << result.errors;
+    RunOnScreen("kv_start " + Shell::Quote(KV_PROGRAM_PATH) + "; kv_shot " + Shell::Quote(shot.string()) +
+                    "; xwininfo -root -tree > " + Shell::Quote(windows.string()) + "; kv_stop",
+                "1280x800x24");
+    ASSERT_TRUE(fs::is_regular_file(shot));
+    EXPECT_NE(ReadFile(windows).find("\"Kalvento3"), std::string::npos) << ReadFile(windows);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -29,25 +30,48 @@ std::string ReadFile(const std::filesystem::path& path);
 std::vector<std::string> EnvironmentWith(const std::map<std::string, std::optional<std::string>>& changes);
 
 // The command that runs the shell script on a virtual X server of its own,
-// with the screen given ("" for the server's default). Tests that start
-// servers at the same time look for a free display from numbers of their own.
+// with the screen given ("" for the server's default).
 std::vector<std::string> OnVirtualScreen(const std::string& script, const std::string& screen = "");
 
 // Runs the command in a process group of its own and waits for it; its
 // standard error goes to the file, and its standard output to outputFile when
-// one is given. A run that outlasts the time limit (a
-// scenario waiting for a window that never comes) has its whole group killed
-// and counts as not exited.
+// one is given. What the command leaves running in its group is ended with
+// it. A run that outlasts the time limit has its whole group ended and counts
+// as not exited.
 RunResult RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                      const std::filesystem::path& errorFile,
                      std::chrono::seconds limit = std::chrono::seconds(600),
                      const std::filesystem::path& outputFile = {});
+
+// Runs a user scenario: a shell script written in the steps of
+// ScenarioSteps.sh, on a virtual X server of its own with the screen given.
+// A step that cannot go on ends the script with status 3; its "waited N s for
+// <what>" leads the errors, followed by what the program said. A run killed at
+// the time limit says what it was waiting for.
+RunResult RunScenarioScript(const std::string& script, const std::string& screen,
+                            std::vector<std::string> environment, const std::filesystem::path& errorFile,
+                            std::chrono::seconds limit);
 
 } // namespace ProgramRunner
 
 // A user of our own for the program: home, settings and data under a temporary folder.
 class ProgramRunTest : public testing::Test {
 protected:
+    // Runs the scenario script on a virtual screen as this user; it passes
+    // when every step got what it waited for. All the scenarios of a test
+    // share one deadline, under three minutes and well before ctest's.
+    void RunOnScreen(const std::string& script, const std::string& screen = "")
+    {
+        auto environment = userEnvironment();
+        environment["QT_QPA_PLATFORM"] = "xcb";
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(m_scenarioDeadline -
+                                                                           std::chrono::steady_clock::now());
+        const ProgramRunner::RunResult result = ProgramRunner::RunScenarioScript(
+            script, screen, ProgramRunner::EnvironmentWith(environment), m_home.file("stderr.txt"),
+            std::max(left, std::chrono::seconds(1)));
+        ASSERT_TRUE(result.exited && result.exitCode == 0) << result.errors;
+    }
+
     std::map<std::string, std::optional<std::string>> userEnvironment() const
     {
         return {{"HOME", m_home.path().string()},
@@ -68,4 +92,6 @@ protected:
     std::filesystem::path userData() const { return m_home.path() / "data" / "Kalvento3"; }
 
     TempDir m_home;
+    const std::chrono::steady_clock::time_point m_scenarioDeadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(180);
 };

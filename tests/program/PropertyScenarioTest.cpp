@@ -5,12 +5,6 @@ namespace {
 // The drawing window's caption: a click there gives the main window the keyboard back.
 constexpr const char* kDrawingCaption = "500 77";
 
-// The whole screen, for dialogs wider than the usual crop.
-std::string ScreenShot(const fs::path& folder, const std::string& name)
-{
-    return "import -window root '" + (folder / (name + ".png")).string() + "'; ";
-}
-
 } // namespace
 
 // A user draws a Western-style room, turns it into a tatami room with its mats
@@ -22,10 +16,9 @@ TEST_F(UserScenarioTest, ARoomBecomesATatamiRoomThroughItsPropertiesAndTheGridGo
     const fs::path drawing = m_home.file("property.ZCG");
     RunScenario(Start() + Click(kRoomButton) + ClickAt(400, 300) + Shot("property-1-western-room") +
                 ClickAt(450, 260) + Key("alt+e") + Key("e") + WaitForWindow("部屋プロパティ") +
-                ScreenShot(Shots(), "property-2-room-dialog") + Key("Down") +
-                ScreenShot(Shots(), "property-3-tatami-chosen") + Key("Return") +
-                Shot("property-4-tatami-room") + Click(kDrawingCaption) + Key("alt+o") + Key("g") +
-                WaitForWindow("グリッド設定") + Key("End") + ScreenShot(Shots(), "property-5-grid-dialog") +
+                WholeShot("property-2-room-dialog") + Key("Down") + WholeShot("property-3-tatami-chosen") +
+                Key("Return") + Shot("property-4-tatami-room") + Click(kDrawingCaption) + Key("alt+o") +
+                Key("g") + WaitForWindow("グリッド設定") + Key("End") + WholeShot("property-5-grid-dialog") +
                 Key("Return") + Shot("property-6-grid-one-thousand") + Click(kDrawingCaption) +
                 SaveAs(drawing) + Stop());
 

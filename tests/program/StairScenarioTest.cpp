@@ -24,11 +24,6 @@ constexpr int kRight = 478;
 constexpr int kBottom = 304;
 constexpr int kTop = 202;
 
-std::string At(int x, int y)
-{
-    return std::to_string(x) + " " + std::to_string(y);
-}
-
 // The dark pixels of the screenshot inside the stairwell.
 int InkInStairwell(const std::string& name)
 {
@@ -47,24 +42,23 @@ TEST_F(UserScenarioTest, AnLShapedStairAlongAStairwellIsSetOmittedSavedAndOpened
     const fs::path drawing = m_home.file("stair.ZCG");
     // A stairwell: the stairs group's free rectangle, named "階段" in the room-name dialog.
     const std::string stairwell = Click(kStairsGroup) + Click(kFreeRectangle) +
-                                  ClickAt(kLeft - 1, kBottom - 4) + DragClickAt(kRight, kTop) + "sleep 1; " +
+                                  ClickAt(kLeft - 1, kBottom - 4) + DragClickAt(kRight, kTop) +
                                   Key("Return") + Shot("stair-1-stairwell");
     // New stairs are 910 wide with a winder at their start.
-    const std::string settings =
-        Click(kStairSettingsButton) + WaitForWindow("階段設定") + ClickInWindow("階段設定", kWidthEdit) +
-        Key("ctrl+a") + "xdotool type --delay 200 '910'; sleep 1; " + ClickInWindow("階段設定", kStartLeft) +
-        Shot("stair-2-settings") + ClickInWindow("階段設定", kSettingsOk) + "sleep 1; ";
+    const std::string settings = Click(kStairSettingsButton) + WaitForWindow("階段設定") +
+                                 ClickInWindow("階段設定", kWidthEdit) + Key("ctrl+a") + Type("910", 200) +
+                                 ClickInWindow("階段設定", kStartLeft) + Shot("stair-2-settings") +
+                                 ClickInWindow("階段設定", kSettingsOk);
     // Clockwise along the stairwell's walls, finished with a double click.
-    const std::string stair =
-        Click(kStairButton) + ClickAt(kLeft, kBottom) + DragClickAt(kLeft, kTop) + "xdotool mousemove " +
-        At(kRight - 20, kTop - 20) + "; sleep 0.3; xdotool mousemove " + At(kRight, kTop) +
-        "; sleep 0.4; xdotool click --repeat 2 --delay 120 1; sleep 1; " + Shot("stair-3-drawn");
+    const std::string stair = Click(kStairButton) + ClickAt(kLeft, kBottom) + DragClickAt(kLeft, kTop) +
+                              MoveTo(kRight - 20, kTop - 20) + DoubleClickAt(kRight, kTop) +
+                              Shot("stair-3-drawn");
     // The stairwell with its stair selected, then "階段省略" from the create menu: five steps drawn.
     const std::string omission = ClickAt(kLeft + 19, kBottom - 19) + Key("alt+c") + Key("Up") + Key("Up") +
                                  Key("Return") + WaitForWindow("階段省略") +
-                                 ClickInWindow("階段省略", kLastStepEdit) + Key("ctrl+a") +
-                                 "xdotool type --delay 200 '5'; sleep 1; " + Shot("stair-4-omission") +
-                                 Key("Return") + ClickAt(700, 500) + Shot("stair-5-omitted");
+                                 ClickInWindow("階段省略", kLastStepEdit) + Key("ctrl+a") + Type("5", 200) +
+                                 Shot("stair-4-omission") + Key("Return") + ClickAt(700, 500) +
+                                 Shot("stair-5-omitted");
     RunScenario(Start() + stairwell + settings + stair + omission + SaveAs(drawing) + Stop() +
                 Start(drawing.string()) + Shot("stair-6-reopened") + Stop());
 

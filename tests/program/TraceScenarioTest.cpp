@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -214,14 +215,7 @@ ScreenPoint bottomRightOf(const Frame& frame)
 
 std::string clickAt(double x, double y)
 {
-    return "xdotool mousemove " + std::to_string(static_cast<int>(std::lround(x))) + " " +
-           std::to_string(static_cast<int>(std::lround(y))) + "; sleep 0.4; xdotool click 1; sleep 1; ";
-}
-
-// The splash window goes at the first click; the grid must be all in sight.
-std::string CloseSplash()
-{
-    return "xdotool mousemove 780 560; sleep 0.4; xdotool click 1; sleep 1; ";
+    return UserScenarioTest::ClickAt(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
 }
 
 // A scan of a plan of two rooms, walls 16 pixels thick, turned by the angle
@@ -241,26 +235,21 @@ bool MakeScan(const fs::path& path, double degrees)
 // 300 pixels wide.
 std::string LoadAndPlace(const fs::path& scan)
 {
-    return "xdotool key alt+b; sleep 1; xdotool key b; sleep 1; " +
-           std::string(
-               "for i in $(seq 50); do xdotool search --onlyvisible --name '開く' >/dev/null && break; "
-               "sleep 0.2; done; sleep 1; xdotool type --delay 40 '") +
-           scan.string() +
-           "'; sleep 0.5; xdotool key Return; sleep 1; "
-           "xdotool mousemove 330 150; sleep 0.4; xdotool click 1; sleep 1; "
-           "xdotool mousemove 610 340; sleep 0.3; xdotool mousemove 630 360; sleep 0.4; xdotool click 1; "
-           "sleep 1; ";
+    using Steps = UserScenarioTest;
+    return Steps::Key("alt+b") + Steps::Key("b") + Steps::TypeIntoFileDialog("開く", scan) +
+           Steps::ClickAt(330, 150) + Steps::MoveTo(610, 340) + Steps::ClickAt(630, 360);
 }
 
-bool waitForFile(const fs::path& path, std::chrono::seconds limit)
+// Waits for the file until the deadline, or until the user's scenario has ended without it.
+bool waitForFile(const fs::path& path, const std::atomic<bool>& scenarioEnded,
+                 std::chrono::steady_clock::time_point deadline)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (fs::exists(path))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    while (!fs::exists(path)) {
+        if (scenarioEnded || std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    return false;
+    return true;
 }
 
 void writeScript(const fs::path& path, const std::string& script)
@@ -284,16 +273,18 @@ TEST_F(UserScenarioTest, AScannedPlanCalibratedByThreePointsLiesOnTheGrid)
     // works out from the screen.
     const fs::path placed = m_home.file("placed.ready");
     const fs::path clicks = m_home.file("calibration.sh");
+    std::atomic<bool> scenarioEnded = false;
     std::thread user([&] {
-        RunScenario(Start() + CloseSplash() + Shot("trace-0-empty") + LoadAndPlace(scan) +
-                    Shot("trace-1-placed") + "touch '" + placed.string() +
-                    "'; for i in $(seq 300); do [ -f '" + clicks.string() +
-                    "' ] && break; sleep 0.2; done; . '" + clicks.string() + "'; " + Stop());
+        RunScenario(Start() + Shot("trace-0-empty") + LoadAndPlace(scan) + Shot("trace-1-placed") + "touch " +
+                    Shell::Quote(placed.string()) + "; " +
+                    WaitFor("[ -f " + Shell::Quote(clicks.string()) + " ]", "the clicks the test works out") +
+                    ". " + Shell::Quote(clicks.string()) + "; " + Stop());
+        scenarioEnded = true;
     });
     std::string script = "true";
     std::optional<Frame> before;
     PickedMap picked;
-    if (waitForFile(placed, std::chrono::seconds(180))) {
+    if (waitForFile(placed, scenarioEnded, m_scenarioDeadline)) {
         const QImage empty((Shots() / "trace-0-empty.png").string().c_str());
         const QImage shown((Shots() / "trace-1-placed.png").string().c_str());
         const Lattice columns(gridLines(empty, true)), rows(gridLines(empty, false));
@@ -313,12 +304,12 @@ TEST_F(UserScenarioTest, AScannedPlanCalibratedByThreePointsLiesOnTheGrid)
                 picked.to[i] = {columns.At(gridColumns[i]), rows.At(gridRows[i])};
                 const ScreenPoint gridPixel = rounded(picked.to[i]);
                 if (i == 2)
-                    script += "xdotool mousemove " + std::to_string(int(gridPixel.x) + 15) + " " +
-                              std::to_string(int(gridPixel.y) + 15) + "; sleep 1; " + Shot("trace-2-picking");
+                    script += MoveTo(int(gridPixel.x) + 15, int(gridPixel.y) + 15) + Shot("trace-2-picking");
                 script += clickAt(picked.from[i].x, picked.from[i].y) + clickAt(gridPixel.x, gridPixel.y);
             }
-            script += WaitFor("! xdotool search --onlyvisible --name 進捗状況 >/dev/null") + "sleep 2; " +
-                      "xdotool mousemove 1000 800; sleep 1; " + Shot("trace-3-calibrated");
+            script += WaitFor("! xdotool search --onlyvisible --name 進捗状況 >/dev/null",
+                              "the calibration's progress window to go") +
+                      MoveTo(1000, 800) + Shot("trace-3-calibrated");
         }
     }
     writeScript(clicks, script);
@@ -353,11 +344,11 @@ TEST_F(UserScenarioTest, AScanIsNudgedWithTheArrowKeysStretchedWithCtrlMovedAndH
     // Nudging (下絵 > 微調整): two steps right, then Ctrl+Right narrows; a click
     // ends it. Moving (下絵 > 移動) by four snap steps down. Showing (下絵 >
     // 下絵の表示) hides it.
-    RunScenario(Start() + CloseSplash() + Shot("nudge-0-empty") + LoadAndPlace(scan) +
-                Shot("nudge-1-placed") + Key("alt+b") + Key("c") + Key("Right") + Key("Right") +
-                Shot("nudge-2-right") + Key("ctrl+Right") + Shot("nudge-3-narrowed") + ClickAt(750, 500) +
-                Key("alt+b") + Key("m") + ClickAt(330, 150) + DragClickAt(330, 201) + Shot("nudge-4-moved") +
-                Key("alt+b") + Key("w") + Shot("nudge-5-hidden") + Stop());
+    RunScenario(Start() + Shot("nudge-0-empty") + LoadAndPlace(scan) + Shot("nudge-1-placed") + Key("alt+b") +
+                Key("c") + Key("Right") + Key("Right") + Shot("nudge-2-right") + Key("ctrl+Right") +
+                Shot("nudge-3-narrowed") + ClickAt(750, 500) + Key("alt+b") + Key("m") + ClickAt(330, 150) +
+                DragClickAt(330, 201) + Shot("nudge-4-moved") + Key("alt+b") + Key("w") +
+                Shot("nudge-5-hidden") + Stop());
 
     const Lattice columns(gridLines(QImage((Shots() / "nudge-0-empty.png").string().c_str()), true));
     ASSERT_GE(columns.pixels.size(), 10u);

@@ -77,99 +77,106 @@ inline constexpr int kOneHundredthRadio[2] = {216, 133};
 inline const QRgb kRoomFill = qRgb(255, 255, 187);
 
 // Drives the program on a virtual X server with xdotool, as a user would, and
-// keeps the screenshots under the build folder.
+// keeps the screenshots under the build folder. The steps are the shell
+// functions of ScenarioSteps.sh: each waits for what it needs.
 class UserScenarioTest : public ProgramRunTest {
-protected:
-    void SetUp() override
-    {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run or xdotool is not installed";
-        fs::create_directories(Shots());
-    }
-
+public:
+    // The steps, for the scripts of the scenarios and of their helpers.
+    static std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
     static fs::path Shots() { return fs::path(KV_BUILD_DIR) / "screenshots"; }
+    static std::string ShotPath(const std::string& name)
+    {
+        return Shell::Quote((Shots() / (name + ".png")).string());
+    }
+    // The settled screen's top-left part, where the drawing windows are.
     static std::string Shot(const std::string& name)
     {
-        return "import -window root -crop 900x650+0+0 '" + (Shots() / (name + ".png")).string() + "'; ";
+        return "kv_shot " + ShotPath(name) + " 900x650+0+0; ";
     }
-    static std::string Click(const char* at)
+    // The whole settled screen, for dialogs reaching past that part.
+    static std::string WholeShot(const std::string& name) { return "kv_shot " + ShotPath(name) + "; "; }
+    static std::string Click(const char* at) { return std::string("kv_click ") + at + "; "; }
+    static std::string ClickAt(int x, int y) { return "kv_click " + At(x, y) + "; "; }
+    static std::string RightClickAt(int x, int y) { return "kv_click " + At(x, y) + " 3; "; }
+    static std::string MoveTo(int x, int y) { return "kv_move " + At(x, y) + "; "; }
+    // A drag: the button pressed at one point, the pointer moved, the button released.
+    static std::string PressAt(int x, int y) { return "kv_press " + At(x, y) + "; "; }
+    static std::string Release() { return "kv_release; "; }
+    // One key, or several (xdotool's names) one after the other.
+    static std::string Key(const std::string& keys) { return "kv_key " + keys + "; "; }
+    // Typed a key at a time, the milliseconds given apart.
+    static std::string Type(const std::string& text, int delay = 40)
     {
-        return std::string("xdotool mousemove ") + at + " click 1; sleep 1; ";
+        return "kv_type " + std::to_string(delay) + " " + Shell::Quote(text) + "; ";
     }
-    static std::string ClickAt(int x, int y)
-    {
-        return "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-               "; sleep 0.4; xdotool click 1; sleep 1; ";
-    }
-    static std::string Key(const std::string& keys) { return "xdotool key " + keys + "; sleep 1; "; }
     // Moves over the point in two steps, so that a rubber band follows, and clicks there.
-    static std::string DragClickAt(int x, int y)
-    {
-        return "xdotool mousemove " + std::to_string(x - 20) + " " + std::to_string(y - 20) +
-               "; sleep 0.3; " + ClickAt(x, y);
-    }
-    // Starts the program (with a drawing when given) and waits for its window
-    // and for the splash window (three seconds) to go.
+    static std::string DragClickAt(int x, int y) { return MoveTo(x - 20, y - 20) + ClickAt(x, y); }
+    static std::string DoubleClickAt(int x, int y) { return "kv_double_click " + At(x, y) + "; "; }
+    // Starts the program (with a drawing when given) and waits for its main
+    // window, the splash window gone and the program idle.
     static std::string Start(const std::string& drawing = {})
     {
-        std::string command = std::string("'") + KV_PROGRAM_PATH + "'";
-        if (!drawing.empty())
-            command += " '" + drawing + "'";
-        return command + " & program=$!; xdotool search --sync --name Kalvento3 >/dev/null; sleep 5; ";
+        return "kv_start " + Shell::Quote(KV_PROGRAM_PATH) +
+               (drawing.empty() ? "" : " " + Shell::Quote(drawing)) + "; ";
     }
-    // Waits (up to ten seconds) for the shell condition, so that a slow machine gets its time.
-    static std::string WaitFor(const std::string& condition)
+    // Waits until the shell condition holds; a failure names what, or else the condition.
+    static std::string WaitFor(const std::string& condition, const std::string& what = {})
     {
-        return "for i in $(seq 50); do " + condition + " && break; sleep 0.2; done; ";
+        return "kv_wait " + Shell::Quote(what.empty() ? condition : what) + " " + Shell::Quote(condition) +
+               "; ";
+    }
+    // Waits for the program to have written the file: there, not empty, and the program idle again.
+    static std::string WaitForFile(const fs::path& path)
+    {
+        return "kv_file " + Shell::Quote(path.string()) + "; ";
     }
     // Saves through the save dialog, typing the path, and waits for the file.
     static std::string SaveAs(const fs::path& path)
     {
-        const std::string quoted = "'" + path.string() + "'";
-        return "xdotool key ctrl+s; " +
-               WaitFor("xdotool search --onlyvisible --name 名前を付けて保存 >/dev/null") +
-               "sleep 1; xdotool type --delay 40 " + quoted + "; sleep 0.5; xdotool key Return; " +
-               WaitFor("[ -s " + quoted + " ]") + "sleep 1; ";
+        return "kv_save_as " + Shell::Quote(path.string()) + "; ";
     }
-    static std::string Stop() { return "kill $program; wait $program; "; }
-    // Waits for the visible window of that title.
+    // Saves the drawing under its own name and waits for the file to change.
+    static std::string SaveInPlace(const fs::path& path)
+    {
+        return "kv_save_in_place " + Shell::Quote(path.string()) + "; ";
+    }
+    // Ends the program and waits for it to be gone.
+    static std::string Stop() { return "kv_stop; "; }
+    // Waits for the program, asked to end through its own commands, to be gone.
+    static std::string WaitForExit() { return "kv_ended; "; }
+    // Waits for the visible window of that title (a regular expression).
     static std::string WaitForWindow(const std::string& title)
     {
-        return WaitFor("xdotool search --onlyvisible --name '" + title + "' >/dev/null") + "sleep 1; ";
+        return "kv_window " + Shell::Quote(title) + "; ";
     }
     // Types a path into the file dialog of that title and confirms it.
     static std::string TypeIntoFileDialog(const std::string& title, const fs::path& path)
     {
-        return WaitForWindow(title) + "xdotool type --delay 40 '" + path.string() +
-               "'; sleep 0.5; xdotool key Return; sleep 1; ";
+        return "kv_type_into_file_dialog " + Shell::Quote(title) + " " + Shell::Quote(path.string()) + "; ";
     }
     // Clicks a point of the window of that title, counted from its top-left corner.
     static std::string ClickInWindow(const std::string& title, const int (&at)[2])
     {
-        return "eval $(xdotool search --onlyvisible --name '" + title +
-               "' | head -1 | xargs xdotool getwindowgeometry --shell); xdotool mousemove $((X + " +
-               std::to_string(at[0]) + ")) $((Y + " + std::to_string(at[1]) + ")) click 1; sleep 0.5; ";
+        return "kv_click_in_window " + Shell::Quote(title) + " " + At(at[0], at[1]) + "; ";
     }
 
     // Clicks a point of the window of that title, counted back from its
     // bottom-right corner: buttons under a page whose height may change.
     static std::string ClickInWindowFromBottomRight(const std::string& title, const int (&at)[2])
     {
-        return "eval $(xdotool search --onlyvisible --name '" + title +
-               "' | head -1 | xargs xdotool getwindowgeometry --shell); xdotool mousemove $((X + WIDTH - " +
-               std::to_string(at[0]) + ")) $((Y + HEIGHT - " + std::to_string(at[1]) +
-               ")) click 1; sleep 0.5; ";
+        return "kv_click_in_window " + Shell::Quote(title) + " " + At(at[0], at[1]) + " from-bottom-right; ";
     }
 
-    void RunScenario(const std::string& script)
+protected:
+    void SetUp() override
     {
-        auto environment = userEnvironment();
-        environment["QT_QPA_PLATFORM"] = "xcb";
-        const RunResult result = RunProgram(
-            OnVirtualScreen(script + "true", "1280x900x24"),
-            EnvironmentWith(environment), m_home.file("stderr.txt"));
-        ASSERT_TRUE(result.exited) << result.errors;
+        if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        fs::create_directories(Shots());
     }
+
+    // Runs the steps on a 1280 x 900 screen; a step that could not go on fails the test.
+    void RunScenario(const std::string& script) { RunOnScreen(script, "1280x900x24"); }
 
     // Counts the pixels of the colour in a screenshot.
     static int PixelsOf(const std::string& name, QRgb colour)

@@ -28,12 +28,10 @@ TEST_F(UserScenarioTest, SelectMoveUndoRedoDeleteAndWholeDrawing)
     const fs::path drawing = m_home.file("edited.ZCG");
     // The first room spans about (400, 228) to (505, 305) on the screen.
     RunScenario(Start() + Click(kRoomButton) + ClickAt(400, 300) + Click(kRoomButton) + ClickAt(560, 300) +
-                Shot("edit-1-two-rooms") + ClickAt(450, 260) + Shot("edit-2-selected") +
-                "xdotool mousemove 450 260 mousedown 1; sleep 0.3; xdotool mousemove 460 300; sleep 0.2; "
-                "xdotool mousemove 470 350; sleep 0.2; xdotool mousemove 480 400; sleep 0.3; "
-                "xdotool mouseup 1; sleep 1; " +
-                Shot("edit-3-moved") + Key("ctrl+z") + Shot("edit-4-undone") + Key("ctrl+r") +
-                Shot("edit-5-redone") + ClickAt(480, 410) + Key("alt+e") + Key("d") + Shot("edit-6-deleted") +
+                Shot("edit-1-two-rooms") + ClickAt(450, 260) + Shot("edit-2-selected") + PressAt(450, 260) +
+                MoveTo(460, 300) + MoveTo(470, 350) + MoveTo(480, 400) + Release() + Shot("edit-3-moved") +
+                Key("ctrl+z") + Shot("edit-4-undone") + Key("ctrl+r") + Shot("edit-5-redone") +
+                ClickAt(480, 410) + Key("alt+e") + Key("d") + Shot("edit-6-deleted") +
                 Click(kWholeDrawingButton) + Shot("edit-7-whole-drawing") + SaveAs(drawing) + Stop());
 
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
@@ -54,13 +52,11 @@ TEST_F(UserScenarioTest, ATextALineWithAnArrowAnArcAndTheCompassAreSavedAndOpenA
 {
     const fs::path drawing = m_home.file("annotated.ZCG");
     // The end mark: two turns of the wheel over its choice give "黒矢印".
-    const std::string blackArrowAtTheEnd =
-        std::string("xdotool mousemove ") + kEndMarkChoice +
-        "; sleep 0.5; xdotool click 5; sleep 0.3; xdotool click 5; sleep 1; ";
+    const std::string wheelDown = std::string("kv_click ") + kEndMarkChoice + " 5; ";
+    const std::string blackArrowAtTheEnd = wheelDown + wheelDown;
     // Plain letters: xdotool types characters outside the keyboard map through a
     // borrowed key code, which a busy program sometimes reads too late.
-    const std::string text =
-        Click(kTextButton) + "xdotool type --delay 200 'LDK'; sleep 1; " + Key("Return") + ClickAt(300, 200);
+    const std::string text = Click(kTextButton) + Type("LDK", 200) + Key("Return") + ClickAt(300, 200);
     const std::string line = ClickAt(kDraftingPage[0], kDraftingPage[1]) +
                              ClickAt(kLineButton[0], kLineButton[1]) + ClickAt(300, 300) +
                              DragClickAt(550, 300);
@@ -110,11 +106,10 @@ TEST_F(UserScenarioTest, ADoorAWindowAndAKitchenCounterWithAStoveAreSavedAndOpen
                 Click(kFixturesPage) + Click(kCounterButton) + ClickAt(427, 228) + ClickAt(478, 228) +
                 ClickAt(452, 253) +
                 // A stove of three burners on it.
-                Click(kStoveButton) +
-                WaitFor("xdotool search --onlyvisible --name コンロ数の設定 >/dev/null") +
-                Click(kThreeBurners) + Click(kBurnersOk) + ClickAt(452, 242) + ClickAt(440, 235) +
-                ClickAt(457, 249) + ClickAt(448, 242) + Shot("drawn-door-window-kitchen") + SaveAs(drawing) +
-                Stop() + Start(drawing.string()) + Shot("reopened-door-window-kitchen") + Stop());
+                Click(kStoveButton) + WaitForWindow("コンロ数の設定") + Click(kThreeBurners) +
+                Click(kBurnersOk) + ClickAt(452, 242) + ClickAt(440, 235) + ClickAt(457, 249) +
+                ClickAt(448, 242) + Shot("drawn-door-window-kitchen") + SaveAs(drawing) + Stop() +
+                Start(drawing.string()) + Shot("reopened-door-window-kitchen") + Stop());
 
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
     ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
@@ -192,19 +187,18 @@ TEST_F(UserScenarioTest, AThreeLdkFromThePaletteIsEditedSavedUndoneAndReopenedFr
         Click(kBathGroup) + Click(kRoomButton) + ClickAt(380, 430) + Click(kFourthRowRight) +
         ClickAt(450, 430) + Click(kWesternGroup) + Click(kPolygonButton) + ClickAt(560, 360) +
         ClickAt(700, 360) + ClickAt(700, 460) + ClickAt(630, 460) + ClickAt(630, 420) + ClickAt(560, 420) +
-        "xdotool mousemove 560 360; sleep 0.5; " + Key("Return");
-    const std::string save =
-        "xdotool key ctrl+s; " + WaitForWindow("名前を付けて保存") + Shot("3ldk-07-save-dialog") +
-        RecordWindowHints(hints) + "xdotool type --delay 40 '" + drawing.string() +
-        "'; sleep 0.5; xdotool key Return; " + WaitFor("[ -s '" + drawing.string() + "' ]") + "sleep 1; ";
+        MoveTo(560, 360) + Key("Return");
+    const std::string save = Key("ctrl+s") + WaitForWindow("名前を付けて保存") + Shot("3ldk-07-save-dialog") +
+                             RecordWindowHints(hints) + Type(drawing.string()) + Key("Return") +
+                             WaitForFile(drawing);
     RunScenario(Start() + rooms + Shot("3ldk-02-drawn") + ClickAt(430, 260) + Key("Delete") +
                 Shot("3ldk-03-deleted") + Key("alt+BackSpace") + Shot("3ldk-04-restored") + Key("Prior") +
                 ClickAt(450, 350) + Shot("3ldk-05-zoomed-in") + Key("Next") + ClickAt(450, 350) +
                 Shot("3ldk-06-zoomed-out") + save + Key("ctrl+z") + Shot("3ldk-08-undone") + Key("alt+f") +
                 Key("x") + Shot("3ldk-09-save-question") + RecordWindowHints(hints) + Stop() + Start() +
-                Key("alt+f") + Shot("3ldk-10-recent-files") + Key("1") + "sleep 2; " +
-                Shot("3ldk-11-reopened") + Key("ctrl+n") + "sleep 1; " + Shot("3ldk-12-second-drawing") +
-                Key("alt+f") + Key("c") + "sleep 1; " + Shot("3ldk-13-second-closed") + Stop());
+                Key("alt+f") + Shot("3ldk-10-recent-files") + Key("1") + Shot("3ldk-11-reopened") +
+                Key("ctrl+n") + Shot("3ldk-12-second-drawing") + Key("alt+f") + Key("c") +
+                Shot("3ldk-13-second-closed") + Stop());
 
     std::unique_ptr<CPlotDoc> saved = Open(drawing);
     ASSERT_NE(saved, nullptr) << "the drawing was saved where the user typed";
@@ -258,15 +252,14 @@ TEST_F(UserScenarioTest, AnAreaIsExportedAsAnImageAndThePlanPrintedToAPdfAtOneHu
     const fs::path image = m_home.file("area.jpg");
     const fs::path pdf = m_home.file("plan.pdf");
     // The 6-mat room is 3640 mm wide between the centres of its side walls.
-    RunScenario(
-        Start() + Click(kRoomButton) + ClickAt(400, 300) + Click(kAreaExportButton) + ClickAt(300, 180) +
-        "xdotool mousemove 560 300; sleep 0.3; xdotool mousemove 640 420; sleep 0.5; " +
-        Shot("output-1-area-band") + ClickAt(650, 430) + TypeIntoFileDialog("名前を付けて保存", image) +
-        WaitForWindow("画像設定") + Shot("output-2-image-settings") + Key("Return") +
-        Shot("output-3-saved-message") + Key("Return") + Click(kFileMenu) + Key("p") + WaitForWindow("印刷") +
-        ClickInWindow("印刷", kAtScaleCheck) + ClickInWindow("印刷", kOneHundredthRadio) +
-        Shot("output-4-print-dialog") + Key("Return") + TypeIntoFileDialog("ファイルへ出力", pdf) +
-        WaitFor("[ -s '" + pdf.string() + "' ]") + "sleep 2; " + Stop());
+    RunScenario(Start() + Click(kRoomButton) + ClickAt(400, 300) + Click(kAreaExportButton) +
+                ClickAt(300, 180) + MoveTo(560, 300) + MoveTo(640, 420) + Shot("output-1-area-band") +
+                ClickAt(650, 430) + TypeIntoFileDialog("名前を付けて保存", image) +
+                WaitForWindow("画像設定") + Shot("output-2-image-settings") + Key("Return") +
+                Shot("output-3-saved-message") + Key("Return") + Click(kFileMenu) + Key("p") +
+                WaitForWindow("印刷") + ClickInWindow("印刷", kAtScaleCheck) +
+                ClickInWindow("印刷", kOneHundredthRadio) + Shot("output-4-print-dialog") + Key("Return") +
+                TypeIntoFileDialog("ファイルへ出力", pdf) + WaitForFile(pdf) + Stop());
 
     ASSERT_TRUE(fs::exists(image)) << "the area was exported";
     EXPECT_EQ(Shell::Output("identify -format '%m %w %h' " + Shell::Quote(image.string())), "JPEG 350 350")

@@ -22,19 +22,14 @@ constexpr int kPartitionMiddleY = 265;
 constexpr int kThreeLdkGridStep = 50;
 constexpr const char* kWallMoveItem = "245 317";
 
-std::string RightClickAt(int x, int y)
-{
-    return "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-           "; sleep 0.4; xdotool click 3; sleep 1; ";
-}
-
-// Moves in small steps, as a hand does, so that the moved wall follows.
+// Moves in small steps, as a hand does, so that the moved wall follows; the
+// program takes each step before the next.
 std::string GlideTo(int fromX, int toX, int y)
 {
     std::string script;
     for (int x = fromX; x != toX; x += toX > fromX ? 2 : -2)
-        script += "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + "; sleep 0.05; ";
-    return script + "xdotool mousemove " + std::to_string(toX) + " " + std::to_string(y) + "; sleep 0.5; ";
+        script += "kv_move " + std::to_string(x) + " " + std::to_string(y) + "; ";
+    return script + "kv_move " + std::to_string(toX) + " " + std::to_string(y) + "; ";
 }
 
 // The end points of the fittings, each to the millimetre.
@@ -57,19 +52,17 @@ std::multiset<std::array<long, 4>> FittingEnds(const std::vector<CArchiBase*>& f
 TEST_F(UserScenarioTest, AWallBetweenTwoRoomsIsMovedAndAnOuterWallThickened)
 {
     const fs::path drawing = m_home.file("walls.ZCG");
-    // A busy machine may still be settling the new window: the first room must not be missed.
-    RunScenario(Start() + "sleep 2; " + Click(kRoomButton) + ClickAt(400, 300) + Click(kRoomButton) +
+    RunScenario(Start() + Click(kRoomButton) + ClickAt(400, 300) + Click(kRoomButton) +
                 ClickAt(kSharedWallX, 300) + Shot("wall-edit-1-two-rooms") +
                 // The shared wall is picked and moved one grid step to the right through 編集 → 移動.
                 ClickAt(kSharedWallX, kWallMiddleY) + Shot("wall-edit-2-wall-selected") + Key("alt+e") +
                 Key("m") + GlideTo(kSharedWallX, kSharedWallX + kOneGridStep, kWallMiddleY) +
-                Shot("wall-edit-3-wall-following") + "xdotool click 1; sleep 1; " +
+                Shot("wall-edit-3-wall-following") + ClickAt(kSharedWallX + kOneGridStep, kWallMiddleY) +
                 Shot("wall-edit-4-wall-moved") +
                 // The left outer wall is picked and made 300 mm thick from its right-button menu.
                 ClickAt(kLeftWallX, kWallMiddleY) + RightClickAt(kLeftWallX, kWallMiddleY) + Key("Up") +
-                Key("Return") + WaitForWindow("壁厚変更") + Key("ctrl+a") +
-                "xdotool type --delay 80 300; sleep 0.5; " + Shot("wall-edit-5-thickness-dialog") +
-                Key("Return") + Shot("wall-edit-6-wall-thickened") +
+                Key("Return") + WaitForWindow("壁厚変更") + Key("ctrl+a") + Type("300", 80) +
+                Shot("wall-edit-5-thickness-dialog") + Key("Return") + Shot("wall-edit-6-wall-thickened") +
                 // Without a window manager the keyboard stays with no window once the dialog is gone.
                 ClickAt(700, 500) + SaveAs(drawing) + Stop());
 
@@ -105,13 +98,12 @@ TEST_F(UserScenarioTest, TheWallBetweenTheTwoRoomsOfAThreeLdkIsMovedFromTheMenuW
                 ClickAt(kPartitionX, kPartitionMiddleY) + Key("alt+c") + Shot("wall-move-3ldk-2-menu") +
                 Click(kWallMoveItem) + Shot("wall-move-3ldk-3-started") +
                 GlideTo(kPartitionX, kPartitionX + kThreeLdkGridStep, kPartitionMiddleY) +
-                "xdotool click 1; sleep 1; " + Shot("wall-move-3ldk-4-moved") +
+                ClickAt(kPartitionX + kThreeLdkGridStep, kPartitionMiddleY) + Shot("wall-move-3ldk-4-moved") +
                 // Nothing is selected now: the command is greyed.
                 Key("alt+c") + Shot("wall-move-3ldk-5-greyed") + Key("Escape") + Key("Escape") +
                 ClickAt(700, 500) +
                 // Saved in place: the opened drawing has its name.
-                "stamp=$(stat -c %Y '" + drawing.string() + "'); sleep 1; xdotool key ctrl+s; " +
-                WaitFor("[ $(stat -c %Y '" + drawing.string() + "') != $stamp ]") + "sleep 1; " + Stop());
+                SaveInPlace(drawing) + Stop());
 
     std::unique_ptr<CPlotDoc> after = Open(drawing);
     ASSERT_NE(before, nullptr);
