@@ -482,6 +482,7 @@ void CRoomSetupDlg::showRecord()
     SetQuietly(m_pPitchX, Decimal("%.2f", record.Pattern.PitchX));
     adjustFaceForVertical();
     SetQuietly(m_pSizeEdit, Decimal("%.0f", record.TextWidth * kPointsPerWidth));
+    m_bSizeRefused = false;
     SetQuietly(m_pWidthEdit, Decimal("%.0f", record.TextWidth));
     SetQuietly(m_pHeightEdit, Decimal("%.0f", record.TextHeight));
     showChoices();
@@ -596,6 +597,7 @@ void CRoomSetupDlg::onSizeEdited()
         return;
     // A size the room name cannot take is not kept: OK refuses it with a message.
     const std::optional<double> points = CTextPropPage::PointsEntry(m_pSizeEdit->text());
+    m_bSizeRefused = !points;
     if (!points)
         return;
     m_pCurrent->TextWidth = *points * kWidthPerPoint;
@@ -695,7 +697,7 @@ void CRoomSetupDlg::registerDefaults()
 
 bool CRoomSetupDlg::CheckSize()
 {
-    if (CTextPropPage::PointsEntry(m_pSizeEdit->text()))
+    if (!m_bSizeRefused)
         return true;
     CTextPropPage::RefuseEntry(m_pSizeEdit, CTextPropPage::kSizeOutOfRange);
     return false;

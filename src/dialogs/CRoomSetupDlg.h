@@ -104,7 +104,7 @@ public:
     const CRoomDataList& GetRoomTypes() const { return *m_pTypes; }
     CRoomEx& GetRoomCopy() const { return *m_pRoom; }
     void SetColorPicker(ColorPicker picker) { m_picker = std::move(picker); }
-    // Whether the size edit holds a size the room name can take; when not, a
+    // Whether the size typed is one the room name can take; when not, a
     // message says so and the edit gets the focus back.
     bool CheckSize();
     // Chooses a room kind as the user does in the kind list.
@@ -146,6 +146,9 @@ private:
 
     int m_nRoomMode = 0;
     bool m_bPage = false;
+    // The size typed last is one the room name cannot take; a size shown from
+    // a record is never refused, so that a record read in does not block OK.
+    bool m_bSizeRefused = false;
     std::unique_ptr<CRoomDataList> m_pTypes;
     std::unique_ptr<CRoomEx> m_pRoom;
     CRoomData* m_pCurrent = nullptr;
