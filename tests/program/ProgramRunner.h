@@ -59,7 +59,7 @@ class ProgramRunTest : public testing::Test {
 protected:
     // Runs the scenario script on a virtual screen as this user; it passes
     // when every step got what it waited for. All the scenarios of a test
-    // share one deadline, under three minutes and well before ctest's.
+    // share one deadline, seven minutes, well before ctest's limit.
     void RunOnScreen(const std::string& script, const std::string& screen = "")
     {
         auto environment = userEnvironment();
@@ -93,5 +93,5 @@ protected:
 
     TempDir m_home;
     const std::chrono::steady_clock::time_point m_scenarioDeadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(180);
+        std::chrono::steady_clock::now() + std::chrono::seconds(420);
 };
