@@ -57,7 +57,7 @@ fi
 Xvfb "$DISPLAY" -screen 0 1280x900x24 2>/dev/null & xvfb=$!
 for i in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
 "$PROGRAM" "$DRAWING" & program=$!
-main=$(window "Kalvento3") || fail "the main window did not show"
+main=$(window "Kalvento3( - .*)?") || fail "the main window did not show"
 # A roomier main window; the drawing's window fills it.
 xdotool windowsize --sync "$main" 1024 700
 

@@ -519,9 +519,9 @@ void CRoomSetupDlg::showChoices()
 // stay disabled with the choice that choosing the area entry brings back.
 void CRoomSetupDlg::showTatamiCount()
 {
-    const int mode = m_pCurrent->AutoJyousuu;
-    if (mode < 1 || mode > 5)
-        return;
+    // A type read in without a count (0, or a value out of range) shows as no count.
+    const int stored = m_pCurrent->AutoJyousuu;
+    const int mode = stored >= 1 && stored <= 5 ? stored : 1;
     SelectQuietly(m_pTatamiCount, std::min(mode, 3) - 1);
     const bool byArea = mode >= 3;
     for (QRadioButton* radio : {m_pOneDecimal, m_pTwoDecimals, m_pCutDecimals})

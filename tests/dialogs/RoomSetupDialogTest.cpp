@@ -245,7 +245,9 @@ TEST(RoomSetupDialog, TatamiDecimalsAreEnabledOnlyByAreaAndAlwaysShowAChoice)
         int entry;
         bool decimalsEnabled;
         int checked;
-    } cases[] = {{1, 0, false, CRoomSetupDlg::kOneDecimal},
+    } cases[] = {{0, 0, false, CRoomSetupDlg::kOneDecimal},
+                 {9, 0, false, CRoomSetupDlg::kOneDecimal},
+                 {1, 0, false, CRoomSetupDlg::kOneDecimal},
                  {2, 1, false, CRoomSetupDlg::kOneDecimal},
                  {3, 2, true, CRoomSetupDlg::kOneDecimal},
                  {4, 2, true, CRoomSetupDlg::kTwoDecimals},
