@@ -1,4 +1,5 @@
 #include "CEnvData.h"
+#include "TestSheetSettings.h"
 #include "UserScenario.h"
 
 #include <QColor>
@@ -90,14 +91,7 @@ TEST_F(UserScenarioTest, ADrawingOpenedThreeWaysHasOneWindowAndNewWindowsAWorkin
 {
     const fs::path drawing = m_home.file("plan.ZCG");
     {
-        // A 9100 x 7280 mm sheet, white with black grid points on a grey screen.
-        CEnvData& settings = m_app.GetEnvData();
-        settings.SiteSize = CVector2F(9100.0, 7280.0);
-        settings.Grid.Step = CVector2F(910.0, 910.0);
-        settings.Snap.Step = CVector2F(455.0, 455.0);
-        settings.Colors.GridColor = 0x000000;
-        settings.Colors.BackColor = 0xFFFFFF;
-        settings.Colors.ScreenColor = 0xC0C0C0;
+        UseTestSheetSettings(m_app.GetEnvData());
         CPlotDoc writer;
         ASSERT_TRUE(writer.OnNewDocument());
         ASSERT_TRUE(writer.OnSaveDocument(drawing.string()));

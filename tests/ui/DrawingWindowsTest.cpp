@@ -19,6 +19,7 @@
 #include "MessageBox.h"
 #include "MinimizedLayout.h"
 #include "TempDir.h"
+#include "TestSheetSettings.h"
 #include "ToolMessages.h"
 
 #include <QAction>
@@ -69,14 +70,7 @@ protected:
     {
         CMessageService::Install(&messages);
         frame.resize(1100, 800);
-        // New drawings: a 9100 x 7280 mm sheet, white with black grid points on a grey screen.
-        CEnvData& settings = app.GetEnvData();
-        settings.SiteSize = CVector2F(9100.0, 7280.0);
-        settings.Grid.Step = CVector2F(910.0, 910.0);
-        settings.Snap.Step = CVector2F(455.0, 455.0);
-        settings.Colors.GridColor = 0x000000;
-        settings.Colors.BackColor = 0xFFFFFF;
-        settings.Colors.ScreenColor = 0xC0C0C0;
+        UseTestSheetSettings(app.GetEnvData());
     }
     ~DrawingWindowsTest() override { CMessageService::Install(nullptr); }
 
