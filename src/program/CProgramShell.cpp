@@ -119,6 +119,16 @@ CPlotDoc* CProgramShell::openDocument(const std::string& path)
     return &added;
 }
 
+void CProgramShell::OpenHandedOver(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths)
+        openDocument(path);
+    if (m_mainFrame->isMinimized())
+        m_mainFrame->showNormal();
+    m_mainFrame->raise();
+    m_mainFrame->activateWindow();
+}
+
 bool CProgramShell::NewDocument()
 {
     auto document = std::make_unique<CPlotDoc>();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CAppFileCommands;
 class CMainFrame;
@@ -29,6 +30,10 @@ public:
     void StartBatch(int message, const std::string& source, const std::string& destination) override;
     void AddLinkCommand() override;
     void OnLinkRead() override;
+
+    // Drawings handed over by a second start: each opens as from the File
+    // menu (or comes to the front), and the main window comes forward.
+    void OpenHandedOver(const std::vector<std::string>& paths);
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     // Qt's own dialogs and buttons speak the program's language; without the

@@ -3,6 +3,7 @@
 #include "CDialogBatchProgress.h"
 #include "CDrawContext.h"
 #include "CFontMapper.h"
+#include "CInstanceHandOver.h"
 #include "CMessageService.h"
 #include "CPlotApp.h"
 #include "CPlotAppStartup.h"
@@ -36,6 +37,7 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -164,6 +166,33 @@ bool printsWithoutWindow(const CAppCommandLineInfo& commandLine)
            commandLine.m_nShellCommand == CAppCommandLineInfo::FilePrintTo;
 }
 
+// How long a second start waits for the running program to take its drawing.
+constexpr int kHandOverTimeoutMs = 3000;
+
+// A start with nothing but a drawing, as from the desktop: a running program
+// takes it. Starts with switches run on their own.
+bool handsOverDrawing(int argc, const CAppCommandLineInfo& commandLine)
+{
+    return argc == 2 && commandLine.m_nShellCommand == CAppCommandLineInfo::FileOpen &&
+           !commandLine.m_strFileName.empty();
+}
+
+// Only a plain start takes drawings from later ones.
+bool takesHandedOverDrawings(int argc, const CAppCommandLineInfo& commandLine)
+{
+    return argc == 1 || handsOverDrawing(argc, commandLine);
+}
+
+// True when the program already running opened the drawing.
+bool handedToRunningProgram(const QString& serverName, const std::string& drawing)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(drawing, error).lexically_normal();
+    if (error)
+        return false;
+    return CInstanceHandOver::SendToRunning(serverName, {absolute.string()}, kHandOverTimeoutMs);
+}
+
 // The main window, or a print from the command line, which shows none and so
 // needs no display: its messages then go to standard error.
 int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
@@ -182,6 +211,10 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
         CommandLineUsage::ReportNoDisplay(std::cerr);
         return 1;
     }
+    const bool takesDrawings = takesHandedOverDrawings(argc, commandLine);
+    const QString serverName = takesDrawings ? CInstanceHandOver::CurrentServerName() : QString();
+    if (handsOverDrawing(argc, commandLine) && handedToRunningProgram(serverName, commandLine.m_strFileName))
+        return 0;
     QTranslator qtTranslation;
     CProgramShell::InstallQtTranslation(qtTranslation);
     PlanDrawingSetup drawing;
@@ -202,10 +235,14 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
         CToolDialogs toolDialogs;
         SetToolDialogs(&toolDialogs);
         CProgramShell shell(app);
-        if (!startup.InitInstance(shell))
+        CInstanceHandOver handOver([&shell](const std::vector<std::string>& paths) { shell.OpenHandedOver(paths); });
+        if (!startup.InitInstance(shell)) {
             result = startup.HasPrinted() ? 0 : 1;
-        else
+        } else {
+            if (takesDrawings)
+                handOver.Listen(serverName);
             result = application.exec();
+        }
         startup.ExitInstance();
         SetToolDialogs(nullptr);
     }

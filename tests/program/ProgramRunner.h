@@ -57,6 +57,14 @@ RunResult RunScenarioScript(const std::string& script, const std::string& screen
 // A user of our own for the program: home, settings and data under a temporary folder.
 class ProgramRunTest : public testing::Test {
 protected:
+    ProgramRunTest()
+    {
+        // The user's private runtime folder, where a running program listens
+        // for drawings handed over by a second start.
+        std::filesystem::create_directories(runtimeFolder());
+        std::filesystem::permissions(runtimeFolder(), std::filesystem::perms::owner_all);
+    }
+
     // Runs the scenario script on a virtual screen as this user; it passes
     // when every step got what it waited for. All the scenarios of a test
     // share one deadline, seven minutes, well before ctest's limit.
@@ -77,6 +85,7 @@ protected:
         return {{"HOME", m_home.path().string()},
                 {"XDG_CONFIG_HOME", (m_home.path() / "config").string()},
                 {"XDG_DATA_HOME", (m_home.path() / "data").string()},
+                {"XDG_RUNTIME_DIR", runtimeFolder().string()},
                 {"KV_REGISTRY_FILE", registryFile().string()}};
     }
     // The same user as over ssh or in a script: no display of any kind.
@@ -89,6 +98,7 @@ protected:
         return environment;
     }
     std::filesystem::path registryFile() const { return m_home.file("registry.txt"); }
+    std::filesystem::path runtimeFolder() const { return m_home.path() / "runtime"; }
     std::filesystem::path userData() const { return m_home.path() / "data" / "Kalvento3"; }
 
     TempDir m_home;

@@ -6,40 +6,25 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <string>
 
 namespace {
 
-// The whole main window, not the usual corner of the screen: the drawing
-// window is measured against the work area.
+// The whole main window once settled, not the usual corner of the screen:
+// the drawing window is measured against the work area.
 std::string MainWindowShot(const std::string& name)
 {
-    return "import -window \"$(xdotool search --onlyvisible --name '^Kalvento3' | head -1)\" '" +
-           (fs::path(KV_BUILD_DIR) / "screenshots" / (name + ".png")).string() + "'; ";
-}
-
-// Writes what the condition says into the file: "yes" or "no".
-std::string Note(const std::string& condition, const fs::path& file)
-{
-    return "if " + condition + "; then echo yes; else echo no; fi > '" + file.string() + "'; ";
+    return "kv_settle; import -window \"$(xdotool search --onlyvisible --name '^Kalvento3' | head -1)\" " +
+           UserScenarioTest::ShotPath(name) + "; ";
 }
 
 // Closes the drawings still open, one File → Close each, so that the work
 // area shows empty.
 std::string CloseEveryDrawing()
 {
-    return "for i in 1 2 3 4; do xdotool search --name '^Kalvento3 - ' >/dev/null || break; "
-           "xdotool key alt+f; sleep 0.5; xdotool key c; sleep 1; done; ";
-}
-
-std::string Answer(const fs::path& file)
-{
-    std::string text = ProgramRunner::ReadFile(file);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.pop_back();
-    return text.empty() ? "(nothing: the scenario did not get there)" : text;
+    return "for i in 1 2 3 4 5 6; do xdotool search --name '^Kalvento3 - ' >/dev/null || break; "
+           "kv_key alt+f; kv_key c; done; ";
 }
 
 // The bounding box of the squares of that colour 20 pixels wide: a surface
@@ -85,41 +70,67 @@ QRgb CommonestColour(const QImage& image)
 
 // A drawing named on the command line, then a new drawing, whose window
 // opens at most of the work area; then the first drawing is asked for again
-// through the recent files and through File Open by another path (a link to
-// it): its window comes to the front, and closing it leaves no copy of it open.
+// through the recent files, through File Open by another path (a link to it)
+// and by a second start of the program, as from the desktop, which hands it
+// over to the running program, as it does another drawing: each time one
+// window of the drawing comes to the front, and closing it leaves no copy of
+// it open.
 TEST_F(UserScenarioTest, ADrawingOpenedThreeWaysHasOneWindowAndNewWindowsAWorkingSize)
 {
     const fs::path drawing = m_home.file("plan.ZCG");
+    const fs::path other = m_home.file("other.ZCG");
     {
         UseTestSheetSettings(m_app.GetEnvData());
         CPlotDoc writer;
         ASSERT_TRUE(writer.OnNewDocument());
         ASSERT_TRUE(writer.OnSaveDocument(drawing.string()));
+        ASSERT_TRUE(writer.OnSaveDocument(other.string()));
     }
     const fs::path link = m_home.file("link.ZCG");
     fs::create_symlink(drawing, link);
-    const fs::path opened = m_home.file("opened.txt");
-    const fs::path inFront = m_home.file("in-front.txt");
-    const fs::path closed = m_home.file("closed.txt");
+    const fs::path answers = m_home.file("answers.txt");
     // The main window's title names the active drawing.
-    const std::string drawingShown = "xdotool search --name 'Kalvento3 - plan\\.ZCG$' >/dev/null";
-    const std::string newShown = "xdotool search --name 'Kalvento3 - 無題' >/dev/null";
-    const std::string newDrawing =
-        Key("ctrl+n") + WaitFor(newShown) + "sleep 1; " + MainWindowShot("window-1-new-drawing");
-    const std::string openAgain =
-        Key("alt+f") + Key("1") + Key("ctrl+o") + WaitForWindow("開く") + "xdotool type --delay 40 '" +
-        link.string() + "'; sleep 0.5; xdotool key Return; " +
-        WaitFor("! xdotool search --onlyvisible --name '^開く$' >/dev/null") + "sleep 1; ";
-    RunScenario(Start(drawing.string()) + WaitFor(drawingShown) + Note(drawingShown, opened) + newDrawing +
-                openAgain + WaitFor(drawingShown) + Note(drawingShown, inFront) +
-                MainWindowShot("window-2-opened-again") + Key("alt+f") + Key("c") +
-                WaitFor("! " + drawingShown) +
-                Note("! xdotool search --name 'plan\\.ZCG' >/dev/null", closed) + CloseEveryDrawing() +
+    auto titled = [](const std::string& name) {
+        return "xdotool search --name 'Kalvento3 - " + name + "$' >/dev/null";
+    };
+    const std::string drawingShown = titled("plan\\.ZCG");
+    const std::string newDrawing = Key("ctrl+n") + WaitFor(titled("無題[0-9]*"), "a new drawing's window");
+    // Another start with the drawing: it ends at once, the drawing opened by the running program.
+    auto startAgainWith = [&](const fs::path& path) {
+        return "kv_input 'a second start with " + path.filename().string() + "'; timeout 60 " +
+               Shell::Quote(KV_PROGRAM_PATH) + " " + Shell::Quote(path.string()) +
+               " >/dev/null 2>&1; echo \"second start " + path.filename().string() + ": $?\" >>" +
+               Shell::Quote(answers.string()) + "; ";
+    };
+    auto note = [&](const std::string& what, const std::string& condition) {
+        return "if " + condition + "; then echo '" + what + ": yes'; else echo '" + what + ": no'; fi >>" +
+               Shell::Quote(answers.string()) + "; ";
+    };
+    const std::string oneMainWindow =
+        "[ \"$(xdotool search --onlyvisible --name '^Kalvento3' | wc -l)\" -eq 1 ]";
+    RunScenario(Start(drawing.string()) + WaitFor(drawingShown) + note("opened", drawingShown) + newDrawing +
+                MainWindowShot("window-1-new-drawing") + Key("alt+f") + Key("1") + WaitFor(drawingShown) +
+                note("recent files", drawingShown) + newDrawing + Key("ctrl+o") +
+                TypeIntoFileDialog("^開く$", link) + WaitFor(drawingShown) + note("File Open", drawingShown) +
+                newDrawing + startAgainWith(other) + WaitFor(titled("other\\.ZCG")) +
+                note("another drawing handed over", titled("other\\.ZCG")) + startAgainWith(drawing) +
+                WaitFor(drawingShown) + note("handed over", drawingShown) +
+                note("one main window", oneMainWindow) + MainWindowShot("window-2-opened-again") +
+                Key("alt+f") + Key("c") + WaitFor("! " + drawingShown) +
+                note("closed", "! xdotool search --name 'plan\\.ZCG' >/dev/null") + CloseEveryDrawing() +
                 MainWindowShot("window-3-closed") + Stop());
 
-    EXPECT_EQ(Answer(opened), "yes") << "the drawing's window came up";
-    EXPECT_EQ(Answer(inFront), "yes") << "asked for again, the drawing's window came to the front";
-    EXPECT_EQ(Answer(closed), "yes") << "File → Close of its window left no second copy open";
+    EXPECT_EQ(ProgramRunner::ReadFile(answers), "opened: yes\n"
+                                                "recent files: yes\n"
+                                                "File Open: yes\n"
+                                                "second start other.ZCG: 0\n"
+                                                "another drawing handed over: yes\n"
+                                                "second start plan.ZCG: 0\n"
+                                                "handed over: yes\n"
+                                                "one main window: yes\n"
+                                                "closed: yes\n")
+        << "each way brings the one window of the drawing to the front; a second start hands its drawing "
+           "over and ends";
     const QImage shown((Shots() / "window-1-new-drawing.png").string().c_str());
     const QImage empty((Shots() / "window-3-closed.png").string().c_str());
     ASSERT_FALSE(shown.isNull());
