@@ -81,10 +81,13 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
             // The room gives up the piece between the corners.
             if (!isUsedByOtherRoom(oldCorner, movedCorner, room))
                 replaceEnd(*wall, oldCorner, movedCorner);
-        } else if (!isCoveredByWall(oldCorner, movedCorner, wall)) {
+        } else if (!isCoveredByWall(oldCorner, movedCorner, wall) &&
+                   !isCornerAcross(room, oldCorner, movedCorner, along)) {
             // Lengthened rather than continued by a piece: the room's longer
             // edge must find one wall lying on it, or the room would build a
-            // second one over both.
+            // second one over both. Where a room across keeps the old corner,
+            // the edge is cut there instead: it finds the wall as it is and
+            // a new piece beyond it.
             replaceEnd(*wall, oldCorner, movedCorner);
         }
     }
@@ -105,6 +108,29 @@ bool MovedWallNeighbours::isCoveredByWall(const CVector2F& a, const CVector2F& b
     for (CWallEx* wall : aliveWalls())
         if (wall != except && isOnLine(*wall, a) && isOnLine(*wall, b) && isOnLine(*wall, (a + b) / 2.0))
             return true;
+    return false;
+}
+
+bool MovedWallNeighbours::isCornerAcross(CRoomEx& room, const CVector2F& oldCorner,
+                                         const CVector2F& movedCorner, const CVector2F& along)
+{
+    // A point just inside the stretch the room grows into: the room the moved
+    // wall cuts holds it; a room across the wall's line does not.
+    const CVector2F ahead = (movedCorner - oldCorner) / (movedCorner - oldCorner).Length();
+    const CVector2F side = CVector2F(-along.y, along.x) / along.Length();
+    const CVector2F inward =
+        room.GetOutline()->IsPointInside(oldCorner + along / along.Length() + side, kSamePoint)
+            ? side
+            : CVector2F(-side.x, -side.y);
+    const CVector2F grown = oldCorner + ahead + inward;
+    for (auto& child : *m_house.GetChildList()) {
+        if (child.get() == &room || child->GetType() != kTypeRoom || !child->IsAlive() ||
+            child->GetStory() != &m_story || child->GetOutline()->IsPointInside(grown, kSamePoint))
+            continue;
+        for (const CVector2F& corner : child->GetOutline()->Values())
+            if ((corner - oldCorner).Length() < kSamePoint)
+                return true;
+    }
     return false;
 }
 

@@ -36,6 +36,10 @@ public:
 private:
     std::vector<CWallEx*> aliveWalls();
     bool isCoveredByWall(const CVector2F& a, const CVector2F& b, const CWallEx* except);
+    // Whether a room across the line of the wall that runs along the room from
+    // the old corner keeps that corner; the rooms the moved wall cuts do not count.
+    bool isCornerAcross(CRoomEx& room, const CVector2F& oldCorner, const CVector2F& movedCorner,
+                        const CVector2F& along);
     bool isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room);
     // A copy of the wall with the end at the old point put at the new one.
     void replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd);
