@@ -4,6 +4,7 @@
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CRoomEx.h"
+#include "CRoomWallBuilder.h"
 #include "CStoryData.h"
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
@@ -91,6 +92,50 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
             replaceEnd(*wall, oldCorner, movedCorner);
         }
     }
+}
+
+void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd)
+{
+    for (const CVector2F& corner : {oldStart, oldEnd})
+        for (CWallEx* wall : aliveWalls())
+            if (wall != &movedWall)
+                if (std::unique_ptr<CWallEx> fitted = reachAt(*wall, corner)) {
+                    rememberFittingsOf(*wall);
+                    eraseRecorded(m_history, *wall);
+                    fitted->SetErasedRaw(false);
+                    fitted->SetStory(&m_story);
+                    addRecorded(m_house, m_history, std::move(fitted));
+                }
+    // The moved wall is new in this step: it is fitted in place.
+    CVector2F start, end;
+    if (!movedWall.GetEndPoints(start, end))
+        return;
+    for (const CVector2F& corner : {start, end})
+        if (std::unique_ptr<CWallEx> fitted = reachAt(movedWall, corner)) {
+            movedWall.m_nStartExtension = fitted->m_nStartExtension;
+            movedWall.m_nEndExtension = fitted->m_nEndExtension;
+            movedWall.BuildShape();
+        }
+}
+
+std::unique_ptr<CWallEx> MovedWallNeighbours::reachAt(CWallEx& wall, const CVector2F& corner)
+{
+    CVector2F start, end;
+    if (!wall.GetEndPoints(start, end) || (!(start == corner) && !(end == corner)))
+        return nullptr;
+    auto* met = dynamic_cast<CWallEx*>(
+        m_history.FindNear(corner, CRoomWallBuilder::kJoinDistance, kTypeWall, m_story.m_nNumber, &wall));
+    // An end meeting a wall of another kind keeps its reach, as when it was drawn.
+    if (met && met->GetWallKind() != wall.GetWallKind())
+        return nullptr;
+    const bool atStart = start == corner;
+    const int reach = !met ? 0 : atStart ? met->GetThickness1() : met->GetThickness2();
+    if (reach == (atStart ? wall.m_nStartExtension : wall.m_nEndExtension))
+        return nullptr;
+    std::unique_ptr<CWallEx> fitted = CloneAs(wall);
+    if (fitted)
+        (atStart ? fitted->m_nStartExtension : fitted->m_nEndExtension) = reach;
+    return fitted;
 }
 
 std::vector<CWallEx*> MovedWallNeighbours::aliveWalls()
