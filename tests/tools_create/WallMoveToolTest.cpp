@@ -66,8 +66,9 @@ std::pair<Line, Stretch> PieceOf(CVector2F a, CVector2F b)
     return {{vertical, std::lround(vertical ? a.x : a.y)}, {std::min(from, to), std::max(from, to)}};
 }
 
-// Every room stands in walls: the lines their edges cover.
-Lines EdgesOf(const std::vector<Box>& rooms)
+// Every room stands in walls, but for the edges between rooms that open onto
+// each other: the lines the walls cover.
+Lines EdgesOf(const std::vector<Box>& rooms, const std::vector<std::pair<CVector2F, CVector2F>>& open)
 {
     std::vector<std::pair<Line, Stretch>> pieces;
     for (const Box& r : rooms)
@@ -76,7 +77,19 @@ Lines EdgesOf(const std::vector<Box>& rooms)
                             std::pair{CVector2F(r.x0, r.y1), CVector2F(r.x1, r.y1)},
                             std::pair{CVector2F(r.x0, r.y0), CVector2F(r.x0, r.y1)}})
             pieces.push_back(PieceOf(a, b));
-    return Merged(pieces, nullptr);
+    Lines lines = Merged(pieces, nullptr);
+    for (auto [a, b] : open) {
+        const auto [line, gap] = PieceOf(a, b);
+        std::vector<Stretch> kept;
+        for (const Stretch& s : lines[line]) {
+            if (s.first < gap.first)
+                kept.push_back({s.first, std::min(s.second, gap.first)});
+            if (s.second > gap.second)
+                kept.push_back({std::max(s.first, gap.second), s.second});
+        }
+        lines[line] = kept;
+    }
+    return lines;
 }
 
 double Area(const std::vector<CVector2F>& outline)
@@ -127,6 +140,8 @@ struct MoveCase {
     std::vector<std::array<long, 4>> openingsAfter;
     // Walls given another thickness before the move.
     std::vector<std::pair<Segment, int>> thickWalls = {};
+    // Edges between rooms that open onto each other, without a wall afterwards.
+    std::vector<Segment> openEdges = {};
 };
 
 const DrawnRoom kLone = {"洋室", {0, 0, 3640, 2730}};
@@ -137,6 +152,11 @@ const std::vector<DrawnRoom> kAcrossTheHall = {{"洋室", {0, 0, 3640, 3640}},
                                                {"廊下", {0, 3640, 7280, 4550}},
                                                {"洋室", {0, 4550, 3640, 7280}},
                                                {"洋室", {3640, 4550, 7280, 7280}}};
+// Four rooms meeting at one point, the two partitions in line.
+const std::vector<DrawnRoom> kCross = {{"洋室", {0, 0, 3640, 2730}},
+                                       {"洋室", {3640, 0, 7280, 2730}},
+                                       {"洋室", {0, 2730, 3640, 5460}},
+                                       {"洋室", {3640, 2730, 7280, 5460}}};
 const Segment kRight = {{3640, 0}, {3640, 2730}};
 const Segment kLeft = {{0, 0}, {0, 2730}};
 const Segment kTop = {{0, 2730}, {3640, 2730}};
@@ -213,6 +233,61 @@ const std::vector<MoveCase>& MoveCases()
          {2730, 1000},
          {{0, 0, 2730, 2730}, {2730, 0, 7280, 2730}},
          {{2730, 975, 2730, 1755}, {5070, 2730, 5850, 2730}}},
+        // The hall stays open to the entrance hall: the room's wall along the
+        // hall is continued by a piece from the corner the hall keeps.
+        {"a partition beside an entrance hall open to the hall",
+         {{"洋室", {0, 0, 7280, 3640}},
+          {"廊下", {0, 3640, 7280, 4550}},
+          {"洋室", {0, 4550, 3640, 7280}},
+          {"玄関", {3640, 4550, 7280, 7280}}},
+         {},
+         {{3640, 4550}, {3640, 7280}},
+         {4550, 6000},
+         {{0, 0, 7280, 3640}, {0, 3640, 7280, 4550}, {0, 4550, 4550, 7280}, {4550, 4550, 7280, 7280}},
+         {},
+         {},
+         {{{4550, 4550}, {7280, 4550}}}},
+        // Two grids, past the corner of a partition on the other side: the
+        // walls along the way are in pieces, and none is laid over them.
+        {"a partition moved past a junction on the other side",
+         {{"洋室", {0, 0, 2730, 2730}},
+          {"洋室", {2730, 0, 7280, 2730}},
+          {"洋室", {0, 2730, 3640, 5460}},
+          {"洋室", {3640, 2730, 7280, 5460}}},
+         {},
+         {{2730, 0}, {2730, 2730}},
+         {4550, 1000},
+         {{0, 0, 4550, 2730}, {4550, 0, 7280, 2730}, {0, 2730, 3640, 5460}, {3640, 2730, 7280, 5460}},
+         {}},
+        {"the same partition moved back past the junction",
+         {{"洋室", {0, 0, 4550, 2730}},
+          {"洋室", {4550, 0, 7280, 2730}},
+          {"洋室", {0, 2730, 3640, 5460}},
+          {"洋室", {3640, 2730, 7280, 5460}}},
+         {},
+         {{4550, 0}, {4550, 2730}},
+         {2730, 1000},
+         {{0, 0, 2730, 2730}, {2730, 0, 7280, 2730}, {0, 2730, 3640, 5460}, {3640, 2730, 7280, 5460}},
+         {}},
+        // The partition's end met the one in line with it across the wall
+        // between: that one reached into the thick partition and must not
+        // stand out of the thin wall when the partition has gone.
+        {"a 220 mm partition in line with one across the wall at its end",
+         kCross,
+         {},
+         kRight,
+         {4550, 1000},
+         {{0, 0, 4550, 2730}, {4550, 0, 7280, 2730}, {0, 2730, 3640, 5460}, {3640, 2730, 7280, 5460}},
+         {},
+         {{kRight, 220}}},
+        {"the partition in line with a 220 mm one moved",
+         kCross,
+         {},
+         {{3640, 2730}, {3640, 5460}},
+         {4550, 4000},
+         {{0, 0, 3640, 2730}, {3640, 0, 7280, 2730}, {0, 2730, 4550, 5460}, {4550, 2730, 7280, 5460}},
+         {},
+         {{kRight, 220}}},
         {"an outer wall with a window",
          {kLone},
          {{{3640, 1365}, 90, 1690}, {{1820, 0}, 0, 1690}},
@@ -351,6 +426,43 @@ protected:
         return Merged(pieces, &overlaps);
     }
 
+    // Whether the point lies in the drawn body of a wall other than the one given.
+    bool InAnotherWall(const CWallEx* self, CVector2F point)
+    {
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F a, b;
+            if (wall == self || !wall->GetEndPoints(a, b))
+                continue;
+            const double length = (b - a).Length();
+            const CVector2F along = (b - a) / length;
+            const double at = (point - a).Dot(along);
+            const double across = (point - a).Dot(CVector2F(-along.y, along.x));
+            if (at > -wall->m_nStartExtension - 0.5 && at < length + wall->m_nEndExtension + 0.5 &&
+                across < wall->GetThickness1() + 0.5 && across > -wall->GetThickness2() - 0.5)
+                return true;
+        }
+        return false;
+    }
+
+    // The wall ends drawn past the walls they meet: each end reaches as far as
+    // its extension, and all of that must lie inside another wall.
+    std::vector<std::string> EndsPokingOut()
+    {
+        std::vector<std::string> poking;
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F a, b;
+            if (!wall->GetEndPoints(a, b))
+                continue;
+            const CVector2F along = (b - a) / (b - a).Length();
+            for (auto [end, out, reach] : {std::tuple{a, along * -1.0, wall->m_nStartExtension},
+                                           std::tuple{b, along, wall->m_nEndExtension}})
+                if (reach > 1 && !InAnotherWall(wall, end + out * (reach - 1)))
+                    poking.push_back("at " + std::to_string(std::lround(end.x)) + ", " +
+                                     std::to_string(std::lround(end.y)) + " by " + std::to_string(reach));
+        }
+        return poking;
+    }
+
     // The thickness and kind of each wall, by the stretch it covers.
     std::vector<std::tuple<Line, Stretch, int, int>> WallBodies()
     {
@@ -405,8 +517,9 @@ protected:
         // Walls stand on the rooms' edges and nowhere else, one deep.
         std::vector<std::string> overlaps;
         const Lines lines = WallLines(overlaps);
-        EXPECT_EQ(Describe(lines), Describe(EdgesOf(c.roomsAfter)));
+        EXPECT_EQ(Describe(lines), Describe(EdgesOf(c.roomsAfter, c.openEdges)));
         EXPECT_EQ(overlaps, std::vector<std::string>{}) << "collinear walls lying over each other";
+        EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{}) << "wall ends drawn past the walls they meet";
         for (CWallEx* wall : AliveWalls()) {
             CVector2F a, b;
             wall->GetEndPoints(a, b);

@@ -343,6 +343,7 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
     if (moved) {
         neighbours.FitArms(room, *moved, m_oldStart, m_movedStart);
         neighbours.FitArms(room, *moved, m_oldEnd, m_movedEnd);
+        neighbours.FitJoints(*moved, m_oldStart, m_oldEnd);
     }
     RebuildRoomOnOutline(view, GetManager(), *history, room, outline);
     std::vector<CFittingEx*> changed = MoveWallFittings(view, onWall);

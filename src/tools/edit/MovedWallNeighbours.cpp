@@ -4,6 +4,7 @@
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CRoomEx.h"
+#include "CRoomWallBuilder.h"
 #include "CStoryData.h"
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
@@ -81,13 +82,60 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
             // The room gives up the piece between the corners.
             if (!isUsedByOtherRoom(oldCorner, movedCorner, room))
                 replaceEnd(*wall, oldCorner, movedCorner);
-        } else if (!isCoveredByWall(oldCorner, movedCorner, wall)) {
+        } else if (!isCoveredByWall(oldCorner, movedCorner, wall) &&
+                   !isCornerAcross(room, oldCorner, movedCorner, along)) {
             // Lengthened rather than continued by a piece: the room's longer
             // edge must find one wall lying on it, or the room would build a
-            // second one over both.
+            // second one over both. Where a room across keeps the old corner,
+            // the edge is cut there instead: it finds the wall as it is and
+            // a new piece beyond it.
             replaceEnd(*wall, oldCorner, movedCorner);
         }
     }
+}
+
+void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd)
+{
+    for (const CVector2F& corner : {oldStart, oldEnd})
+        for (CWallEx* wall : aliveWalls())
+            if (wall != &movedWall)
+                if (std::unique_ptr<CWallEx> fitted = reachAt(*wall, corner)) {
+                    rememberFittingsOf(*wall);
+                    eraseRecorded(m_history, *wall);
+                    fitted->SetErasedRaw(false);
+                    fitted->SetStory(&m_story);
+                    addRecorded(m_house, m_history, std::move(fitted));
+                }
+    // The moved wall is new in this step: it is fitted in place.
+    CVector2F start, end;
+    if (!movedWall.GetEndPoints(start, end))
+        return;
+    for (const CVector2F& corner : {start, end})
+        if (std::unique_ptr<CWallEx> fitted = reachAt(movedWall, corner)) {
+            movedWall.m_nStartExtension = fitted->m_nStartExtension;
+            movedWall.m_nEndExtension = fitted->m_nEndExtension;
+            movedWall.BuildShape();
+        }
+}
+
+std::unique_ptr<CWallEx> MovedWallNeighbours::reachAt(CWallEx& wall, const CVector2F& corner)
+{
+    CVector2F start, end;
+    if (!wall.GetEndPoints(start, end) || (!(start == corner) && !(end == corner)))
+        return nullptr;
+    auto* met = dynamic_cast<CWallEx*>(
+        m_history.FindNear(corner, CRoomWallBuilder::kJoinDistance, kTypeWall, m_story.m_nNumber, &wall));
+    // An end meeting a wall of another kind keeps its reach, as when it was drawn.
+    if (met && met->GetWallKind() != wall.GetWallKind())
+        return nullptr;
+    const bool atStart = start == corner;
+    const int reach = !met ? 0 : atStart ? met->GetThickness1() : met->GetThickness2();
+    if (reach == (atStart ? wall.m_nStartExtension : wall.m_nEndExtension))
+        return nullptr;
+    std::unique_ptr<CWallEx> fitted = CloneAs(wall);
+    if (fitted)
+        (atStart ? fitted->m_nStartExtension : fitted->m_nEndExtension) = reach;
+    return fitted;
 }
 
 std::vector<CWallEx*> MovedWallNeighbours::aliveWalls()
@@ -105,6 +153,29 @@ bool MovedWallNeighbours::isCoveredByWall(const CVector2F& a, const CVector2F& b
     for (CWallEx* wall : aliveWalls())
         if (wall != except && isOnLine(*wall, a) && isOnLine(*wall, b) && isOnLine(*wall, (a + b) / 2.0))
             return true;
+    return false;
+}
+
+bool MovedWallNeighbours::isCornerAcross(CRoomEx& room, const CVector2F& oldCorner,
+                                         const CVector2F& movedCorner, const CVector2F& along)
+{
+    // A point just inside the stretch the room grows into: the room the moved
+    // wall cuts holds it; a room across the wall's line does not.
+    const CVector2F ahead = (movedCorner - oldCorner) / (movedCorner - oldCorner).Length();
+    const CVector2F side = CVector2F(-along.y, along.x) / along.Length();
+    const CVector2F inward =
+        room.GetOutline()->IsPointInside(oldCorner + along / along.Length() + side, kSamePoint)
+            ? side
+            : CVector2F(-side.x, -side.y);
+    const CVector2F grown = oldCorner + ahead + inward;
+    for (auto& child : *m_house.GetChildList()) {
+        if (child.get() == &room || child->GetType() != kTypeRoom || !child->IsAlive() ||
+            child->GetStory() != &m_story || child->GetOutline()->IsPointInside(grown, kSamePoint))
+            continue;
+        for (const CVector2F& corner : child->GetOutline()->Values())
+            if ((corner - oldCorner).Length() < kSamePoint)
+                return true;
+    }
     return false;
 }
 

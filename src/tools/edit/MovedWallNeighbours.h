@@ -2,6 +2,7 @@
 
 #include "CVector2F.h"
 
+#include <memory>
 #include <vector>
 
 class CArchiBase;
@@ -29,6 +30,11 @@ public:
     // gap, cut back where no other room still needs the piece left behind.
     void FitArms(CRoomEx& room, const CWallEx& movedWall, const CVector2F& oldCorner,
                  const CVector2F& movedCorner);
+    // Fits the reach of the wall ends that met the wall at its old ends, and of
+    // the moved wall's own ends, to the walls they meet now: an end reaches
+    // into the wall it meets by that wall's half thickness, and a free end not
+    // at all, so that no end stands out of a thinner wall the moved one left.
+    void FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd);
     // The fittings that were in the walls erased here; the caller drops those
     // left on no wall.
     const std::vector<CFittingEx*>& FittingsOfChangedWalls() const { return m_fittings; }
@@ -36,10 +42,17 @@ public:
 private:
     std::vector<CWallEx*> aliveWalls();
     bool isCoveredByWall(const CVector2F& a, const CVector2F& b, const CWallEx* except);
+    // Whether a room across the line of the wall that runs along the room from
+    // the old corner keeps that corner; the rooms the moved wall cuts do not count.
+    bool isCornerAcross(CRoomEx& room, const CVector2F& oldCorner, const CVector2F& movedCorner,
+                        const CVector2F& along);
     bool isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room);
     // A copy of the wall with the end at the old point put at the new one.
     void replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd);
     void rememberFittingsOf(CWallEx& wall);
+    // A copy of the wall with the reach of its end at the corner fitted to the
+    // wall met there; null when the end is not there or already fits.
+    std::unique_ptr<CWallEx> reachAt(CWallEx& wall, const CVector2F& corner);
 
     CHouse& m_house;
     CHouseEditor& m_history;
