@@ -742,7 +742,9 @@ void CPlotView::showToolCursor()
 void CPlotView::dispatchMouse(unsigned message, const QMouseEvent& event)
 {
     const QPoint client = event.position().toPoint();
-    dispatch(message, MouseFlags(event.buttons(), event.modifiers()), clientToDrawing(client));
+    HandleWithModifiersOf(event, [&] {
+        dispatch(message, MouseFlags(event.buttons(), event.modifiers()), clientToDrawing(client));
+    });
 }
 
 void CPlotView::mousePressEvent(QMouseEvent* event)
@@ -777,7 +779,9 @@ void CPlotView::mouseMoveEvent(QMouseEvent* event)
 
 void CPlotView::keyPressEvent(QKeyEvent* event)
 {
-    OnKeyDown(VirtualKey(*event), event->modifiers() & Qt::ShiftModifier, event->nativeScanCode());
+    HandleWithModifiersOf(*event, [&] {
+        OnKeyDown(VirtualKey(*event), event->modifiers() & Qt::ShiftModifier, event->nativeScanCode());
+    });
     event->accept();
 }
 

@@ -128,4 +128,10 @@ void InstallKeyboardState()
     KeyboardState::SetCtrlSource(held(Qt::ControlModifier));
 }
 
+void HandleWithModifiersOf(const QInputEvent& event, const std::function<void()>& handle)
+{
+    KeyboardState::HandleWithEventModifiers(event.modifiers().testFlag(Qt::ShiftModifier),
+                                            event.modifiers().testFlag(Qt::ControlModifier), handle);
+}
+
 } // namespace WindowsInput

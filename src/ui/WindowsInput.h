@@ -2,6 +2,9 @@
 
 #include <Qt>
 
+#include <functional>
+
+class QInputEvent;
 class QKeyEvent;
 
 // Qt input turned into the numbers the tools were written for: Windows
@@ -32,5 +35,7 @@ unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
 // Lets the tools read the held modifier keys from the running application.
 void InstallKeyboardState();
+// Runs the handling of the event with the tools reading Shift and Ctrl from it.
+void HandleWithModifiersOf(const QInputEvent& event, const std::function<void()>& handle);
 
 } // namespace WindowsInput

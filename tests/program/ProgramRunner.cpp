@@ -37,11 +37,13 @@ std::vector<std::string> OnVirtualScreen(const std::string& script, const std::s
 {
     // The server takes the first free display itself and then names it
     // (-displayfd): runs started at once, by these tests or by anyone else on
-    // the machine, cannot take the same one.
+    // the machine, cannot take the same one. It repeats no key (-r): on a busy
+    // machine xdotool may let go of a key long after pressing it, and the
+    // program would take the repeats for more presses.
     const std::string screenOption = screen.empty() ? "" : " -screen 0 " + screen;
     const std::string launcher =
         "named=$(mktemp) || exit 1\n"
-        "Xvfb -displayfd 3 -nolisten tcp" +
+        "Xvfb -displayfd 3 -nolisten tcp -r" +
         screenOption +
         " 3>\"$named\" 2>/dev/null & server=$!\n"
         "until [ -s \"$named\" ]; do kill -0 $server 2>/dev/null || exit 1; sleep 0.05; done\n"

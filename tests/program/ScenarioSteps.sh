@@ -145,6 +145,18 @@ kv_key() {
     kv_idle
 }
 
+# kv_key_while_busy <key>...: the keys pressed and let go while the program
+# is held up, as on a loaded machine: it gets to them only after the keyboard
+# has let go of their modifiers too. xdotool ends once the server has taken
+# the keys.
+kv_key_while_busy() {
+    kv_input "the keys $* sent while the program was held up"
+    kill -STOP "$program"
+    xdotool key "$@"
+    kill -CONT "$program"
+    kv_idle
+}
+
 # kv_type <milliseconds between keys> <text>
 kv_type() {
     kv_input "the text $2"

@@ -341,11 +341,12 @@ TEST_F(UserScenarioTest, AScanIsNudgedWithTheArrowKeysStretchedWithCtrlMovedAndH
         GTEST_SKIP() << "ImageMagick is not installed";
     const fs::path scan = m_home.file("square-scan.bmp");
     ASSERT_TRUE(MakeScan(scan, 0.0));
-    // Nudging (下絵 > 微調整): two steps right, then Ctrl+Right narrows; a click
-    // ends it. Moving (下絵 > 移動) by four snap steps down. Showing (下絵 >
-    // 下絵の表示) hides it.
+    // Nudging (下絵 > 微調整): two steps right, then Ctrl+Right narrows, also
+    // when the program gets to the key after Ctrl is let go; a click ends it.
+    // Moving (下絵 > 移動) by four snap steps down. Showing (下絵 > 下絵の表示)
+    // hides it.
     RunScenario(Start() + Shot("nudge-0-empty") + LoadAndPlace(scan) + Shot("nudge-1-placed") + Key("alt+b") +
-                Key("c") + Key("Right") + Key("Right") + Shot("nudge-2-right") + Key("ctrl+Right") +
+                Key("c") + Key("Right") + Key("Right") + Shot("nudge-2-right") + KeyWhileBusy("ctrl+Right") +
                 Shot("nudge-3-narrowed") + ClickAt(750, 500) + Key("alt+b") + Key("m") + ClickAt(330, 150) +
                 DragClickAt(330, 201) + Shot("nudge-4-moved") + Key("alt+b") + Key("w") +
                 Shot("nudge-5-hidden") + Stop());

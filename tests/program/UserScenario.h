@@ -104,6 +104,9 @@ public:
     static std::string Release() { return "kv_release; "; }
     // One key, or several (xdotool's names) one after the other.
     static std::string Key(const std::string& keys) { return "kv_key " + keys + "; "; }
+    // The keys sent while the program is held up, which handles them after
+    // they are let go, as a program on a busy machine does.
+    static std::string KeyWhileBusy(const std::string& keys) { return "kv_key_while_busy " + keys + "; "; }
     // Typed a key at a time, the milliseconds given apart.
     static std::string Type(const std::string& text, int delay = 40)
     {

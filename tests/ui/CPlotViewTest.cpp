@@ -13,6 +13,7 @@
 #include "CPlotMessageEvent.h"
 #include "CRegistryStore.h"
 #include "CRoomEx.h"
+#include "CSketchBitmap.h"
 #include "CStoryData.h"
 #include "CStoryEx.h"
 #include "CViewTransform.h"
@@ -23,6 +24,7 @@
 #include "IPlotViewHost.h"
 #include "IToolCommandUi.h"
 #include "IViewDocument.h"
+#include "KeyboardState.h"
 #include "StoryDisplayRecord.h"
 #include "TempDir.h"
 #include "ToolCursors.h"
@@ -58,10 +60,11 @@ public:
         unsigned message;
         unsigned flags;
         CVector2F point;
+        bool shiftHeld; // as the tools read it while they handle the event
     };
     int Process(IToolView*, unsigned message, unsigned flags, const CVector2F& point) override
     {
-        events.push_back({message, flags, point});
+        events.push_back({message, flags, point, KeyboardState::IsShiftHeld()});
         return 1;
     }
     int GetCursorId() override { return cursorId; }
@@ -145,6 +148,15 @@ protected:
         tool = owned.get();
         document.manager.PushProc(std::move(owned));
     }
+    ~PlotViewTest() override { WindowsInput::InstallKeyboardState(); }
+
+    // The keyboard as a busy program finds it when it gets to an event: the
+    // modifiers the event came with are already let go.
+    static void KeyboardHoldsNothing()
+    {
+        KeyboardState::SetShiftSource([] { return false; });
+        KeyboardState::SetCtrlSource([] { return false; });
+    }
 
     // Zooms in until the canvas is larger than the client area both ways.
     void ZoomIntoCanvas() { view.ZoomAt(CVector2F(0, 0), CVector2F(9100, 7280), 4.0); }
@@ -215,6 +227,7 @@ TEST_F(PlotViewTest, RubberBandDrawnTwiceLeavesTheSurfaceAsItWas)
 
 TEST_F(PlotViewTest, MouseEventsReachTheToolWithTheirModelPointAndFlags)
 {
+    KeyboardHoldsNothing();
     view.GetTransform().SnapSwitch = 0;
     ZoomIntoCanvas();
     view.ScrollToPosition({37, 21});
@@ -226,6 +239,7 @@ TEST_F(PlotViewTest, MouseEventsReachTheToolWithTheirModelPointAndFlags)
     const RecordingTool::Event* click = tool->Last(ToolEvent::LeftDown);
     ASSERT_NE(click, nullptr);
     EXPECT_EQ(click->flags, ToolFlag::LeftButton | ToolFlag::Shift);
+    EXPECT_TRUE(click->shiftHeld) << "the tool reads Shift as the click came with it";
     CVector2F expected;
     view.GetTransform().DeviceToWorld(CVector2F(100 + 37, 80 + 21), expected);
     EXPECT_NEAR(click->point.x, expected.x, 1e-6);
@@ -293,6 +307,51 @@ TEST_F(PlotViewTest, PictureNudgeToolTakesTheArrowKeysAndNothingScrolls)
     EXPECT_EQ(view.GetScrollPosition().x, 0);
     ASSERT_NE(tool->Last(ToolEvent::KeyDown), nullptr);
     EXPECT_EQ(tool->Last(ToolEvent::KeyDown)->flags, WindowsInput::VK_RIGHT);
+}
+
+// With the view scrolled and both scroll bars showing, each arrow key moves
+// the picture by one snap pitch (455 mm), or a twentieth of it with Shift;
+// with Ctrl its two sides move by a pitch each. The modifiers count as the key
+// came with them, though the keyboard has let them go by then.
+TEST_F(PlotViewTest, EachArrowKeyNudgesThePictureOneStepWithItsModifiersAndNothingScrolls)
+{
+    ZoomIntoCanvas();
+    view.ScrollToPosition({40, 30});
+    QApplication::processEvents(); // the scroll bars are laid out
+    ASSERT_TRUE(view.horizontalScrollBar()->isVisible() && view.verticalScrollBar()->isVisible());
+    CSketchBitmap& picture = document.plan->GetSketchBitmap();
+    ASSERT_TRUE(picture.SetCorners({0.0, 1000.0}, {2000.0, 0.0}));
+    document.manager.ClearProcs();
+    ASSERT_TRUE(document.manager.StartProc(&view, CommandId::BackgroundNudge));
+    KeyboardHoldsNothing();
+
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        CVector2F corner1, corner2; // after the key
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, Qt::NoModifier, {455.0, 1000.0}, {2455.0, 0.0}},
+        {Qt::Key_Right, Qt::NoModifier, {910.0, 1000.0}, {2910.0, 0.0}},
+        {Qt::Key_Right, Qt::ControlModifier, {1365.0, 1000.0}, {2455.0, 0.0}},
+        {Qt::Key_Up, Qt::ControlModifier, {1365.0, 1455.0}, {2455.0, -455.0}},
+        {Qt::Key_Left, Qt::ShiftModifier, {1342.25, 1455.0}, {2432.25, -455.0}},
+        {Qt::Key_Down, Qt::NoModifier, {1342.25, 1000.0}, {2432.25, -910.0}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "key " << step.key << " modifiers " << step.modifiers.toInt());
+        Key(step.key, step.modifiers);
+        CVector2F corner1, corner2;
+        picture.GetCorners(corner1, corner2);
+        EXPECT_NEAR(corner1.x, step.corner1.x, 1e-9);
+        EXPECT_NEAR(corner1.y, step.corner1.y, 1e-9);
+        EXPECT_NEAR(corner2.x, step.corner2.x, 1e-9);
+        EXPECT_NEAR(corner2.y, step.corner2.y, 1e-9);
+        EXPECT_EQ(view.GetScrollPosition(), CPoint(40, 30));
+        EXPECT_EQ(view.GetTransform().ScrollX, 40);
+        EXPECT_EQ(view.GetTransform().ScrollY, 30);
+    }
+    EXPECT_EQ(document.manager.GetCurrentCommand(), CommandId::BackgroundNudge);
 }
 
 TEST_F(PlotViewTest, KeypadAndLetterKeysGiveTheirVirtualKeyCodes)
