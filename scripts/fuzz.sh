@@ -52,9 +52,11 @@ limits=(-rss_limit_mb=2048 -timeout=10)
 
 # A background picture of any size must never be one allocation of more than
 # 200 MB: the pixel limit keeps every buffer of an accepted picture below it.
+# Nor may a cabinet, whatever sizes it announces: what it unpacks is held to
+# 64 MiB before anything is unpacked.
 extra_limits() {
     case "$1" in
-    picture_*) echo "-malloc_limit_mb=200" ;;
+    picture_* | cabinet | drawing_zch) echo "-malloc_limit_mb=200" ;;
     esac
 }
 
