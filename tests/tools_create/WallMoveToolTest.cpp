@@ -142,6 +142,8 @@ struct MoveCase {
     std::vector<std::pair<Segment, int>> thickWalls = {};
     // Edges between rooms that open onto each other, without a wall afterwards.
     std::vector<Segment> openEdges = {};
+    // Walls drawn on their own, before the move.
+    std::vector<Segment> freeWalls = {};
 };
 
 const DrawnRoom kLone = {"洋室", {0, 0, 3640, 2730}};
@@ -288,6 +290,18 @@ const std::vector<MoveCase>& MoveCases()
          {{0, 0, 3640, 2730}, {3640, 0, 7280, 2730}, {0, 2730, 4550, 5460}, {4550, 2730, 7280, 5460}},
          {},
          {{kRight, 220}}},
+        // The wall along the room is lengthened only as far as the free wall
+        // in line with it; the room takes that wall in as it is.
+        {"right side out to the end of a free wall in line with the bottom",
+         {kLone},
+         {},
+         kRight,
+         {7280, 1000},
+         {{0, 0, 7280, 2730}},
+         {},
+         {{{{5460, 0}, {7280, 0}}, 200}},
+         {},
+         {{{5460, 0}, {7280, 0}}}},
         {"an outer wall with a window",
          {kLone},
          {{{3640, 1365}, 90, 1690}, {{1820, 0}, 0, 1690}},
@@ -670,6 +684,8 @@ protected:
     void RunMoveCase(const MoveCase& c)
     {
         DrawRoomsAndOpenings(c.rooms, c.openings);
+        for (const auto& [a, b] : c.freeWalls)
+            DrawWall(a, b);
         for (const auto& [wall, thickness] : c.thickWalls) {
             m_wallDialogs.thickness = thickness;
             Select({WallBetween(wall.first, wall.second)});
