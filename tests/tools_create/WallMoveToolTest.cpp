@@ -142,6 +142,8 @@ struct MoveCase {
     std::vector<std::pair<Segment, int>> thickWalls = {};
     // Edges between rooms that open onto each other, without a wall afterwards.
     std::vector<Segment> openEdges = {};
+    // Walls drawn on their own, before the move.
+    std::vector<Segment> freeWalls = {};
 };
 
 const DrawnRoom kLone = {"洋室", {0, 0, 3640, 2730}};
@@ -288,6 +290,18 @@ const std::vector<MoveCase>& MoveCases()
          {{0, 0, 3640, 2730}, {3640, 0, 7280, 2730}, {0, 2730, 4550, 5460}, {4550, 2730, 7280, 5460}},
          {},
          {{kRight, 220}}},
+        // The wall along the room is lengthened only as far as the free wall
+        // in line with it; the room takes that wall in as it is.
+        {"right side out to the end of a free wall in line with the bottom",
+         {kLone},
+         {},
+         kRight,
+         {7280, 1000},
+         {{0, 0, 7280, 2730}},
+         {},
+         {{{{5460, 0}, {7280, 0}}, 200}},
+         {},
+         {{{5460, 0}, {7280, 0}}}},
         {"an outer wall with a window",
          {kLone},
          {{{3640, 1365}, 90, 1690}, {{1820, 0}, 0, 1690}},
@@ -297,6 +311,102 @@ const std::vector<MoveCase>& MoveCases()
          {{4550, 520, 4550, 2210}, {975, 0, 2665, 0}}},
     };
     return cases;
+}
+
+// Moves one after another on the same plan: each leaves the walls it did not
+// touch in pieces for the next.
+struct MoveSequence {
+    const char* name;
+    std::vector<DrawnRoom> rooms;
+    std::vector<Opening> openings;
+    // Each move: the wall between two points, and where it goes.
+    std::vector<std::pair<Segment, CVector2F>> moves;
+    std::vector<Box> roomsAfter;
+    std::vector<std::array<long, 4>> openingsAfter;
+};
+
+// The hall layout turned on its side: the hall runs up the middle.
+const std::vector<DrawnRoom> kBesideTheHall = {{"洋室", {0, 0, 3640, 3640}},
+                                               {"洋室", {0, 3640, 3640, 7280}},
+                                               {"廊下", {3640, 0, 4550, 7280}},
+                                               {"洋室", {4550, 0, 7280, 3640}},
+                                               {"洋室", {4550, 3640, 7280, 7280}}};
+const std::vector<Opening> kHallWindows = {
+    {{1820, 0}, 0, 1690}, {{5915, 0}, 0, 1690}, {{1820, 7280}, 0, 1690}, {{5915, 7280}, 0, 1690}};
+const std::vector<std::array<long, 4>> kHallWindowsAfter = {
+    {975, 0, 2665, 0}, {5070, 0, 6760, 0}, {975, 7280, 2665, 7280}, {5070, 7280, 6760, 7280}};
+const std::vector<Opening> kSideHallWindows = {
+    {{0, 1820}, 90, 1690}, {{0, 5915}, 90, 1690}, {{7280, 1820}, 90, 1690}, {{7280, 5915}, 90, 1690}};
+const std::vector<std::array<long, 4>> kSideHallWindowsAfter = {
+    {0, 975, 0, 2665}, {0, 5070, 0, 6760}, {7280, 975, 7280, 2665}, {7280, 5070, 7280, 6760}};
+
+const std::vector<MoveSequence>& MoveSequences()
+{
+    static const std::vector<MoveSequence> sequences = {
+        // The outer walls are left in pieces at both old places of a partition
+        // before a move widens a room over them.
+        {"the lower partition first, then the upper, back and forth",
+         kAcrossTheHall,
+         kHallWindows,
+         {{{{3640, 0}, {3640, 3640}}, {4550, 2000}},
+          {{{3640, 4550}, {3640, 7280}}, {4550, 6000}},
+          {{{4550, 0}, {4550, 3640}}, {3640, 2000}},
+          {{{4550, 4550}, {4550, 7280}}, {2730, 6000}},
+          {{{3640, 0}, {3640, 3640}}, {2730, 2000}},
+          {{{2730, 0}, {2730, 3640}}, {4550, 2000}}},
+         {{0, 0, 4550, 3640},
+          {4550, 0, 7280, 3640},
+          {0, 3640, 7280, 4550},
+          {0, 4550, 2730, 7280},
+          {2730, 4550, 7280, 7280}},
+         kHallWindowsAfter},
+        {"the upper partition first, then the lower, back and forth",
+         kAcrossTheHall,
+         kHallWindows,
+         {{{{3640, 4550}, {3640, 7280}}, {4550, 6000}},
+          {{{3640, 0}, {3640, 3640}}, {4550, 2000}},
+          {{{4550, 4550}, {4550, 7280}}, {3640, 6000}},
+          {{{4550, 0}, {4550, 3640}}, {2730, 2000}},
+          {{{3640, 4550}, {3640, 7280}}, {2730, 6000}},
+          {{{2730, 4550}, {2730, 7280}}, {4550, 6000}}},
+         {{0, 0, 2730, 3640},
+          {2730, 0, 7280, 3640},
+          {0, 3640, 7280, 4550},
+          {0, 4550, 4550, 7280},
+          {4550, 4550, 7280, 7280}},
+         kHallWindowsAfter},
+        {"the left partition of a hall running up, then the right, back and forth",
+         kBesideTheHall,
+         kSideHallWindows,
+         {{{{0, 3640}, {3640, 3640}}, {2000, 4550}},
+          {{{4550, 3640}, {7280, 3640}}, {6000, 4550}},
+          {{{0, 4550}, {3640, 4550}}, {2000, 3640}},
+          {{{4550, 4550}, {7280, 4550}}, {6000, 2730}},
+          {{{0, 3640}, {3640, 3640}}, {2000, 2730}},
+          {{{0, 2730}, {3640, 2730}}, {2000, 4550}}},
+         {{0, 0, 3640, 4550},
+          {0, 4550, 3640, 7280},
+          {3640, 0, 4550, 7280},
+          {4550, 0, 7280, 2730},
+          {4550, 2730, 7280, 7280}},
+         kSideHallWindowsAfter},
+        {"a lone room's right wall out, in and out again",
+         {kLone},
+         {{{1820, 0}, 0, 1690}},
+         {{kRight, {4550, 1000}}, {{{4550, 0}, {4550, 2730}}, {3640, 1000}}, {kRight, {4550, 1000}}},
+         {{0, 0, 4550, 2730}},
+         {{975, 0, 2665, 0}}},
+        {"a lone room's top wall out, in and out again, then its left wall",
+         {kLone},
+         {{{0, 1365}, 90, 1690}},
+         {{kTop, {1000, 3640}},
+          {{{0, 3640}, {3640, 3640}}, {1000, 2730}},
+          {kTop, {1000, 3640}},
+          {{{0, 0}, {0, 3640}}, {-910, 1000}}},
+         {{-910, 0, 3640, 3640}},
+         {{-910, 520, -910, 2210}}},
+    };
+    return sequences;
 }
 
 class WallMoveToolTest : public WallEditTestBed {
@@ -477,31 +587,31 @@ protected:
         return bodies;
     }
 
-    void RunMoveCase(const MoveCase& c)
+    // Moves the wall to the target in one step and checks the plan it leaves:
+    // rooms of four corners, walls on the rooms' edges (but the open ones)
+    // and nowhere else, one deep, no wall end drawn past the wall it meets or
+    // left inside a room, every wall of the thickness and kind of the wall it
+    // stands in for; one undo gives the plan back as it was, and a redo the
+    // moved plan again. The rooms afterwards, sorted.
+    void MoveChecked(const Segment& moving, CVector2F target, const std::vector<Segment>& openEdges,
+                     std::vector<Box>& rooms)
     {
-        for (const DrawnRoom& room : c.rooms)
-            DrawRoom(room.type, {room.box.x0, room.box.y0}, {room.box.x1, room.box.y1});
-        for (const Opening& opening : c.openings)
-            AddFitting(opening.at, opening.angle, opening.width);
-        for (const auto& [wall, thickness] : c.thickWalls) {
-            m_wallDialogs.thickness = thickness;
-            Select({WallBetween(wall.first, wall.second)});
-            Start(kThickness);
-        }
-        ASSERT_NE(WallBetween(c.wall.first, c.wall.second), nullptr);
-        const int movedThickness = WallBetween(c.wall.first, c.wall.second)->GetThickness();
+        CWallEx* wall = WallBetween(moving.first, moving.second);
+        ASSERT_NE(wall, nullptr) << "no wall from " << moving.first.x << ", " << moving.first.y << " to "
+                                 << moving.second.x << ", " << moving.second.y;
+        const int movedThickness = wall->GetThickness();
         const auto bodiesBefore = WallBodies();
         const auto before = PlanState();
         const int steps = UndoSteps();
 
-        StartMoving(c.wall.first, c.wall.second);
-        Move(c.target.x, c.target.y);
-        Click(c.target.x, c.target.y);
+        StartMoving(moving.first, moving.second);
+        Move(target.x, target.y);
+        Click(target.x, target.y);
         ASSERT_EQ(UndoSteps(), steps + 1);
         EXPECT_EQ(UndoName(), "移動");
 
         // The rooms and their areas.
-        std::vector<Box> rooms;
+        rooms.clear();
         for (CRoomEx* room : AliveRooms()) {
             auto [x0, x1] = Span(*room, true);
             auto [y0, y1] = Span(*room, false);
@@ -509,22 +619,19 @@ protected:
             EXPECT_NEAR(Area(room->GetOutline()->Values()), rooms.back().Area(), 1.0)
                 << "a room of more than four corners";
         }
-        std::vector<Box> expectedRooms = c.roomsAfter;
         std::sort(rooms.begin(), rooms.end());
-        std::sort(expectedRooms.begin(), expectedRooms.end());
-        EXPECT_EQ(rooms, expectedRooms);
 
         // Walls stand on the rooms' edges and nowhere else, one deep.
         std::vector<std::string> overlaps;
         const Lines lines = WallLines(overlaps);
-        EXPECT_EQ(Describe(lines), Describe(EdgesOf(c.roomsAfter, c.openEdges)));
+        EXPECT_EQ(Describe(lines), Describe(EdgesOf(rooms, openEdges)));
         EXPECT_EQ(overlaps, std::vector<std::string>{}) << "collinear walls lying over each other";
         EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{}) << "wall ends drawn past the walls they meet";
-        for (CWallEx* wall : AliveWalls()) {
+        for (CWallEx* built : AliveWalls()) {
             CVector2F a, b;
-            wall->GetEndPoints(a, b);
+            built->GetEndPoints(a, b);
             for (CVector2F end : {a, b})
-                for (const Box& room : c.roomsAfter)
+                for (const Box& room : rooms)
                     EXPECT_FALSE(room.HoldsStrictly(end))
                         << "a wall ends inside a room at " << end.x << ", " << end.y;
         }
@@ -532,7 +639,7 @@ protected:
         // A wall keeps the thickness and kind of the wall it stands in for: the
         // moved wall its own, every other one that of the wall on its line
         // under its middle, or of the wall it continues.
-        const Line movedLine = PieceOf(c.target, c.target + (c.wall.second - c.wall.first)).first;
+        const Line movedLine = PieceOf(target, target + (moving.second - moving.first)).first;
         for (const auto& [line, stretch, thickness, kind] : WallBodies()) {
             const long middle = (stretch.first + stretch.second) / 2;
             bool matched = line == movedLine && thickness == movedThickness;
@@ -551,13 +658,63 @@ protected:
                                  << (line.vertical ? "x = " : "y = ") << line.at << " from " << stretch.first;
         }
 
-        std::multiset<Ends> openings;
-        for (const auto& ends : c.openingsAfter)
-            openings.insert(Ordered({double(ends[0]), double(ends[1])}, {double(ends[2]), double(ends[3])}));
-        EXPECT_EQ(FittingEnds(), openings);
-
+        const auto after = PlanState();
         ASSERT_TRUE(m_plan.GetHistory().Undo());
         EXPECT_TRUE(PlanState() == before) << "one undo gives the plan back as it was";
+        ASSERT_TRUE(m_plan.GetHistory().Redo());
+        EXPECT_TRUE(PlanState() == after) << "a redo moves the wall again";
+    }
+
+    void DrawRoomsAndOpenings(const std::vector<DrawnRoom>& drawn, const std::vector<Opening>& openings)
+    {
+        for (const DrawnRoom& room : drawn)
+            DrawRoom(room.type, {room.box.x0, room.box.y0}, {room.box.x1, room.box.y1});
+        for (const Opening& opening : openings)
+            AddFitting(opening.at, opening.angle, opening.width);
+    }
+
+    void ExpectFittings(const std::vector<std::array<long, 4>>& expected)
+    {
+        std::multiset<Ends> openings;
+        for (const auto& ends : expected)
+            openings.insert(Ordered({double(ends[0]), double(ends[1])}, {double(ends[2]), double(ends[3])}));
+        EXPECT_EQ(FittingEnds(), openings);
+    }
+
+    void RunMoveCase(const MoveCase& c)
+    {
+        DrawRoomsAndOpenings(c.rooms, c.openings);
+        for (const auto& [a, b] : c.freeWalls)
+            DrawWall(a, b);
+        for (const auto& [wall, thickness] : c.thickWalls) {
+            m_wallDialogs.thickness = thickness;
+            Select({WallBetween(wall.first, wall.second)});
+            Start(kThickness);
+        }
+        std::vector<Box> rooms;
+        MoveChecked(c.wall, c.target, c.openEdges, rooms);
+        if (HasFatalFailure())
+            return;
+        std::vector<Box> expectedRooms = c.roomsAfter;
+        std::sort(expectedRooms.begin(), expectedRooms.end());
+        EXPECT_EQ(rooms, expectedRooms);
+        ExpectFittings(c.openingsAfter);
+    }
+
+    void RunMoveSequence(const MoveSequence& s)
+    {
+        DrawRoomsAndOpenings(s.rooms, s.openings);
+        std::vector<Box> rooms;
+        for (size_t i = 0; i < s.moves.size(); ++i) {
+            SCOPED_TRACE("move " + std::to_string(i + 1));
+            MoveChecked(s.moves[i].first, s.moves[i].second, {}, rooms);
+            if (HasFatalFailure())
+                return;
+        }
+        std::vector<Box> expectedRooms = s.roomsAfter;
+        std::sort(expectedRooms.begin(), expectedRooms.end());
+        EXPECT_EQ(rooms, expectedRooms);
+        ExpectFittings(s.openingsAfter);
     }
 
     // Clears the plan for the next case.
@@ -630,6 +787,15 @@ TEST_F(WallMoveToolTest, EveryMoveLeavesOneWallOnEachEdgeKeepsTheOtherWallsAndUn
     for (const MoveCase& c : MoveCases()) {
         SCOPED_TRACE(c.name);
         RunMoveCase(c);
+        ClearPlan();
+    }
+}
+
+TEST_F(WallMoveToolTest, EveryMoveOfAChainLeavesOneWallOnEachEdgeAndUndoesInOneStep)
+{
+    for (const MoveSequence& s : MoveSequences()) {
+        SCOPED_TRACE(s.name);
+        RunMoveSequence(s);
         ClearPlan();
     }
 }

@@ -16,14 +16,8 @@ namespace {
 
 // Corners and wall ends closer than this are the same (mm).
 constexpr double kSamePoint = 0.1;
-
-// On the wall's centre line, its ends included.
-bool isOnLine(CWallEx& wall, const CVector2F& point)
-{
-    CVector2F start, end;
-    return wall.GetEndPoints(start, end) &&
-           (point == start || point == end || wall.GetPoints()->IsPointOnOutline(point, kSamePoint));
-}
+// Walls overlapping a stretch by less than this part of it leave it bare.
+constexpr double kPartSlack = 0.001;
 
 void addRecorded(CHouse& house, CHouseEditor& history, std::unique_ptr<CArchiBase> element)
 {
@@ -82,14 +76,15 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
             // The room gives up the piece between the corners.
             if (!isUsedByOtherRoom(oldCorner, movedCorner, room))
                 replaceEnd(*wall, oldCorner, movedCorner);
-        } else if (!isCoveredByWall(oldCorner, movedCorner, wall) &&
-                   !isCornerAcross(room, oldCorner, movedCorner, along)) {
-            // Lengthened rather than continued by a piece: the room's longer
-            // edge must find one wall lying on it, or the room would build a
-            // second one over both. Where a room across keeps the old corner,
-            // the edge is cut there instead: it finds the wall as it is and
-            // a new piece beyond it.
-            replaceEnd(*wall, oldCorner, movedCorner);
+        } else if (!isCornerAcross(room, oldCorner, movedCorner, along)) {
+            // Lengthened rather than continued by a piece, but only over the
+            // bare stretch next to the old corner: walls an earlier move left
+            // in line further on stay as they are, and the room refits them.
+            // Where a room across keeps the old corner, the edge is cut there
+            // instead: it finds the wall as it is and a new piece beyond it.
+            const CVector2F reach = bareReachFrom(oldCorner, movedCorner, wall);
+            if ((reach - oldCorner).Length() >= kSamePoint)
+                replaceEnd(*wall, oldCorner, reach);
         }
     }
 }
@@ -148,12 +143,28 @@ std::vector<CWallEx*> MovedWallNeighbours::aliveWalls()
     return walls;
 }
 
-bool MovedWallNeighbours::isCoveredByWall(const CVector2F& a, const CVector2F& b, const CWallEx* except)
+CVector2F MovedWallNeighbours::bareReachFrom(const CVector2F& a, const CVector2F& b, const CWallEx* except)
 {
-    for (CWallEx* wall : aliveWalls())
-        if (wall != except && isOnLine(*wall, a) && isOnLine(*wall, b) && isOnLine(*wall, (a + b) / 2.0))
-            return true;
-    return false;
+    const CVector2F stretch = b - a;
+    const double squared = stretch.Dot(stretch);
+    // The nearest point, as a part of the stretch from a, where a wall in line with it begins.
+    double bare = 1.0;
+    for (CWallEx* wall : aliveWalls()) {
+        CVector2F start, end;
+        if (wall == except || !wall->GetEndPoints(start, end))
+            continue;
+        const double offStart = std::fabs((start - a).x * stretch.y - (start - a).y * stretch.x);
+        const double offEnd = std::fabs((end - a).x * stretch.y - (end - a).y * stretch.x);
+        if (offStart >= kSamePoint * std::sqrt(squared) || offEnd >= kSamePoint * std::sqrt(squared))
+            continue;
+        const double atStart = (start - a).Dot(stretch) / squared;
+        const double atEnd = (end - a).Dot(stretch) / squared;
+        const double from = std::min(atStart, atEnd);
+        const double to = std::max(atStart, atEnd);
+        if (to > kPartSlack && from < bare)
+            bare = std::max(from, 0.0);
+    }
+    return a + stretch * bare;
 }
 
 bool MovedWallNeighbours::isCornerAcross(CRoomEx& room, const CVector2F& oldCorner,

@@ -41,7 +41,9 @@ public:
 
 private:
     std::vector<CWallEx*> aliveWalls();
-    bool isCoveredByWall(const CVector2F& a, const CVector2F& b, const CWallEx* except);
+    // The point up to which the stretch from a towards b lies bare of walls in
+    // line with it, the one left out; a itself when a wall covers it from there.
+    CVector2F bareReachFrom(const CVector2F& a, const CVector2F& b, const CWallEx* except);
     // Whether a room across the line of the wall that runs along the room from
     // the old corner keeps that corner; the rooms the moved wall cuts do not count.
     bool isCornerAcross(CRoomEx& room, const CVector2F& oldCorner, const CVector2F& movedCorner,

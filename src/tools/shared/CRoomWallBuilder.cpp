@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -82,9 +83,46 @@ void CRoomWallBuilder::GenerateWalls(CRoomEx& room)
         if (CWallEx* found = findWallOnEdge(p, q))
             refitWall(*found, room, probe);
         else
-            buildWall(room, p, q);
+            fitEdge(room, p, q);
     }
     finishNewWalls();
+}
+
+void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2F& q)
+{
+    // The walls lying along the edge within it, by where they start and end along it (0 at p, 1 at q).
+    const CVector2F edge = q - p;
+    const double squared = edge.Dot(edge);
+    auto along = [&](const CVector2F& point) {
+        return std::clamp((point - p).Dot(edge) / squared, 0.0, 1.0);
+    };
+    std::vector<std::tuple<double, double, CWallEx*>> pieces;
+    for (CArchiBase* element : aliveOnStory(kTypeWall)) {
+        auto* wall = dynamic_cast<CWallEx*>(element);
+        CVector2F a, b;
+        if (!wall || !wall->GetEndPoints(a, b) || !IsSegmentOnEdge(p, q, a, b))
+            continue;
+        const double atA = along(a);
+        const double atB = along(b);
+        if (std::fabs(atB - atA) > kParameterSlack)
+            pieces.emplace_back(std::min(atA, atB), std::max(atA, atB), wall);
+    }
+    std::sort(pieces.begin(), pieces.end());
+    // The pieces keep their thickness, kind and fittings; new walls fill the
+    // bare stretches between them, after them so that they join the refitted pieces.
+    const CVector2F inward(p.y - q.y, q.x - p.x);
+    std::vector<std::pair<double, double>> bare;
+    double reached = 0.0;
+    for (const auto& [from, to, wall] : pieces) {
+        if (from > reached + kParameterSlack)
+            bare.emplace_back(reached, from);
+        refitWall(*wall, room, p + edge * from + inward);
+        reached = std::max(reached, to);
+    }
+    if (reached < 1.0 - kParameterSlack)
+        bare.emplace_back(reached, 1.0);
+    for (const auto& [from, to] : bare)
+        buildWall(room, from == 0.0 ? p : p + edge * from, to == 1.0 ? q : p + edge * to);
 }
 
 CWallEx* CRoomWallBuilder::findWallOnEdge(const CVector2F& p, const CVector2F& q)

@@ -14,9 +14,9 @@ class CStoryData;
 class CWallEx;
 
 // The walls of a room drawn with the room tools: every edge of its outline
-// refits the wall lying on it or gets a new one, with side finishes, heights
-// and kinds decided by the rooms on both sides; afterwards the walls between
-// rooms that open onto each other go. Works inside the caller's undo step and
+// refits the walls lying on it and gets new ones where none lies, with side
+// finishes, heights and kinds decided by the rooms on both sides; afterwards
+// the walls between rooms that open onto each other go. Works inside the caller's undo step and
 // records every wall it touches.
 class CRoomWallBuilder {
 public:
@@ -45,6 +45,9 @@ public:
 private:
     CWallEx* findWallOnEdge(const CVector2F& p, const CVector2F& q);
     void refitWall(CWallEx& found, CRoomEx& room, const CVector2F& probe);
+    // An edge no one wall lies on: the walls in line along it are refitted,
+    // and new walls fill only the stretches none of them covers.
+    void fitEdge(CRoomEx& room, const CVector2F& p, const CVector2F& q);
     void buildWall(CRoomEx& room, const CVector2F& p, const CVector2F& q);
     // Extends the new wall into a joining wall of its kind at one end and
     // lengthens that wall's touching end by the new wall's half thickness;
