@@ -125,7 +125,7 @@ std::vector<Entry> ExtractCabinet(std::string_view bytes)
     // The headers' claims are checked before the library reads them, so that
     // nothing is unpacked, nor allocated, for data the limit or the blocks
     // cannot back.
-    CabinetLayout::Read(bytes, kMaxUnpackedBytes);
+    CabinetLayout::Check(bytes, kMaxUnpackedBytes);
     std::unique_ptr<GBytes, GBytesUnref> data(g_bytes_new(bytes.data(), bytes.size()));
     GPtr<GInputStream> input(g_memory_input_stream_new_from_bytes(data.get()));
     GPtr<GCabCabinet> cabinet(gcab_cabinet_new());

@@ -13,7 +13,6 @@ constexpr size_t kHeaderSize = 36;
 constexpr uint16_t kFlagPreviousCabinet = 0x0001;
 constexpr uint16_t kFlagNextCabinet = 0x0002;
 constexpr uint16_t kFlagReservePresent = 0x0004;
-constexpr size_t kFolderEntrySize = 8;
 constexpr size_t kFileEntrySize = 16;
 constexpr size_t kBlockHeaderSize = 8;
 // No data block unpacks to more than 32 KiB; the format says so for every kind
@@ -39,7 +38,6 @@ public:
             failDamaged("a header lies past the end");
         m_at = static_cast<size_t>(offset);
     }
-    size_t Position() const { return m_at; }
     void Skip(uint64_t count) { Seek(m_at + count); }
     uint8_t U8() { return static_cast<uint8_t>(take(1)[0]); }
     uint16_t U16() { return static_cast<uint16_t>(little(take(2))); }
@@ -126,7 +124,7 @@ std::vector<Folder> readFolders(FieldReader& reader, const Header& header)
 }
 
 // Each file's announced size against the limit, before any block is looked at.
-uint64_t readFiles(FieldReader& reader, const Header& header, std::vector<Folder>& folders, uint64_t limit)
+void readFiles(FieldReader& reader, const Header& header, std::vector<Folder>& folders, uint64_t limit)
 {
     reader.Seek(header.filesOffset);
     uint64_t announced = 0;
@@ -149,7 +147,6 @@ uint64_t readFiles(FieldReader& reader, const Header& header, std::vector<Folder
         Folder& folder = folders[folderIndex];
         folder.announcedEnd = std::max(folder.announcedEnd, end);
     }
-    return announced;
 }
 
 // The bytes a folder's blocks unpack to, read from their headers; the walk
@@ -176,19 +173,18 @@ uint64_t walkBlocks(FieldReader& reader, const Folder& folder, uint8_t blockRese
 
 } // namespace
 
-CabinetLayout CabinetLayout::Read(std::string_view cabinet, uint64_t limit)
+void CabinetLayout::Check(std::string_view cabinet, uint64_t limit)
 {
     FieldReader reader(cabinet);
     const Header header = readHeader(reader);
     std::vector<Folder> folders = readFolders(reader, header);
-    CabinetLayout layout;
-    layout.m_announcedBytes = readFiles(reader, header, folders, limit);
+    readFiles(reader, header, folders, limit);
     // Each folder's blocks are held to the end of its files, and all blocks
     // together to the limit, however many folders there are.
+    uint64_t blockBytes = 0;
     for (const Folder& folder : folders) {
-        layout.m_blockBytes += walkBlocks(reader, folder, header.blockReserve);
-        if (layout.m_blockBytes > limit)
+        blockBytes += walkBlocks(reader, folder, header.blockReserve);
+        if (blockBytes > limit)
             failDamaged("the blocks hold more than a drawing can");
     }
-    return layout;
 }

@@ -12,7 +12,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -24,12 +23,6 @@ constexpr qsizetype kHeaderSize = kMagicSize + 4;
 constexpr char kAcknowledgement[] = "OK";
 // A sender that stalls is dropped so that it holds nothing open.
 constexpr int kSenderTimeoutMs = 5000;
-
-std::string environmentValue(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 // The size of the whole message the header announces; nothing while the
 // header is incomplete or when it is not ours.
@@ -91,11 +84,11 @@ QString CInstanceHandOver::CurrentServerName()
     std::filesystem::path absolute = std::filesystem::weakly_canonical(settings, error);
     if (error)
         absolute = std::filesystem::absolute(settings, error).lexically_normal();
-    const std::string display = environmentValue("DISPLAY") + '\n' + environmentValue("WAYLAND_DISPLAY");
-    const QString name = ServerName(absolute.string(), display);
+    const QString display = qEnvironmentVariable("DISPLAY") + '\n' + qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString name = ServerName(absolute.string(), display.toStdString());
     // The user's own runtime folder, where there is one; else Qt's place for
     // sockets, the temporary folder.
-    const std::string runtime = environmentValue("XDG_RUNTIME_DIR");
+    const std::string runtime = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
     if (!runtime.empty() && std::filesystem::is_directory(runtime, error))
         return QString::fromStdString((std::filesystem::path(runtime) / name.toStdString()).string());
     return name;
@@ -191,8 +184,9 @@ void CInstanceHandOver::readFrom(QLocalSocket& socket)
 {
     QByteArray received = socket.property("received").toByteArray() + socket.readAll();
     const std::optional<qsizetype> expected = announcedSize(received);
-    const bool headerComplete = received.size() >= kHeaderSize;
-    if (received.size() > kMaxMessageSize || (headerComplete && (!expected || *expected > kMaxMessageSize))) {
+    // Dropped as soon as the header shows it is not ours or too long; past
+    // what its header announced it is refused as a whole below.
+    if (received.size() >= kHeaderSize && (!expected || *expected > kMaxMessageSize)) {
         socket.abort();
         return;
     }

@@ -123,10 +123,7 @@ void CProgramShell::OpenHandedOver(const std::vector<std::string>& paths)
 {
     for (const std::string& path : paths)
         openDocument(path);
-    if (m_mainFrame->isMinimized())
-        m_mainFrame->showNormal();
-    m_mainFrame->raise();
-    m_mainFrame->activateWindow();
+    m_mainFrame->ComeForward();
 }
 
 bool CProgramShell::NewDocument()

@@ -524,6 +524,14 @@ void CMainFrame::ShowDocumentWindow(CPlotDoc& document)
             view->FocusView();
         break;
     }
+    ComeForward();
+}
+
+void CMainFrame::ComeForward()
+{
+    // Unminimised, a maximised window stays maximised.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
 }

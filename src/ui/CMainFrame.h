@@ -66,6 +66,8 @@ public:
     // Brings the first window of an open drawing to the front, restored when
     // it was minimised.
     void ShowDocumentWindow(CPlotDoc& document);
+    // The main window in front and active, restored to its size when minimised.
+    void ComeForward();
     // Takes an open drawing; it lives until the last window that shows it closes.
     // The frame becomes its host.
     CPlotDoc& AddDocument(std::unique_ptr<CPlotDoc> document);

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -34,6 +35,11 @@ void eraseRecorded(CHouseEditor& history, CArchiBase& element)
     history.Record(&element, CObjectEntry::kErased);
 }
 
+int& reachAt(CWallEx& wall, bool atStart)
+{
+    return atStart ? wall.m_nStartExtension : wall.m_nEndExtension;
+}
+
 } // namespace
 
 MovedWallNeighbours::MovedWallNeighbours(CHouse& house, CHouseEditor& history, CStoryData& story)
@@ -47,12 +53,8 @@ CWallEx* MovedWallNeighbours::MoveWall(CWallEx& wall, const CVector2F& offset)
     if (!moved)
         return nullptr;
     eraseRecorded(m_history, wall);
-    moved->SetErasedRaw(false);
-    moved->SetStory(&m_story);
     moved->Move(offset);
-    CWallEx* added = moved.get();
-    addRecorded(m_house, m_history, std::move(moved));
-    return added;
+    return addCopy(std::move(moved));
 }
 
 void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const CVector2F& oldCorner,
@@ -92,45 +94,47 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
 void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd)
 {
     for (const CVector2F& corner : {oldStart, oldEnd})
-        for (CWallEx* wall : aliveWalls())
-            if (wall != &movedWall)
-                if (std::unique_ptr<CWallEx> fitted = reachAt(*wall, corner)) {
-                    rememberFittingsOf(*wall);
-                    eraseRecorded(m_history, *wall);
-                    fitted->SetErasedRaw(false);
-                    fitted->SetStory(&m_story);
-                    addRecorded(m_house, m_history, std::move(fitted));
-                }
+        for (CWallEx* wall : aliveWalls()) {
+            const std::optional<EndReach> fit =
+                wall != &movedWall ? reachWanted(*wall, corner) : std::nullopt;
+            std::unique_ptr<CWallEx> fitted = fit ? CloneAs(*wall) : nullptr;
+            if (!fitted)
+                continue;
+            reachAt(*fitted, fit->atStart) = fit->reach;
+            rememberFittingsOf(*wall);
+            eraseRecorded(m_history, *wall);
+            addCopy(std::move(fitted));
+        }
     // The moved wall is new in this step: it is fitted in place.
     CVector2F start, end;
     if (!movedWall.GetEndPoints(start, end))
         return;
+    bool fitted = false;
     for (const CVector2F& corner : {start, end})
-        if (std::unique_ptr<CWallEx> fitted = reachAt(movedWall, corner)) {
-            movedWall.m_nStartExtension = fitted->m_nStartExtension;
-            movedWall.m_nEndExtension = fitted->m_nEndExtension;
-            movedWall.BuildShape();
+        if (const std::optional<EndReach> fit = reachWanted(movedWall, corner)) {
+            reachAt(movedWall, fit->atStart) = fit->reach;
+            fitted = true;
         }
+    if (fitted)
+        movedWall.BuildShape();
 }
 
-std::unique_ptr<CWallEx> MovedWallNeighbours::reachAt(CWallEx& wall, const CVector2F& corner)
+std::optional<MovedWallNeighbours::EndReach> MovedWallNeighbours::reachWanted(CWallEx& wall,
+                                                                              const CVector2F& corner)
 {
     CVector2F start, end;
     if (!wall.GetEndPoints(start, end) || (!(start == corner) && !(end == corner)))
-        return nullptr;
+        return std::nullopt;
     auto* met = dynamic_cast<CWallEx*>(
         m_history.FindNear(corner, CRoomWallBuilder::kJoinDistance, kTypeWall, m_story.m_nNumber, &wall));
     // An end meeting a wall of another kind keeps its reach, as when it was drawn.
     if (met && met->GetWallKind() != wall.GetWallKind())
-        return nullptr;
+        return std::nullopt;
     const bool atStart = start == corner;
     const int reach = !met ? 0 : atStart ? met->GetThickness1() : met->GetThickness2();
-    if (reach == (atStart ? wall.m_nStartExtension : wall.m_nEndExtension))
-        return nullptr;
-    std::unique_ptr<CWallEx> fitted = CloneAs(wall);
-    if (fitted)
-        (atStart ? fitted->m_nStartExtension : fitted->m_nEndExtension) = reach;
-    return fitted;
+    if (reach == reachAt(wall, atStart))
+        return std::nullopt;
+    return EndReach{atStart, reach};
 }
 
 std::vector<CWallEx*> MovedWallNeighbours::aliveWalls()
@@ -215,9 +219,16 @@ void MovedWallNeighbours::replaceEnd(CWallEx& wall, const CVector2F& oldEnd, con
     fitted->GetOutline()->DeleteAllPoints();
     for (const CVector2F& point : points)
         fitted->AddPoint(std::make_unique<CVector2F>(point == oldEnd ? newEnd : point));
-    fitted->SetErasedRaw(false);
-    fitted->SetStory(&m_story);
-    addRecorded(m_house, m_history, std::move(fitted));
+    addCopy(std::move(fitted));
+}
+
+CWallEx* MovedWallNeighbours::addCopy(std::unique_ptr<CWallEx> copy)
+{
+    copy->SetErasedRaw(false);
+    copy->SetStory(&m_story);
+    CWallEx* added = copy.get();
+    addRecorded(m_house, m_history, std::move(copy));
+    return added;
 }
 
 void MovedWallNeighbours::rememberFittingsOf(CWallEx& wall)

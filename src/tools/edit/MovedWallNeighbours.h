@@ -3,6 +3,7 @@
 #include "CVector2F.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CArchiBase;
@@ -52,9 +53,17 @@ private:
     // A copy of the wall with the end at the old point put at the new one.
     void replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd);
     void rememberFittingsOf(CWallEx& wall);
-    // A copy of the wall with the reach of its end at the corner fitted to the
-    // wall met there; null when the end is not there or already fits.
-    std::unique_ptr<CWallEx> reachAt(CWallEx& wall, const CVector2F& corner);
+    // A changed copy of a wall takes its place on the story, recorded.
+    CWallEx* addCopy(std::unique_ptr<CWallEx> copy);
+    // Which end of the wall lies at the corner, and how far it should reach
+    // into the wall met there.
+    struct EndReach {
+        bool atStart = false;
+        int reach = 0;
+    };
+    // Nothing when no end is there, the wall met is of another kind, or the
+    // end already reaches as it should.
+    std::optional<EndReach> reachWanted(CWallEx& wall, const CVector2F& corner);
 
     CHouse& m_house;
     CHouseEditor& m_history;

@@ -79,16 +79,16 @@ void CRoomWallBuilder::GenerateWalls(CRoomEx& room)
             continue;
         // From p along the edge's left normal, as far as the edge is long:
         // inside a counter-clockwise room.
-        CVector2F probe = p + CVector2F(p.y - q.y, q.x - p.x);
+        const CVector2F inward(p.y - q.y, q.x - p.x);
         if (CWallEx* found = findWallOnEdge(p, q))
-            refitWall(*found, room, probe);
+            refitWall(*found, room, p + inward);
         else
-            fitEdge(room, p, q);
+            fitEdge(room, p, q, inward);
     }
     finishNewWalls();
 }
 
-void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2F& q)
+void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2F& q, const CVector2F& inward)
 {
     // The walls lying along the edge within it, by where they start and end along it (0 at p, 1 at q).
     const CVector2F edge = q - p;
@@ -110,7 +110,6 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
     std::sort(pieces.begin(), pieces.end());
     // The pieces keep their thickness, kind and fittings; new walls fill the
     // bare stretches between them, after them so that they join the refitted pieces.
-    const CVector2F inward(p.y - q.y, q.x - p.x);
     std::vector<std::pair<double, double>> bare;
     double reached = 0.0;
     for (const auto& [from, to, wall] : pieces) {

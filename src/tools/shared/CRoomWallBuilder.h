@@ -46,8 +46,9 @@ private:
     CWallEx* findWallOnEdge(const CVector2F& p, const CVector2F& q);
     void refitWall(CWallEx& found, CRoomEx& room, const CVector2F& probe);
     // An edge no one wall lies on: the walls in line along it are refitted,
-    // and new walls fill only the stretches none of them covers.
-    void fitEdge(CRoomEx& room, const CVector2F& p, const CVector2F& q);
+    // and new walls fill only the stretches none of them covers. `inward`
+    // leads from a point of the edge into the room.
+    void fitEdge(CRoomEx& room, const CVector2F& p, const CVector2F& q, const CVector2F& inward);
     void buildWall(CRoomEx& room, const CVector2F& p, const CVector2F& q);
     // Extends the new wall into a joining wall of its kind at one end and
     // lengthens that wall's touching end by the new wall's half thickness;
