@@ -105,6 +105,28 @@ TEST(MoveTool, MovingOneOfTwoRoomsLeavesTheSharedWallAsOuterWall)
     EXPECT_EQ(bench.WallOn({6370, 0}, {6370, 2730}), nullptr);
 }
 
+TEST(MoveTool, AMovedOrCopiedRoomKeepsItsFloorAndCeiling)
+{
+    for (int command : {32832, 33159}) {
+        SCOPED_TRACE(command);
+        EditBench bench;
+        bench.Selection().Add(bench.AddRoomWithFloorAndCeiling("洋室", 0, 0, 3640, 2730, 100), 0);
+        const std::vector<std::string> before = SavedFloorsAndCeilings(bench.plan);
+        ASSERT_EQ(before.size(), 1u);
+        const std::string corners = " (0, 0) (0, 2730) (3640, 0) (3640, 2730)";
+        std::string moved = before[0];
+        ASSERT_NE(moved.find(corners), std::string::npos) << moved;
+        moved.replace(moved.find(corners), corners.size(), " (5460, 0) (5460, 2730) (9100, 0) (9100, 2730)");
+        bench.Start(command);
+        bench.Click(0, 0);
+        bench.Click(5460, 0);
+        std::vector<std::string> expected = {moved};
+        if (command == 33159)
+            expected.insert(expected.begin(), before[0]);
+        EXPECT_EQ(SavedFloorsAndCeilings(bench.plan), expected);
+    }
+}
+
 TEST(MoveTool, SpaceTwiceTurnsTheResultByHalfATurn)
 {
     EditBench bench;
