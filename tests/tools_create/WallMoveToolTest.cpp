@@ -360,6 +360,18 @@ const std::vector<MoveCase>& MoveCases()
          {{{{5460, 0}, {7280, 0}}, 200}},
          {},
          {{{5460, 0}, {7280, 0}}}},
+        // The room grows past a free wall in line with its bottom: the walls
+        // along the edge stay as they are, a new one fills the bare stretch.
+        {"right side out past a free wall in line with the bottom",
+         {kLone},
+         {},
+         kRight,
+         {7280, 1000},
+         {{0, 0, 7280, 2730}},
+         {},
+         {},
+         {},
+         {{{4550, 0}, {5460, 0}}}},
         {"an outer wall with a window",
          {kLone},
          {{{3640, 1365}, 90, 1690}, {{1820, 0}, 0, 1690}},
@@ -922,6 +934,54 @@ TEST_F(WallMoveToolTest, EveryMoveOfAChainLeavesOneWallOnEachEdgeAndUndoesInOneS
     for (const MoveSequence& s : MoveSequences()) {
         SCOPED_TRACE(s.name);
         RunMoveSequence(s);
+        ClearPlan();
+    }
+}
+
+// A room drawn against walls that cover only part of one of its edges: the
+// walls in line stay as they are and new walls fill only the bare stretches,
+// so that no two lie over each other.
+TEST_F(WallMoveToolTest, ARoomDrawnOnAPartlyCoveredEdgeBuildsWallsOnlyOnItsBareStretches)
+{
+    struct Case {
+        const char* name;
+        std::vector<DrawnRoom> before;
+        std::vector<Segment> freeWalls;
+        DrawnRoom drawn;
+    } cases[] = {
+        {"a free wall in the middle of the edge", {}, {{{910, 0}, {1820, 0}}}, kLone},
+        {"a free wall at the start of the edge", {}, {{{0, 0}, {1820, 0}}}, kLone},
+        {"a free wall at the end of the edge", {}, {{{1820, 0}, {3640, 0}}}, kLone},
+        {"two free walls with a gap between", {}, {{{0, 0}, {910, 0}}, {{2730, 0}, {3640, 0}}}, kLone},
+        {"a room's wall along part of the edge",
+         {{"洋室", {0, 2730, 3640, 5460}}},
+         {},
+         {"洋室", {0, 0, 4550, 2730}}},
+        {"two rooms' walls along the edge with a gap between",
+         {{"洋室", {0, 2730, 1820, 5460}}, {"洋室", {2730, 2730, 4550, 5460}}},
+         {},
+         {"洋室", {0, 0, 4550, 2730}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawRoomsAndOpenings(c.before, {});
+        for (const auto& [a, b] : c.freeWalls)
+            DrawWall(a, b);
+        std::vector<Segment> standing;
+        for (CWallEx* wall : AliveWalls())
+            if (CVector2F a, b; wall->GetEndPoints(a, b))
+                standing.emplace_back(a, b);
+        DrawRoomsAndOpenings({c.drawn}, {});
+
+        std::vector<Shape> rooms;
+        for (CRoomEx* room : AliveRooms())
+            rooms.emplace_back(room->GetOutline()->Values());
+        std::vector<std::string> overlaps;
+        EXPECT_EQ(Describe(WallLines(overlaps)), Describe(EdgesOf(rooms, {})));
+        EXPECT_EQ(overlaps, std::vector<std::string>{}) << "collinear walls lying over each other";
+        for (const auto& [a, b] : standing)
+            EXPECT_NE(WallBetween(a, b), nullptr)
+                << "the wall from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y << " stays";
         ClearPlan();
     }
 }
