@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -21,13 +23,83 @@ constexpr int kThickness = 33167;
 // An axis-parallel rectangle by its lower left and upper right corners.
 struct Box {
     double x0, y0, x1, y1;
-    auto operator<=>(const Box&) const = default;
-    double Area() const { return (x1 - x0) * (y1 - y0); }
+};
+
+// A room's outline to the millimetre: its corners counter-clockwise from the
+// lowest of the leftmost, without points in the middle of an edge. Written as
+// a rectangle's two corners, x0, y0, x1, y1, or corner by corner.
+struct Shape {
+    using Corner = std::pair<long, long>;
+    std::vector<Corner> corners;
+
+    Shape(double x0, double y0, double x1, double y1)
+        : Shape(std::vector<CVector2F>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
+    {
+    }
+    Shape(std::initializer_list<CVector2F> points) : Shape(std::vector<CVector2F>(points)) {}
+    explicit Shape(const std::vector<CVector2F>& points)
+    {
+        for (const CVector2F& p : points)
+            corners.emplace_back(std::lround(p.x), std::lround(p.y));
+        dropMiddlePoints();
+        long twiceArea = 0;
+        for (size_t i = 0; i < corners.size(); ++i)
+            twiceArea += corners[i].first * next(i).second - next(i).first * corners[i].second;
+        if (twiceArea < 0)
+            std::reverse(corners.begin(), corners.end());
+        if (!corners.empty())
+            std::rotate(corners.begin(), std::min_element(corners.begin(), corners.end()), corners.end());
+    }
+    auto operator<=>(const Shape&) const = default;
+
+    std::vector<std::pair<CVector2F, CVector2F>> Edges() const
+    {
+        std::vector<std::pair<CVector2F, CVector2F>> edges;
+        for (size_t i = 0; i < corners.size(); ++i)
+            edges.emplace_back(At(corners[i]), At(next(i)));
+        return edges;
+    }
+
+    // Inside, and more than a millimetre from every edge.
     bool HoldsStrictly(CVector2F p) const
     {
-        return p.x > x0 + 1 && p.x < x1 - 1 && p.y > y0 + 1 && p.y < y1 - 1;
+        bool inside = false;
+        for (const auto& [a, b] : Edges()) {
+            const CVector2F along = b - a;
+            const double t = std::clamp((p - a).Dot(along) / along.Dot(along), 0.0, 1.0);
+            if ((p - (a + along * t)).Length() <= 1.0)
+                return false;
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * along.x / along.y)
+                inside = !inside;
+        }
+        return inside;
+    }
+
+private:
+    static CVector2F At(const Corner& c) { return CVector2F(double(c.first), double(c.second)); }
+    const Corner& next(size_t i) const { return corners[(i + 1) % corners.size()]; }
+    void dropMiddlePoints()
+    {
+        for (size_t i = 0; corners.size() > 2 && i < corners.size();) {
+            const Corner& previous = corners[(i + corners.size() - 1) % corners.size()];
+            const Corner& here = corners[i];
+            const Corner& following = next(i);
+            const long cross = (here.first - previous.first) * (following.second - here.second) -
+                               (here.second - previous.second) * (following.first - here.first);
+            if (here == following || cross == 0)
+                corners.erase(corners.begin() + static_cast<long>(i));
+            else
+                ++i;
+        }
     }
 };
+
+std::ostream& operator<<(std::ostream& out, const Shape& shape)
+{
+    for (const auto& [x, y] : shape.corners)
+        out << " (" << x << ", " << y << ")";
+    return out;
+}
 
 // A line of the plan: horizontal (y = at) or vertical (x = at), and the
 // stretches of it that walls cover.
@@ -68,14 +140,11 @@ std::pair<Line, Stretch> PieceOf(CVector2F a, CVector2F b)
 
 // Every room stands in walls, but for the edges between rooms that open onto
 // each other: the lines the walls cover.
-Lines EdgesOf(const std::vector<Box>& rooms, const std::vector<std::pair<CVector2F, CVector2F>>& open)
+Lines EdgesOf(const std::vector<Shape>& rooms, const std::vector<std::pair<CVector2F, CVector2F>>& open)
 {
     std::vector<std::pair<Line, Stretch>> pieces;
-    for (const Box& r : rooms)
-        for (auto [a, b] : {std::pair{CVector2F(r.x0, r.y0), CVector2F(r.x1, r.y0)},
-                            std::pair{CVector2F(r.x1, r.y0), CVector2F(r.x1, r.y1)},
-                            std::pair{CVector2F(r.x0, r.y1), CVector2F(r.x1, r.y1)},
-                            std::pair{CVector2F(r.x0, r.y0), CVector2F(r.x0, r.y1)}})
+    for (const Shape& room : rooms)
+        for (const auto& [a, b] : room.Edges())
             pieces.push_back(PieceOf(a, b));
     Lines lines = Merged(pieces, nullptr);
     for (auto [a, b] : open) {
@@ -90,17 +159,6 @@ Lines EdgesOf(const std::vector<Box>& rooms, const std::vector<std::pair<CVector
         lines[line] = kept;
     }
     return lines;
-}
-
-double Area(const std::vector<CVector2F>& outline)
-{
-    double twice = 0.0;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const CVector2F& p = outline[i];
-        const CVector2F& q = outline[(i + 1) % outline.size()];
-        twice += p.x * q.y - q.x * p.y;
-    }
-    return std::fabs(twice) / 2.0;
 }
 
 std::string Describe(const Lines& lines)
@@ -135,7 +193,7 @@ struct MoveCase {
     // The wall moved and where it goes.
     Segment wall;
     CVector2F target;
-    std::vector<Box> roomsAfter;
+    std::vector<Shape> roomsAfter;
     // The ends of every door and window afterwards, each as x, y of one end then of the other.
     std::vector<std::array<long, 4>> openingsAfter;
     // Walls given another thickness before the move.
@@ -154,6 +212,14 @@ const std::vector<DrawnRoom> kAcrossTheHall = {{"洋室", {0, 0, 3640, 3640}},
                                                {"廊下", {0, 3640, 7280, 4550}},
                                                {"洋室", {0, 4550, 3640, 7280}},
                                                {"洋室", {3640, 4550, 7280, 7280}}};
+// The partition between the two rooms below the hall, and the rooms once it
+// has moved one grid to the right.
+const Segment kLowerPartition = {{3640, 4550}, {3640, 7280}};
+const std::vector<Shape> kLowerPartitionMoved = {{0, 0, 3640, 3640},
+                                                 {3640, 0, 7280, 3640},
+                                                 {0, 3640, 7280, 4550},
+                                                 {0, 4550, 4550, 7280},
+                                                 {4550, 4550, 7280, 7280}};
 // Four rooms meeting at one point, the two partitions in line.
 const std::vector<DrawnRoom> kCross = {{"洋室", {0, 0, 3640, 2730}},
                                        {"洋室", {3640, 0, 7280, 2730}},
@@ -200,13 +266,9 @@ const std::vector<MoveCase>& MoveCases()
         {"partition in line with one across the hall",
          kAcrossTheHall,
          {},
-         {{3640, 4550}, {3640, 7280}},
+         kLowerPartition,
          {4550, 6000},
-         {{0, 0, 3640, 3640},
-          {3640, 0, 7280, 3640},
-          {0, 3640, 7280, 4550},
-          {0, 4550, 4550, 7280},
-          {4550, 4550, 7280, 7280}},
+         kLowerPartitionMoved,
          {}},
         {"the partition across the hall moved the other way",
          kAcrossTheHall,
@@ -302,6 +364,18 @@ const std::vector<MoveCase>& MoveCases()
          {{{{5460, 0}, {7280, 0}}, 200}},
          {},
          {{{5460, 0}, {7280, 0}}}},
+        // The room grows past a free wall in line with its bottom: the walls
+        // along the edge stay as they are, a new one fills the bare stretch.
+        {"right side out past a free wall in line with the bottom",
+         {kLone},
+         {},
+         kRight,
+         {7280, 1000},
+         {{0, 0, 7280, 2730}},
+         {},
+         {},
+         {},
+         {{{4550, 0}, {5460, 0}}}},
         {"an outer wall with a window",
          {kLone},
          {{{3640, 1365}, 90, 1690}, {{1820, 0}, 0, 1690}},
@@ -309,6 +383,73 @@ const std::vector<MoveCase>& MoveCases()
          {4550, 1000},
          {{0, 0, 4550, 2730}},
          {{4550, 520, 4550, 2210}, {975, 0, 2665, 0}}},
+        // A fitting whose end only meets the new junction still lies on a wall.
+        {"a window ending at the new junction, to its right",
+         kPair,
+         {{{5460, 2730}, 0, 1820}},
+         kRight,
+         {4550, 1000},
+         {{0, 0, 4550, 2730}, {4550, 0, 7280, 2730}},
+         {{4550, 2730, 6370, 2730}}},
+        {"a window ending at the new junction, to its left",
+         kPair,
+         {{{4095, 0}, 0, 910}},
+         kRight,
+         {4550, 1000},
+         {{0, 0, 4550, 2730}, {4550, 0, 7280, 2730}},
+         {{3640, 0, 4550, 0}}},
+        {"a window ending at the new junction, the partition moved left",
+         kPair,
+         {{{1820, 2730}, 0, 1820}, {{3185, 0}, 0, 910}},
+         kRight,
+         {2730, 1000},
+         {{0, 0, 2730, 2730}, {2730, 0, 7280, 2730}},
+         {{910, 2730, 2730, 2730}, {2730, 0, 3640, 0}}},
+        // The door across the hall stands on the partition's line, but beyond its end.
+        {"a door into the hall beside the moved partition",
+         kAcrossTheHall,
+         {{{4940, 4550}, 0, 780}, {{4550, 3640}, 0, 780}},
+         kLowerPartition,
+         {4550, 6000},
+         kLowerPartitionMoved,
+         {{4550, 4550, 5330, 4550}, {4160, 3640, 4940, 3640}}},
+        {"a door into the hall beside the moved 300 mm partition",
+         kAcrossTheHall,
+         {{{4940, 4550}, 0, 780}},
+         kLowerPartition,
+         {4550, 6000},
+         kLowerPartitionMoved,
+         {{4550, 4550, 5330, 4550}},
+         {{kLowerPartition, 300}}},
+        {"a window the partition now crosses in its middle",
+         kPair,
+         {{{4550, 2730}, 0, 1820}, {{4550, 0}, 0, 780}},
+         kRight,
+         {4550, 1000},
+         {{0, 0, 4550, 2730}, {4550, 0, 7280, 2730}},
+         {}},
+        // The wall moved covers only part of the hall's edge: the hall keeps
+        // the old corner and turns into an L.
+        {"a hall wall covering part of the hall's edge",
+         {{"洋室", {4550, 0, 7280, 3640}},
+          {"洋室", {4550, 3640, 7280, 7280}},
+          {"廊下", {3640, 0, 4550, 7280}}},
+         {},
+         {{4550, 0}, {4550, 3640}},
+         {5460, 2000},
+         {{{3640, 0}, {5460, 0}, {5460, 3640}, {4550, 3640}, {4550, 7280}, {3640, 7280}},
+          {5460, 0, 7280, 3640},
+          {4550, 3640, 7280, 7280}},
+         {}},
+        // The wall along the room is cut back: a window beyond the new corner
+        // is on no wall and goes; one ending at the corner stays.
+        {"a window left on no wall by a room moved in",
+         {kLone},
+         {{{3185, 0}, 0, 780}, {{2340, 2730}, 0, 780}},
+         kRight,
+         {2730, 1000},
+         {{0, 0, 2730, 2730}},
+         {{1950, 2730, 2730, 2730}}},
     };
     return cases;
 }
@@ -321,7 +462,7 @@ struct MoveSequence {
     std::vector<Opening> openings;
     // Each move: the wall between two points, and where it goes.
     std::vector<std::pair<Segment, CVector2F>> moves;
-    std::vector<Box> roomsAfter;
+    std::vector<Shape> roomsAfter;
     std::vector<std::array<long, 4>> openingsAfter;
 };
 
@@ -588,13 +729,13 @@ protected:
     }
 
     // Moves the wall to the target in one step and checks the plan it leaves:
-    // rooms of four corners, walls on the rooms' edges (but the open ones)
+    // walls on the rooms' edges (but the open ones)
     // and nowhere else, one deep, no wall end drawn past the wall it meets or
     // left inside a room, every wall of the thickness and kind of the wall it
     // stands in for; one undo gives the plan back as it was, and a redo the
     // moved plan again. The rooms afterwards, sorted.
     void MoveChecked(const Segment& moving, CVector2F target, const std::vector<Segment>& openEdges,
-                     std::vector<Box>& rooms)
+                     std::vector<Shape>& rooms)
     {
         CWallEx* wall = WallBetween(moving.first, moving.second);
         ASSERT_NE(wall, nullptr) << "no wall from " << moving.first.x << ", " << moving.first.y << " to "
@@ -610,15 +751,9 @@ protected:
         ASSERT_EQ(UndoSteps(), steps + 1);
         EXPECT_EQ(UndoName(), "移動");
 
-        // The rooms and their areas.
         rooms.clear();
-        for (CRoomEx* room : AliveRooms()) {
-            auto [x0, x1] = Span(*room, true);
-            auto [y0, y1] = Span(*room, false);
-            rooms.push_back({x0, y0, x1, y1});
-            EXPECT_NEAR(Area(room->GetOutline()->Values()), rooms.back().Area(), 1.0)
-                << "a room of more than four corners";
-        }
+        for (CRoomEx* room : AliveRooms())
+            rooms.emplace_back(room->GetOutline()->Values());
         std::sort(rooms.begin(), rooms.end());
 
         // Walls stand on the rooms' edges and nowhere else, one deep.
@@ -631,7 +766,7 @@ protected:
             CVector2F a, b;
             built->GetEndPoints(a, b);
             for (CVector2F end : {a, b})
-                for (const Box& room : rooms)
+                for (const Shape& room : rooms)
                     EXPECT_FALSE(room.HoldsStrictly(end))
                         << "a wall ends inside a room at " << end.x << ", " << end.y;
         }
@@ -691,11 +826,11 @@ protected:
             Select({WallBetween(wall.first, wall.second)});
             Start(kThickness);
         }
-        std::vector<Box> rooms;
+        std::vector<Shape> rooms;
         MoveChecked(c.wall, c.target, c.openEdges, rooms);
         if (HasFatalFailure())
             return;
-        std::vector<Box> expectedRooms = c.roomsAfter;
+        std::vector<Shape> expectedRooms = c.roomsAfter;
         std::sort(expectedRooms.begin(), expectedRooms.end());
         EXPECT_EQ(rooms, expectedRooms);
         ExpectFittings(c.openingsAfter);
@@ -704,14 +839,14 @@ protected:
     void RunMoveSequence(const MoveSequence& s)
     {
         DrawRoomsAndOpenings(s.rooms, s.openings);
-        std::vector<Box> rooms;
+        std::vector<Shape> rooms;
         for (size_t i = 0; i < s.moves.size(); ++i) {
             SCOPED_TRACE("move " + std::to_string(i + 1));
             MoveChecked(s.moves[i].first, s.moves[i].second, {}, rooms);
             if (HasFatalFailure())
                 return;
         }
-        std::vector<Box> expectedRooms = s.roomsAfter;
+        std::vector<Shape> expectedRooms = s.roomsAfter;
         std::sort(expectedRooms.begin(), expectedRooms.end());
         EXPECT_EQ(rooms, expectedRooms);
         ExpectFittings(s.openingsAfter);
@@ -796,6 +931,54 @@ TEST_F(WallMoveToolTest, EveryMoveOfAChainLeavesOneWallOnEachEdgeAndUndoesInOneS
     for (const MoveSequence& s : MoveSequences()) {
         SCOPED_TRACE(s.name);
         RunMoveSequence(s);
+        ClearPlan();
+    }
+}
+
+// A room drawn against walls that cover only part of one of its edges: the
+// walls in line stay as they are and new walls fill only the bare stretches,
+// so that no two lie over each other.
+TEST_F(WallMoveToolTest, ARoomDrawnOnAPartlyCoveredEdgeBuildsWallsOnlyOnItsBareStretches)
+{
+    struct Case {
+        const char* name;
+        std::vector<DrawnRoom> before;
+        std::vector<Segment> freeWalls;
+        DrawnRoom drawn;
+    } cases[] = {
+        {"a free wall in the middle of the edge", {}, {{{910, 0}, {1820, 0}}}, kLone},
+        {"a free wall at the start of the edge", {}, {{{0, 0}, {1820, 0}}}, kLone},
+        {"a free wall at the end of the edge", {}, {{{1820, 0}, {3640, 0}}}, kLone},
+        {"two free walls with a gap between", {}, {{{0, 0}, {910, 0}}, {{2730, 0}, {3640, 0}}}, kLone},
+        {"a room's wall along part of the edge",
+         {{"洋室", {0, 2730, 3640, 5460}}},
+         {},
+         {"洋室", {0, 0, 4550, 2730}}},
+        {"two rooms' walls along the edge with a gap between",
+         {{"洋室", {0, 2730, 1820, 5460}}, {"洋室", {2730, 2730, 4550, 5460}}},
+         {},
+         {"洋室", {0, 0, 4550, 2730}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawRoomsAndOpenings(c.before, {});
+        for (const auto& [a, b] : c.freeWalls)
+            DrawWall(a, b);
+        std::vector<Segment> standing;
+        for (CWallEx* wall : AliveWalls())
+            if (CVector2F a, b; wall->GetEndPoints(a, b))
+                standing.emplace_back(a, b);
+        DrawRoomsAndOpenings({c.drawn}, {});
+
+        std::vector<Shape> rooms;
+        for (CRoomEx* room : AliveRooms())
+            rooms.emplace_back(room->GetOutline()->Values());
+        std::vector<std::string> overlaps;
+        EXPECT_EQ(Describe(WallLines(overlaps)), Describe(EdgesOf(rooms, {})));
+        EXPECT_EQ(overlaps, std::vector<std::string>{}) << "collinear walls lying over each other";
+        for (const auto& [a, b] : standing)
+            EXPECT_NE(WallBetween(a, b), nullptr)
+                << "the wall from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y << " stays";
         ClearPlan();
     }
 }

@@ -1,14 +1,23 @@
 #include "EditBench.h"
 
+#include "CArchive.h"
+#include "CCeiling.h"
 #include "CFittingEx.h"
+#include "CFloor.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
+#include "CMemoryStream.h"
 #include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CStoryEx.h"
 #include "CWallEx.h"
 #include "EditToolRegistry.h"
 #include "ModelServices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
 
 EditModelServices::EditModelServices()
 {
@@ -101,6 +110,17 @@ CRoomEx* AddRoomToPlan(CPlan& plan, CStoryData* story, const std::string& type, 
     return place(plan, story, std::move(room), "部屋の作成");
 }
 
+CRoomEx* EditBench::AddRoomWithFloorAndCeiling(const std::string& type, double x0, double y0, double x1,
+                                               double y1, int floorLevel)
+{
+    CRoomEx* room = AddRoom(type, x0, y0, x1, y1);
+    room->GetRoomData().SetFloorLevel(floorLevel);
+    room->AddChild(std::make_unique<CFloor>())->SetStory(room->GetStory());
+    room->AddChild(std::make_unique<CCeiling>())->SetStory(room->GetStory());
+    room->PropagateToChildren();
+    return room;
+}
+
 CWallEx* EditBench::AddWall(CVector2F start, CVector2F end)
 {
     return AddWallToPlan(plan, Story(), start, end);
@@ -184,4 +204,56 @@ std::vector<CVector2F> PointsOf(CArchiBase& element)
     for (CVector2F* point : points)
         values.push_back(*point);
     return values;
+}
+
+namespace {
+
+std::string SortedPoints(CArchiBase& element)
+{
+    std::vector<CVector2F> points = PointsOf(element);
+    std::sort(points.begin(), points.end(),
+              [](const CVector2F& a, const CVector2F& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::ostringstream text;
+    for (const CVector2F& point : points)
+        text << " (" << point.x << ", " << point.y << ")";
+    return text.str();
+}
+
+std::string DescribeRoomAndParts(CRoomEx& room)
+{
+    std::ostringstream line;
+    line << room.GetRoomData().Name << SortedPoints(room) << ":";
+    for (auto& part : *room.GetChildList()) {
+        line << " " << part->GetClassName() << " " << part->GetMaterial(0) << "/" << part->GetMaterial(1);
+        if (auto* floor = dynamic_cast<CFloor*>(part.get()))
+            line << " level " << floor->GetFloorValue();
+        if (auto* ceiling = dynamic_cast<CCeiling*>(part.get()))
+            line << " height " << ceiling->GetCeilingHeight();
+        if (SortedPoints(*part) != SortedPoints(room))
+            line << " off the outline";
+    }
+    return line.str();
+}
+
+} // namespace
+
+std::vector<std::string> SavedFloorsAndCeilings(CPlan& plan)
+{
+    CMemoryStream stream;
+    {
+        CArchive archive(stream, CArchive::store);
+        plan.Serialize(archive);
+    }
+    CPlan reopened;
+    CMemoryStream saved(stream.Bytes());
+    CArchive archive(saved, CArchive::load);
+    reopened.Serialize(archive);
+    EXPECT_EQ(archive.Remaining(), 0u);
+
+    std::vector<std::string> rooms;
+    for (auto& child : *reopened.GetHouse().GetChildList())
+        if (auto* room = dynamic_cast<CRoomEx*>(child.get()); room && room->IsAlive())
+            rooms.push_back(DescribeRoomAndParts(*room));
+    std::sort(rooms.begin(), rooms.end());
+    return rooms;
 }

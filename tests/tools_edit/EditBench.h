@@ -47,6 +47,10 @@ struct EditBench {
 
     CStoryData* Story();
     CRoomEx* AddRoom(const std::string& type, double x0, double y0, double x1, double y1);
+    // A room as the room tools make it: with its floor and ceiling, which take
+    // the room's outline and its type's values.
+    CRoomEx* AddRoomWithFloorAndCeiling(const std::string& type, double x0, double y0, double x1, double y1,
+                                        int floorLevel);
     CWallEx* AddWall(CVector2F start, CVector2F end);
     // The four walls around a rectangle, counter-clockwise (the room on side 1).
     std::vector<CWallEx*> AddWallsAround(double x0, double y0, double x1, double y1);
@@ -78,3 +82,8 @@ struct EditBench {
 
 // The outline points of an element.
 std::vector<CVector2F> PointsOf(CArchiBase& element);
+
+// The floor and ceiling records of every room of the drawing, saved and read
+// back: one line a room, sorted. A floor or ceiling that is missing shows by
+// its absence, one off the room's outline says so.
+std::vector<std::string> SavedFloorsAndCeilings(CPlan& plan);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 constexpr int kHorizontalCopy = 33153;
@@ -23,7 +26,62 @@ CFittingEx* OnlyFitting(EditBench& bench)
     return fittings.size() == 1 ? static_cast<CFittingEx*>(fittings[0]) : nullptr;
 }
 
+int Occurrences(const std::string& text, const std::string& word)
+{
+    int count = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+        ++count;
+    return count;
+}
+
 } // namespace
+
+TEST(MirrorTool, EveryMirrorKeepsEachRoomsFloorAndCeilingAndTwoMovesGiveTheRecordsBack)
+{
+    struct Case {
+        int command;
+        bool move;
+        CVector2F click;
+    } cases[] = {{kHorizontalMove, true, {0, 5460}},
+                 {kVerticalMove, true, {9100, 0}},
+                 {kHorizontalCopy, false, {0, 5460}},
+                 {kVerticalCopy, false, {9100, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        EditBench bench;
+        bench.AddRoomWithFloorAndCeiling("洋室", 0, 0, 3640, 2730, 100);
+        bench.AddRoomWithFloorAndCeiling("和室", 3640, 0, 7280, 2730, 150);
+        bench.AddWallsAround(0, 0, 7280, 2730);
+        const std::vector<std::string> before = SavedFloorsAndCeilings(bench.plan);
+        ASSERT_EQ(before.size(), 2u);
+        for (const std::string& room : before)
+            EXPECT_NE(room.find("CFloor"), std::string::npos) << room;
+
+        auto mirrorEverything = [&] {
+            for (int type : {kTypeRoom, kTypeWall})
+                for (CArchiBase* element : bench.Alive(type))
+                    bench.Selection().Add(element, 0);
+            bench.Start(c.command);
+            bench.Send(ToolEvent::MouseMove, c.click.x, c.click.y);
+            bench.Click(c.click.x, c.click.y);
+        };
+        mirrorEverything();
+        const std::vector<std::string> once = SavedFloorsAndCeilings(bench.plan);
+        ASSERT_EQ(once.size(), c.move ? 2u : 4u);
+        for (const std::string& room : once) {
+            EXPECT_EQ(Occurrences(room, "CFloor"), 1) << room;
+            EXPECT_EQ(Occurrences(room, "CCeiling"), 1) << room;
+            EXPECT_EQ(room.find("off the outline"), std::string::npos) << room;
+        }
+        if (c.move) {
+            mirrorEverything();
+            EXPECT_EQ(SavedFloorsAndCeilings(bench.plan), before) << "mirrored back";
+        } else {
+            for (const std::string& room : before)
+                EXPECT_NE(std::find(once.begin(), once.end(), room), once.end()) << "the original stays";
+        }
+    }
+}
 
 TEST(MirrorTool, ADoorExactlyOnTheAxisIsNotCopiedButOneJustOffItIs)
 {

@@ -1,11 +1,13 @@
 #include "CCellCompo.h"
 #include "CFittingEx.h"
+#include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CMoveProc.h"
 #include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CRoomFinish.h"
 #include "CSelectProc.h"
+#include "CStairPolyEx.h"
 #include "CWallEx.h"
 #include "EditBench.h"
 
@@ -103,6 +105,58 @@ TEST(MoveTool, MovingOneOfTwoRoomsLeavesTheSharedWallAsOuterWall)
     EXPECT_TRUE(bench.right->IsAlive());
     EXPECT_TRUE(bench.shared->IsAlive());
     EXPECT_EQ(bench.WallOn({6370, 0}, {6370, 2730}), nullptr);
+}
+
+TEST(MoveTool, AMovedOrCopiedRoomKeepsItsFloorAndCeiling)
+{
+    for (int command : {32832, 33159}) {
+        SCOPED_TRACE(command);
+        EditBench bench;
+        bench.Selection().Add(bench.AddRoomWithFloorAndCeiling("洋室", 0, 0, 3640, 2730, 100), 0);
+        const std::vector<std::string> before = SavedFloorsAndCeilings(bench.plan);
+        ASSERT_EQ(before.size(), 1u);
+        const std::string corners = " (0, 0) (0, 2730) (3640, 0) (3640, 2730)";
+        std::string moved = before[0];
+        ASSERT_NE(moved.find(corners), std::string::npos) << moved;
+        moved.replace(moved.find(corners), corners.size(), " (5460, 0) (5460, 2730) (9100, 0) (9100, 2730)");
+        bench.Start(command);
+        bench.Click(0, 0);
+        bench.Click(5460, 0);
+        std::vector<std::string> expected = {moved};
+        if (command == 33159)
+            expected.insert(expected.begin(), before[0]);
+        EXPECT_EQ(SavedFloorsAndCeilings(bench.plan), expected);
+    }
+}
+
+TEST(MoveTool, AMovedStairKeepsItsParts)
+{
+    EditBench bench;
+    auto made = std::make_unique<CStairPolyEx>();
+    for (CVector2F corner : {CVector2F(0, 0), CVector2F(910, 0), CVector2F(910, 2730), CVector2F(0, 2730)})
+        made->AddPoint(std::make_unique<CVector2F>(corner));
+    made->m_dWidth = 910.0;
+    ASSERT_TRUE(made->RebuildParts());
+    CStairPolyEx* stair = made.get();
+    bench.plan.GetHistory().BeginStep("階段の作成");
+    stair->SetStory(bench.Story());
+    bench.plan.GetHouse().AddChild(std::move(made));
+    bench.plan.GetHistory().Record(stair, CObjectEntry::kCreated);
+    bench.plan.GetHistory().EndStep();
+    const int parts = stair->CountAliveChildren();
+    ASSERT_GT(parts, 0);
+
+    bench.Selection().Add(stair, 0);
+    bench.Start(32832);
+    bench.Click(0, 0);
+    bench.Click(2730, 0);
+    CStairPolyEx* moved = nullptr;
+    for (auto& child : *bench.plan.GetHouse().GetChildList())
+        if (auto* found = dynamic_cast<CStairPolyEx*>(child.get()); found && found->IsAlive())
+            moved = found;
+    ASSERT_NE(moved, nullptr);
+    EXPECT_NE(moved, stair);
+    EXPECT_EQ(moved->CountAliveChildren(), parts);
 }
 
 TEST(MoveTool, SpaceTwiceTurnsTheResultByHalfATurn)

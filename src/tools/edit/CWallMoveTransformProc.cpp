@@ -41,8 +41,6 @@ constexpr int kMoveStep = 2;
 constexpr double kAxisSlack = 0.1;
 // Outline points closer than this are the same (mm).
 constexpr double kSamePoint = 0.1;
-// A fitting may end at a wall's face; only one reaching into its body is crossed (mm).
-constexpr double kFaceSlack = 1.0;
 
 bool nearAngle(double angle, double target)
 {
@@ -399,29 +397,31 @@ void CWallMoveTransformProc::EraseCrossedFittings(IToolView* view, CWallEx& wall
     std::vector<CFittingEx*> crossed;
     for (CFittingEx* fitting : aliveFittings(view))
         if (std::find(ownFittings.begin(), ownFittings.end(), fitting) == ownFittings.end() &&
-            IsCrossedByWall(*fitting, start, end, wall.GetThickness()))
+            IsCrossedByWall(*fitting, start, end))
             crossed.push_back(fitting);
     for (CFittingEx* fitting : crossed)
         eraseRecorded(*history, *fitting);
 }
 
 bool CWallMoveTransformProc::IsCrossedByWall(CFittingEx& fitting, const CVector2F& start,
-                                             const CVector2F& end, double thickness)
+                                             const CVector2F& end)
 {
     CVector2F first, second;
     fitting.GetEndPoints(first, second);
     const bool vertical = std::fabs(end.x - start.x) < kSamePoint;
-    // Across the wall: the fitting's span; along it: where the fitting's wall meets it.
-    const double wallAt = vertical ? start.x : start.y;
-    const double low = std::min(vertical ? first.x : first.y, vertical ? second.x : second.y);
-    const double high = std::max(vertical ? first.x : first.y, vertical ? second.x : second.y);
-    const double meets = vertical ? first.y : first.x;
-    const double meetsOther = vertical ? second.y : second.x;
-    const double from = std::min(vertical ? start.y : start.x, vertical ? end.y : end.x);
-    const double to = std::max(vertical ? start.y : start.x, vertical ? end.y : end.x);
-    const double half = thickness / 2.0;
-    return std::fabs(meets - meetsOther) < kSamePoint && meets > from - half && meets < to + half &&
-           low < wallAt + half - kFaceSlack && high > wallAt - half + kFaceSlack;
+    auto across = [vertical](const CVector2F& p) { return vertical ? p.x : p.y; };
+    auto along = [vertical](const CVector2F& p) { return vertical ? p.y : p.x; };
+    // Only a fitting in a wall across the moved one, where that wall meets it.
+    const double meets = along(first);
+    if (std::fabs(meets - along(second)) >= kSamePoint ||
+        meets < std::min(along(start), along(end)) - kSamePoint ||
+        meets > std::max(along(start), along(end)) + kSamePoint)
+        return false;
+    // The axis must pass strictly inside the opening: a fitting whose end only
+    // meets the new junction still lies on the wall beside it.
+    const double wallAt = across(start);
+    return std::min(across(first), across(second)) < wallAt - kSamePoint &&
+           std::max(across(first), across(second)) > wallAt + kSamePoint;
 }
 
 void CWallMoveTransformProc::EraseLooseFittings(IToolView* view, const std::vector<CFittingEx*>& candidates)

@@ -47,9 +47,9 @@ public:
     // Erases those of the fittings that lie on no wall any more.
     void EraseLooseFittings(IToolView* view, const std::vector<CFittingEx*>& candidates);
     bool IsOnAnyWall(IToolView* view, CFittingEx& fitting);
-    // Whether a fitting across the axis-parallel wall from start to end reaches into its body.
-    static bool IsCrossedByWall(CFittingEx& fitting, const CVector2F& start, const CVector2F& end,
-                                double thickness);
+    // Whether the axis of the axis-parallel wall from start to end runs through
+    // the opening of a fitting across it.
+    static bool IsCrossedByWall(CFittingEx& fitting, const CVector2F& start, const CVector2F& end);
 
     const CVector2F& GetMovedStart() const { return m_movedStart; }
     const CVector2F& GetMovedEnd() const { return m_movedEnd; }

@@ -56,7 +56,9 @@ std::unique_ptr<CArchiBase> ElementPlacement::AliveClone(CArchiBase& element, CS
 {
     std::unique_ptr<CArchiBase> copy = element.Clone();
     if (copy) {
-        copy->SetErasedRaw(false);
+        // A hidden original's children were hidden with it: a room's floor and
+        // ceiling come back alive with the copy, or the saved drawing loses them.
+        copy->SetErased(false);
         SetStoryOfTree(*copy, story);
     }
     return copy;
