@@ -12,6 +12,7 @@
 #include "CRoomEx.h"
 #include "CWallEx.h"
 #include "EditBench.h"
+#include "FileSizeLimits.h"
 #include "IToolDialogs.h"
 #include "InitialFile.h"
 #include "PrivateProfile.h"
@@ -208,12 +209,12 @@ TEST_F(InitialSettingsToolsTest, AFileThatIsNoSettingsFileIsRefusedBeforeAnythin
 {
     const fs::path wrong = elsewhere / "Kalvento.ini";
     AtomicFile::Write(wrong, "[Version]\r\n名称=Other\r\n");
-    const auto before = AtomicFile::Read(settingsFolder / "Kalvento.ini");
+    const auto before = AtomicFile::Read(settingsFolder / "Kalvento.ini", kMaxSettingsFileBytes);
     const std::string current = Settings().InitialFilePath;
     dialogs.chosenPath = wrong.string();
     bench.Start(kImport);
     EXPECT_EQ(LastMessage(), CInitReadProc::kNotInitialFileMessage);
-    EXPECT_EQ(AtomicFile::Read(settingsFolder / "Kalvento.ini"), before);
+    EXPECT_EQ(AtomicFile::Read(settingsFolder / "Kalvento.ini", kMaxSettingsFileBytes), before);
     EXPECT_EQ(Settings().InitialFilePath, current);
 }
 

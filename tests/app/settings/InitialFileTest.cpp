@@ -7,6 +7,7 @@
 #include "Cp932.h"
 #include "DefaultInitialFile.h"
 #include "FakeEnvHost.h"
+#include "FileSizeLimits.h"
 #include "PrivateProfile.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,8 @@ protected:
         return *type;
     }
 
-    static std::vector<std::string> SectionLines(const std::vector<std::string>& lines, const std::string& section)
+    static std::vector<std::string> SectionLines(const std::vector<std::string>& lines,
+                                                 const std::string& section)
     {
         std::vector<std::string> found;
         bool inside = false;
@@ -57,7 +59,7 @@ protected:
 
     static std::vector<std::string> FileLines(const std::string& path)
     {
-        std::string text = Cp932::ToUtf8(*AtomicFile::Read(path));
+        std::string text = Cp932::ToUtf8(*AtomicFile::Read(path, kMaxSettingsFileBytes));
         std::vector<std::string> lines;
         size_t start = 0;
         for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -74,7 +76,8 @@ TEST_F(InitialFileTest, OnlyAFileNamedKalventoIsRead)
     auto holder = Holder();
     holder->WallColor = 123;
     for (const char* version : {"名称=kalvento", "名称=Kalvento2", "名前=Kalvento", ""}) {
-        const std::string path = File("bad.ini", std::string("[Version]\r\n") + version + "\r\n[壁データ]\r\n壁色=9\r\n");
+        const std::string path =
+            File("bad.ini", std::string("[Version]\r\n") + version + "\r\n[壁データ]\r\n壁色=9\r\n");
         EXPECT_FALSE(ReadInitialFileGroups(*holder, path)) << version;
         EXPECT_FALSE(IsInitialFile(path));
         holder->InitialFilePath = path;
@@ -90,7 +93,8 @@ TEST_F(InitialFileTest, MissingKeysTakeTheReaderDefaults)
     holder->ImageFolder = "/home/user/images/";
     holder->ImagePixels = 1;
     holder->InitialApplyFlags.fill(7);
-    const std::string path = File("empty.ini", "[Version]\r\n名称=Kalvento\r\n[画像設定]\r\n保存形式=\r\n保存場所=\r\n");
+    const std::string path =
+        File("empty.ini", "[Version]\r\n名称=Kalvento\r\n[画像設定]\r\n保存形式=\r\n保存場所=\r\n");
     ASSERT_TRUE(ReadInitialFileGroups(*holder, path));
     EXPECT_EQ(holder->ImagePixels, 700);
     EXPECT_EQ(holder->ImageDpi, 72);
@@ -187,7 +191,8 @@ TEST_F(InitialFileTest, AFaceNameWithAnAtTurnsTheTextVerticalEvenWhenTheFaceIsNo
     auto holder = Holder();
     holder->InitialApplyFlags.fill(0);
     holder->TextFont.FaceName = "Gothic";
-    holder->InitialFilePath = File("at.ini", "[Version]\r\n名称=Kalvento\r\n[文字入力]\r\nﾌｫﾝﾄ名=@Mincho\r\n");
+    holder->InitialFilePath =
+        File("at.ini", "[Version]\r\n名称=Kalvento\r\n[文字入力]\r\nﾌｫﾝﾄ名=@Mincho\r\n");
     ASSERT_TRUE(ReadInitialFile(*holder, false));
     EXPECT_EQ(holder->TextVertical, 1);
     EXPECT_EQ(holder->TextFont.FaceName, "Gothic");
@@ -199,8 +204,9 @@ TEST_F(InitialFileTest, TheCurrentFileLeavesATypeWithoutARoomColourAsItIsButForI
     CRoomData& western = Type(*holder, "洋室");
     western.TextWidth = 123;
     const COLORREF colour = western.RoomColor;
-    holder->InitialFilePath = File("nocolour.ini", "[Version]\r\n名称=Kalvento\r\n[洋室]\r\n部屋名称=寝室\r\n"
-                                                  "部屋名文字幅=400\r\n[和室]\r\n部屋名称=__未設定\r\n部屋色=5\r\n");
+    holder->InitialFilePath =
+        File("nocolour.ini", "[Version]\r\n名称=Kalvento\r\n[洋室]\r\n部屋名称=寝室\r\n"
+                             "部屋名文字幅=400\r\n[和室]\r\n部屋名称=__未設定\r\n部屋色=5\r\n");
     const std::string japaneseName = Type(*holder, "和室").UserName;
     ASSERT_TRUE(ReadInitialFile(*holder, true));
     EXPECT_EQ(western.UserName, "寝室");
@@ -233,10 +239,10 @@ TEST_F(InitialFileTest, TheWriterKeepsForeignKeysAndReportsFailureWithoutHarming
     EXPECT_EQ(GetPrivateProfileString("Other", "mine", "", path), "1");
     EXPECT_EQ(GetPrivateProfileInt("壁データ", "内壁厚さ", 0, path), holder->WallThickRight);
 
-    const auto before = AtomicFile::Read(path);
+    const auto before = AtomicFile::Read(path, kMaxSettingsFileBytes);
     holder->TextFont.FaceName = "Face\nwith a line break";
     EXPECT_FALSE(WriteInitialFile(*holder, path));
-    EXPECT_EQ(AtomicFile::Read(path), before);
+    EXPECT_EQ(AtomicFile::Read(path, kMaxSettingsFileBytes), before);
     EXPECT_FALSE(WriteInitialFile(*Holder(), (m_host.Root() / "no/such/folder/x.ini").string()));
 }
 
