@@ -35,13 +35,16 @@ protected:
 
 } // namespace
 
-// The thumbnailer (what the desktop runs for any file with the extension) and
-// the batch conversion of one drawing end at once on a FIFO, a folder, an
-// endless device or a 3 GiB file, naming it, and write nothing.
+// The thumbnailer (what the desktop runs for any file with the extension)
+// ends at once on a FIFO, a folder, an endless device or a 3 GiB file, naming
+// it, and writes nothing. A batch conversion passes over what is no regular
+// file in its folder and counts the file too large as failed.
 TEST_F(OutsideFilesRunTest, CommandLineDrawingsThatAreNoRegularFileOrTooLargeAreRefusedAtOnce)
 {
     const fs::path out = m_home.file("out");
+    const fs::path batch = m_home.file("batch");
     fs::create_directories(out);
+    fs::create_directories(batch);
     for (const OutsideInput& input : MakeOutsideInputs(m_home.file("inputs"), "plan.ZCG")) {
         SCOPED_TRACE(input.kind);
         const RunResult thumbnail =
@@ -49,13 +52,17 @@ TEST_F(OutsideFilesRunTest, CommandLineDrawingsThatAreNoRegularFileOrTooLargeAre
         ASSERT_TRUE(thumbnail.exited) << thumbnail.errors;
         EXPECT_EQ(thumbnail.exitCode, 1) << thumbnail.errors;
         EXPECT_NE(thumbnail.errors.find(refusalOf(input)), std::string::npos) << thumbnail.errors;
-
-        const RunResult batch = run({"/Image", "-Sd" + input.path.string(), "-Dd" + out.string()}, "batch");
-        ASSERT_TRUE(batch.exited) << batch.errors;
-        EXPECT_NE(batch.exitCode, 0) << batch.errors;
-        EXPECT_NE(batch.errors.find(refusalOf(input)), std::string::npos) << batch.errors;
-        EXPECT_TRUE(fs::is_empty(out)) << Shell::Output("ls " + Shell::Quote(out.string()));
+        fs::rename(input.path, batch / (input.path.parent_path().filename().string() + ".ZCG"));
     }
+    const RunResult converted = run({"/ZCHConv", "-Sd" + batch.string(), "-Dd" + out.string()}, "batch");
+    ASSERT_TRUE(converted.exited) << converted.errors;
+    EXPECT_EQ(converted.exitCode, 1) << converted.errors;
+    EXPECT_NE(converted.errors.find("変換 0 件、失敗 1 件、対象外 3 件"), std::string::npos)
+        << converted.errors;
+    EXPECT_NE(converted.errors.find((batch / "sparse.ZCG").string() + " は大きすぎるため開けません"),
+              std::string::npos)
+        << converted.errors;
+    EXPECT_TRUE(fs::is_empty(out)) << Shell::Output("ls " + Shell::Quote(out.string()));
 }
 
 // A drawing whose OLE item count no bytes hold is damaged: the batch
@@ -79,8 +86,13 @@ TEST_F(OutsideFilesRunTest, DamagedDrawingsFailTheConversionWithTheProgramsMessa
                             "f.write_stream('Contents', c[:-4]+bytes([255,255,255,127])); f.close()\" " +
                             Shell::Quote((in / "count.ZCG").string()) + " && echo done"),
               "done\n");
-    // The compound file cut short after its header: its directory and streams are gone.
-    fs::resize_file(in / "blocks.ZCG", 1024);
+    // "Contents" claims 4,000 bytes: a small stream, whose blocks the file has not.
+    ASSERT_EQ(
+        Shell::Output("/usr/bin/python3 -c \"import struct,sys; b=bytearray(open(sys.argv[1],'rb').read()); "
+                      "i=b.find('Contents'.encode('utf-16-le')); struct.pack_into('<I',b,i+0x78,4000); "
+                      "open(sys.argv[1],'wb').write(b)\" " +
+                      Shell::Quote((in / "blocks.ZCG").string()) + " && echo done"),
+        "done\n");
 
     const RunResult result = run({"/ZCHConv", "-Sd" + in.string(), "-Dd" + out.string()}, "convert");
     ASSERT_TRUE(result.exited) << result.errors;
