@@ -23,42 +23,17 @@ constexpr std::string_view kVersionName = "Kalvento";
 constexpr std::string_view kNameNotSet = "__未設定";
 
 // The apply flags, in the order the holder and the file keep them.
-enum Flag : int {
-    R1,
-    R2,
-    R3,
-    R4,
-    R5,
-    R6,
-    R7,
-    R8,
-    R9,
-    R10,
-    R11,
-    W1,
-    W2,
-    W3,
-    F1,
-    F2,
-    F3,
-    F4,
-    D1,
-    D2,
-    D3,
-    D4,
-    D5
-};
+enum Flag : int { R1, R2, R3, R4, R5, R6, R7, R8, R9, R10, R11, W1, W2, W3, F1, F2, F3, F4, D1, D2, D3, D4, D5 };
 // Values read in every mode, and values read only when every group is read.
 constexpr int kAlways = -1;
 constexpr int kAllOnly = -2;
 
 constexpr std::array<std::string_view, 23> kFlagKeys{
-    "INIT_ENTRY_R1", "INIT_ENTRY_R2", "INIT_ENTRY_R3", "INIT_ENTRY_R4",  "INIT_ENTRY_R5",  "INIT_ENTRY_R6",
-    "INIT_ENTRY_R7", "INIT_ENTRY_R8", "INIT_ENTRY_R9", "INIT_ENTRY_R10", "INIT_ENTRY_R11", "INIT_ENTRY_W1",
-    "INIT_ENTRY_W2", "INIT_ENTRY_W3", "INIT_ENTRY_F1", "INIT_ENTRY_F2",  "INIT_ENTRY_F3",  "INIT_ENTRY_F4",
-    "INIT_ENTRY_D1", "INIT_ENTRY_D2", "INIT_ENTRY_D3", "INIT_ENTRY_D4",  "INIT_ENTRY_D5"};
-constexpr std::array<int, 23> kFlagDefaults{1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1,
-                                            0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1};
+    "INIT_ENTRY_R1",  "INIT_ENTRY_R2", "INIT_ENTRY_R3", "INIT_ENTRY_R4", "INIT_ENTRY_R5", "INIT_ENTRY_R6",
+    "INIT_ENTRY_R7",  "INIT_ENTRY_R8", "INIT_ENTRY_R9", "INIT_ENTRY_R10", "INIT_ENTRY_R11", "INIT_ENTRY_W1",
+    "INIT_ENTRY_W2",  "INIT_ENTRY_W3", "INIT_ENTRY_F1", "INIT_ENTRY_F2", "INIT_ENTRY_F3", "INIT_ENTRY_F4",
+    "INIT_ENTRY_D1",  "INIT_ENTRY_D2", "INIT_ENTRY_D3", "INIT_ENTRY_D4", "INIT_ENTRY_D5"};
+constexpr std::array<int, 23> kFlagDefaults{1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1};
 
 // What a missing text key reads as: the value stays, it becomes empty, or
 // (for folders) an empty value counts as missing too.
@@ -109,8 +84,7 @@ public:
             field = static_cast<T>(*missing);
         }
     }
-    template <typename T>
-    void Unsigned(std::string_view key, T& field, int flag, std::optional<int> missing = {})
+    template <typename T> void Unsigned(std::string_view key, T& field, int flag, std::optional<int> missing = {})
     {
         Int(key, field, flag, missing);
     }

@@ -116,12 +116,8 @@ std::string CShellRegistration::MimeDefinition(const std::string& mimeType, cons
     // tag, and a bare archive starts with it (length 11, then the text).
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-           "  <mime-type type=\"" +
-           mimeType +
-           "\">\n"
-           "    <comment>" +
-           typeName +
-           "</comment>\n"
+           "  <mime-type type=\"" + mimeType + "\">\n"
+           "    <comment>" + typeName + "</comment>\n"
            "    <sub-class-of type=\"application/x-ole-storage\"/>\n"
            "    <glob pattern=\"*.ZCH\"/>\n"
            "    <glob pattern=\"*.zch\"/>\n"
@@ -141,33 +137,21 @@ std::string CShellRegistration::DesktopEntry(const std::string& name, const std:
 {
     return "[Desktop Entry]\n"
            "Type=Application\n"
-           "Name=" +
-           name +
-           "\n"
+           "Name=" + name + "\n"
            "Comment=間取り図の作成\n"
-           "Exec=" +
-           execProgram() +
-           " %f\n"
-           "Icon=" +
-           kIconName +
-           "\n"
+           "Exec=" + execProgram() + " %f\n"
+           "Icon=" + kIconName + "\n"
            "Terminal=false\n"
            "Categories=Graphics;\n"
-           "MimeType=" +
-           mimeType + ";\n";
+           "MimeType=" + mimeType + ";\n";
 }
 
 std::string CShellRegistration::ThumbnailerEntry(const std::string& mimeType) const
 {
     return "[Thumbnailer Entry]\n"
-           "TryExec=" +
-           m_places.programPath +
-           "\n"
-           "Exec=" +
-           execProgram() +
-           " -Thumbnail %s %i %o\n"
-           "MimeType=" +
-           mimeType + ";\n";
+           "TryExec=" + m_places.programPath + "\n"
+           "Exec=" + execProgram() + " -Thumbnail %s %i %o\n"
+           "MimeType=" + mimeType + ";\n";
 }
 
 bool CShellRegistration::RegisterShellFileTypes(const std::string& documentString)
@@ -186,12 +170,10 @@ bool CShellRegistration::RegisterShellFileTypes(const std::string& documentStrin
                           changed) ||
         !writeWhenChanged(data / "applications" / kDesktopId,
                           DesktopEntry(field(fields, kDocumentNameField), mimeType), changed) ||
-        !writeWhenChanged(data / "thumbnailers" / "kalvento3.thumbnailer", ThumbnailerEntry(mimeType),
-                          changed))
+        !writeWhenChanged(data / "thumbnailers" / "kalvento3.thumbnailer", ThumbnailerEntry(mimeType), changed))
         return false;
     std::error_code error;
-    const fs::path icon =
-        data / "icons" / "hicolor" / "scalable" / "apps" / (std::string(kIconName) + ".svg");
+    const fs::path icon = data / "icons" / "hicolor" / "scalable" / "apps" / (std::string(kIconName) + ".svg");
     if (fs::is_regular_file(m_places.iconFile, error))
         writeWhenChanged(icon, readFile(m_places.iconFile), changed);
     // The desktop's databases are brought up to date after a change only.

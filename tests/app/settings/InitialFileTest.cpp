@@ -43,8 +43,7 @@ protected:
         return *type;
     }
 
-    static std::vector<std::string> SectionLines(const std::vector<std::string>& lines,
-                                                 const std::string& section)
+    static std::vector<std::string> SectionLines(const std::vector<std::string>& lines, const std::string& section)
     {
         std::vector<std::string> found;
         bool inside = false;
@@ -76,8 +75,7 @@ TEST_F(InitialFileTest, OnlyAFileNamedKalventoIsRead)
     auto holder = Holder();
     holder->WallColor = 123;
     for (const char* version : {"名称=kalvento", "名称=Kalvento2", "名前=Kalvento", ""}) {
-        const std::string path =
-            File("bad.ini", std::string("[Version]\r\n") + version + "\r\n[壁データ]\r\n壁色=9\r\n");
+        const std::string path = File("bad.ini", std::string("[Version]\r\n") + version + "\r\n[壁データ]\r\n壁色=9\r\n");
         EXPECT_FALSE(ReadInitialFileGroups(*holder, path)) << version;
         EXPECT_FALSE(IsInitialFile(path));
         holder->InitialFilePath = path;
@@ -93,8 +91,7 @@ TEST_F(InitialFileTest, MissingKeysTakeTheReaderDefaults)
     holder->ImageFolder = "/home/user/images/";
     holder->ImagePixels = 1;
     holder->InitialApplyFlags.fill(7);
-    const std::string path =
-        File("empty.ini", "[Version]\r\n名称=Kalvento\r\n[画像設定]\r\n保存形式=\r\n保存場所=\r\n");
+    const std::string path = File("empty.ini", "[Version]\r\n名称=Kalvento\r\n[画像設定]\r\n保存形式=\r\n保存場所=\r\n");
     ASSERT_TRUE(ReadInitialFileGroups(*holder, path));
     EXPECT_EQ(holder->ImagePixels, 700);
     EXPECT_EQ(holder->ImageDpi, 72);
@@ -191,8 +188,7 @@ TEST_F(InitialFileTest, AFaceNameWithAnAtTurnsTheTextVerticalEvenWhenTheFaceIsNo
     auto holder = Holder();
     holder->InitialApplyFlags.fill(0);
     holder->TextFont.FaceName = "Gothic";
-    holder->InitialFilePath =
-        File("at.ini", "[Version]\r\n名称=Kalvento\r\n[文字入力]\r\nﾌｫﾝﾄ名=@Mincho\r\n");
+    holder->InitialFilePath = File("at.ini", "[Version]\r\n名称=Kalvento\r\n[文字入力]\r\nﾌｫﾝﾄ名=@Mincho\r\n");
     ASSERT_TRUE(ReadInitialFile(*holder, false));
     EXPECT_EQ(holder->TextVertical, 1);
     EXPECT_EQ(holder->TextFont.FaceName, "Gothic");
@@ -204,9 +200,8 @@ TEST_F(InitialFileTest, TheCurrentFileLeavesATypeWithoutARoomColourAsItIsButForI
     CRoomData& western = Type(*holder, "洋室");
     western.TextWidth = 123;
     const COLORREF colour = western.RoomColor;
-    holder->InitialFilePath =
-        File("nocolour.ini", "[Version]\r\n名称=Kalvento\r\n[洋室]\r\n部屋名称=寝室\r\n"
-                             "部屋名文字幅=400\r\n[和室]\r\n部屋名称=__未設定\r\n部屋色=5\r\n");
+    holder->InitialFilePath = File("nocolour.ini", "[Version]\r\n名称=Kalvento\r\n[洋室]\r\n部屋名称=寝室\r\n"
+                                                  "部屋名文字幅=400\r\n[和室]\r\n部屋名称=__未設定\r\n部屋色=5\r\n");
     const std::string japaneseName = Type(*holder, "和室").UserName;
     ASSERT_TRUE(ReadInitialFile(*holder, true));
     EXPECT_EQ(western.UserName, "寝室");
