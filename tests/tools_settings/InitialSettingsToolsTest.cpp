@@ -13,10 +13,10 @@
 #include "CWallEx.h"
 #include "EditBench.h"
 #include "FileSizeLimits.h"
-#include "LargestAllocation.h"
-#include "OutsideInputs.h"
 #include "IToolDialogs.h"
 #include "InitialFile.h"
+#include "LargestAllocation.h"
+#include "OutsideInputs.h"
 #include "PrivateProfile.h"
 #include "SettingsToolRegistry.h"
 
