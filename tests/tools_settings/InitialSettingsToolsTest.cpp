@@ -234,8 +234,9 @@ TEST_F(InitialSettingsToolsTest, AFileThatIsNoRegularFileOrTooLargeIsRefusedUnre
         bench.Start(kImport);
         ASSERT_EQ(messages.Boxes().size(), 1u);
         EXPECT_EQ(LastMessage(), input.announcedSize
-                                     ? input.path.string() + " は大きすぎるため開けません（3,221,225,472 バイト。"
-                                                             "読み込めるのは 4,194,304 バイトまで）。"
+                                     ? input.path.string() +
+                                           " は大きすぎるため開けません（3,221,225,472 バイト。"
+                                           "読み込めるのは 4,194,304 バイトまで）。"
                                      : input.path.string() + " は通常のファイルではないため開けません。");
         if (LargestAllocation::Available()) {
             EXPECT_LT(largest.Bytes(), size_t(16) << 20);
