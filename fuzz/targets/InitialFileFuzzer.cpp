@@ -6,6 +6,7 @@
 #include "CEnvData.h"
 #include "CRegistryStore.h"
 #include "FakeEnvHost.h"
+#include "FileSizeLimits.h"
 #include "FuzzEnvironment.h"
 #include "InitialFile.h"
 
@@ -70,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (written.empty() || !ReadInitialFileGroups(*holder, written))
         std::abort();
     const std::string rewritten = writtenFile(*holder, "rewritten.ini");
-    if (rewritten.empty() || AtomicFile::Read(written) != AtomicFile::Read(rewritten))
+    if (rewritten.empty() || AtomicFile::Read(written, kMaxSettingsFileBytes) !=
+                                 AtomicFile::Read(rewritten, kMaxSettingsFileBytes))
         std::abort();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "CCellPrim.h"
 #include "CMemoryStream.h"
 #include "CellRecordText.h"
+#include "FileSizeLimits.h"
 
 #include <istream>
 #include <optional>
@@ -56,7 +57,7 @@ bool CCellLib::LoadFile(const std::string& path)
 {
     // In one piece: the records are read a byte at a time, which costs a
     // library call per byte from a file.
-    std::optional<std::string> bytes = AtomicFile::Read(path);
+    std::optional<std::string> bytes = AtomicFile::Read(path, kMaxCellLibraryFileBytes);
     if (!bytes)
         return false;
     CMemoryStream stream(std::move(*bytes));

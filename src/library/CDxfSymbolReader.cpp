@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "CSceneItem.h"
 #include "DxfLineCursor.h"
+#include "FileSizeLimits.h"
 #include "LibraryTextFields.h"
 #include "PathFunctions.h"
 #include "TextCase.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr COLORREF kDarkFill = 0x0A0A0A;
 constexpr COLORREF kWhite = 0xFFFFFF;
-// A part symbol is a few kilobytes; anything this large is no symbol.
-constexpr std::uintmax_t kMaximumFileSize = 32u << 20;
 const char* const kFirstLayers[] = {"1", "4", "7", "8"};
 
 int LayerNumber(std::string_view layer)
@@ -150,11 +149,7 @@ void CDxfSymbolReader::Load(int fillMode)
 void CDxfSymbolReader::ReadFile()
 {
     std::filesystem::path file = WindowsPath::Resolve(m_filePath);
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kMaximumFileSize)
-        return;
-    std::optional<std::string> text = AtomicFile::Read(file);
+    std::optional<std::string> text = AtomicFile::Read(file, kMaxDxfSymbolFileBytes);
     if (!text)
         return;
     ++m_readCount;

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "CSceneItem.h"
 #include "Cp932.h"
+#include "FileSizeLimits.h"
 #include "LibraryTextFields.h"
 #include "WindowsPath.h"
 
@@ -59,7 +60,8 @@ bool CLibrary::Open(const std::string& folder)
 
 bool CLibrary::ReadIndex(const std::string& indexPath)
 {
-    std::optional<std::string> text = AtomicFile::Read(WindowsPath::Resolve(indexPath));
+    std::optional<std::string> text =
+        AtomicFile::Read(WindowsPath::Resolve(indexPath), kMaxLibraryListFileBytes);
     if (!text)
         return false;
     for (std::string_view line : SplitLines(*text))

@@ -4,6 +4,7 @@
 #include "CLibrary.h"
 #include "CSceneItem.h"
 #include "Cp932.h"
+#include "FileSizeLimits.h"
 #include "LibraryTextFields.h"
 #include "WindowsPath.h"
 
@@ -70,7 +71,7 @@ std::unique_ptr<CUserSizeList> CUserSizeList::Load(const std::string& path, cons
 
 bool CUserSizeList::Read(const std::string& path)
 {
-    std::optional<std::string> text = AtomicFile::Read(WindowsPath::Resolve(path));
+    std::optional<std::string> text = AtomicFile::Read(WindowsPath::Resolve(path), kMaxLibraryListFileBytes);
     if (!text)
         return false;
     for (std::string_view line : SplitLines(*text)) {

@@ -5,6 +5,7 @@
 #include "CDib.h"
 #include "CDibView.h"
 #include "DeviceConstants.h"
+#include "FileSizeLimits.h"
 #include "ImageFileIo.h"
 #include "ImageLimits.h"
 #include "JpegFile.h"
@@ -16,10 +17,6 @@
 #include <utility>
 
 namespace {
-
-// A BMP file holds at most the capped pixel rows plus headers, masks and a
-// 256-entry colour table; anything longer is not read at all.
-constexpr uint64_t kMaxBmpFileBytes = kMaxImageBytes + 4096;
 
 // DIB rows (bottom row first, blue-green-red, filled rows) to packed
 // red-green-blue rows, top row first: the form the JPEG writer takes.
@@ -61,7 +58,7 @@ void CImageBitmap::SetTargetSize(int width, int height)
 bool CImageBitmap::LoadBmp(const std::string& path)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, kMaxBmpFileBytes, bytes))
+    if (!ReadWholeFile(path, kMaxPictureFileBytes, bytes))
         return false;
     return LoadBmpFromMemory(std::move(bytes));
 }

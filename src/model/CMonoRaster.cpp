@@ -1,7 +1,9 @@
 #include "CMonoRaster.h"
 
 #include "BmpHeader.h"
+#include "BoundedFile.h"
 #include "CImageBitmap.h"
+#include "FileSizeLimits.h"
 #include "ImageLimits.h"
 
 #include <algorithm>
@@ -33,8 +35,12 @@ TiffFile openTiff(const std::string& path)
     // libtiff's own buffers are held to what an accepted picture needs, so that
     // no claim of a header (a row millions of pixels long) becomes an allocation.
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kMaxDecoderBufferBytes));
-    TiffFile file(TIFFOpenExt(path.c_str(), "r", options));
+    BoundedFile::OpenedFile opened = BoundedFile::Open(path, kMaxPictureFileBytes);
+    TiffFile file(opened.ok() ? TIFFFdOpenExt(opened.Descriptor(), path.c_str(), "r", options) : nullptr);
     TIFFOpenOptionsFree(options);
+    // An opened file closes its descriptor; one that failed leaves it to us.
+    if (file)
+        opened.Release();
     return file;
 }
 

@@ -1,11 +1,13 @@
 #include "CRoomDataList.h"
 
+#include "AtomicFile.h"
 #include "CRoomData.h"
 #include "Cp932.h"
+#include "FileSizeLimits.h"
 #include "LineFieldScanner.h"
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -83,13 +85,10 @@ CRoomData* CRoomDataList::GetDefault()
 
 bool ReadRoomTypeFile(CRoomDataList& list, const std::string& path)
 {
-    // A folder opens like a file here but reads as empty: it is no data file.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    const std::optional<std::string> bytes = AtomicFile::Read(path, kMaxLibraryListFileBytes);
+    if (!bytes)
         return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
+    std::istringstream in(*bytes);
     std::string line;
     bool inData = false;
     while (!inData && readLine(in, line)) {

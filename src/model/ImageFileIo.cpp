@@ -1,28 +1,34 @@
 #include "ImageFileIo.h"
 
+#include "BoundedFile.h"
+#include "FileSizeLimits.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <new>
 
 bool ReadWholeFile(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    BoundedFile::Reading reading = BoundedFile::Read(path, maxBytes);
+    if (!reading.ok())
         return false;
-    const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > maxBytes)
-        return false;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    bool read = false;
     try {
-        bytes.resize(static_cast<size_t>(size));
-        read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        bytes.assign(reading.bytes.begin(), reading.bytes.end());
     } catch (const std::bad_alloc&) {
+        return false;
     }
-    std::fclose(file);
-    return read;
+    return true;
+}
+
+FILE* OpenPictureFile(const std::string& path)
+{
+    BoundedFile::OpenedFile opened = BoundedFile::Open(path, kMaxPictureFileBytes);
+    if (!opened.ok())
+        return nullptr;
+    FILE* file = ::fdopen(opened.Descriptor(), "rb");
+    if (file)
+        opened.Release();
+    return file;
 }
 
 bool WriteWholeFile(const std::string& path, std::initializer_list<FilePiece> pieces)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@
 // Reads the whole file; false when it cannot be read or is longer than maxBytes
 // (checked before anything is allocated).
 bool ReadWholeFile(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes);
+
+// Opens a picture file for reading: only a regular file within
+// kMaxPictureFileBytes, and never waiting on a FIFO or device. Null otherwise.
+FILE* OpenPictureFile(const std::string& path);
 
 // Creates or replaces the file with the pieces in order. False when any byte
 // cannot be written or the file cannot be closed; the partial file is removed.

@@ -233,7 +233,7 @@ bool WriteJpegFile(const std::string& path, const uint8_t* rgb, int width, int h
 
 bool ReadJpegFile(const std::string& path, std::vector<uint8_t>& rows, int& width, int& height)
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = OpenPictureFile(path);
     if (!file)
         return false;
     DecodeState state;

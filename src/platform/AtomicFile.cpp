@@ -1,11 +1,11 @@
 #include "AtomicFile.h"
 
+#include "BoundedFile.h"
+#include "DiagnosticLog.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <ios>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,34 +62,16 @@ bool Write(const std::filesystem::path& file, std::string_view bytes)
     return false;
 }
 
-std::optional<std::string> Read(const std::filesystem::path& file)
+std::optional<std::string> Read(const std::filesystem::path& file, uint64_t limit)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    // A drawing runs to megabytes: a regular file is read in one piece as
-    // long as it says, and byte by byte on from there; other files (kernel
-    // files, pipes, folders) tell no size worth taking.
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::is_regular_file(file, error)
-                                    ? std::filesystem::file_size(file, error)
-                                    : std::uintmax_t{0};
-    std::string content;
-    if (!error && size > 0 && size < content.max_size()) {
-        content.resize(static_cast<size_t>(size));
-        in.read(content.data(), static_cast<std::streamsize>(size));
-        content.resize(static_cast<size_t>(in.gcount()));
-        in.clear(in.rdstate() & ~(std::ios::eofbit | std::ios::failbit));
-    }
-    try {
-        content.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        // The stream buffer throws where the system refuses to read (a folder).
-        return std::nullopt;
-    }
-    if (in.bad())
-        return std::nullopt;
-    return content;
+    BoundedFile::Reading reading = BoundedFile::Read(file, limit);
+    if (reading.ok())
+        return std::move(reading.bytes);
+    const std::string refusal = BoundedFile::RefusalMessage(file.string(), reading, limit);
+    if (!refusal.empty())
+        DiagnosticLog::Write("file", refusal);
+    errno = reading.error ? reading.error : EINVAL;
+    return std::nullopt;
 }
 
 } // namespace AtomicFile

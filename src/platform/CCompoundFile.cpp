@@ -1,7 +1,11 @@
 #include "CCompoundFile.h"
 
 #include "AtomicFile.h"
+#include "BoundedFile.h"
 #include "CFileException.h"
+#include "CFileRefusedException.h"
+#include "FileSizeLimits.h"
+#include "LibraryLogRouting.h"
 #include "TextCase.h"
 
 #include <gsf/gsf.h>
@@ -30,18 +34,11 @@ struct GErrorFree {
     void operator()(GError* error) const { g_error_free(error); }
 };
 
-// libgsf reports the damage it meets (and its own failed checks) as GLib
-// warnings and criticals on the terminal; the reader reports damage with its
-// own exception, so the user's terminal stays quiet.
-void dropLibraryLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
-
 void initialiseOnce()
 {
     static const bool initialised = [] {
+        RouteLibraryLogToDiagnosticLog();
         gsf_init();
-        const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_RECURSION);
-        for (const char* domain : {"libgsf", "libgsf:msole"})
-            g_log_set_handler(domain, levels, dropLibraryLog, nullptr);
         return true;
     }();
     (void)initialised;
@@ -180,12 +177,13 @@ bool CCompoundFile::NamesEqual(std::string_view a, std::string_view b)
 
 CCompoundFile CCompoundFile::ReadFile(const std::string& path)
 {
-    std::optional<std::string> bytes = AtomicFile::Read(path);
-    if (!bytes) {
-        const int error = errno;
-        throw CFileException(CFileException::CauseFromErrno(error), path, std::strerror(error));
-    }
-    return FromBytes(*bytes, path);
+    BoundedFile::Reading reading = BoundedFile::Read(path, kMaxDrawingFileBytes);
+    if (reading.ok())
+        return FromBytes(reading.bytes, path);
+    const std::string refusal = BoundedFile::RefusalMessage(path, reading, kMaxDrawingFileBytes);
+    if (!refusal.empty())
+        throw CFileRefusedException(path, refusal);
+    throw CFileException(CFileException::CauseFromErrno(reading.error), path, std::strerror(reading.error));
 }
 
 CCompoundFile CCompoundFile::FromBytes(std::string_view bytes, const std::string& nameForErrors)

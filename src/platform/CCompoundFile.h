@@ -28,7 +28,8 @@ public:
 
     // Reads a file. A file that is not a compound file becomes the
     // "Contents" stream of a new one. Throws CFileException when the file
-    // cannot be read or a compound file is damaged.
+    // cannot be read or a compound file is damaged, CFileRefusedException
+    // when it is no regular file or larger than any drawing.
     static CCompoundFile ReadFile(const std::string& path);
     static CCompoundFile FromBytes(std::string_view bytes, const std::string& nameForErrors = {});
 

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CRegistryFileFormat.h"
+#include "FileSizeLimits.h"
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -19,7 +20,7 @@ void CRegistryStore::load()
     m_root = CRegistryNode();
     m_skippedLines = 0;
     m_stamp = stampOf(m_file);
-    if (auto text = AtomicFile::Read(m_file))
+    if (auto text = AtomicFile::Read(m_file, kMaxSettingsFileBytes))
         m_skippedLines = CRegistryFileFormat::Read(*text, m_root);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CFileException.h"
 #include "CabinetLayout.h"
+#include "LibraryLogRouting.h"
 
 #include <gio/gio.h>
 #include <libgcab.h>
@@ -98,6 +99,7 @@ namespace Cabinet {
 
 std::string CompressToCabinet(const std::vector<Entry>& files)
 {
+    RouteLibraryLogToDiagnosticLog();
     GPtr<GCabCabinet> cabinet(gcab_cabinet_new());
     GPtr<GCabFolder> folder(gcab_folder_new(GCAB_COMPRESSION_MSZIP));
     for (const Entry& entry : files) {
@@ -122,6 +124,7 @@ std::string CompressToCabinet(const std::vector<Entry>& files)
 
 std::vector<Entry> ExtractCabinet(std::string_view bytes)
 {
+    RouteLibraryLogToDiagnosticLog();
     // The headers' claims are checked before the library reads them, so that
     // nothing is unpacked, nor allocated, for data the limit or the blocks
     // cannot back.

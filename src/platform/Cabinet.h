@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileSizeLimits.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,8 +19,9 @@ namespace Cabinet {
 // windows, stairs and texts takes 157 KB, about 2.6 KB a room, so even 3,840
 // rooms come to some 10 MB and a real house of tens of rooms to well under
 // 1 MB. 64 MiB leaves ample room and keeps an unpacked drawing, with its
-// copies, within a couple of hundred MB.
-constexpr uint64_t kMaxUnpackedBytes = uint64_t(64) << 20;
+// copies, within a couple of hundred MB. It is the bound on a drawing file as
+// well, so every drawing that can be read can also be saved compressed.
+constexpr uint64_t kMaxUnpackedBytes = kMaxDrawingFileBytes;
 
 struct Entry {
     std::string name;

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CIniDocument.h"
+#include "FileSizeLimits.h"
 #include "WindowsPath.h"
 
 #include <climits>
@@ -30,7 +31,7 @@ public:
         }
         if (file == m_file && sameStamp(status))
             return &m_document;
-        auto bytes = AtomicFile::Read(file);
+        auto bytes = AtomicFile::Read(file, kMaxSettingsFileBytes);
         if (!bytes) {
             Forget();
             return nullptr;

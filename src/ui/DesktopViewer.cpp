@@ -1,6 +1,8 @@
 #include "DesktopViewer.h"
 
-#include <QFile>
+#include "AtomicFile.h"
+#include "FileSizeLimits.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -71,10 +73,13 @@ std::string FindFor(const std::string& file)
     const QString desktopId = queryXdgMime({"query", "default", type.toStdString()});
     if (desktopId.isEmpty())
         return {};
-    QFile entry(QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId));
-    if (!entry.open(QIODevice::ReadOnly))
+    // A desktop entry is a few lines; anything else in its place is passed over.
+    const std::optional<std::string> entry = AtomicFile::Read(
+        QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId).toStdString(),
+        kMaxSettingsFileBytes);
+    if (!entry)
         return {};
-    const QString program = QString::fromStdString(ExecProgram(entry.readAll().toStdString()));
+    const QString program = QString::fromStdString(ExecProgram(*entry));
     if (program.isEmpty())
         return {};
     const QString found = QStandardPaths::findExecutable(program);

@@ -1,4 +1,5 @@
 #include "AtomicFile.h"
+#include "FileSizeLimits.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ TEST(AtomicFile, ReplacesTheFileAndLeavesNoTemporaryBehind)
     ASSERT_TRUE(AtomicFile::Write(file, "first"));
     ::chmod(file.c_str(), 0640);
     ASSERT_TRUE(AtomicFile::Write(file, std::string("second\0with zero", 16)));
-    EXPECT_EQ(AtomicFile::Read(file), std::string("second\0with zero", 16));
+    EXPECT_EQ(AtomicFile::Read(file, kMaxSettingsFileBytes), std::string("second\0with zero", 16));
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
@@ -24,7 +25,7 @@ TEST(AtomicFile, AFailedWriteKeepsNothingHalfDone)
 {
     TempDir dir;
     EXPECT_FALSE(AtomicFile::Write(dir.file("missing") / "file", "x"));
-    EXPECT_FALSE(AtomicFile::Read(dir.file("missing") / "file"));
+    EXPECT_FALSE(AtomicFile::Read(dir.file("missing") / "file", kMaxSettingsFileBytes));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 0);
 }
 
@@ -37,11 +38,11 @@ TEST(AtomicFile, ReadsLargeEmptyAndSizelessFilesWhole)
     for (size_t i = 0; i < large.size(); ++i)
         large[i] = static_cast<char>(i * 7 + i / 4096);
     ASSERT_TRUE(AtomicFile::Write(dir.file("large.zcg"), large));
-    EXPECT_EQ(AtomicFile::Read(dir.file("large.zcg")), large);
+    EXPECT_EQ(AtomicFile::Read(dir.file("large.zcg"), kMaxSettingsFileBytes), large);
     ASSERT_TRUE(AtomicFile::Write(dir.file("empty"), ""));
-    EXPECT_EQ(AtomicFile::Read(dir.file("empty")), std::string());
-    EXPECT_EQ(AtomicFile::Read(dir.file("missing")), std::nullopt);
-    const std::optional<std::string> status = AtomicFile::Read("/proc/self/status");
+    EXPECT_EQ(AtomicFile::Read(dir.file("empty"), kMaxSettingsFileBytes), std::string());
+    EXPECT_EQ(AtomicFile::Read(dir.file("missing"), kMaxSettingsFileBytes), std::nullopt);
+    const std::optional<std::string> status = AtomicFile::Read("/proc/self/status", kMaxSettingsFileBytes);
     ASSERT_TRUE(status.has_value());
     EXPECT_NE(status->find("Pid:"), std::string::npos);
 }
@@ -49,5 +50,5 @@ TEST(AtomicFile, ReadsLargeEmptyAndSizelessFilesWhole)
 TEST(AtomicFile, AFolderReadsAsNoFile)
 {
     TempDir dir;
-    EXPECT_EQ(AtomicFile::Read(dir.path()), std::nullopt);
+    EXPECT_EQ(AtomicFile::Read(dir.path(), kMaxSettingsFileBytes), std::nullopt);
 }

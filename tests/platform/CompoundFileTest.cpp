@@ -1,11 +1,13 @@
 #include "CCompoundFile.h"
 #include "CFileException.h"
+#include "DiagnosticLog.h"
 #include "FileSizeLimit.h"
 #include "ShellCommand.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -97,9 +99,13 @@ TEST(CompoundFile, OutsideReaderSeesTheStreams)
     EXPECT_EQ(output, "['Contents', 'Embedding 1/\\x01Ole', 'Embedding 1/CONTENTS']\n66010000\n5000\n");
 }
 
+// The compound-file library's warnings about the damage (some of them from no
+// log domain of its own) go to the program's log, not to the terminal.
 TEST(CompoundFile, DamagedFilesAreRefusedWithAFileError)
 {
     const std::string good = FileWithEmbeddedStorage().ToBytes();
+    DiagnosticLog::Clear();
+    testing::internal::CaptureStderr();
     for (size_t length : {size_t(8), size_t(100), size_t(512), good.size() / 2, good.size() - 1}) {
         std::string damaged = good.substr(0, length);
         try {
@@ -114,6 +120,18 @@ TEST(CompoundFile, DamagedFilesAreRefusedWithAFileError)
     for (size_t i = 0x30; i < 0x50; ++i)
         scrambled[i] = '\xFF'; // the header's sector counts and chain starts
     EXPECT_THROW(CCompoundFile::FromBytes(scrambled), CFileException);
+    // A small stream that claims more bytes than its chain of small blocks holds.
+    std::string overlong = good;
+    const std::string name("C\0o\0n\0t\0e\0n\0t\0s\0", 16);
+    const size_t entry = overlong.find(name);
+    ASSERT_NE(entry, std::string::npos);
+    overlong.replace(entry + 0x78, 4, "\xA0\x0F\0\0", 4); // 4,000 bytes, still small
+    EXPECT_THROW(CCompoundFile::FromBytes(overlong), CFileException);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::vector<std::string> log = DiagnosticLog::Recent();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& entry) {
+        return entry.find("Unable to get child") != std::string::npos;
+    })) << testing::PrintToString(log);
 }
 
 // A root entry with a sibling is damage that the compound-file library would

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 #include "Cp932.h"
+#include "FileSizeLimits.h"
 #include "PrivateProfile.h"
 #include "TempDir.h"
 
@@ -17,7 +18,7 @@ void writeBytes(const std::filesystem::path& file, const std::string& bytes)
 
 std::string readBytes(const std::filesystem::path& file)
 {
-    return AtomicFile::Read(file).value_or("<missing>");
+    return AtomicFile::Read(file, kMaxSettingsFileBytes).value_or("<missing>");
 }
 
 // A settings file as another program would leave it: CP932, CR LF, blanks

@@ -2,6 +2,7 @@
 #include "CRegKey.h"
 #include "CRegistryProfile.h"
 #include "CRegistryStore.h"
+#include "FileSizeLimits.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -219,7 +220,7 @@ TEST(RegistryStore, TheUsersRegistryFileComesFromTheEnvironment)
 
     CRegKey::Create(RegistryRoot::CurrentUser, "Software\\Venmaro\\Kalvento3").SetInteger("Seen", 1);
     EXPECT_EQ(CRegistryStore::Instance().FilePath(), saved);
-    auto text = AtomicFile::Read(saved);
+    auto text = AtomicFile::Read(saved, kMaxSettingsFileBytes);
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("\"Seen\"=dword:00000001"), std::string::npos);
 }

@@ -12,8 +12,11 @@
 #include "CRoomEx.h"
 #include "CWallEx.h"
 #include "EditBench.h"
+#include "FileSizeLimits.h"
 #include "IToolDialogs.h"
 #include "InitialFile.h"
+#include "LargestAllocation.h"
+#include "OutsideInputs.h"
 #include "PrivateProfile.h"
 #include "SettingsToolRegistry.h"
 
@@ -208,12 +211,38 @@ TEST_F(InitialSettingsToolsTest, AFileThatIsNoSettingsFileIsRefusedBeforeAnythin
 {
     const fs::path wrong = elsewhere / "Kalvento.ini";
     AtomicFile::Write(wrong, "[Version]\r\n名称=Other\r\n");
-    const auto before = AtomicFile::Read(settingsFolder / "Kalvento.ini");
+    const auto before = AtomicFile::Read(settingsFolder / "Kalvento.ini", kMaxSettingsFileBytes);
     const std::string current = Settings().InitialFilePath;
     dialogs.chosenPath = wrong.string();
     bench.Start(kImport);
     EXPECT_EQ(LastMessage(), CInitReadProc::kNotInitialFileMessage);
-    EXPECT_EQ(AtomicFile::Read(settingsFolder / "Kalvento.ini"), before);
+    EXPECT_EQ(AtomicFile::Read(settingsFolder / "Kalvento.ini", kMaxSettingsFileBytes), before);
+    EXPECT_EQ(Settings().InitialFilePath, current);
+}
+
+// A settings file named by a FIFO, a folder, an endless device or a 3 GiB file
+// is refused unread, with a message naming it, before anything changes.
+TEST_F(InitialSettingsToolsTest, AFileThatIsNoRegularFileOrTooLargeIsRefusedUnreadWithItsName)
+{
+    const auto before = AtomicFile::Read(settingsFolder / "Kalvento.ini", kMaxSettingsFileBytes);
+    const std::string current = Settings().InitialFilePath;
+    for (const OutsideInput& input : MakeOutsideInputs(elsewhere, "Kalvento.ini")) {
+        SCOPED_TRACE(input.kind);
+        messages.Clear();
+        dialogs.chosenPath = input.path.string();
+        LargestAllocation largest;
+        bench.Start(kImport);
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_EQ(LastMessage(), input.announcedSize
+                                     ? input.path.string() +
+                                           " は大きすぎるため開けません（3,221,225,472 バイト。"
+                                           "読み込めるのは 4,194,304 バイトまで）。"
+                                     : input.path.string() + " は通常のファイルではないため開けません。");
+        if (LargestAllocation::Available()) {
+            EXPECT_LT(largest.Bytes(), size_t(16) << 20);
+        }
+    }
+    EXPECT_EQ(AtomicFile::Read(settingsFolder / "Kalvento.ini", kMaxSettingsFileBytes), before);
     EXPECT_EQ(Settings().InitialFilePath, current);
 }
 

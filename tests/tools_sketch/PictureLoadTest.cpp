@@ -1,4 +1,6 @@
 #include "ImageTestSupport.h"
+#include "LargestAllocation.h"
+#include "OutsideInputs.h"
 #include "SketchBench.h"
 
 #include <gtest/gtest.h>
@@ -188,4 +190,34 @@ TEST(PictureDiscard, AsksFirstAndStaysCurrentWhateverTheAnswer)
     bench.messages.Clear();
     bench.Start(PictureCommand::Discard);
     EXPECT_TRUE(bench.messages.Boxes().empty()) << "nothing to discard: no question";
+}
+
+// A picture named by a FIFO, a folder, an endless device or a 3 GiB file is
+// refused before it is read, with a message naming it; each of the three
+// readers is reached, and the picture shown before stays.
+TEST(PictureLoad, FilesThatAreNoPictureOrTooLargeAreRefusedUnreadWithTheirName)
+{
+    SketchBench bench;
+    bench.LoadAndPlace(bench.MakePictureFile("first.bmp", 40, 20), {0.0, 0.0}, {400.0, 10.0});
+    for (const char* name : {"scan.bmp", "photo.jpg", "fax.tif"}) {
+        for (const OutsideInput& input : MakeOutsideInputs(bench.temp.file(name), name)) {
+            SCOPED_TRACE(std::string(name) + " as " + input.kind);
+            bench.messages.Clear();
+            bench.dialogs.chosenPath = input.path.string();
+            LargestAllocation largest;
+            bench.Start(PictureCommand::Load);
+            ASSERT_EQ(bench.Messages().size(), 1u);
+            const std::string expected =
+                input.announcedSize
+                    ? input.path.string() + " は大きすぎるため開けません（3,221,225,472 バイト。"
+                                            "読み込めるのは 268,435,456 バイトまで）。"
+                    : input.path.string() + " は通常のファイルではないため開けません。";
+            EXPECT_EQ(bench.Messages().back(), expected);
+            EXPECT_TRUE(bench.Ended());
+            EXPECT_EQ(bench.Picture().GetWidth(), 40);
+            if (LargestAllocation::Available()) {
+                EXPECT_LT(largest.Bytes(), size_t(16) << 20);
+            }
+        }
+    }
 }

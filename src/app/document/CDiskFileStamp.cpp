@@ -1,5 +1,7 @@
 #include "CDiskFileStamp.h"
 
+#include "FileSizeLimits.h"
+
 #include <sys/stat.h>
 
 #include <array>
@@ -26,7 +28,9 @@ constexpr std::uint64_t kDigestPrime = 0x100000001b3ULL;
 CDiskFileStamp CDiskFileStamp::Of(const std::string& path)
 {
     CDiskFileStamp stamp = statusOf(path);
-    if (stamp.m_known)
+    // A file larger than any drawing is refused unread; hashing it first
+    // would cost what the refusal saves.
+    if (stamp.m_known && static_cast<std::uint64_t>(stamp.m_size) <= kMaxDrawingFileBytes)
         stamp.m_digest = digestOf(stamp.m_path);
     return stamp;
 }

@@ -7,6 +7,7 @@
 #include "CArchiveException.h"
 #include "CCompoundFile.h"
 #include "CFileException.h"
+#include "CFileRefusedException.h"
 #include "CFittingEx.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
@@ -91,6 +92,16 @@ uint32_t readUnsigned(CArchive& archive)
     int32_t raw = 0;
     ArchiveReadLong(archive, &raw);
     return static_cast<uint32_t>(raw);
+}
+
+// The fewest bytes `count` OLE items take: each is an object of the archive,
+// the first with its class named in full (the tag, the schema, the length and
+// "CPlotCntrItem"), every later one at least a 2-byte reference to that class.
+uint64_t smallestOleItemsBytes(uint32_t count)
+{
+    constexpr uint64_t kFirstItemTagBytes = 2 + 2 + 2 + 13;
+    constexpr uint64_t kLaterItemTagBytes = 2;
+    return count == 0 ? 0 : kFirstItemTagBytes + (uint64_t(count) - 1) * kLaterItemTagBytes;
 }
 
 std::string withTrailingSeparator(std::string folder)
@@ -438,6 +449,8 @@ std::string CPlotDoc::readDrawingFile(const std::string& path, std::unique_ptr<C
         CArchive archive(stream, CArchive::load, path);
         Serialize(archive);
         return {};
+    } catch (const CFileRefusedException& error) {
+        return error.UserMessage();
     } catch (const CFileException& error) {
         // A file that opens but is no sound compound file is a damaged drawing.
         const char* text =
@@ -912,14 +925,26 @@ void CPlotDoc::storeOleItems(CArchive& archive)
 }
 
 // The embedded items (their count and records) are kept as read and written
-// back unchanged; there is nothing here to show them with.
+// back unchanged; there is nothing here to show them with, nor to tell where
+// one item's record ends. A count the remaining bytes cannot hold is damage:
+// written back, it would make a file no reader can open. With no items,
+// whatever follows the count is no part of the drawing and is dropped.
 void CPlotDoc::loadOleItems(CArchive& archive)
 {
-    m_oleItems.assign(static_cast<size_t>(archive.Remaining()), '\0');
-    const size_t read = archive.Read(m_oleItems.data(), m_oleItems.size());
-    m_oleItems.resize(read);
-    if (m_oleItems.size() < sizeof(uint32_t))
-        m_oleItems.clear();
+    m_oleItems.clear();
+    if (archive.Remaining() < sizeof(uint32_t))
+        return;
+    const uint32_t count = readUnsigned(archive);
+    if (count == 0)
+        return;
+    const uint64_t itemBytes = archive.Remaining();
+    if (itemBytes < smallestOleItemsBytes(count))
+        throw CArchiveException(CArchiveException::endOfFile, archive.GetName());
+    m_oleItems.resize(sizeof count + static_cast<size_t>(itemBytes));
+    for (size_t i = 0; i < sizeof count; ++i)
+        m_oleItems[i] = static_cast<char>(count >> (8 * i));
+    if (archive.Read(m_oleItems.data() + sizeof count, static_cast<size_t>(itemBytes)) != itemBytes)
+        throw CArchiveException(CArchiveException::endOfFile, archive.GetName());
 }
 
 void CPlotDoc::updateFirstViewFromPlan()

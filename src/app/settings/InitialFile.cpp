@@ -5,6 +5,7 @@
 #include "CIniDocument.h"
 #include "CRoomData.h"
 #include "CRoomDataList.h"
+#include "FileSizeLimits.h"
 #include "PrivateProfile.h"
 #include "RegistryReal.h"
 #include "WindowsPath.h"
@@ -40,7 +41,7 @@ enum class TextRule { Keep, Blank, KeepWhenEmpty };
 
 std::optional<CIniDocument> loadInitialDocument(const std::string& path)
 {
-    auto bytes = AtomicFile::Read(WindowsPath::Resolve(path));
+    auto bytes = AtomicFile::Read(WindowsPath::Resolve(path), kMaxSettingsFileBytes);
     if (!bytes)
         return std::nullopt;
     CIniDocument document = CIniDocument::Parse(*bytes);
@@ -333,7 +334,7 @@ bool WriteInitialFile(const CEnvData& holder, const std::string& path)
     const std::filesystem::path file = WindowsPath::Resolve(path);
     // One document, written once: the keys of an existing file the writer does
     // not know stay, and a failed write leaves the old file whole.
-    auto existing = AtomicFile::Read(file);
+    auto existing = AtomicFile::Read(file, kMaxSettingsFileBytes);
     CIniDocument document = existing ? CIniDocument::Parse(*existing) : CIniDocument();
     InitialFileWriter writer(document);
     writer.Section("Version");

@@ -1,29 +1,17 @@
 #include "CPropertyLink.h"
 
+#include "AtomicFile.h"
 #include "Cp932.h"
+#include "FileSizeLimits.h"
 #include "MessageBox.h"
 #include "WindowsPath.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The file holds three short lines; more than this is not a link file.
-constexpr std::streamsize kMaxLinkFileBytes = 64 * 1024;
-
-std::string readHead(const fs::path& path, bool& opened)
-{
-    std::ifstream in(path, std::ios::binary);
-    opened = static_cast<bool>(in);
-    std::string bytes(static_cast<size_t>(kMaxLinkFileBytes), '\0');
-    in.read(bytes.data(), kMaxLinkFileBytes);
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return bytes;
-}
 
 // The first three non-empty lines, as written (CP932).
 std::vector<std::string> firstNonEmptyLines(const std::string& text)
@@ -112,11 +100,11 @@ CPropertyLink::Reading CPropertyLink::readFile(const std::vector<std::string>& f
     }
     if (!reading.found)
         return reading;
-    bool opened = false;
-    const std::string text = readHead(m_linkFilePath, opened);
-    if (!opened)
+    // More than a few short lines is no link file.
+    const std::optional<std::string> text = AtomicFile::Read(m_linkFilePath, kMaxLinkFileBytes);
+    if (!text)
         return reading;
-    const std::vector<std::string> lines = firstNonEmptyLines(text);
+    const std::vector<std::string> lines = firstNonEmptyLines(*text);
     for (size_t i = 0; i < lines.size(); ++i) {
         try {
             reading.lines[i] = Cp932::ToUtf8(lines[i]);

@@ -1,5 +1,8 @@
 #include "CShellRegistration.h"
 
+#include "AtomicFile.h"
+#include "FileSizeLimits.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -36,12 +39,11 @@ std::string lower(std::string text)
     return text;
 }
 
+// The program's own desktop files are a few kilobytes; anything else in
+// their place is rewritten.
 std::string readFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return AtomicFile::Read(path, kMaxSettingsFileBytes).value_or(std::string());
 }
 
 // Writes through a temporary file and a rename, and only when the text

@@ -1,8 +1,10 @@
 #include "CInitReadProc.h"
 
 #include "AtomicFile.h"
+#include "BoundedFile.h"
 #include "CEnvData.h"
 #include "CPlotApp.h"
+#include "FileSizeLimits.h"
 #include "IToolDialogs.h"
 #include "InitialFile.h"
 #include "InitialFileNames.h"
@@ -40,16 +42,22 @@ void CInitReadProc::importFile(CEnvData& settings, IToolDialogs& dialogs)
         return;
     }
     // A wrong file is refused before anything in the settings folder changes.
-    const std::optional<std::string> bytes = AtomicFile::Read(chosen);
-    if (!bytes || !IsInitialFile(chosen)) {
+    BoundedFile::Reading reading = BoundedFile::Read(chosen, kMaxSettingsFileBytes);
+    const std::string refusal = BoundedFile::RefusalMessage(chosen, reading, kMaxSettingsFileBytes);
+    if (!refusal.empty()) {
+        KvMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (!reading.ok() || !IsInitialFile(chosen)) {
         KvMessageBox(kNotInitialFileMessage, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    const std::string& bytes = reading.bytes;
     const std::optional<fs::path> target =
         settleTarget(fs::path(InitialFileNames::FolderOf(current)) / fs::path(chosen).filename(), dialogs);
     if (!target)
         return;
-    if (!AtomicFile::Write(*target, *bytes)) {
+    if (!AtomicFile::Write(*target, bytes)) {
         KvMessageBox(InitialFileNames::kWriteFailed, MB_OK | MB_ICONEXCLAMATION);
         return;
     }

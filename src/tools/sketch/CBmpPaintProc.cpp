@@ -1,6 +1,8 @@
 #include "CBmpPaintProc.h"
 
+#include "BoundedFile.h"
 #include "CSketchBitmap.h"
+#include "FileSizeLimits.h"
 #include "IToolDialogs.h"
 #include "IToolView.h"
 #include "MessageBox.h"
@@ -28,6 +30,12 @@ bool isTiffPath(const std::string& path)
 
 bool loadPicture(CSketchBitmap& picture, const std::string& path)
 {
+    const std::string refusal = BoundedFile::RefusalMessage(
+        path, BoundedFile::Examine(path, kMaxPictureFileBytes), kMaxPictureFileBytes);
+    if (!refusal.empty()) {
+        KvMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     if (isTiffPath(path)) {
         if (picture.LoadTif(path))
             return true;

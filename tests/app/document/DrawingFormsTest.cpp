@@ -13,6 +13,9 @@ namespace {
 
 const std::string kCabinetHeader = std::string("\x0B\x00\x00\x00", 4) + "TAG_LZHFILE";
 const std::string kFormat358 = std::string("\x66\x01\x00\x00", 4);
+// An OLE item's record starts with its class named in full: the new-class tag,
+// schema 0, the name's length and the name.
+const std::string kItemClassTag = std::string("\xFF\xFF\x00\x00\x0D\x00", 6) + "CPlotCntrItem";
 
 // The drawing of a plan as a format-350 file had it: no grid-on-top flag and no
 // background picture record.
@@ -235,7 +238,7 @@ TEST_F(DocumentTest, EmbeddedItemsAndTheirStoragesAreWrittenBackUnchanged)
     ASSERT_TRUE(drawing->DoSave(Path("items.ZCG")));
     CCompoundFile file = CCompoundFile::ReadFile(Path("items.ZCG"));
     std::string contents = *file.FindStream("Contents");
-    const std::string items = LittleEndian(1) + "ITEM RECORD BYTES";
+    const std::string items = LittleEndian(1) + kItemClassTag + "ITEM RECORD BYTES";
     contents.replace(contents.size() - 4, 4, items);
     file.SetStream("Contents", contents);
     CStorageEntry storage;
@@ -268,4 +271,51 @@ TEST_F(DocumentTest, EmbeddedItemsAndTheirStoragesAreWrittenBackUnchanged)
     ASSERT_TRUE(compressed->DoSave(Path("again.ZCG")));
     const std::string again = Contents(Path("again.ZCG"));
     EXPECT_EQ(again.substr(again.size() - items.size()), items);
+}
+
+// What OLE items a drawing announces must fit in what follows: a count no
+// bytes can hold is damage, refused before anything is kept. With no items,
+// bytes after the count are no part of the drawing and are not written back.
+TEST_F(DocumentTest, OleItemCountsAreCheckedAgainstTheBytesThatFollow)
+{
+    ASSERT_TRUE(NewDrawing()->DoSave(Path("sound.ZCG")));
+    const std::string plan = Contents(Path("sound.ZCG"));
+    ASSERT_EQ(plan.substr(plan.size() - 4), LittleEndian(0));
+    const std::string withoutItems = plan.substr(0, plan.size() - 4);
+    const std::string secondTag = "\x01\x80";
+    struct Case {
+        const char* name;
+        std::string items;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"no items", LittleEndian(0), true},
+        {"no items and 17 bytes after", LittleEndian(0) + std::string(17, '\0'), true},
+        {"count 2147483647 and nothing", LittleEndian(2147483647), false},
+        {"count 1 and nothing", LittleEndian(1), false},
+        {"two items in the fewest bytes", LittleEndian(2) + kItemClassTag + secondTag, true},
+        {"two items one byte short", LittleEndian(2) + kItemClassTag + secondTag.substr(1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        CCompoundFile file = CCompoundFile::ReadFile(Path("sound.ZCG"));
+        file.SetStream("Contents", withoutItems + c.items);
+        file.WriteFile(Path("items.ZCG"));
+        auto document = Open(Path("items.ZCG"));
+        ASSERT_EQ(opened, c.opens);
+        if (!c.opens) {
+            ASSERT_EQ(messages.Boxes().size(), 1u);
+            EXPECT_NE(messages.Boxes()[0].text.find("items.ZCG を読み込めませんでした"), std::string::npos);
+            continue;
+        }
+        for (const char* name : {"saved.ZCG", "saved.ZCH"}) {
+            ASSERT_TRUE(document->DoSave(Path(name)));
+            const std::string saved = Contents(Path(name));
+            const std::string kept = c.items.substr(0, 4) == LittleEndian(0) ? LittleEndian(0) : c.items;
+            EXPECT_EQ(saved.substr(saved.size() - kept.size()), kept) << name;
+            if (std::string(name) == "saved.ZCG")
+                EXPECT_EQ(saved, withoutItems + kept);
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "Cp932.h"
 #include "DefaultInitialFile.h"
 #include "FakeEnvHost.h"
+#include "FileSizeLimits.h"
 #include "PrivateProfile.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ protected:
 
     static std::vector<std::string> FileLines(const std::string& path)
     {
-        std::string text = Cp932::ToUtf8(*AtomicFile::Read(path));
+        std::string text = Cp932::ToUtf8(*AtomicFile::Read(path, kMaxSettingsFileBytes));
         std::vector<std::string> lines;
         size_t start = 0;
         for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -233,10 +234,10 @@ TEST_F(InitialFileTest, TheWriterKeepsForeignKeysAndReportsFailureWithoutHarming
     EXPECT_EQ(GetPrivateProfileString("Other", "mine", "", path), "1");
     EXPECT_EQ(GetPrivateProfileInt("壁データ", "内壁厚さ", 0, path), holder->WallThickRight);
 
-    const auto before = AtomicFile::Read(path);
+    const auto before = AtomicFile::Read(path, kMaxSettingsFileBytes);
     holder->TextFont.FaceName = "Face\nwith a line break";
     EXPECT_FALSE(WriteInitialFile(*holder, path));
-    EXPECT_EQ(AtomicFile::Read(path), before);
+    EXPECT_EQ(AtomicFile::Read(path, kMaxSettingsFileBytes), before);
     EXPECT_FALSE(WriteInitialFile(*Holder(), (m_host.Root() / "no/such/folder/x.ini").string()));
 }
 

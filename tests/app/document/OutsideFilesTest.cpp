@@ -1,0 +1,103 @@
+#include "CCellLib.h"
+#include "CEnvData.h"
+#include "CLibrary.h"
+#include "CPropertyLink.h"
+#include "CRoomDataList.h"
+#include "CUserSizeList.h"
+#include "DocumentTestSupport.h"
+#include "InitialFile.h"
+#include "LargestAllocation.h"
+#include "OutsideInputs.h"
+#include "PrivateProfile.h"
+
+#include <functional>
+
+namespace {
+
+constexpr size_t kSmallAllocation = size_t(16) << 20;
+
+std::string refusalOf(const OutsideInput& input, const char* limit)
+{
+    if (!input.announcedSize)
+        return input.path.string() + " は通常のファイルではないため開けません。";
+    return input.path.string() + " は大きすぎるため開けません（3,221,225,472 バイト。読み込めるのは " +
+           limit + " バイトまで）。";
+}
+
+} // namespace
+
+// Every way a drawing comes in (File → Open, recent files, the command line,
+// the second start, batch, thumbnails, printing) reads it here: none of the
+// four is read, each is refused with the program's message naming it.
+TEST_F(DocumentTest, ADrawingThatIsNoRegularFileOrTooLargeIsRefusedUnreadWithItsName)
+{
+    for (const char* name : {"plan.ZCG", "plan.ZCH"}) {
+        for (const OutsideInput& input : MakeOutsideInputs(temp.file(name), name)) {
+            SCOPED_TRACE(std::string(name) + " as " + input.kind);
+            messages.Clear();
+            LargestAllocation largest;
+            auto document = Open(input.path);
+            EXPECT_FALSE(opened);
+            ASSERT_EQ(messages.Boxes().size(), 1u);
+            EXPECT_EQ(messages.Boxes().back().text, refusalOf(input, "67,108,864"));
+            if (LargestAllocation::Available()) {
+                EXPECT_LT(largest.Bytes(), kSmallAllocation);
+            }
+        }
+    }
+}
+
+// The readers that pass over a file they cannot use (settings fall back to
+// their defaults, a library stays empty) pass over these too, without reading
+// them.
+TEST_F(DocumentTest, SettingsAndLibraryReadersPassOverFilesThatAreNoRegularFileOrTooLarge)
+{
+    struct Reader {
+        const char* name;
+        const char* fileName;
+        std::function<bool(const std::string&)> reads; // true when it took the file
+    };
+    const Reader readers[] = {
+        {"INI file", "Kalvento.ini",
+         [](const std::string& path) {
+             return GetPrivateProfileString("Version", "名称", "<default>", path) != "<default>";
+         }},
+        {"registry file", "registry.txt",
+         [](const std::string& path) {
+             CRegistryStore registry{std::filesystem::path(path)};
+             return registry.SkippedLinesOnLoad() != 0;
+         }},
+        {"initial-settings file", "INITIAL.INI",
+         [this](const std::string& path) {
+             CEnvData holder(app);
+             return IsInitialFile(path) || ReadInitialFileGroups(holder, path);
+         }},
+        {"link file", CPropertyLink::kFileName,
+         [](const std::string& path) {
+             CPropertyLink link;
+             link.SetLinkedMode(true);
+             link.Read({std::filesystem::path(path).parent_path().string() + "/"});
+             return link.IsValid();
+         }},
+        {"cell library", "celldata.cdt", [](const std::string& path) { return CCellLib().LoadFile(path); }},
+        {"parts index", "scene.idx", [](const std::string& path) { return CLibrary().ReadIndex(path); }},
+        {"user part sizes", "usersize.idx",
+         [](const std::string& path) { return CUserSizeList().Read(path); }},
+        {"room data", "Brivolenv3.dat",
+         [](const std::string& path) {
+             CRoomDataList list;
+             return ReadRoomTypeFile(list, path);
+         }},
+    };
+    for (const Reader& reader : readers) {
+        for (const OutsideInput& input :
+             MakeOutsideInputs(temp.file(std::string("readers/") + reader.fileName), reader.fileName)) {
+            SCOPED_TRACE(std::string(reader.name) + " as " + input.kind);
+            LargestAllocation largest;
+            EXPECT_FALSE(reader.reads(input.path.string()));
+            if (LargestAllocation::Available()) {
+                EXPECT_LT(largest.Bytes(), kSmallAllocation);
+            }
+        }
+    }
+}
