@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,6 +67,23 @@ QRgb CommonestColour(const QImage& image)
         ->first;
 }
 
+// Writes an empty drawing under each name.
+void WriteEmptyDrawings(CPlotApp& app, const std::vector<fs::path>& paths)
+{
+    UseTestSheetSettings(app.GetEnvData());
+    CPlotDoc writer;
+    ASSERT_TRUE(writer.OnNewDocument());
+    for (const fs::path& path : paths)
+        ASSERT_TRUE(writer.OnSaveDocument(path.string()));
+}
+
+// A step that notes in the file whether the shell condition holds: "what: yes" or "what: no".
+std::string NoteInto(const fs::path& answers, const std::string& what, const std::string& condition)
+{
+    return "if " + condition + "; then echo '" + what + ": yes'; else echo '" + what + ": no'; fi >>" +
+           Shell::Quote(answers.string()) + "; ";
+}
+
 } // namespace
 
 // A drawing named on the command line, then a new drawing, whose window
@@ -79,13 +97,7 @@ TEST_F(UserScenarioTest, ADrawingOpenedThreeWaysHasOneWindowAndNewWindowsAWorkin
 {
     const fs::path drawing = m_home.file("plan.ZCG");
     const fs::path other = m_home.file("other.ZCG");
-    {
-        UseTestSheetSettings(m_app.GetEnvData());
-        CPlotDoc writer;
-        ASSERT_TRUE(writer.OnNewDocument());
-        ASSERT_TRUE(writer.OnSaveDocument(drawing.string()));
-        ASSERT_TRUE(writer.OnSaveDocument(other.string()));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteEmptyDrawings(m_app, {drawing, other}));
     const fs::path link = m_home.file("link.ZCG");
     fs::create_symlink(drawing, link);
     const fs::path answers = m_home.file("answers.txt");
@@ -103,8 +115,7 @@ TEST_F(UserScenarioTest, ADrawingOpenedThreeWaysHasOneWindowAndNewWindowsAWorkin
                Shell::Quote(answers.string()) + "; ";
     };
     auto note = [&](const std::string& what, const std::string& condition) {
-        return "if " + condition + "; then echo '" + what + ": yes'; else echo '" + what + ": no'; fi >>" +
-               Shell::Quote(answers.string()) + "; ";
+        return NoteInto(answers, what, condition);
     };
     const std::string oneMainWindow =
         "[ \"$(xdotool search --onlyvisible --name '^Kalvento3' | wc -l)\" -eq 1 ]";
@@ -155,17 +166,10 @@ TEST_F(UserScenarioTest, ADrawingHandedOverDuringADialogOpensAfterItAndLeavesThe
 {
     const fs::path drawing = m_home.file("plan.ZCG");
     const fs::path other = m_home.file("other.ZCG");
-    {
-        UseTestSheetSettings(m_app.GetEnvData());
-        CPlotDoc writer;
-        ASSERT_TRUE(writer.OnNewDocument());
-        ASSERT_TRUE(writer.OnSaveDocument(drawing.string()));
-        ASSERT_TRUE(writer.OnSaveDocument(other.string()));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteEmptyDrawings(m_app, {drawing, other}));
     const fs::path answers = m_home.file("answers.txt");
     auto note = [&](const std::string& what, const std::string& condition) {
-        return "if " + condition + "; then echo '" + what + ": yes'; else echo '" + what + ": no'; fi >>" +
-               Shell::Quote(answers.string()) + "; ";
+        return NoteInto(answers, what, condition);
     };
     const std::string otherShown = "xdotool search --name 'Kalvento3 - other\\.ZCG$' >/dev/null";
     // The dialog has the keyboard and lies above the main window (xwininfo
