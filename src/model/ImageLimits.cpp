@@ -29,6 +29,11 @@ std::optional<PictureSize> TakeRefusedPictureSize()
     return std::exchange(t_refusedPicture, std::nullopt);
 }
 
+bool WithinWarpedPictureLimit(uint64_t width, uint64_t height)
+{
+    return CappedImageBytes(width, height, DibRowLength(width, 24)).has_value();
+}
+
 std::optional<size_t> CappedImageBytes(uint64_t width, uint64_t height, uint64_t rowLength)
 {
     if (width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide)

@@ -46,6 +46,10 @@ bool WithinPicturePixelLimit(uint64_t width, uint64_t height);
 // last call; nothing when none was.
 std::optional<PictureSize> TakeRefusedPictureSize();
 
+// Whether a calibrated (warped) picture of that size can be made: its 24-bit
+// rows within kMaxImageBytes and each side within kMaxImageSide.
+bool WithinWarpedPictureLimit(uint64_t width, uint64_t height);
+
 // Bytes in one row of a device-independent bitmap: whole 4-byte words.
 uint64_t DibRowLength(uint64_t width, unsigned bitsPerPixel);
 

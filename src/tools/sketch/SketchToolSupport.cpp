@@ -96,4 +96,13 @@ std::string PictureTooLargeMessage(uint64_t width, uint64_t height)
            "画素まで）。";
 }
 
+std::string CalibratedPictureTooLargeMessage(uint64_t width, uint64_t height)
+{
+    // The most pixels of 24-bit rows within the buffer limit, rounded down.
+    constexpr uint64_t kMostWarpedPixels = kMaxImageBytes / 3 / 10000 * 10000;
+    return "補正した下絵が大きすぎます（" + std::to_string(width) + "×" + std::to_string(height) + "、" +
+           inTenThousands(width * height) + "画素。補正できるのは約" + inTenThousands(kMostWarpedPixels) +
+           "画素まで）。グリッド上の点を指定し直してください。";
+}
+
 } // namespace SketchTool

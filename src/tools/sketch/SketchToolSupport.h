@@ -43,5 +43,7 @@ void AddBox(CCellCompo& band, const CVector2F& a, const CVector2F& b);
 // What the user is told of a picture refused for its pixels: its size and
 // the most a picture may have, so that they know how far to scale it down.
 std::string PictureTooLargeMessage(uint64_t width, uint64_t height);
+// The same for the picture a calibration would make, and how to make it smaller.
+std::string CalibratedPictureTooLargeMessage(uint64_t width, uint64_t height);
 
 } // namespace SketchTool
