@@ -32,6 +32,13 @@ std::string inTenThousands(uint64_t count)
     return text + "万";
 }
 
+// "5000×4000、2000万画素"
+std::string sizeAndPixels(uint64_t width, uint64_t height)
+{
+    return std::to_string(width) + "×" + std::to_string(height) + "、" + inTenThousands(width * height) +
+           "画素";
+}
+
 constexpr double kSamePoint = 0.1;
 
 } // namespace
@@ -91,18 +98,16 @@ void AddBox(CCellCompo& band, const CVector2F& a, const CVector2F& b)
 
 std::string PictureTooLargeMessage(uint64_t width, uint64_t height)
 {
-    return "画像が大きすぎます（" + std::to_string(width) + "×" + std::to_string(height) + "、" +
-           inTenThousands(width * height) + "画素。読み込めるのは" + inTenThousands(kMaxPicturePixels) +
-           "画素まで）。";
+    return "画像が大きすぎます（" + sizeAndPixels(width, height) + "。読み込めるのは" +
+           inTenThousands(kMaxPicturePixels) + "画素まで）。";
 }
 
 std::string CalibratedPictureTooLargeMessage(uint64_t width, uint64_t height)
 {
     // The most pixels of 24-bit rows within the buffer limit, rounded down.
     constexpr uint64_t kMostWarpedPixels = kMaxImageBytes / 3 / 10000 * 10000;
-    return "補正した下絵が大きすぎます（" + std::to_string(width) + "×" + std::to_string(height) + "、" +
-           inTenThousands(width * height) + "画素。補正できるのは約" + inTenThousands(kMostWarpedPixels) +
-           "画素まで）。グリッド上の点を指定し直してください。";
+    return "補正した下絵が大きすぎます（" + sizeAndPixels(width, height) + "。補正できるのは約" +
+           inTenThousands(kMostWarpedPixels) + "画素まで）。グリッド上の点を指定し直してください。";
 }
 
 } // namespace SketchTool
