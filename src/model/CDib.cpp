@@ -320,7 +320,8 @@ bool CDib::ReadBmp(const uint8_t* bytes, size_t size)
         return false;
     const uint32_t rows = height < 0 ? static_cast<uint32_t>(-static_cast<int64_t>(height)) : height;
     const auto pixelBytes = CappedImageBytes(width, rows, DibRowLength(width, bitsPerPixel));
-    if (!pixelBytes || !WithinPicturePixelLimit(width, rows) ||
+    // The pixel limit comes first: a picture refused for its size is told as such.
+    if (!WithinPicturePixelLimit(width, rows) || !pixelBytes ||
         (!runLength && *pixelBytes > size - pixelOffset))
         return false;
 

@@ -198,7 +198,8 @@ bool CMonoRaster::LoadTiff(const std::string& path)
     TIFFGetField(file.get(), TIFFTAG_IMAGELENGTH, &height);
     const uint64_t stride = (static_cast<uint64_t>(width) + 7) / 8;
     const auto size = CappedImageBytes(width, height, stride);
-    if (!size || !WithinPicturePixelLimit(width, height) ||
+    // The pixel limit comes first: a picture refused for its size is told as such.
+    if (!WithinPicturePixelLimit(width, height) || !size ||
         !Create(static_cast<int>(width), static_cast<int>(height), *size, static_cast<int>(stride)))
         return false;
 

@@ -295,19 +295,27 @@ bool CSketchBitmap::ApplyCalibration(uint32_t background, CProgressSink* progres
     return true;
 }
 
-double CSketchBitmap::CalibratedArea()
+std::optional<CVector2F> CSketchBitmap::calibratedSpan(Quad& pictureQuad, Quad& targetQuad)
 {
     if (!hasPlacement() || !hasCalibrationPoints())
-        return 0.0;
+        return std::nullopt;
     m_sourceSize = {m_bitmap->GetWidth(), m_bitmap->GetHeight()};
-    Quad pictureQuad, targetQuad;
     buildQuads(pictureQuad, targetQuad);
     CProjectiveTransform transform;
     if (!transform.Solve(pictureQuad, targetQuad))
-        return 0.0;
+        return std::nullopt;
     CVector2F minimum, maximum;
     transform.ApplyToQuad(pixelCornersOf(m_sourceSize.cx, m_sourceSize.cy), minimum, maximum);
-    const CSize predicted = {WarpedSide(maximum.x - minimum.x), WarpedSide(maximum.y - minimum.y)};
+    return maximum - minimum;
+}
+
+double CSketchBitmap::CalibratedArea()
+{
+    Quad pictureQuad, targetQuad;
+    const std::optional<CVector2F> span = calibratedSpan(pictureQuad, targetQuad);
+    if (!span)
+        return 0.0;
+    const CSize predicted = {WarpedSide(span->x), WarpedSide(span->y)};
     if (predicted.cx == 0 || predicted.cy == 0)
         return 0.0;
 
@@ -320,6 +328,21 @@ double CSketchBitmap::CalibratedArea()
     SetCorners(corner1, corner2);
     m_warpedSize = warpedSize;
     return area;
+}
+
+std::optional<PictureSize> CSketchBitmap::CalibratedPixelSize()
+{
+    Quad pictureQuad, targetQuad;
+    const std::optional<CVector2F> span = calibratedSpan(pictureQuad, targetQuad);
+    // Whole pixels as the warp counts them; a side past 2^32 is told as that,
+    // so that the pixel count stays within 64 bits.
+    static constexpr double kLargestTold = 4294967295.0;
+    auto whole = [](double side) {
+        return static_cast<uint64_t>(std::floor(std::min(side, kLargestTold) + 1e-6));
+    };
+    if (!span || !(span->x >= 1.0) || !(span->y >= 1.0))
+        return std::nullopt;
+    return PictureSize{whole(span->x), whole(span->y)};
 }
 
 void CSketchBitmap::Serialize(CArchive& archive)

@@ -3,10 +3,12 @@
 #include "CPoint.h"
 #include "CSize.h"
 #include "CVector2F.h"
+#include "ImageLimits.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,9 @@ public:
     // The area in mm² the picture would cover after the pending calibration;
     // nothing changes. 0 when the calibration cannot be computed.
     double CalibratedArea();
+    // The size in pixels the pending calibration would give the picture, however
+    // large; nothing changes. Nothing when the calibration cannot be computed.
+    std::optional<PictureSize> CalibratedPixelSize();
     // Warps the picture so that the picture points land on their targets and
     // places the warped picture so that each pixel keeps its size on the plan.
     // `background` (0x00BBGGRR) fills what lies outside the scan; the warp's
@@ -115,6 +120,10 @@ private:
     CVector2F fourthPicturePoint() const;
     CVector2F fourthTargetPoint() const;
     void buildQuads(Quad& pictureQuad, Quad& targetQuad) const;
+    // The width and height in pixels the mapped picture spans after the pending
+    // calibration, with the quadrilaterals of the mapping; nothing when no
+    // mapping can be fitted.
+    std::optional<CVector2F> calibratedSpan(Quad& pictureQuad, Quad& targetQuad);
     bool warpPicture(const Quad& pictureQuad, const Quad& targetQuad, uint32_t background,
                      CProgressSink* progress);
     CPoint originInWarp(const Quad& pictureQuad, const Quad& targetQuad) const;

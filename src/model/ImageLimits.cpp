@@ -1,16 +1,37 @@
 #include "ImageLimits.h"
 
 #include <cmath>
+#include <utility>
 
 uint64_t DibRowLength(uint64_t width, unsigned bitsPerPixel)
 {
     return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
+namespace {
+
+thread_local std::optional<PictureSize> t_refusedPicture;
+
+} // namespace
+
 bool WithinPicturePixelLimit(uint64_t width, uint64_t height)
 {
     // Each side is checked first so that the product cannot overflow.
-    return width <= kMaxImageSide && height <= kMaxImageSide && width * height <= kMaxPicturePixels;
+    const bool within =
+        width <= kMaxImageSide && height <= kMaxImageSide && width * height <= kMaxPicturePixels;
+    if (!within)
+        t_refusedPicture = PictureSize{width, height};
+    return within;
+}
+
+std::optional<PictureSize> TakeRefusedPictureSize()
+{
+    return std::exchange(t_refusedPicture, std::nullopt);
+}
+
+bool WithinWarpedPictureLimit(uint64_t width, uint64_t height)
+{
+    return CappedImageBytes(width, height, DibRowLength(width, 24)).has_value();
 }
 
 std::optional<size_t> CappedImageBytes(uint64_t width, uint64_t height, uint64_t rowLength)

@@ -30,8 +30,25 @@ constexpr uint64_t kMaxPicturePixels = 18'000'000;
 // millions of pixels take 16 bytes a pixel) and is refused.
 constexpr uint64_t kMaxDecoderBufferBytes = kMaxPicturePixels * 8;
 
-// Whether a picture of that size may be read from a file.
+// A picture's size in pixels.
+struct PictureSize {
+    uint64_t width = 0;
+    uint64_t height = 0;
+};
+
+// Whether a picture of that size may be read from a file. A size refused here
+// is kept for the thread until taken, so that the command that asked for the
+// file can tell the user the picture's size and the limit; the readers in
+// between only answer whether they read it.
 bool WithinPicturePixelLimit(uint64_t width, uint64_t height);
+
+// The size last refused by WithinPicturePixelLimit on this thread since the
+// last call; nothing when none was.
+std::optional<PictureSize> TakeRefusedPictureSize();
+
+// Whether a calibrated (warped) picture of that size can be made: its 24-bit
+// rows within kMaxImageBytes and each side within kMaxImageSide.
+bool WithinWarpedPictureLimit(uint64_t width, uint64_t height);
 
 // Bytes in one row of a device-independent bitmap: whole 4-byte words.
 uint64_t DibRowLength(uint64_t width, unsigned bitsPerPixel);

@@ -1,3 +1,4 @@
+#include "CAfterModalDialogs.h"
 #include "CAppCommandLineInfo.h"
 #include "CBatchShell.h"
 #include "CDialogBatchProgress.h"
@@ -235,7 +236,12 @@ int runWindowed(int argc, char** argv, const CAppCommandLineInfo& commandLine)
         CToolDialogs toolDialogs;
         SetToolDialogs(&toolDialogs);
         CProgramShell shell(app);
-        CInstanceHandOver handOver([&shell](const std::vector<std::string>& paths) { shell.OpenHandedOver(paths); });
+        // A drawing handed over while the user answers a dialog opens after it,
+        // leaving the dialog in front.
+        CAfterModalDialogs afterDialogs;
+        CInstanceHandOver handOver([&shell, &afterDialogs](const std::vector<std::string>& paths) {
+            afterDialogs.Run([&shell, paths] { shell.OpenHandedOver(paths); });
+        });
         if (!startup.InitInstance(shell)) {
             result = startup.HasPrinted() ? 0 : 1;
         } else {

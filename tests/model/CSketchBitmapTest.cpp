@@ -80,72 +80,6 @@ std::string recordBytes(const std::string& path, int32_t visible, const CVector2
     return stream.Bytes();
 }
 
-void putLe(std::vector<uint8_t>& bytes, size_t offset, uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i)
-        bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-// A run-length BMP whose header claims the size; its pixels are one
-// end-of-bitmap code.
-std::vector<uint8_t> runLengthBmpClaiming(uint32_t width, uint32_t height)
-{
-    constexpr uint32_t kPixelOffset = 14 + 40 + 1024;
-    std::vector<uint8_t> bytes(kPixelOffset + 2, 0);
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    putLe(bytes, 2, static_cast<uint32_t>(bytes.size()), 4);
-    putLe(bytes, 10, kPixelOffset, 4);
-    for (auto [offset, value, size] : {std::tuple{14, 40u, 4},
-                                       {18, width, 4},
-                                       {22, height, 4},
-                                       {26, 1u, 2},
-                                       {28, 8u, 2},
-                                       {30, 1u /* run-length 8 */, 4},
-                                       {34, 2u, 4}})
-        putLe(bytes, offset, value, size);
-    bytes[kPixelOffset + 1] = 1;
-    return bytes;
-}
-
-// A one-strip Group 4 TIFF whose header claims the size; its strip is an
-// end-of-facsimile block.
-std::vector<uint8_t> faxTiffClaiming(uint32_t width, uint32_t height)
-{
-    std::vector<uint8_t> bytes = {'I', 'I', 42, 0, 14, 0, 0, 0, 0, 0x10, 0x01, 0x00, 0x10, 0x01};
-    const std::tuple<uint16_t, uint16_t, uint32_t> entries[] = {
-        {256, 4, width}, {257, 4, height}, {258, 3, 1}, {259, 3, 4 /* Group 4 */}, {262, 3, 0}, {273, 4, 8},
-        {277, 3, 1},     {278, 4, height}, {279, 4, 6}};
-    bytes.resize(14 + 2 + 12 * std::size(entries) + 4, 0);
-    putLe(bytes, 14, static_cast<uint32_t>(std::size(entries)), 2);
-    size_t at = 16;
-    for (auto [tag, type, value] : entries) {
-        putLe(bytes, at, tag, 2);
-        putLe(bytes, at + 2, type, 2);
-        putLe(bytes, at + 4, 1, 4);
-        putLe(bytes, at + 8, value, type == 3 ? 2 : 4);
-        at += 12;
-    }
-    return bytes;
-}
-
-// A small JPEG whose frame header claims the size: the decoder fills the
-// picture it cannot find in the file.
-std::vector<uint8_t> jpegClaiming(const TempDir& dir, uint16_t width, uint16_t height)
-{
-    const std::string path = dir.file("small.jpg");
-    EXPECT_TRUE(MakePicture(8, 8, [](int, int) { return Rgb{90, 90, 90}; }).SaveJpeg(path, 0, 75, 1));
-    std::vector<uint8_t> bytes = FileBytes(path);
-    for (size_t i = 0; i + 8 < bytes.size(); ++i)
-        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
-            bytes[i + 5] = static_cast<uint8_t>(height >> 8);
-            bytes[i + 6] = static_cast<uint8_t>(height);
-            bytes[i + 7] = static_cast<uint8_t>(width >> 8);
-            bytes[i + 8] = static_cast<uint8_t>(width);
-        }
-    return bytes;
-}
-
 class ProgressRecorder : public CProgressSink {
 public:
     void SetPos(int percent) override { positions.push_back(percent); }
@@ -258,12 +192,12 @@ TEST(CSketchBitmap, PicturesBeyondThePixelLimitAreRefusedFromTheirHeader)
     TempDir dir;
     const std::string shown =
         savePicture(dir, "plan.bmp", MakePicture(30, 10, [](int, int) { return kWhite; }));
-    WriteBytes(dir.file("huge.bmp"), runLengthBmpClaiming(18918, 18918));
-    WriteBytes(dir.file("wide.bmp"), runLengthBmpClaiming(6000, 3001));
-    WriteBytes(dir.file("huge.jpg"), jpegClaiming(dir, 18918, 18918));
-    WriteBytes(dir.file("wide.jpg"), jpegClaiming(dir, 6000, 3001));
-    WriteBytes(dir.file("huge.tif"), faxTiffClaiming(63429, 5600));
-    WriteBytes(dir.file("tall.tif"), faxTiffClaiming(1552, 47616));
+    WriteBytes(dir.file("huge.bmp"), RunLengthBmpClaiming(18918, 18918));
+    WriteBytes(dir.file("wide.bmp"), RunLengthBmpClaiming(6000, 3001));
+    WriteBytes(dir.file("huge.jpg"), JpegClaiming(dir.path().string(), 18918, 18918));
+    WriteBytes(dir.file("wide.jpg"), JpegClaiming(dir.path().string(), 6000, 3001));
+    WriteBytes(dir.file("huge.tif"), FaxTiffClaiming(63429, 5600));
+    WriteBytes(dir.file("tall.tif"), FaxTiffClaiming(1552, 47616));
     CSketchBitmap sketch;
     ASSERT_TRUE(sketch.LoadImage(shown));
     for (const char* name : {"huge.bmp", "wide.bmp", "huge.jpg", "wide.jpg", "huge.tif", "tall.tif"}) {
@@ -272,7 +206,7 @@ TEST(CSketchBitmap, PicturesBeyondThePixelLimitAreRefusedFromTheirHeader)
         EXPECT_EQ(sketch.GetPath(), shown) << name;
     }
     // Within the limit the same kind of file is read: the decoder fills what is missing.
-    WriteBytes(dir.file("filled.jpg"), jpegClaiming(dir, 64, 48));
+    WriteBytes(dir.file("filled.jpg"), JpegClaiming(dir.path().string(), 64, 48));
     ASSERT_TRUE(sketch.LoadImage(dir.file("filled.jpg")));
     EXPECT_EQ(sketch.GetWidth(), 64);
     EXPECT_EQ(sketch.GetHeight(), 48);

@@ -33,3 +33,12 @@ std::vector<uint8_t> FileBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 uint32_t Le32At(const std::vector<uint8_t>& bytes, size_t offset);
 uint16_t Le16At(const std::vector<uint8_t>& bytes, size_t offset);
+
+// Files whose headers claim a picture of the size, a few hundred bytes each:
+// a run-length BMP whose pixels are one end-of-bitmap code, a one-strip
+// Group 4 TIFF whose strip is an end-of-facsimile block, and a small JPEG
+// (made in the folder) whose frame header claims the size, so that the
+// decoder fills the picture it cannot find in the file.
+std::vector<uint8_t> RunLengthBmpClaiming(uint32_t width, uint32_t height);
+std::vector<uint8_t> FaxTiffClaiming(uint32_t width, uint32_t height);
+std::vector<uint8_t> JpegClaiming(const std::string& folder, uint16_t width, uint16_t height);

@@ -1,10 +1,15 @@
 #include "CAppHelp.h"
+#include "CBmpPaintCabProc.h"
+#include "CBmpPaintProc.h"
 #include "CMainFrame.h"
 #include "CPlotApp.h"
 #include "CProgramShell.h"
 #include "CRegistryStore.h"
+#include "CWallMoveTransformProc.h"
+#include "CZoomInProc.h"
 #include "DesktopViewer.h"
 #include "FrameResources.h"
+#include "SketchToolSupport.h"
 #include "TempDir.h"
 
 #include <QAction>
@@ -104,6 +109,25 @@ std::vector<QString> commandCaptions(const std::vector<FrameResources::MenuItem>
     return captions;
 }
 
+// The same picture of the same size, but for what the PDF's JPEG coding
+// changed: a few levels on average in each channel.
+bool looksAlike(const QImage& shown, const QImage& picture)
+{
+    if (shown.size() != picture.size())
+        return false;
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage b = picture.convertToFormat(QImage::Format_RGB32);
+    double difference = 0.0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            difference +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    constexpr double kMostAverageDifference = 4.0;
+    return difference / (3.0 * a.width() * a.height()) <= kMostAverageDifference;
+}
+
 // Runs the manual printer on a source; its exit status.
 int makeManual(const fs::path& source, const fs::path& pdf, const fs::path& workingFolder)
 {
@@ -173,7 +197,7 @@ TEST(ManualTest, TheBuiltManualIsAPdfInJapanese)
     ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     for (const char* expected : {"Kalvento3 ユーザーマニュアル", "はじめての間取り", "下絵のトレース",
-                                 "一括変換", "設定ファイル", "デスクトップとの連携", "できないこと"})
+                                 "一括変換", "設定ファイル", "デスクトップとの連携", "限界", "できないこと"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 
@@ -210,6 +234,58 @@ TEST(ManualTest, TheManualNamesWhatTheProgramShows)
 TEST(ManualTest, TheManualShowsPicturesOfTheProgram)
 {
     EXPECT_GE(pdfPictureCount(kManual), 3);
+}
+
+// The steps a new user follows quote what the program shows at each of them,
+// in the program's own words: where a drawn picture waits for its rectangle,
+// what the zoom keys ask for, what the wall move waits for, and why a picture
+// is refused.
+TEST(ManualTest, TheStepsQuoteWhatTheProgramShows)
+{
+    const QString text = pdfText(kManual);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext could not read the manual";
+    CBmpPaintProc picture;
+    CBmpPaintCabProc calibration;
+    CZoomInProc zoom;
+    CWallMoveTransformProc wallMove;
+    const std::string quoted[] = {
+        picture.GetPrompt(0),     picture.GetPrompt(1),     calibration.GetPrompt(0),
+        calibration.GetPrompt(1), calibration.GetPrompt(2), calibration.GetPrompt(4),
+        zoom.GetPrompt(0),        wallMove.GetPrompt(2),    SketchTool::PictureTooLargeMessage(5000, 4000),
+    };
+    for (const std::string& expected : quoted)
+        EXPECT_TRUE(
+            text.contains(QString::fromStdString(expected).remove(QRegularExpression(QStringLiteral("\\s")))))
+            << expected;
+}
+
+// Each settings page, and the initial-settings sheet, is shown in the manual:
+// each of their pictures is among the PDF's images.
+TEST(ManualTest, EverySettingsPageIsPicturedInTheManual)
+{
+    const char* pictures[] = {"drawing-settings.png",  "room-settings.png", "wall-settings.png",
+                              "fittings-settings.png", "text-settings.png", "image-settings.png",
+                              "compass-settings.png",  "grid-settings.png", "flooring-settings.png",
+                              "apply-settings.png"};
+    TempDir extracted;
+    ASSERT_FALSE(
+        outputOf(QStringLiteral("sh"),
+                 {QStringLiteral("-c"), QStringLiteral("pdfimages -png \"$0\" \"$1\"/image && echo done"),
+                  QString::fromStdString(kManual), QString::fromStdString(extracted.path().string())})
+            .isEmpty())
+        << "pdfimages could not read the manual";
+    std::vector<QImage> images;
+    for (const fs::directory_entry& entry : fs::directory_iterator(extracted.path()))
+        images.emplace_back(QString::fromStdString(entry.path().string()));
+    for (const char* name : pictures) {
+        SCOPED_TRACE(name);
+        const QImage picture(QString::fromStdString(std::string(KV_MANUAL_PICTURES_DIR) + "/" + name));
+        ASSERT_FALSE(picture.isNull()) << "the picture is missing from the manual's folder";
+        const bool shown = std::any_of(images.begin(), images.end(), [&picture](const QImage& image) {
+            return looksAlike(image, picture);
+        });
+        EXPECT_TRUE(shown) << "the picture is not in the manual";
+    }
 }
 
 // Pictures are found beside the manual whatever the working folder, and one

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,6 +67,23 @@ QRgb CommonestColour(const QImage& image)
         ->first;
 }
 
+// Writes an empty drawing under each name.
+void WriteEmptyDrawings(CPlotApp& app, const std::vector<fs::path>& paths)
+{
+    UseTestSheetSettings(app.GetEnvData());
+    CPlotDoc writer;
+    ASSERT_TRUE(writer.OnNewDocument());
+    for (const fs::path& path : paths)
+        ASSERT_TRUE(writer.OnSaveDocument(path.string()));
+}
+
+// A step that notes in the file whether the shell condition holds: "what: yes" or "what: no".
+std::string NoteInto(const fs::path& answers, const std::string& what, const std::string& condition)
+{
+    return "if " + condition + "; then echo '" + what + ": yes'; else echo '" + what + ": no'; fi >>" +
+           Shell::Quote(answers.string()) + "; ";
+}
+
 } // namespace
 
 // A drawing named on the command line, then a new drawing, whose window
@@ -79,13 +97,7 @@ TEST_F(UserScenarioTest, ADrawingOpenedThreeWaysHasOneWindowAndNewWindowsAWorkin
 {
     const fs::path drawing = m_home.file("plan.ZCG");
     const fs::path other = m_home.file("other.ZCG");
-    {
-        UseTestSheetSettings(m_app.GetEnvData());
-        CPlotDoc writer;
-        ASSERT_TRUE(writer.OnNewDocument());
-        ASSERT_TRUE(writer.OnSaveDocument(drawing.string()));
-        ASSERT_TRUE(writer.OnSaveDocument(other.string()));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteEmptyDrawings(m_app, {drawing, other}));
     const fs::path link = m_home.file("link.ZCG");
     fs::create_symlink(drawing, link);
     const fs::path answers = m_home.file("answers.txt");
@@ -103,8 +115,7 @@ TEST_F(UserScenarioTest, ADrawingOpenedThreeWaysHasOneWindowAndNewWindowsAWorkin
                Shell::Quote(answers.string()) + "; ";
     };
     auto note = [&](const std::string& what, const std::string& condition) {
-        return "if " + condition + "; then echo '" + what + ": yes'; else echo '" + what + ": no'; fi >>" +
-               Shell::Quote(answers.string()) + "; ";
+        return NoteInto(answers, what, condition);
     };
     const std::string oneMainWindow =
         "[ \"$(xdotool search --onlyvisible --name '^Kalvento3' | wc -l)\" -eq 1 ]";
@@ -146,4 +157,38 @@ TEST_F(UserScenarioTest, ADrawingOpenedThreeWaysHasOneWindowAndNewWindowsAWorkin
               0.5 * static_cast<double>(area.width()) * area.height())
         << "the new drawing's window is " << bar.width() << " wide from " << bar.top()
         << " down in the work area of " << area.width() << "x" << area.height();
+}
+
+// A second start hands a drawing over while the user answers 部屋設定: the
+// dialog stays in front with the keyboard, and the drawing opens once the
+// dialog has closed.
+TEST_F(UserScenarioTest, ADrawingHandedOverDuringADialogOpensAfterItAndLeavesTheDialogInFront)
+{
+    const fs::path drawing = m_home.file("plan.ZCG");
+    const fs::path other = m_home.file("other.ZCG");
+    ASSERT_NO_FATAL_FAILURE(WriteEmptyDrawings(m_app, {drawing, other}));
+    const fs::path answers = m_home.file("answers.txt");
+    auto note = [&](const std::string& what, const std::string& condition) {
+        return NoteInto(answers, what, condition);
+    };
+    const std::string otherShown = "xdotool search --name 'Kalvento3 - other\\.ZCG$' >/dev/null";
+    // The dialog has the keyboard and lies above the main window (xwininfo
+    // lists the windows from the top down).
+    const std::string dialogInFront =
+        R"sh(kv_rank() { xwininfo -root -children | grep -n "^ *$(printf '0x%x' "$1") " | cut -d: -f1; }; )sh"
+        R"sh([ "$(xdotool getwindowfocus getwindowname)" = 部屋設定 ] && )sh"
+        R"sh([ "$(kv_rank "$(xdotool search --onlyvisible --name '^部屋設定$' | head -1)")" -lt )sh"
+        R"sh("$(kv_rank "$(xdotool search --onlyvisible --name '^Kalvento3' | head -1)")" ])sh";
+    RunScenario(Start(drawing.string()) + Key("alt+o") + Key("r") + WaitForWindow("^部屋設定$") +
+                "kv_input 'a second start with other.ZCG'; timeout 60 " + Shell::Quote(KV_PROGRAM_PATH) +
+                " " + Shell::Quote(other.string()) + " >/dev/null 2>&1; echo \"second start: $?\" >>" +
+                Shell::Quote(answers.string()) + "; kv_idle; " + note("dialog in front", dialogInFront) +
+                note("opened during the dialog", otherShown) + Key("Escape") +
+                WaitFor(otherShown, "the handed-over drawing after the dialog") +
+                note("opened after the dialog", otherShown) + Stop());
+
+    EXPECT_EQ(ProgramRunner::ReadFile(answers), "second start: 0\n"
+                                                "dialog in front: yes\n"
+                                                "opened during the dialog: no\n"
+                                                "opened after the dialog: yes\n");
 }

@@ -228,6 +228,37 @@ TEST_F(ImageExportTest, AnAreaWithoutWidthFailsWithTheWriteMessage)
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"ファイルの書き込みに失敗しました"});
 }
 
+// A size whose canvas would pass the cap is refused before anything is
+// drawn, saying the size and the largest the area can be written at.
+TEST_F(ImageExportTest, ASizeTooLargeForTheAreaIsRefusedWithTheLargestThatFits)
+{
+    dialogs.chosenPath = bench.temp.file("large.jpg").string();
+    struct Case {
+        int antialias;
+        int pixels;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{1, 5000,
+               "保存サイズが大きすぎます（5000 pixel。この範囲をアンチエイリアス処理で保存できるのは 3344 "
+               "pixel まで）。"},
+          Case{0, 9000,
+               "保存サイズが大きすぎます（9000 pixel。この範囲を保存できるのは 6688 pixel まで）。"}}) {
+        SCOPED_TRACE(c.message);
+        messages.Clear();
+        dialogs.pageChange = [&c](ImageSettings& settings) {
+            settings.pixels = c.pixels;
+            settings.antialias = c.antialias;
+        };
+        bench.Start(kAreaExport);
+        bench.Click(0, 0);
+        bench.Click(8000, 8000);
+        EXPECT_FALSE(fs::exists(dialogs.chosenPath));
+        EXPECT_TRUE(canvasSizes.empty());
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{c.message});
+    }
+}
+
 TEST_F(ImageExportTest, CancelledDialogsAndAnEmptyStoryWriteNothingSilently)
 {
     bench.Start(kPlanExport); // the save dialog is cancelled

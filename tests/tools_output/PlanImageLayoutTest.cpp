@@ -100,3 +100,30 @@ TEST(BitmapHeaderTest, FillsResolutionSizesAndColourTable)
     EXPECT_EQ(header.colourTable[1], 0xFFFFFFu);
     EXPECT_EQ(header.pixelOffset, 62u);
 }
+
+// The largest size a square area can be written at: the twice as large
+// canvas of an antialiased image reaches the cap first.
+TEST(PlanImageLayoutTest, TheLargestSizeIsTheLastWithinTheCanvasCap)
+{
+    const struct {
+        const char* name;
+        ImageSettings settings;
+        int largest;
+    } cases[] = {
+        {"antialiased, over", settingsOf(5000, 1, 0), 3344},
+        {"antialiased, just over", settingsOf(3345, 1, 0), 3344},
+        {"antialiased, at", settingsOf(3344, 1, 0), 3344},
+        {"plain, over", settingsOf(9000, 0, 0), 6688},
+        {"plain, just over", settingsOf(6689, 0, 0), 6688},
+        {"plain, at", settingsOf(6688, 0, 0), 6688},
+        {"plain, under", settingsOf(5000, 0, 0), 5000},
+        {"beyond any int", settingsOf(2147483647, 1, 0), 3344},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlanImageLayout::LargestPixels({0, 0}, {8000, 8000}, c.settings), c.largest);
+        PlanImageLayout layout;
+        EXPECT_EQ(PlanImageLayout::Compute({0, 0}, {8000, 8000}, c.settings, layout),
+                  c.settings.pixels == c.largest);
+    }
+}

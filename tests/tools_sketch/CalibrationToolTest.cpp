@@ -256,3 +256,30 @@ TEST(PictureCalibration, AFailedCalibrationSaysSoAndChangesNothing)
     EXPECT_EQ(bench.CurrentCommand(), kSelect);
     EXPECT_EQ(bench.view.transform.SnapSwitch, 0);
 }
+
+// A grid point that would blow the picture up past what a picture may hold is
+// refused with the size before anything is warped; the tool waits, and a
+// step back and a nearer point calibrate.
+TEST(PictureCalibration, AWarpPastThePictureLimitIsRefusedWithItsSize)
+{
+    CalibrationBench bench;
+    const CImageBitmap* loaded = bench.Picture().GetBitmap();
+    bench.Start(PictureCommand::Calibrate);
+    bench.PickFiveOfSix();
+    bench.Click(0.0, 20000000.0);
+    ASSERT_EQ(bench.Messages().size(), 1u);
+    EXPECT_TRUE(bench.Messages()[0].starts_with("補正した下絵が大きすぎます（")) << bench.Messages()[0];
+    EXPECT_TRUE(bench.Messages()[0].ends_with(
+        "画素。補正できるのは約35791万画素まで）。グリッド上の点を指定し直してください。"))
+        << bench.Messages()[0];
+    EXPECT_EQ(bench.messages.Boxes()[0].style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(bench.Picture().GetBitmap(), loaded);
+    EXPECT_FALSE(bench.drawing.modified);
+    EXPECT_EQ(bench.CurrentCommand(), PictureCommand::Calibrate);
+
+    bench.StepBackWithBackspace();
+    bench.messages.ScriptAnswer(IDOK);
+    bench.Click(20.0, 900.0);
+    EXPECT_NE(bench.Picture().GetBitmap(), loaded);
+    EXPECT_EQ(bench.CurrentCommand(), kSelect);
+}

@@ -1,3 +1,4 @@
+#include "ImageLimits.h"
 #include "ImageTestSupport.h"
 #include "LargestAllocation.h"
 #include "OutsideInputs.h"
@@ -97,6 +98,59 @@ TEST(PictureLoad, TheLastFourLettersChooseTheReaderAndAFailureKeepsThePicture)
         EXPECT_EQ(bench.Corners(), cornersBefore);
         EXPECT_TRUE(bench.Picture().IsVisible());
     }
+}
+
+// A picture over the pixel limit is refused with its size and the limit, in
+// whichever format; one at the limit or just under it is read.
+TEST(PictureLoad, APictureOverThePixelLimitIsRefusedWithItsSizeAndTheLimit)
+{
+    SketchBench bench;
+    const std::string folder = bench.temp.path().string();
+    struct Case {
+        std::string name;
+        std::vector<uint8_t> bytes;
+        const char* message; // null: read
+    };
+    const Case cases[] = {
+        {"under.bmp", RunLengthBmpClaiming(6000, 2999), nullptr},
+        {"at.bmp", RunLengthBmpClaiming(6000, 3000), nullptr},
+        {"over.bmp", RunLengthBmpClaiming(6000, 3001),
+         "画像が大きすぎます（6000×3001、1800.6万画素。読み込めるのは1800万画素まで）。"},
+        {"just-over.bmp", RunLengthBmpClaiming(18000001, 1),
+         "画像が大きすぎます（18000001×1、1800.0001万画素。読み込めるのは1800万画素まで）。"},
+        {"scan.jpg", JpegClaiming(folder, 5000, 4000),
+         "画像が大きすぎます（5000×4000、2000万画素。読み込めるのは1800万画素まで）。"},
+        {"at.jpg", JpegClaiming(folder, 4500, 4000), nullptr},
+        {"scan.tif", FaxTiffClaiming(4243, 4243),
+         "画像が大きすぎます（4243×4243、1800.3049万画素。読み込めるのは1800万画素まで）。"},
+        // Wider than any side a picture may have: still told by its pixels.
+        {"strip.tif", FaxTiffClaiming(20000000, 1),
+         "画像が大きすぎます（20000000×1、2000万画素。読み込めるのは1800万画素まで）。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bench.dialogs.chosenPath = bench.temp.file(c.name);
+        WriteBytes(bench.dialogs.chosenPath, c.bytes);
+        bench.messages.Clear();
+        bench.Start(PictureCommand::Load);
+        if (c.message) {
+            EXPECT_EQ(bench.Messages(), std::vector<std::string>{c.message});
+            EXPECT_TRUE(bench.Ended());
+            EXPECT_NE(bench.Picture().GetPath(), bench.dialogs.chosenPath);
+        } else {
+            EXPECT_TRUE(bench.Messages().empty());
+            EXPECT_EQ(bench.Picture().GetPath(), bench.dialogs.chosenPath);
+            bench.Key(Keys::Escape);
+        }
+    }
+    // A refusal nobody told (a drawing's own picture, say) is not taken for
+    // the next file's.
+    WithinPicturePixelLimit(6000, 3001);
+    bench.dialogs.chosenPath = bench.temp.file("garbage.bmp");
+    WriteBytes(bench.dialogs.chosenPath, {'n', 'o'});
+    bench.messages.Clear();
+    bench.Start(PictureCommand::Load);
+    EXPECT_EQ(bench.Messages(), std::vector<std::string>{kBitmapFailed});
 }
 
 TEST(PictureLoad, EscapeBeforeTheFirstClickKeepsTheNewImageInTheOldRectangle)

@@ -127,6 +127,10 @@ void CFilePlaneSaveProc::ExportPlanImage(IToolView* view, const CVector2F& first
     NextStep();
     if (showSettingsPage && !dialogs->RunImageSetupPage(settings))
         return;
+    if (const std::string refusal = sizeRefusal(first, second, settings); !refusal.empty()) {
+        KvMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     const bool written = writeImage(view, first, second, settings);
     KvMessageBox(written ? kSavedMessage : kWriteFailedMessage, MB_OK);
 }
@@ -140,6 +144,20 @@ bool CFilePlaneSaveProc::SaveImage(IToolView* view, const CVector2F& first, cons
     if (view)
         view->Invalidate();
     return written;
+}
+
+std::string CFilePlaneSaveProc::sizeRefusal(const CVector2F& first, const CVector2F& second,
+                                            const ImageSettings& settings)
+{
+    PlanImageLayout layout;
+    if (PlanImageLayout::Compute(first, second, settings, layout))
+        return {};
+    const int largest = PlanImageLayout::LargestPixels(first, second, settings);
+    if (largest <= 0 || largest >= settings.pixels)
+        return {};
+    return "保存サイズが大きすぎます（" + std::to_string(settings.pixels) + " pixel。この範囲を" +
+           (settings.antialias ? "アンチエイリアス処理で" : "") + "保存できるのは " +
+           std::to_string(largest) + " pixel まで）。";
 }
 
 bool CFilePlaneSaveProc::writeImage(IToolView* view, const CVector2F& first, const CVector2F& second,

@@ -50,6 +50,11 @@ private:
                     const ImageSettings& settings);
     void setupHeaders(const PlanImageLayout& layout, const ImageSettings& settings);
     int applicationViewOption() const;
+    // What the user is told when the size asked for makes too large an image
+    // of the rectangle: the size and the largest that can be written; empty
+    // when the size is not what stops it.
+    static std::string sizeRefusal(const CVector2F& first, const CVector2F& second,
+                                   const ImageSettings& settings);
 
     std::string m_path;
     BitmapHeaderBlock m_renderHeader;

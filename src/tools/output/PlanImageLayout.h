@@ -1,8 +1,7 @@
 #pragma once
 
 #include "CVector2F.h"
-
-struct ImageSettings;
+#include "ImageSettings.h"
 
 // The pixel sizes of a plan image for a model rectangle: the image written to
 // the file and the canvas it is drawn on (twice as large, or 720 pixels wide
@@ -20,4 +19,8 @@ struct PlanImageLayout {
     // size or resolution is 0 or less, or the canvas would exceed the cap.
     static bool Compute(const CVector2F& first, const CVector2F& second, const ImageSettings& settings,
                         PlanImageLayout& layout);
+    // The largest size in pixels, up to the settings' own, whose canvas for
+    // the rectangle stays within the cap; 0 when none does. What a user who
+    // asked for too much is told to ask for.
+    static int LargestPixels(const CVector2F& first, const CVector2F& second, ImageSettings settings);
 };

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 KV_IMPLEMENT_DYNCREATE(CBmpPaintCabProc, CActProc)
 
@@ -285,6 +286,13 @@ int CBmpPaintCabProc::onLeftButton(IToolView* view, const CVector2F& point)
 int CBmpPaintCabProc::calibrate(IToolView* view, CSketchBitmap& picture)
 {
     picture.SetReferenceArrays(m_picturePoints, m_gridPoints);
+    // A warp the picture limits refuse is told with its size before the size
+    // question; the tool waits as when the question is declined.
+    if (const std::optional<PictureSize> size = picture.CalibratedPixelSize();
+        size && !WithinWarpedPictureLimit(size->width, size->height)) {
+        KvMessageBox(CalibratedPictureTooLargeMessage(size->width, size->height), MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     if (!FitsCanvas(view, picture) && KvMessageBox(kLargerThanSite, MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
         return 0;
     bool calibrated = false;

@@ -5,12 +5,14 @@
 #include "FileSizeLimits.h"
 #include "IToolDialogs.h"
 #include "IToolView.h"
+#include "ImageLimits.h"
 #include "MessageBox.h"
 #include "SketchToolSupport.h"
 #include "TextCase.h"
 #include "ToolMessages.h"
 
 #include <cmath>
+#include <optional>
 
 KV_IMPLEMENT_DYNCREATE(CBmpPaintProc, CActProc)
 
@@ -28,6 +30,11 @@ bool isTiffPath(const std::string& path)
     return path.size() >= 4 && TextCase::ToLowerAscii(path.substr(path.size() - 4)) == ".tif";
 }
 
+bool readPicture(CSketchBitmap& picture, const std::string& path)
+{
+    return isTiffPath(path) ? picture.LoadTif(path) : picture.LoadImage(path);
+}
+
 bool loadPicture(CSketchBitmap& picture, const std::string& path)
 {
     const std::string refusal = BoundedFile::RefusalMessage(
@@ -36,15 +43,13 @@ bool loadPicture(CSketchBitmap& picture, const std::string& path)
         KvMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (isTiffPath(path)) {
-        if (picture.LoadTif(path))
-            return true;
-        KvMessageBox(kTiffFailed, MB_OK);
-        return false;
-    }
-    if (picture.LoadImage(path))
+    TakeRefusedPictureSize(); // an earlier read's refusal is not this file's
+    if (readPicture(picture, path))
         return true;
-    KvMessageBox(kBitmapFailed, MB_OK);
+    if (const std::optional<PictureSize> refused = TakeRefusedPictureSize())
+        KvMessageBox(PictureTooLargeMessage(refused->width, refused->height), MB_OK | MB_ICONEXCLAMATION);
+    else
+        KvMessageBox(isTiffPath(path) ? kTiffFailed : kBitmapFailed, MB_OK);
     return false;
 }
 

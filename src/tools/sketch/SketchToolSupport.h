@@ -3,6 +3,9 @@
 #include "CVector2F.h"
 #include "ToolPopupMenu.h"
 
+#include <cstdint>
+#include <string>
+
 class CActProc;
 class CCellCompo;
 class CSketchBitmap;
@@ -37,5 +40,10 @@ CCellCompo& ClearedFeedback(CActProc& tool);
 // Adds an XOR line or the outline of the box spanned by two corners.
 void AddLine(CCellCompo& band, const CVector2F& a, const CVector2F& b);
 void AddBox(CCellCompo& band, const CVector2F& a, const CVector2F& b);
+// What the user is told of a picture refused for its pixels: its size and
+// the most a picture may have, so that they know how far to scale it down.
+std::string PictureTooLargeMessage(uint64_t width, uint64_t height);
+// The same for the picture a calibration would make, and how to make it smaller.
+std::string CalibratedPictureTooLargeMessage(uint64_t width, uint64_t height);
 
 } // namespace SketchTool
