@@ -95,8 +95,9 @@ protected:
 } // namespace
 
 // Zooming in and then out at one model point comes back to the scale it left,
-// and a second pair shows what the first showed; about the middle of the
-// window the view returns to the very view it left.
+// and every further pair shows what the first showed: nothing drifts. (The
+// zoom out keeps the drawing from scrolling past where the whole-view fit
+// puts it, so the first pair may end nearer the drawing than the view began.)
 TEST_F(ViewReturnTest, ZoomingInAndOutAtOnePointComesBack)
 {
     std::unique_ptr<CPlotDoc> drawing = SavedThreeLdk();
@@ -127,8 +128,6 @@ TEST_F(ViewReturnTest, ZoomingInAndOutAtOnePointComesBack)
         ZoomAt(*drawing, view, kZoomOut, at);
         const Shown firstPair = ShownIn(view);
         EXPECT_NEAR(firstPair.scale, opened.scale, 1e-9 * opened.scale) << "the scale comes back";
-        if (c.middle)
-            ExpectSameView(firstPair, opened, "back at the view it left");
         for (int pair = 2; pair <= 4; ++pair) {
             ZoomAt(*drawing, view, kZoomIn, at);
             ZoomAt(*drawing, view, kZoomOut, at);
