@@ -87,7 +87,7 @@ void CViewTransform::ZoomAbout(double factor, const CRect& client)
 {
     if (!hasScale() || !std::isfinite(factor) || factor <= 0.0)
         return;
-    CVector2F centre((client.right - client.left) / 2, (client.bottom - client.top) / 2);
+    CVector2F centre((client.right - client.left) / 2.0, (client.bottom - client.top) / 2.0);
     CVector2F fixed;
     DeviceToWorld(centre, fixed);
     CVector2F towardsOrigin = (Origin - fixed) / factor;

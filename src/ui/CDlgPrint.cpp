@@ -190,18 +190,38 @@ void CDlgPrint::fitPaperToArea()
         m_pHeight->setText(QString::number(paperHeight));
         return;
     }
-    const double v = paperHeight;
-    const double h = paperWidth;
-    const bool widthLimits = v / areaHeight >= h / areaWidth;
+    const bool widthLimits = paperWidthLimits();
     if (widthLimits) {
         m_pWidth->setText(QString::number(paperWidth));
-        m_pHeight->setText(QString::number(static_cast<int>(std::trunc(h / areaWidth * areaHeight))));
+        m_pHeight->setText(QString::number(heightForWidth(paperWidth)));
     } else {
         m_pHeight->setText(QString::number(paperHeight));
-        m_pWidth->setText(QString::number(static_cast<int>(std::trunc(v / areaHeight * areaWidth))));
+        m_pWidth->setText(QString::number(widthForHeight(paperHeight)));
     }
     m_pHeight->setReadOnly(widthLimits);
     m_pWidth->setReadOnly(!widthLimits);
+}
+
+// A size the dialog gave before comes back with its worked-out side cut to
+// whole millimetres: that side is recognised as the worked-out one, so the
+// same size is shown again rather than one shrunk by the cut each time.
+bool CDlgPrint::paperWidthLimits() const
+{
+    if (knownPaper && heightForWidth(paperWidth) == paperHeight)
+        return true;
+    if (knownPaper && widthForHeight(paperHeight) == paperWidth)
+        return false;
+    return double(paperHeight) / areaHeight >= double(paperWidth) / areaWidth;
+}
+
+int CDlgPrint::heightForWidth(int width) const
+{
+    return static_cast<int>(std::trunc(double(width) / areaWidth * areaHeight));
+}
+
+int CDlgPrint::widthForHeight(int height) const
+{
+    return static_cast<int>(std::trunc(double(height) / areaHeight * areaWidth));
 }
 
 void CDlgPrint::onWidthEdited()
@@ -209,8 +229,7 @@ void CDlgPrint::onWidthEdited()
     if (m_updating || areaWidth <= 0)
         return;
     m_updating = true;
-    const int width = fieldValue(m_pWidth, paperWidth);
-    m_pHeight->setText(QString::number(static_cast<int>(std::trunc(double(width) / areaWidth * areaHeight))));
+    m_pHeight->setText(QString::number(heightForWidth(fieldValue(m_pWidth, paperWidth))));
     m_updating = false;
 }
 
@@ -219,8 +238,7 @@ void CDlgPrint::onHeightEdited()
     if (m_updating || areaHeight <= 0)
         return;
     m_updating = true;
-    const int height = fieldValue(m_pHeight, paperHeight);
-    m_pWidth->setText(QString::number(static_cast<int>(std::trunc(double(height) / areaHeight * areaWidth))));
+    m_pWidth->setText(QString::number(widthForHeight(fieldValue(m_pHeight, paperHeight))));
     m_updating = false;
 }
 

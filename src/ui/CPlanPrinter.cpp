@@ -2,6 +2,7 @@
 
 #include "CPlan.h"
 #include "CQtDC.h"
+#include "CSketchBitmap.h"
 #include "CViewTransform.h"
 
 #include <QPainter>
@@ -86,6 +87,9 @@ bool CPlanPrinter::PrintPage(QPrinter& printer, CPlan& plan, const CViewTransfor
     transform.Printing = 1;
     transform.OutputFlag = grid ? 1 : 0;
     transform.ColourSwitch = monochrome;
+    // The background picture draws on a printing device only when asked for.
+    transform.PrintOption = backgroundPicture != 0 ? 1 : 0;
+    transform.PictureShown = plan.GetSketchBitmap().IsVisible() ? 1 : 0;
     transform.GridRelation = plan.GetScaleRelation();
     // Pens are given in screen pixels; the printer's pixels are finer.
     transform.PenFactor = screenDpi > 0 ? std::max(1, printer.logicalDpiY() / screenDpi) : 1;

@@ -35,6 +35,10 @@ public:
     CVector2F corner2;
     int paperHeight = -1; // mm, -1 while unknown (the printer's page is used)
     int paperWidth = -1;
+    // The print area (whole mm) the paper size was chosen for: an area of
+    // other proportions starts again from the printer's page.
+    int paperAreaWidth = -1;
+    int paperAreaHeight = -1;
     int backgroundPicture = 0; // 1: the background picture is printed
 
     // Maps the canvas (or the area) onto a page of the given size in printer

@@ -19,6 +19,7 @@
 #include "CStoryData.h"
 #include "CViewTransform.h"
 #include "CommandIds.h"
+#include "FreshPrinter.h"
 #include "IPlotViewHost.h"
 #include "IToolCommandUi.h"
 #include "IViewDocument.h"
@@ -841,6 +842,8 @@ bool CPlotView::OnCommand(int commandId)
         // The settings the print dialog chose (area or scale) stay as they are.
         if (m_pHost)
             m_pHost->RunPrint(*this, commandId == PrintPreview);
+        else
+            RunPrintJob(commandId == PrintPreview);
         return true;
     case CancelInPlaceContainer:
     case CancelInPlaceServer:
@@ -1150,7 +1153,8 @@ bool CPlotView::RunPrintDialog(bool preview)
     CPlan* plan = GetPlan();
     dialog.pictureAvailable =
         plan && plan->GetSketchBitmap().GetBitmap() && plan->GetSketchBitmap().IsVisible();
-    if (settings.paperWidth > 0 && settings.paperHeight > 0) {
+    if (settings.paperWidth > 0 && settings.paperHeight > 0 && settings.paperAreaWidth == dialog.areaWidth &&
+        settings.paperAreaHeight == dialog.areaHeight) {
         dialog.paperWidth = settings.paperWidth;
         dialog.paperHeight = settings.paperHeight;
         dialog.knownPaper = 1;
@@ -1165,6 +1169,8 @@ bool CPlotView::RunPrintDialog(bool preview)
     settings.scale = dialog.GetScale();
     settings.paperWidth = dialog.paperWidth;
     settings.paperHeight = dialog.paperHeight;
+    settings.paperAreaWidth = dialog.areaWidth;
+    settings.paperAreaHeight = dialog.areaHeight;
     settings.backgroundPicture = dialog.printPicture;
     return true;
 }
@@ -1203,12 +1209,16 @@ bool CPlotView::runOnApplicationPrinter(CDlgPrint& dialog)
 
 bool CPlotView::RunPrintJob(bool preview)
 {
-    return preview ? runPreview() : Print(GetPrinter());
+    if (preview)
+        return runPreview();
+    const std::unique_ptr<QPrinter> printer = FreshPrinterLike(GetPrinter());
+    return Print(*printer);
 }
 
 bool CPlotView::runPreview()
 {
-    QPrintPreviewDialog dialog(&GetPrinter(), this);
+    const std::unique_ptr<QPrinter> printer = FreshPrinterLike(GetPrinter());
+    QPrintPreviewDialog dialog(printer.get(), this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* page) { Print(*page); });
     m_pPrinter->previewRunning = true;
     if (m_pHost)

@@ -94,11 +94,11 @@ TEST(ViewCommands, DrawingExtentsWidenByTheGridPitch)
 }
 
 // A 3640 × 2730 room whose name label "洋室" stands where the case puts it.
-// At 0.05 px/mm the label's four bytes, each 200 mm wide and 360 mm high,
-// measure 40 × 18 px; its box, two pixels larger and one more on the left
-// and top, runs from 22 px left to 20 px right of its anchor and from 11 px
-// above to 9 px below it, that is -440 to +400 mm across and +220 to -180 mm
-// up. The fit adds one grid step (910 mm) around the room and the label and
+// Texts are measured at 0.1 px/mm, whatever the view's scale: the label's
+// four bytes, each 200 mm wide and 360 mm high, measure 80 × 36 px; its box,
+// two pixels larger and one more on the left and top, runs from 42 px left to
+// 40 px right of its anchor, that is -420 to +400 mm across, and from about
+// +220 to -180 mm up. The fit adds one grid step (910 mm) around the room and the label and
 // keeps the 800 × 600 px window's proportions.
 TEST(ViewCommands, WholeDrawingFitsTheExtentsAndLeavesAnEmptyPlanAlone)
 {
@@ -118,7 +118,7 @@ TEST(ViewCommands, WholeDrawingFitsTheExtentsAndLeavesAnEmptyPlanAlone)
     const Case cases[] = {
         {"inside", {1820, 1365}, {-910, -910}, {4550, 3640}, 600.0 / 4550.0},
         {"right of the room", {7280, 1365}, {-910, -910}, {7280 + 400 + 910, 3640}, 800.0 / 9500.0},
-        {"left of the room", {-1820, 1365}, {-1820 - 440 - 910, -910}, {4550, 3640}, 800.0 / 7720.0},
+        {"left of the room", {-1820, 1365}, {-1820 - 420 - 910, -910}, {4550, 3640}, 800.0 / 7700.0},
         {"below the room", {1820, -5460}, {-910, -5460 - 180 - 910}, {4550, 3640}, 600.0 / 10190.0},
     };
     for (const Case& c : cases) {

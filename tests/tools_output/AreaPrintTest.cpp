@@ -39,6 +39,7 @@ TEST_F(AreaPrintTest, PrintAndPreviewRunTheDialogAndThenTheViewsCommand)
         bench.view.commands.clear();
         bench.view.printDialogs.clear();
         bench.view.printDialogAnswer = c.confirmed;
+        bench.view.printAreaGiven = true; // as an area print before leaves it
         bench.Start(c.command);
         EXPECT_EQ(bench.view.printDialogs, std::vector<bool>{c.preview});
         EXPECT_EQ(std::vector<int>(bench.view.commands.begin(),
@@ -47,7 +48,7 @@ TEST_F(AreaPrintTest, PrintAndPreviewRunTheDialogAndThenTheViewsCommand)
                   c.sent);
         EXPECT_EQ(bench.view.commands.empty() || bench.view.commands.front() != CAreaPrintProc::kPrintDirect,
                   c.sent.empty() || c.sent.front() != CAreaPrintProc::kPrintDirect);
-        EXPECT_TRUE(bench.view.printAreas.empty()) << "no rectangle is asked for";
+        EXPECT_FALSE(bench.view.printAreaGiven) << "no rectangle: the whole plan is printed";
     }
 }
 

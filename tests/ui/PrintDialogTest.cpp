@@ -121,3 +121,38 @@ TEST(PrintDialogTest, OkReadsTheOptionsAndKeepsPaperSizesThatAreNoNumbers)
     EXPECT_EQ(bench.dialog.paperWidth, 200) << "not a 0 mm page";
     EXPECT_EQ(bench.dialog.paperHeight, 287);
 }
+
+// The real print size the dialog gave back, offered again as the known paper
+// size, is shown unchanged however often: the side worked out from the other
+// is not taken as a shorter limit. Areas limited by the width and by the height.
+TEST(PrintDialogTest, TheSizeItGaveBackComesBackUnchanged)
+{
+    const struct {
+        int areaWidth;
+        int areaHeight;
+    } areas[] = {{9200, 4650}, {4550, 9190}, {7280, 7280}, {10000, 5000}};
+    for (const auto& area : areas) {
+        int width = 0;
+        int height = 0;
+        for (int run = 0; run < 7; ++run) {
+            PrintDialogBench bench;
+            bench.dialog.preview = 1;
+            bench.dialog.areaWidth = area.areaWidth;
+            bench.dialog.areaHeight = area.areaHeight;
+            if (run > 0) {
+                bench.dialog.paperWidth = width;
+                bench.dialog.paperHeight = height;
+                bench.dialog.knownPaper = 1;
+            }
+            bench.dialog.InitDialog();
+            bench.dialog.accept();
+            if (run > 0) {
+                EXPECT_EQ(bench.dialog.paperWidth, width)
+                    << area.areaWidth << "x" << area.areaHeight << " run " << run;
+                EXPECT_EQ(bench.dialog.paperHeight, height) << area.areaWidth << "x" << area.areaHeight;
+            }
+            width = bench.dialog.paperWidth;
+            height = bench.dialog.paperHeight;
+        }
+    }
+}

@@ -13,6 +13,10 @@
 namespace {
 
 constexpr double kFar = 10000000.0;
+// Texts and room labels take their size on the device: they are measured at
+// this one scale (pixels per millimetre), so that a drawing's box is the same
+// whatever a window's zoom, and with no window at all (batch conversion).
+constexpr double kMeasuringScale = 0.1;
 
 bool isOutsideDrawing(int type)
 {
@@ -42,7 +46,9 @@ bool GetDrawingExtents(IToolView* view, CVector2F& minimum, CVector2F& maximum, 
     CPlan* plan = view ? view->GetPlan() : nullptr;
     if (!plan)
         return false;
-    CViewTransform& transform = view->GetTransform();
+    CViewTransform transform(view->GetTransform());
+    transform.Scale = kMeasuringScale;
+    transform.SetOrigin(CVector2F(0.0, 0.0));
     const CStoryData* story = transform.Story;
     CVector2F low(kFar, kFar), high(-kFar, -kFar);
     bool found = false;

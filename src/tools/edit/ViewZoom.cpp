@@ -5,6 +5,7 @@
 #include "IToolView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ViewZoom {
 
@@ -18,11 +19,13 @@ CVector2F modelAtClient(CViewTransform& transform, double x, double y)
     return model;
 }
 
+// The nearest whole device pixel: a truncated one would move the view by up
+// to a pixel toward the top left at every zoom, and a zoom in and out would drift.
 CPoint deviceOf(CViewTransform& transform, const CVector2F& model)
 {
-    CPoint device;
-    transform.WorldToDevice(model, device);
-    return device;
+    CVector2F device;
+    transform.WorldToDeviceVector(model, device);
+    return {static_cast<int>(std::lround(device.x)), static_cast<int>(std::lround(device.y))};
 }
 
 bool isOffCanvas(IToolView* view, const CVector2F& point)
@@ -38,16 +41,16 @@ void zoomKeepingCentre(IToolView* view, double factor)
 {
     CViewTransform& transform = view->GetTransform();
     CSize client = view->GetClientSize();
-    CPoint oldScroll = transform.GetScrollPosition();
     CVector2F centre = modelAtClient(transform, client.cx / 2.0, client.cy / 2.0);
     transform.ZoomAbout(factor, CRect{0, 0, client.cx, client.cy});
     CVector2F middle;
     transform.DeviceToWorld(CVector2F(client.cx / 2.0, client.cy / 2.0), middle);
     view->FitExtent(middle);
     CPoint fitted = transform.GetScrollPosition();
-    CPoint now = deviceOf(transform, centre);
-    CPoint scroll{oldScroll.x + now.x - (client.cx / 2 + oldScroll.x),
-                  oldScroll.y + now.y - (client.cy / 2 + oldScroll.y)};
+    CVector2F now;
+    transform.WorldToDeviceVector(centre, now);
+    CPoint scroll{static_cast<int>(std::lround(now.x - client.cx / 2.0)),
+                  static_cast<int>(std::lround(now.y - client.cy / 2.0))};
     if (factor < 1.0) {
         scroll.x = fitted.x <= 0 ? 0 : std::min(scroll.x, fitted.x);
         scroll.y = fitted.y <= 0 ? 0 : std::min(scroll.y, fitted.y);

@@ -35,6 +35,9 @@ int CAreaPrintProc::onStart(IToolView* view)
     if (GetCommandId() == kAreaPrintCommand)
         return 0;
     const bool preview = GetCommandId() == kPreviewCommand;
+    // Print and preview show the whole plan, whatever rectangle an area print left.
+    if (view)
+        view->SetPrintArea(CVector2F(), CVector2F(), false);
     if (view && view->RunPrintDialog(preview))
         view->SendCommand(preview ? kPrintPreview : kPrintDirect);
     return kEnd;

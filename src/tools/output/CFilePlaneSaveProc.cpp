@@ -6,6 +6,7 @@
 #include "CImageBitmap.h"
 #include "CPlan.h"
 #include "CPlotApp.h"
+#include "CSketchBitmap.h"
 #include "CViewTransform.h"
 #include "DrawingExtents.h"
 #include "IImageCanvas.h"
@@ -230,6 +231,8 @@ bool CFilePlaneSaveProc::RenderToFile(IToolView* view, const std::string& path, 
         // The view's own mapping stays as it is: the canvas is drawn through a copy.
         CViewTransform transform(view->GetTransform());
         transform.OutputFlag = m_nGridMode == 1 ? 1 : 0;
+        // Rooms over a shown picture are hatched whichever road the image takes.
+        transform.PictureShown = plan->GetSketchBitmap().IsVisible() ? 1 : 0;
         transform.GridRelation = plan->GetScaleRelation();
         transform.SetScrollPosition({0, 0});
         transform.SetExtent(CVector2F(m_renderHeader.width, m_renderHeader.height));

@@ -1,6 +1,7 @@
 #include "PlanGenerator.h"
 
 #include "CActProcManager.h"
+#include "CArchiCompass.h"
 #include "CDrawLine.h"
 #include "CDrawText.h"
 #include "CEnvData.h"
@@ -215,12 +216,25 @@ void PlanGenerator::addStair(CStoryData& story, CVector2F corner)
 
 void PlanGenerator::addText(CStoryData& story, CVector2F at, const std::string& text)
 {
+    AddText(story, at, text, 200.0);
+}
+
+void PlanGenerator::AddText(CStoryData& story, CVector2F at, const std::string& text, double height)
+{
     auto element = std::make_unique<CDrawText>();
     element->AddPoint(std::make_unique<CVector2F>(at));
     element->SetText(text);
-    element->Font().TextHeight = 200.0;
-    element->Font().TextWidth = 100.0;
+    element->Font().TextHeight = height;
+    element->Font().TextWidth = height / 2.0;
     addInStep("文字の作成", std::move(element), story);
+}
+
+void PlanGenerator::AddCompass(CStoryData& story, CVector2F first, CVector2F second)
+{
+    auto compass = std::make_unique<CArchiCompass>();
+    compass->AddPoint(std::make_unique<CVector2F>(first));
+    compass->AddPoint(std::make_unique<CVector2F>(second));
+    addInStep("方位の作成", std::move(compass), story);
 }
 
 void PlanGenerator::addLine(CStoryData& story, CVector2F a, CVector2F b)

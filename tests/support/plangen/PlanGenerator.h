@@ -52,6 +52,9 @@ public:
     void DrawRoom(int storyNumber, const std::string& type, CVector2F a, CVector2F b);
     // A door in every inner wall of the story and a window in every outer wall, in its middle.
     void AddFittings(CStoryData& story);
+    // A text of the height, and a compass spanning the two corners, each placed in an undo step of its own.
+    void AddText(CStoryData& story, CVector2F at, const std::string& text, double height);
+    void AddCompass(CStoryData& story, CVector2F first, CVector2F second);
 
 private:
     void generateStory(int size, CStoryData& story);
