@@ -178,14 +178,17 @@ bool CCompoundFile::NamesEqual(std::string_view a, std::string_view b)
     return TextCase::EqualsIgnoringCase(a, b);
 }
 
-CCompoundFile CCompoundFile::ReadFile(const std::string& path)
+CCompoundFile CCompoundFile::ReadFile(const std::string& path, std::string* bytesRead)
 {
     std::optional<std::string> bytes = AtomicFile::Read(path);
     if (!bytes) {
         const int error = errno;
         throw CFileException(CFileException::CauseFromErrno(error), path, std::strerror(error));
     }
-    return FromBytes(*bytes, path);
+    CCompoundFile file = FromBytes(*bytes, path);
+    if (bytesRead)
+        *bytesRead = std::move(*bytes);
+    return file;
 }
 
 CCompoundFile CCompoundFile::FromBytes(std::string_view bytes, const std::string& nameForErrors)
