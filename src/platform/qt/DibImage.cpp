@@ -2,6 +2,8 @@
 
 #include "DibImageCache.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -59,6 +61,20 @@ std::vector<int> pixelsUnderCentres(int first, int length, int count, bool mirro
     return pixels;
 }
 
+// `count` pixels of blue, green and red bytes as opaque RGB values. Each is
+// read as one four-byte word whose last byte, the next pixel's, is then set
+// opaque; the last pixel, whose next byte may lie past the rows, byte by byte.
+void convertPixels(const std::uint8_t* source, int count, QRgb* out)
+{
+    for (int i = 0; i + 1 < count; ++i) {
+        std::uint32_t word;
+        std::memcpy(&word, source + 3 * static_cast<size_t>(i), sizeof(word));
+        out[i] = 0xFF000000u | qFromLittleEndian(word);
+    }
+    const std::uint8_t* last = source + 3 * static_cast<size_t>(count - 1);
+    out[count - 1] = qRgb(last[2], last[1], last[0]);
+}
+
 } // namespace
 
 bool DibStretch::SameScaleAs(const DibStretch& other) const
@@ -76,8 +92,13 @@ bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& i
         return false;
     std::vector<int> columns = pixelsUnderCentres(box.x(), box.width(), stretch.size.width(), stretch.mirrorX,
                                                   part.x(), part.width());
+    // Each bitmap row is converted once, across the columns wanted only; the
+    // lines it fills pick their pixels from that.
+    const auto [lowest, highest] = std::minmax_element(columns.begin(), columns.end());
+    const int firstColumn = *lowest;
+    std::vector<QRgb> converted(static_cast<size_t>(*highest - firstColumn + 1));
     for (int& column : columns)
-        column *= 3;
+        column -= firstColumn;
     const std::vector<int> rows = pixelsUnderCentres(box.y(), box.height(), stretch.size.height(),
                                                      stretch.mirrorY, part.y(), part.height());
     const size_t rowBytes = bitmap.RowBytes();
@@ -91,10 +112,10 @@ bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& i
         }
         const int memoryRow = bitmap.height > 0 ? bitmap.Rows() - 1 - fromTop : fromTop;
         const std::uint8_t* source = bitmap.bits + static_cast<size_t>(memoryRow) * rowBytes;
-        for (int x = 0; x < part.width(); ++x) {
-            const std::uint8_t* pixel = source + columns[static_cast<size_t>(x)];
-            line[x] = qRgb(pixel[2], pixel[1], pixel[0]);
-        }
+        convertPixels(source + 3 * static_cast<size_t>(firstColumn), static_cast<int>(converted.size()),
+                      converted.data());
+        for (int x = 0; x < part.width(); ++x)
+            line[x] = converted[static_cast<size_t>(columns[static_cast<size_t>(x)])];
     }
     return true;
 }
