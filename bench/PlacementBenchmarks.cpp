@@ -6,6 +6,7 @@
 #include "CHouseEditor.h"
 #include "CPlan.h"
 #include "CPlotDoc.h"
+#include "CWallEx.h"
 #include "PlanGenerator.h"
 #include "PlanWorkbench.h"
 
@@ -34,8 +35,7 @@ double minimumOf(const std::vector<double>& values)
 // caches to the next placement as a user's undo would.
 class HouseSnapshot {
 public:
-    explicit HouseSnapshot(CPlan& plan)
-        : m_plan(plan), m_count(plan.GetHouse().GetChildList()->GetCount())
+    explicit HouseSnapshot(CPlan& plan) : m_plan(plan), m_count(plan.GetHouse().GetChildList()->GetCount())
     {
         CArchiList& children = *plan.GetHouse().GetChildList();
         if (!children.IsEmpty()) {
@@ -68,30 +68,58 @@ private:
     CArchiBase* m_last = nullptr;
 };
 
+// The alive wall of the first story from a to b, either way round.
+CArchiBase* WallBetween(CPlan& plan, const CVector2F& a, const CVector2F& b)
+{
+    CStoryData& story = FirstStory(plan);
+    for (auto& child : *plan.GetHouse().GetChildList()) {
+        auto* wall = dynamic_cast<CWallEx*>(child.get());
+        CVector2F start, end;
+        if (!wall || !wall->IsAlive() || wall->GetStory() != &story || !wall->GetEndPoints(start, end))
+            continue;
+        if ((start == a && end == b) || (start == b && end == a))
+            return wall;
+    }
+    return nullptr;
+}
+
+// Whether the edit made one undo step.
+template <typename Edit> bool madeOneStep(CPlan& plan, Edit edit)
+{
+    const int steps = plan.GetHistory().GetUndoList()->GetCount();
+    edit();
+    return plan.GetHistory().GetUndoList()->GetCount() == steps + 1;
+}
+
 // One room at the bottom left corner of the plan, below its first row.
 bool PlaceRoom(CPlan& plan, PlanGenerator& generator, int size)
 {
     const CVector2F corner(0.0, PlanGenerator::Extent(size).y);
     const CVector2F far = corner + CVector2F(PlanGenerator::kRoomWidth, PlanGenerator::kRoomDepth);
-    const int steps = plan.GetHistory().GetUndoList()->GetCount();
-    generator.DrawRoom(1, "洋室", corner, far);
-    return plan.GetHistory().GetUndoList()->GetCount() == steps + 1;
+    return madeOneStep(plan, [&] { generator.DrawRoom(1, "洋室", corner, far); });
 }
 
-void measurePlacement(benchmark::State& state, CPlan& plan, PlanGenerator& generator, int size)
+// Times one edit step (`edit` says whether it made one), taken back after
+// each repetition outside the timing.
+template <typename Edit> void measureStep(benchmark::State& state, CPlan& plan, Edit edit)
 {
     HouseSnapshot before(plan);
     for (auto _ : state) {
-        const bool placed = PlaceRoom(plan, generator, size);
+        const bool edited = edit();
         state.PauseTiming();
-        const bool restored = placed && before.UndoAndForget();
+        const bool restored = edited && before.UndoAndForget();
         state.ResumeTiming();
         if (!restored) {
-            state.SkipWithError("the room was not placed");
+            state.SkipWithError("the edit made no step of its own");
             break;
         }
     }
     state.counters["elements"] = plan.GetHouse().GetChildList()->GetCount();
+}
+
+void measurePlacement(benchmark::State& state, CPlan& plan, PlanGenerator& generator, int size)
+{
+    measureStep(state, plan, [&] { return PlaceRoom(plan, generator, size); });
 }
 
 // A drawing edited for a long time: the size-1 plan after as many rooms placed
@@ -121,19 +149,40 @@ BENCHMARK(BM_PlaceOneRoomAfterUndoCycles)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", minimumOf);
 
+// Plans of sizes 1 to 64, timed in milliseconds, the least disturbed repetition kept.
+void onPlanSizes(benchmark::internal::Benchmark* family)
+{
+    for (int size : {1, 4, 16, 32, 64})
+        family->Arg(size);
+    family->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOf);
+}
+
 void BM_PlaceOneRoom(benchmark::State& state)
 {
     const int size = state.range(0);
     measurePlacement(state, *BenchPlans::Get().Document(size).GetPlan(), BenchPlans::Get().Generator(size),
                      size);
 }
-BENCHMARK(BM_PlaceOneRoom)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(16)
-    ->Arg(32)
-    ->Arg(64)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", minimumOf);
+BENCHMARK(BM_PlaceOneRoom)->Apply(onPlanSizes);
+
+// The wall between the first two rooms of the plan's first row on the first
+// story, moved a quarter of a room's width into the second room: both rooms,
+// the walls joining it and the door in it follow. Its cost should grow with what lies
+// near the wall, not with the plan.
+void BM_MoveWall(benchmark::State& state)
+{
+    const int size = state.range(0);
+    CPlan& plan = *BenchPlans::Get().Document(size).GetPlan();
+    const double x = PlanGenerator::kRoomWidth;
+    CArchiBase* wall = WallBetween(plan, CVector2F(x, 0.0), CVector2F(x, PlanGenerator::kRoomDepth));
+    if (!wall) {
+        state.SkipWithError("no wall between the first two rooms");
+        return;
+    }
+    const CVector2F target(x + PlanGenerator::kRoomWidth / 4, PlanGenerator::kRoomDepth / 2);
+    PlanGenerator& generator = BenchPlans::Get().Generator(size);
+    measureStep(state, plan, [&] { return madeOneStep(plan, [&] { generator.MoveWall(*wall, target); }); });
+}
+BENCHMARK(BM_MoveWall)->Apply(onPlanSizes);
 
 } // namespace

@@ -84,6 +84,12 @@ void HouseElementIndex::StepBegun()
 
 void HouseElementIndex::StepEnded()
 {
+    // What the step changed takes its place in the grid for the next steps.
+    for (CArchiBase* element : m_changedInStep) {
+        auto found = m_slots.find(element);
+        if (found != m_slots.end())
+            moveInGrid(element, found->second);
+    }
     m_step = 0;
     m_changedInStep.clear();
 }
@@ -116,7 +122,11 @@ void HouseElementIndex::synchronise()
         if (found == m_slots.end())
             continue;
         refresh(element, found->second);
-        markChangedInStep(element, found->second);
+        // In a step its grid place moves when the step ends; outside, now.
+        if (m_step)
+            markChangedInStep(element, found->second);
+        else
+            moveInGrid(element, found->second);
     }
 }
 
@@ -187,10 +197,13 @@ void HouseElementIndex::refresh(CArchiBase* element, Slot& slot)
 
 void HouseElementIndex::list(CArchiBase* element, Slot& slot)
 {
-    std::vector<Ranked>& alive = m_buckets[slot.bucket].alive;
+    Bucket& bucket = m_buckets[slot.bucket];
+    std::vector<Ranked>& alive = bucket.alive;
     const Ranked entry(slot.order, element);
     alive.insert(std::lower_bound(alive.begin(), alive.end(), entry), entry);
     slot.listed = true;
+    if (bucket.grid.built)
+        putInGrid(element, slot, bucket.grid);
     ++m_membershipVersion;
 }
 
@@ -202,6 +215,7 @@ void HouseElementIndex::unlist(CArchiBase* element, Slot& slot)
         auto at = std::lower_bound(alive.begin(), alive.end(), Ranked(slot.order, element));
         if (at != alive.end() && at->second == element)
             alive.erase(at);
+        takeFromGrid(element, slot, bucket->second.grid);
     }
     slot.listed = false;
     ++m_membershipVersion;
@@ -315,7 +329,7 @@ void HouseElementIndex::addCandidates(const BucketKey& key, Bucket& bucket, cons
 void HouseElementIndex::addGridCandidates(const BucketKey& key, Bucket& bucket, const Query& query,
                                           std::vector<Ranked>& out)
 {
-    if (bucket.grid.step != m_step)
+    if (!bucket.grid.built)
         buildGrid(bucket);
     std::int64_t range[4];
     const CVector2F reach(kRelationReach, kRelationReach);
@@ -337,11 +351,11 @@ void HouseElementIndex::addGridCandidates(const BucketKey& key, Bucket& bucket, 
     const auto& cells = bucket.grid.cells;
     for (std::int64_t y = range[1]; y <= range[3]; ++y)
         for (std::int64_t x = range[0]; x <= range[2]; ++x) {
-            const std::int64_t key = cellKey(x, y);
-            auto cell = std::lower_bound(cells.begin(), cells.end(), std::make_pair(key, nullptr),
-                                         [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (; cell != cells.end() && cell->first == key; ++cell)
-                take(cell->second, true);
+            auto cell = cells.find(cellKey(x, y));
+            if (cell == cells.end())
+                continue;
+            for (CArchiBase* element : cell->second)
+                take(element, true);
         }
     for (CArchiBase* element : bucket.grid.large)
         take(element, true);
@@ -354,22 +368,65 @@ void HouseElementIndex::buildGrid(Bucket& bucket)
     Grid& grid = bucket.grid;
     grid.cells.clear();
     grid.large.clear();
-    grid.step = m_step;
+    grid.built = true;
     for (const Ranked& entry : bucket.alive) {
-        CVector2F minimum, maximum;
-        BoxOf(*entry.second, minimum, maximum);
-        std::int64_t range[4];
-        if (!cellRange(minimum, maximum, range) ||
-            (range[2] - range[0] + 1) * (range[3] - range[1] + 1) > kMostCellsPerElement) {
-            grid.large.push_back(entry.second);
-            continue;
-        }
-        for (std::int64_t y = range[1]; y <= range[3]; ++y)
-            for (std::int64_t x = range[0]; x <= range[2]; ++x)
-                grid.cells.emplace_back(cellKey(x, y), entry.second);
+        auto slot = m_slots.find(entry.second);
+        if (slot != m_slots.end())
+            putInGrid(entry.second, slot->second, grid);
     }
-    std::sort(grid.cells.begin(), grid.cells.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+void HouseElementIndex::putInGrid(CArchiBase* element, Slot& slot, Grid& grid)
+{
+    CVector2F minimum, maximum;
+    BoxOf(*element, minimum, maximum);
+    std::int64_t* range = slot.cells;
+    if (!cellRange(minimum, maximum, range) ||
+        (range[2] - range[0] + 1) * (range[3] - range[1] + 1) > kMostCellsPerElement) {
+        grid.large.push_back(element);
+        slot.gridded = Slot::Gridded::Large;
+        return;
+    }
+    for (std::int64_t y = range[1]; y <= range[3]; ++y)
+        for (std::int64_t x = range[0]; x <= range[2]; ++x)
+            grid.cells[cellKey(x, y)].push_back(element);
+    slot.gridded = Slot::Gridded::InCells;
+}
+
+void HouseElementIndex::takeFromGrid(CArchiBase* element, Slot& slot, Grid& grid)
+{
+    // The order within a cell does not matter: answers are put in house order.
+    auto remove = [element](std::vector<CArchiBase*>& elements) {
+        auto at = std::find(elements.begin(), elements.end(), element);
+        if (at == elements.end())
+            return;
+        *at = elements.back();
+        elements.pop_back();
+    };
+    if (slot.gridded == Slot::Gridded::Large)
+        remove(grid.large);
+    if (slot.gridded == Slot::Gridded::InCells) {
+        const std::int64_t* range = slot.cells;
+        for (std::int64_t y = range[1]; y <= range[3]; ++y)
+            for (std::int64_t x = range[0]; x <= range[2]; ++x) {
+                // An emptied cell keeps its place: elements come back to it.
+                auto cell = grid.cells.find(cellKey(x, y));
+                if (cell != grid.cells.end())
+                    remove(cell->second);
+            }
+    }
+    slot.gridded = Slot::Gridded::No;
+}
+
+void HouseElementIndex::moveInGrid(CArchiBase* element, Slot& slot)
+{
+    if (!slot.listed)
+        return;
+    auto bucket = m_buckets.find(slot.bucket);
+    if (bucket == m_buckets.end() || !bucket->second.grid.built)
+        return;
+    takeFromGrid(element, slot, bucket->second.grid);
+    putInGrid(element, slot, bucket->second.grid);
 }
 
 bool HouseElementIndex::cellRange(const CVector2F& minimum, const CVector2F& maximum, std::int64_t range[4])

@@ -22,9 +22,11 @@ class CStoryData;
 // made behind its back (seen by the list's version) rebuilds it whole.
 //
 // While an edit step is open, near and area questions go through a grid of
-// element boxes built at the step's first question: the elements the step
-// adds, records or changes leave the grid and are looked at one by one, the
-// others keep their geometry until the step ends, as the undo history needs.
+// element boxes, built at the first such question and from then on kept up
+// by the edits: the elements a step adds, records or changes are looked at
+// one by one while it is open and take their new place in the grid when it
+// ends; the others keep their geometry, as the undo history needs, and
+// elements coming or going (an undo, a redo) enter or leave the grid at once.
 // A step in which the index itself is built whole (what it changed before is
 // then unknown) goes without the grid.
 // Outside a step every alive element of the asked types is a candidate.
@@ -109,12 +111,15 @@ private:
         std::uint64_t changedInStep = 0;
         // The last walk over the list that found it there.
         std::uint64_t seenInWalk = 0;
+        // Where its bucket's grid holds it: the cells its box met when it was
+        // put there, or among the large ones.
+        enum class Gridded : std::uint8_t { No, InCells, Large } gridded = Gridded::No;
+        std::int64_t cells[4] = {};
     };
     struct Grid {
-        std::uint64_t step = 0;
-        // (cell, element) for every cell an element's box meets, by cell: one
-        // block of memory, kept from step to step.
-        std::vector<std::pair<std::int64_t, CArchiBase*>> cells;
+        bool built = false;
+        // The elements whose boxes meet a cell, by cell.
+        std::unordered_map<std::int64_t, std::vector<CArchiBase*>> cells;
         // Elements spanning too many cells; always candidates.
         std::vector<CArchiBase*> large;
     };
@@ -138,6 +143,10 @@ private:
     void addGridCandidates(const BucketKey& key, Bucket& bucket, const Query& query,
                            std::vector<Ranked>& out);
     void buildGrid(Bucket& bucket);
+    // Puts the listed element into its bucket's grid at its box, or takes it out.
+    static void putInGrid(CArchiBase* element, Slot& slot, Grid& grid);
+    static void takeFromGrid(CArchiBase* element, Slot& slot, Grid& grid);
+    void moveInGrid(CArchiBase* element, Slot& slot);
     static bool cellRange(const CVector2F& minimum, const CVector2F& maximum, std::int64_t range[4]);
     static std::int64_t cellKey(std::int64_t x, std::int64_t y);
 

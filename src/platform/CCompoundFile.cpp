@@ -175,11 +175,15 @@ bool CCompoundFile::NamesEqual(std::string_view a, std::string_view b)
     return TextCase::EqualsIgnoringCase(a, b);
 }
 
-CCompoundFile CCompoundFile::ReadFile(const std::string& path)
+CCompoundFile CCompoundFile::ReadFile(const std::string& path, std::string* bytesRead)
 {
     BoundedFile::Reading reading = BoundedFile::Read(path, kMaxDrawingFileBytes);
-    if (reading.ok())
-        return FromBytes(reading.bytes, path);
+    if (reading.ok()) {
+        CCompoundFile file = FromBytes(reading.bytes, path);
+        if (bytesRead)
+            *bytesRead = std::move(reading.bytes);
+        return file;
+    }
     const std::string refusal = BoundedFile::RefusalMessage(path, reading, kMaxDrawingFileBytes);
     if (!refusal.empty())
         throw CFileRefusedException(path, refusal);

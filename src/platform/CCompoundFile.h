@@ -29,8 +29,9 @@ public:
     // Reads a file. A file that is not a compound file becomes the
     // "Contents" stream of a new one. Throws CFileException when the file
     // cannot be read or a compound file is damaged, CFileRefusedException
-    // when it is no regular file or larger than any drawing.
-    static CCompoundFile ReadFile(const std::string& path);
+    // when it is no regular file or larger than any drawing. The bytes read
+    // are handed to `bytesRead` when it is given, for a caller that needs them too.
+    static CCompoundFile ReadFile(const std::string& path, std::string* bytesRead = nullptr);
     static CCompoundFile FromBytes(std::string_view bytes, const std::string& nameForErrors = {});
 
     // The whole compound file. Throws CFileException when it cannot be built.

@@ -14,7 +14,6 @@ constexpr uint16_t kFlagPreviousCabinet = 0x0001;
 constexpr uint16_t kFlagNextCabinet = 0x0002;
 constexpr uint16_t kFlagReservePresent = 0x0004;
 constexpr size_t kFileEntrySize = 16;
-constexpr size_t kBlockHeaderSize = 8;
 // No data block unpacks to more than 32 KiB; the format says so for every kind
 // of compression.
 constexpr uint32_t kMaxBlockBytes = 32768;

@@ -38,13 +38,9 @@ std::optional<qsizetype> announcedSize(const QByteArray& received)
 
 // The other end of the connection runs as this user. The socket's folder
 // keeps other users out already; this holds where that folder is shared.
-bool peerIsThisUser(qintptr descriptor)
+bool peerIsThisUser(const CInstanceHandOver::PeerUserLookup& peerUser, qintptr descriptor)
 {
-    ucred peer{};
-    socklen_t size = sizeof(peer);
-    if (getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
-        return false;
-    return size == sizeof(peer) && peer.uid == getuid();
+    return peerUser(descriptor) == getuid();
 }
 
 // A program listens under the name.
@@ -64,7 +60,10 @@ bool isUtf8(const QByteArray& text)
 
 } // namespace
 
-CInstanceHandOver::CInstanceHandOver(PathsHandler handler) : m_handler(std::move(handler)) {}
+CInstanceHandOver::CInstanceHandOver(PathsHandler handler, PeerUserLookup peerUser)
+    : m_handler(std::move(handler)), m_peerUser(std::move(peerUser))
+{
+}
 
 CInstanceHandOver::~CInstanceHandOver() = default;
 
@@ -127,8 +126,28 @@ std::optional<std::vector<std::string>> CInstanceHandOver::DecodeMessage(const Q
     return paths;
 }
 
+CInstanceHandOver::Reception CInstanceHandOver::Receive(const QByteArray& received)
+{
+    if (received.size() < kHeaderSize)
+        return Reception::Incomplete;
+    const std::optional<qsizetype> expected = announcedSize(received);
+    if (!expected || *expected > kMaxMessageSize)
+        return Reception::Refused;
+    return received.size() < *expected ? Reception::Incomplete : Reception::Complete;
+}
+
+std::optional<uid_t> CInstanceHandOver::PeerUser(qintptr descriptor)
+{
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    if (getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+        size != sizeof(peer))
+        return std::nullopt;
+    return peer.uid;
+}
+
 bool CInstanceHandOver::SendToRunning(const QString& name, const std::vector<std::string>& paths,
-                                      int timeoutMs)
+                                      int timeoutMs, const PeerUserLookup& peerUser)
 {
     const QByteArray message = EncodeMessage(paths);
     if (message.isEmpty())
@@ -141,7 +160,7 @@ bool CInstanceHandOver::SendToRunning(const QString& name, const std::vector<std
             QLocalServer::removeServer(name);
         return false;
     }
-    if (!peerIsThisUser(socket.socketDescriptor()))
+    if (!peerIsThisUser(peerUser, socket.socketDescriptor()))
         return false;
     socket.write(message);
     if (!socket.waitForBytesWritten(timeoutMs))
@@ -169,7 +188,7 @@ bool CInstanceHandOver::Listen(const QString& name)
 void CInstanceHandOver::accept()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        if (!peerIsThisUser(socket->socketDescriptor())) {
+        if (!peerIsThisUser(m_peerUser, socket->socketDescriptor())) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -183,17 +202,17 @@ void CInstanceHandOver::accept()
 void CInstanceHandOver::readFrom(QLocalSocket& socket)
 {
     QByteArray received = socket.property("received").toByteArray() + socket.readAll();
-    const std::optional<qsizetype> expected = announcedSize(received);
-    // Dropped as soon as the header shows it is not ours or too long; past
-    // what its header announced it is refused as a whole below.
-    if (received.size() >= kHeaderSize && (!expected || *expected > kMaxMessageSize)) {
-        socket.abort();
-        return;
-    }
-    if (!expected || received.size() < *expected) {
+    switch (Receive(received)) {
+    case Reception::Incomplete:
         socket.setProperty("received", received);
         return;
+    case Reception::Refused:
+        socket.abort();
+        return;
+    case Reception::Complete:
+        break;
     }
+    // Past what its header announced, a message is refused as a whole.
     const std::optional<std::vector<std::string>> paths = DecodeMessage(received);
     if (!paths) {
         socket.abort();

@@ -4,6 +4,8 @@
 #include <QLocalServer>
 #include <QString>
 
+#include <sys/types.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,11 +21,17 @@ class QLocalSocket;
 class CInstanceHandOver {
 public:
     using PathsHandler = std::function<void(const std::vector<std::string>&)>;
+    // The user id of the process at the other end of a connected socket;
+    // nothing when it cannot be told.
+    using PeerUserLookup = std::function<std::optional<uid_t>(qintptr descriptor)>;
+    // What the bytes received so far on a connection amount to.
+    enum class Reception { Incomplete, Refused, Complete };
 
     // The largest message accepted, header included.
     static constexpr qsizetype kMaxMessageSize = 64 * 1024;
 
-    explicit CInstanceHandOver(PathsHandler handler);
+    // Connections are taken only from processes of this user, as `peerUser` tells.
+    explicit CInstanceHandOver(PathsHandler handler, PeerUserLookup peerUser = PeerUser);
     ~CInstanceHandOver();
     CInstanceHandOver(const CInstanceHandOver&) = delete;
     CInstanceHandOver& operator=(const CInstanceHandOver&) = delete;
@@ -39,11 +47,19 @@ public:
     // The paths of a whole message; nothing when it is malformed, too long,
     // empty, or names a path that is not absolute or not UTF-8.
     static std::optional<std::vector<std::string>> DecodeMessage(const QByteArray& message);
+    // Whether the bytes received so far call for more, are a whole message to
+    // decode, or are refused: a header that is not ours or announces more
+    // than the bound refuses the connection before the rest arrives.
+    static Reception Receive(const QByteArray& received);
+    // The user of the process at the other end, from the kernel.
+    static std::optional<uid_t> PeerUser(qintptr descriptor);
 
     // Gives the paths to the program listening under the name and waits for
     // its acknowledgement. False when none is running or it did not answer in
-    // time; a socket left by a program that crashed is removed then.
-    static bool SendToRunning(const QString& name, const std::vector<std::string>& paths, int timeoutMs);
+    // time, or it runs as another user; a socket left by a program that
+    // crashed is removed then.
+    static bool SendToRunning(const QString& name, const std::vector<std::string>& paths, int timeoutMs,
+                              const PeerUserLookup& peerUser = PeerUser);
 
     // Starts listening; false when the name is taken by a live program.
     bool Listen(const QString& name);
@@ -53,5 +69,6 @@ private:
     void readFrom(QLocalSocket& socket);
 
     PathsHandler m_handler;
+    PeerUserLookup m_peerUser;
     std::unique_ptr<QLocalServer> m_server;
 };

@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -79,6 +80,14 @@ std::string RecentFileEntry(int index)
 std::string SummarySection(const char* name)
 {
     return std::string(name) + "-Summary";
+}
+
+// The toolkit's reader of a bar layout trusts what it reads (a damaged dock
+// area number sends it outside its arrays), so only a layout this program
+// saved, as its check shows, is handed to it; any other is left unused.
+QByteArray LayoutCheck(const QByteArray& layout)
+{
+    return QCryptographicHash::hash(layout, QCryptographicHash::Sha256);
 }
 
 QSize PrimaryScreenSize()
@@ -410,18 +419,27 @@ void CMainFrame::restoreBarState()
                            ? kBarStateName
                            : kOldBarStateName;
     const auto state = profile.GetProfileBinary(SummarySection(name), "State");
-    if (state && !state->empty())
-        restoreState(
-            QByteArray(reinterpret_cast<const char*>(state->data()), static_cast<qsizetype>(state->size())));
+    const auto check = profile.GetProfileBinary(SummarySection(name), "Check");
+    if (!state || state->empty() || !check)
+        return;
+    const QByteArray layout(reinterpret_cast<const char*>(state->data()),
+                            static_cast<qsizetype>(state->size()));
+    if (LayoutCheck(layout) !=
+        QByteArray(reinterpret_cast<const char*>(check->data()), static_cast<qsizetype>(check->size())))
+        return;
+    restoreState(layout);
 }
 
 void CMainFrame::saveBarState()
 {
     const CRegistryProfile& profile = m_app.GetProfile();
     const QByteArray state = saveState();
+    const QByteArray check = LayoutCheck(state);
     profile.WriteProfileInt(SummarySection(kBarStateName), "Bars", 2);
     profile.WriteProfileBinary(SummarySection(kBarStateName), "State",
                                std::vector<uint8_t>(state.begin(), state.end()));
+    profile.WriteProfileBinary(SummarySection(kBarStateName), "Check",
+                               std::vector<uint8_t>(check.begin(), check.end()));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -1172,8 +1190,16 @@ void CMainFrame::OnDocumentTitleChanged(CPlotDoc& document)
         windows[i]->setWindowTitle(windows.size() == 1 ? title : title + QStringLiteral(":%1").arg(i + 1));
 }
 
+void CMainFrame::ReloadFromRegistry()
+{
+    loadRecentFiles();
+    updateRecentFileItems();
+    restoreBarState();
+}
+
 void CMainFrame::loadRecentFiles()
 {
+    m_recentFiles.clear();
     for (int i = 0; i < kRecentFileCount; ++i) {
         std::string path = m_app.GetProfile().GetProfileString(kRecentFileSection, RecentFileEntry(i));
         if (!path.empty())

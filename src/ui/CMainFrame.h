@@ -144,6 +144,9 @@ public:
     QStringList ShownPaneTexts() const;
     // The recently used drawings, newest first; kept in the registry.
     const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
+    // Takes the recent files and the bar layout from the registry again, as
+    // the window does when it is made, whatever the registry holds.
+    void ReloadFromRegistry();
     // Opens a drawing chosen from the recent files of the File menu.
     void SetRecentFileOpener(std::function<bool(const std::string&)> opener)
     {

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace DesktopViewer {
 
 namespace {
@@ -39,15 +41,32 @@ QString queryXdgMime(const std::vector<std::string>& arguments)
     return QString::fromStdString(Run("xdg-mime", arguments).value_or(std::string())).trimmed();
 }
 
-// The first word of an Exec value: quoted words keep their blanks.
+// The first word of an Exec value: a quoted word keeps its blanks, and a
+// backslash in it keeps the character after it; nothing without the closing quote.
 QString firstWord(const QString& exec)
 {
     const QString value = exec.trimmed();
-    if (value.startsWith(QLatin1Char('"'))) {
-        const qsizetype end = value.indexOf(QLatin1Char('"'), 1);
-        return end > 0 ? value.mid(1, end - 1) : QString();
+    if (!value.startsWith(QLatin1Char('"')))
+        return value.section(QLatin1Char(' '), 0, 0);
+    QString word;
+    for (qsizetype i = 1; i < value.size(); ++i) {
+        if (value[i] == QLatin1Char('"'))
+            return word;
+        if (value[i] == QLatin1Char('\\') && i + 1 < value.size())
+            ++i;
+        word += value[i];
     }
-    return value.section(QLatin1Char(' '), 0, 0);
+    return {};
+}
+
+// A field code (%f, %U) stands for arguments, and no program's name holds a
+// control character: neither is a program to start.
+bool isProgramName(const QString& word)
+{
+    if (word.isEmpty() || word.startsWith(QLatin1Char('%')))
+        return false;
+    return std::none_of(word.begin(), word.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 } // namespace
@@ -59,8 +78,10 @@ std::string ExecProgram(const std::string& desktopEntryText)
         const QString trimmed = line.trimmed();
         if (trimmed.startsWith(QLatin1Char('[')))
             inEntry = trimmed == QStringLiteral("[Desktop Entry]");
-        else if (inEntry && trimmed.startsWith(QStringLiteral("Exec=")))
-            return firstWord(trimmed.mid(5)).toStdString();
+        else if (inEntry && trimmed.startsWith(QStringLiteral("Exec="))) {
+            const QString program = firstWord(trimmed.mid(5));
+            return isProgramName(program) ? program.toStdString() : std::string();
+        }
     }
     return {};
 }

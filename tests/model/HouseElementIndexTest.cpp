@@ -76,6 +76,29 @@ struct IndexFixture {
                 << when << ", question " << i;
     }
 
+    // Inside a step: every alive element of the grid types whose box meets the
+    // box is a candidate, and every candidate is alive, in house order.
+    void expectBoxAnswered(CStoryData* story, CVector2F minimum, CVector2F maximum, const std::string& when)
+    {
+        Query query;
+        query.story = story;
+        query.type = HouseElementIndex::IsGridType;
+        query.hasBox = true;
+        query.minimum = minimum;
+        query.maximum = maximum;
+        const std::vector<CArchiBase*> candidates = HouseElementIndex::AliveChildren(house, query);
+        const std::vector<CArchiBase*> alive = WalkAlive(house, query);
+        const auto rank = [&](CArchiBase* element) { return std::find(alive.begin(), alive.end(), element); };
+        EXPECT_TRUE(std::is_sorted(candidates.begin(), candidates.end(), [&](CArchiBase* a, CArchiBase* b) {
+            return rank(a) < rank(b);
+        })) << when;
+        for (CArchiBase* element : alive)
+            if (BoxesMeet(*element, query))
+                EXPECT_NE(std::find(candidates.begin(), candidates.end(), element), candidates.end()) << when;
+        for (CArchiBase* element : candidates)
+            EXPECT_NE(rank(element), alive.end()) << when;
+    }
+
     TestModelServices services;
     CHouse house;
     CHouseEditor history;
@@ -183,30 +206,9 @@ TEST(HouseElementIndex, GridFindsEveryElementTheBoxMeets)
     f.expectInStep("before the step");
     ASSERT_TRUE(f.history.BeginStep("step"));
     for (int round = 0; round < 2; ++round) {
-        for (const Case& c : cases) {
-            Query query;
-            query.story = c.story;
-            query.type = HouseElementIndex::IsGridType;
-            query.hasBox = true;
-            query.minimum = c.minimum;
-            query.maximum = c.maximum;
-            const std::vector<CArchiBase*> candidates = HouseElementIndex::AliveChildren(f.house, query);
-            const std::vector<CArchiBase*> alive = WalkAlive(f.house, query);
-            EXPECT_TRUE(std::is_sorted(candidates.begin(), candidates.end(),
-                                       [&](CArchiBase* a, CArchiBase* b) {
-                                           return std::find(alive.begin(), alive.end(), a) <
-                                                  std::find(alive.begin(), alive.end(), b);
-                                       }))
-                << c.name;
-            for (CArchiBase* element : alive) {
-                if (BoxesMeet(*element, query)) {
-                    EXPECT_NE(std::find(candidates.begin(), candidates.end(), element), candidates.end())
-                        << c.name << ", round " << round;
-                }
-            }
-            for (CArchiBase* element : candidates)
-                EXPECT_NE(std::find(alive.begin(), alive.end(), element), alive.end()) << c.name;
-        }
+        for (const Case& c : cases)
+            f.expectBoxAnswered(c.story, c.minimum, c.maximum,
+                                std::string(c.name) + ", round " + std::to_string(round));
         // What the step adds and records is found where it is now.
         f.add(kTypeWall, f.first, cell, cell, cell + 1, cell + 1);
         CArchiBase* moved = f.house.GetChildList()->begin()->get();
@@ -214,6 +216,41 @@ TEST(HouseElementIndex, GridFindsEveryElementTheBoxMeets)
         SetRectangle(*moved, 5.0e8, 5.0e8, 5.0e8 + 1, 5.0e8 + 1);
     }
     f.history.EndStep();
+}
+
+// The grid outlives its step: what a step moved or added, and what an undo
+// takes away, is found where it is, or no more, in the steps after.
+TEST(HouseElementIndex, GridFollowsTheEditsOfEveryStep)
+{
+    const double cell = HouseElementIndex::kCellSize;
+    IndexFixture f;
+    for (int i = 0; i < 30; ++i)
+        f.add(i % 2 ? kTypeWall : kTypeRoom, f.first, i * 1000.0, 0, i * 1000.0 + 900, 2000);
+    f.expectInStep("before the steps");
+    const auto expectEverywhere = [&](const std::string& when) {
+        ASSERT_TRUE(f.history.BeginStep(when));
+        for (double x = -cell; x <= 9 * cell; x += cell / 2)
+            for (double y = -cell; y <= 2 * cell; y += cell / 2)
+                f.expectBoxAnswered(f.first, {x, y}, {x + 100, y + 100}, when);
+        f.history.EndStep();
+    };
+    expectEverywhere("the first step");
+
+    ASSERT_TRUE(f.history.BeginStep("move"));
+    f.expectBoxAnswered(f.first, {0, 0}, {cell, cell}, "while moving");
+    CArchiBase* moved = f.house.GetChildList()->begin()->get();
+    f.history.Record(moved, CObjectEntry::kErased);
+    SetRectangle(*moved, 5 * cell, cell, 5 * cell + 500, cell + 500);
+    CArchiBase* added = f.add(kTypeWall, f.first, 7 * cell, cell, 7 * cell + 10, cell + 3000);
+    f.history.Record(added, CObjectEntry::kCreated);
+    f.history.EndStep();
+    expectEverywhere("the step after the move");
+
+    // Back over the empty step and the move: the added wall goes.
+    ASSERT_TRUE(f.history.Undo());
+    ASSERT_TRUE(f.history.Undo());
+    ASSERT_FALSE(added->IsAlive());
+    expectEverywhere("after the undo");
 }
 
 } // namespace

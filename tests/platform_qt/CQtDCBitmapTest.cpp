@@ -285,6 +285,42 @@ TEST(DibImageCache, StretchesOnlyThePartOnTheDeviceAndKeepsItForRedrawsAtItsScal
     EXPECT_EQ(cache.Stretches(), stretchesBefore + 1);
 }
 
+// A window-sized part is stretched in bands on several threads, from the
+// bitmap's own rows or from a converted copy: either way every pixel is the
+// bitmap pixel under its centre, up to the last pixel of the last row in
+// memory, which no padding follows (rows of 300 bytes).
+TEST(DibImage, ALargeStretchShowsThePixelUnderEachCentreFromEitherRows)
+{
+    constexpr int width = 100, height = 60, rowBytes = 3 * width;
+    std::vector<std::uint8_t> bits(static_cast<size_t>(rowBytes) * height);
+    for (size_t i = 0; i < bits.size(); ++i)
+        bits[i] = static_cast<std::uint8_t>(i * 7 + i / rowBytes);
+    // Eleven times as large: 1100 × 660 device pixels.
+    const DibStretch stretch{
+        {0, 0, width, height}, {11 * width, 11 * height}, false, false, {0, 0, 11 * width, 11 * height}};
+    for (const bool bottomUp : {true, false}) {
+        CDibView view;
+        view.bits = bits.data();
+        view.byteCount = bits.size();
+        view.width = width;
+        view.height = bottomUp ? height : -height;
+        const QImage converted = QImage(bits.data(), width, height, rowBytes, QImage::Format_BGR888)
+                                     .convertToFormat(QImage::Format_RGB32);
+        for (const QImage* rows : {static_cast<const QImage*>(nullptr), &converted}) {
+            SCOPED_TRACE(std::string(bottomUp ? "bottom-up" : "top-down") +
+                         (rows ? ", converted" : ", own rows"));
+            QImage image(stretch.size, QImage::Format_RGB32);
+            ASSERT_TRUE(StretchDibInto(view, stretch, image, rows));
+            int wrong = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    wrong +=
+                        (image.pixel(x, y) & 0xFFFFFF) != view.PixelRgb((2 * x + 1) / 22, (2 * y + 1) / 22);
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
 // The printer draws through its own engine, which may compress the picture
 // as a JPEG: four grey quarters, 8 × 4 pixels each, keep their tones through
 // it. Mirrored left to right, the picture must come out so on the page.

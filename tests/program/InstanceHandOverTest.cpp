@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +112,33 @@ TEST(InstanceHandOverMessage, PathsSurviveTheRoundTripAndBadMessagesAreRefused)
                     .isEmpty());
 }
 
+// The socket reader decides from the header alone: a message announcing more
+// than the bound is refused before its bytes are waited for.
+TEST(InstanceHandOverMessage, TheHeaderDecidesWhetherToWaitForTheRest)
+{
+    using Reception = CInstanceHandOver::Reception;
+    constexpr qsizetype kHeaderSize = 12;
+    const quint32 largestPayload = CInstanceHandOver::kMaxMessageSize - kHeaderSize;
+    const QByteArray whole = CInstanceHandOver::EncodeMessage({"/a.ZCG"});
+    const struct {
+        const char* what;
+        QByteArray received;
+        Reception expected;
+    } cases[] = {
+        {"nothing yet", QByteArray(), Reception::Incomplete},
+        {"part of the header", whole.left(kHeaderSize - 1), Reception::Incomplete},
+        {"a header at the bound", withHeader("/", largestPayload), Reception::Incomplete},
+        {"a header one byte over the bound", withHeader("", largestPayload + 1), Reception::Refused},
+        {"a header announcing 4 GiB", withHeader("", 0xFFFFFFFFu), Reception::Refused},
+        {"another header", QByteArray("KV3OPEN2") + whole.mid(8), Reception::Refused},
+        {"part of a message", whole.chopped(1), Reception::Incomplete},
+        {"a whole message", whole, Reception::Complete},
+        {"more than announced", whole + "/b", Reception::Complete},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(CInstanceHandOver::Receive(entry.received), entry.expected) << entry.what;
+}
+
 TEST(InstanceHandOverName, OtherSettingsOrAnotherDisplayGiveAnotherName)
 {
     const QString name = CInstanceHandOver::ServerName("/home/a/.config/Kalvento3/registry", ":0");
@@ -148,6 +177,43 @@ TEST_F(InstanceHandOverTest, ABadOrOversizedMessageGetsNoAnswerAndOpensNothing)
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_received.empty());
+}
+
+// Where the socket's folder is shared, the user id the kernel gives for the
+// other end keeps the two programs apart, whichever end asks.
+TEST_F(InstanceHandOverTest, NoPathsPassBetweenProgramsOfDifferentUsers)
+{
+    const struct {
+        const char* what;
+        CInstanceHandOver::PeerUserLookup peerUser;
+    } strangers[] = {
+        {"another user", [](qintptr) { return std::optional<uid_t>(getuid() + 1); }},
+        {"a user that cannot be told", [](qintptr) { return std::optional<uid_t>(); }},
+    };
+    const std::vector<std::string> paths = {"/home/user/plan.ZCG"};
+    ASSERT_TRUE(m_handOver.Listen(socketPath()));
+    int count = 0;
+    for (const auto& stranger : strangers) {
+        // The running program takes nothing from the stranger.
+        std::vector<std::vector<std::string>> taken;
+        CInstanceHandOver guarded([&](const std::vector<std::string>& opened) { taken.push_back(opened); },
+                                  stranger.peerUser);
+        const QString guardedName =
+            QString::fromStdString(m_folder.file("guarded" + std::to_string(++count)).string());
+        ASSERT_TRUE(guarded.Listen(guardedName)) << stranger.what;
+        auto refused = std::async(std::launch::async,
+                                  [&] { return CInstanceHandOver::SendToRunning(guardedName, paths, 3000); });
+        EXPECT_FALSE(served(refused)) << stranger.what;
+
+        // A second start gives nothing to the stranger's program.
+        auto withheld = std::async(std::launch::async, [&] {
+            return CInstanceHandOver::SendToRunning(socketPath(), paths, 3000, stranger.peerUser);
+        });
+        EXPECT_FALSE(served(withheld)) << stranger.what;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(taken.empty()) << stranger.what;
+        EXPECT_TRUE(m_received.empty()) << stranger.what;
+    }
 }
 
 TEST_F(InstanceHandOverTest, ASocketLeftByACrashIsRemovedAndALiveOneKept)

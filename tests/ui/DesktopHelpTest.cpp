@@ -46,6 +46,13 @@ TEST(DesktopHelpTest, TheViewerIsTheProgramOfTheDesktopEntry)
         {"[Desktop Entry]\nExec=\"/opt/My Viewer/view\" --page 1 %f\n", "/opt/My Viewer/view"},
         {"[Desktop Action New]\nExec=other\n[Desktop Entry]\nName=x\n", ""},
         {"", ""},
+        {"[Desktop Entry]\nExec=\"/opt/a \\\"b\\\"/view\" %f\n", "/opt/a \"b\"/view"},
+        {"[Desktop Entry]\nExec=\"/opt/unclosed %f\n", ""},
+        {"[Desktop Entry]\nExec=%f\n", ""},
+        {"[Desktop Entry]\nExec=view\x01"
+         "er %f\n",
+         ""},
+        {"[Desktop Entry]\nExec=\"view\ter\"\n", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DesktopViewer::ExecProgram(c.entry), c.program) << c.entry;

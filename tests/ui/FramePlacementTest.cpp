@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using FramePlacement::Rect;
@@ -120,10 +122,53 @@ TEST_F(FramePersistenceTest, BarLayoutIsStoredUnderItsNameAndTheOlderNameIsReadW
 
     // Only the older layout: it is taken.
     const auto state = app.GetProfile().GetProfileBinary("ToolBar310-Summary", "State");
-    ASSERT_TRUE(state.has_value());
+    const auto check = app.GetProfile().GetProfileBinary("ToolBar310-Summary", "Check");
+    ASSERT_TRUE(state.has_value() && check.has_value());
     app.GetProfile().DeleteSection("ToolBar310-Summary");
     app.GetProfile().WriteProfileBinary("ToolBars-Summary", "State", *state);
+    app.GetProfile().WriteProfileBinary("ToolBars-Summary", "Check", *check);
     CMainFrame frame(app);
     frame.show();
     EXPECT_FALSE(frame.MainToolBar().isVisible());
+}
+
+// The toolkit reads a bar layout without checking it: a damaged one (here a
+// dock area number far out of range) ended the program at every start. Only
+// the layout the program saved, unchanged, is taken.
+TEST_F(FramePersistenceTest, ADamagedOrForeignBarLayoutIsLeftUnused)
+{
+    {
+        CMainFrame frame(app);
+        frame.show();
+        frame.MainToolBar().hide();
+        frame.close();
+    }
+    const auto saved = app.GetProfile().GetProfileBinary("ToolBar310-Summary", "State");
+    ASSERT_TRUE(saved.has_value() && saved->size() > 16);
+    std::vector<uint8_t> damaged = *saved;
+    // The first dock area's number (a big-endian int after the dock state
+    // marker 0xFD and the area count) made a billion.
+    const auto marker = std::find(damaged.begin() + 8, damaged.end(), 0xFD);
+    ASSERT_LT(marker + 8, damaged.end());
+    marker[5] = 0x40;
+    const struct {
+        const char* what;
+        std::vector<uint8_t> state;
+        bool keepCheck;
+    } cases[] = {
+        {"a damaged layout under the saved check", damaged, true},
+        {"a damaged layout without a check", damaged, false},
+        {"the saved layout without its check", *saved, false},
+    };
+    const auto check = app.GetProfile().GetProfileBinary("ToolBar310-Summary", "Check");
+    for (const auto& c : cases) {
+        app.GetProfile().WriteProfileBinary("ToolBar310-Summary", "State", c.state);
+        if (c.keepCheck)
+            app.GetProfile().WriteProfileBinary("ToolBar310-Summary", "Check", *check);
+        else
+            app.GetProfile().DeleteEntry("ToolBar310-Summary", "Check");
+        CMainFrame frame(app);
+        frame.show();
+        EXPECT_TRUE(frame.MainToolBar().isVisible()) << c.what;
+    }
 }

@@ -1,12 +1,12 @@
 #include "CDiskFileStamp.h"
 
+#include "AtomicFile.h"
 #include "FileSizeLimits.h"
 
 #include <sys/stat.h>
 
-#include <array>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace {
@@ -18,10 +18,18 @@ std::string absolutePath(const std::string& path)
     return error ? path : absolute.lexically_normal().string();
 }
 
-// 64-bit FNV-1a: any change of a byte changes it, and a drawing of a few
-// megabytes is read in a few milliseconds.
+// Eight bytes at a time: each step is one-to-one in both the word and the
+// digest so far, so any change within one word changes the digest, and a
+// drawing of a few megabytes takes well under a millisecond. Digests are
+// kept in memory only, never stored.
 constexpr std::uint64_t kDigestStart = 0xcbf29ce484222325ULL;
-constexpr std::uint64_t kDigestPrime = 0x100000001b3ULL;
+constexpr std::uint64_t kDigestFactor = 0x9e3779b97f4a7c15ULL;
+
+std::uint64_t mixWord(std::uint64_t digest, std::uint64_t word)
+{
+    digest = (digest ^ word) * kDigestFactor;
+    return digest ^ (digest >> 32);
+}
 
 } // namespace
 
@@ -33,6 +41,17 @@ CDiskFileStamp CDiskFileStamp::Of(const std::string& path)
     if (stamp.m_known && static_cast<std::uint64_t>(stamp.m_size) <= kMaxDrawingFileBytes)
         stamp.m_digest = digestOf(stamp.m_path);
     return stamp;
+}
+
+CDiskFileStamp CDiskFileStamp::BeforeReading(const std::string& path)
+{
+    return statusOf(path);
+}
+
+void CDiskFileStamp::SetContentsRead(std::string_view bytes)
+{
+    if (m_known)
+        m_digest = digestOfBytes(bytes);
 }
 
 CDiskFileStamp CDiskFileStamp::statusOf(const std::string& path)
@@ -53,21 +72,24 @@ CDiskFileStamp CDiskFileStamp::statusOf(const std::string& path)
 
 std::optional<std::uint64_t> CDiskFileStamp::digestOf(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const std::optional<std::string> bytes = AtomicFile::Read(path, kMaxDrawingFileBytes);
+    if (!bytes)
         return std::nullopt;
-    std::array<char, 65536> block;
-    std::uint64_t digest = kDigestStart;
-    while (file.read(block.data(), block.size()) || file.gcount() > 0) {
-        const auto count = static_cast<size_t>(file.gcount());
-        for (size_t i = 0; i < count; ++i) {
-            digest ^= static_cast<unsigned char>(block[i]);
-            digest *= kDigestPrime;
-        }
+    return digestOfBytes(*bytes);
+}
+
+std::uint64_t CDiskFileStamp::digestOfBytes(std::string_view bytes)
+{
+    std::uint64_t digest = mixWord(kDigestStart, bytes.size());
+    size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof(word));
+        digest = mixWord(digest, word);
     }
-    if (file.bad())
-        return std::nullopt;
-    return digest;
+    std::uint64_t last = 0;
+    std::memcpy(&last, bytes.data() + at, bytes.size() - at);
+    return mixWord(digest, last);
 }
 
 bool CDiskFileStamp::Names(const std::string& path) const

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // What a file on disk looked like when the program last read or wrote it:
 // a later look tells whether another program has written it since. A save
@@ -14,6 +15,10 @@ class CDiskFileStamp {
 public:
     // The file as it stands now; an unknown stamp when it cannot be seen.
     static CDiskFileStamp Of(const std::string& path);
+    // The file as it stands now, with the contents just read from it: taken
+    // before the reading, so that a write while it lasts counts as a change.
+    static CDiskFileStamp BeforeReading(const std::string& path);
+    void SetContentsRead(std::string_view bytes);
 
     bool IsKnown() const { return m_known; }
     // Whether the path names the file this stamp was taken of.
@@ -24,6 +29,7 @@ public:
 private:
     static CDiskFileStamp statusOf(const std::string& path);
     static std::optional<std::uint64_t> digestOf(const std::string& path);
+    static std::uint64_t digestOfBytes(std::string_view bytes);
     bool sameStatusAs(const CDiskFileStamp& other) const;
 
     bool m_known = false;

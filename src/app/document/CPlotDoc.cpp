@@ -410,10 +410,11 @@ bool CPlotDoc::OnOpenDocument(const std::string& path)
     std::unique_ptr<CCompoundFile> file;
     // Taken before reading: a write while the file is read then counts as a
     // change made elsewhere, and the next save over it asks.
-    const CDiskFileStamp stamp = CDiskFileStamp::Of(path);
+    CDiskFileStamp stamp = CDiskFileStamp::BeforeReading(path);
     // Reading takes a while for a large plan or background picture.
     setWaitCursor(true);
-    std::string failure = readDrawingFile(path, file);
+    std::string bytes;
+    std::string failure = readDrawingFile(path, file, bytes);
     setWaitCursor(false);
     m_nFileVersion = CArchive::kCurrentFileVersion;
     if (!failure.empty()) {
@@ -433,15 +434,17 @@ bool CPlotDoc::OnOpenDocument(const std::string& path)
     handPlanToTools();
     SetPathName(path, true);
     SetModifiedFlag(false);
+    stamp.SetContentsRead(bytes);
     m_diskStamp = stamp;
     arrangeWindowsAfterOpen();
     return true;
 }
 
-std::string CPlotDoc::readDrawingFile(const std::string& path, std::unique_ptr<CCompoundFile>& file)
+std::string CPlotDoc::readDrawingFile(const std::string& path, std::unique_ptr<CCompoundFile>& file,
+                                      std::string& bytes)
 {
     try {
-        file = std::make_unique<CCompoundFile>(CCompoundFile::ReadFile(path));
+        file = std::make_unique<CCompoundFile>(CCompoundFile::ReadFile(path, &bytes));
         const std::string* contents = file->FindStream(CCompoundFile::kContentsStream);
         if (!contents)
             throw CArchiveException(CArchiveException::badIndex, CCompoundFile::kContentsStream);

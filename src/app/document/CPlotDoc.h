@@ -156,7 +156,9 @@ private:
     void releasePlanObjects();
 
     void handPlanToTools();
-    std::string readDrawingFile(const std::string& path, std::unique_ptr<CCompoundFile>& file);
+    // Reads the drawing into the plan; `bytes` receives the file as it was read.
+    std::string readDrawingFile(const std::string& path, std::unique_ptr<CCompoundFile>& file,
+                                std::string& bytes);
     void arrangeWindowsAfterNew();
     void arrangeWindowsAfterOpen();
     void postFitCommands();

@@ -2,8 +2,11 @@
 
 #include "DibImageCache.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -59,6 +62,20 @@ std::vector<int> pixelsUnderCentres(int first, int length, int count, bool mirro
     return pixels;
 }
 
+// `count` pixels of blue, green and red bytes as opaque RGB values. Each is
+// read as one four-byte word whose last byte, the next pixel's, is then set
+// opaque; the last pixel, whose next byte may lie past the rows, byte by byte.
+void convertPixels(const std::uint8_t* source, int count, QRgb* out)
+{
+    for (int i = 0; i + 1 < count; ++i) {
+        std::uint32_t word;
+        std::memcpy(&word, source + 3 * static_cast<size_t>(i), sizeof(word));
+        out[i] = 0xFF000000u | qFromLittleEndian(word);
+    }
+    const std::uint8_t* last = source + 3 * static_cast<size_t>(count - 1);
+    out[count - 1] = qRgb(last[2], last[1], last[0]);
+}
+
 } // namespace
 
 bool DibStretch::SameScaleAs(const DibStretch& other) const
@@ -66,36 +83,96 @@ bool DibStretch::SameScaleAs(const DibStretch& other) const
     return box == other.box && size == other.size && mirrorX == other.mirrorX && mirrorY == other.mirrorY;
 }
 
-bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& image)
+namespace {
+
+// The lines of a stretched part, from the bitmap pixels under their centres.
+// Lines apart from each other can be written at the same time.
+class LineStretcher {
+public:
+    LineStretcher(const CDibView& bitmap, const DibStretch& stretch, QImage& image, const QImage* converted)
+        : m_bitmap(bitmap), m_converted(converted), m_width(stretch.part.width()), m_lines(image.bits()),
+          m_lineBytes(static_cast<size_t>(image.bytesPerLine()))
+    {
+        const QRect& box = stretch.box;
+        const QRect& part = stretch.part;
+        m_columns = pixelsUnderCentres(box.x(), box.width(), stretch.size.width(), stretch.mirrorX, part.x(),
+                                       part.width());
+        m_rows = pixelsUnderCentres(box.y(), box.height(), stretch.size.height(), stretch.mirrorY, part.y(),
+                                    part.height());
+        const auto [lowest, highest] = std::minmax_element(m_columns.begin(), m_columns.end());
+        m_firstColumn = *lowest;
+        m_span = *highest - m_firstColumn + 1;
+        for (int& column : m_columns)
+            column -= m_firstColumn;
+    }
+
+    // Writes the lines from `from` up to `to`. Each bitmap row is converted
+    // once, across the columns wanted only, unless a converted copy is at
+    // hand; the lines it fills pick their pixels from that.
+    void Write(int from, int to) const
+    {
+        std::vector<QRgb> convertedRow(m_converted ? 0 : static_cast<size_t>(m_span));
+        for (int y = from; y < to; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(m_lines + static_cast<size_t>(y) * m_lineBytes);
+            const int fromTop = m_rows[static_cast<size_t>(y)];
+            // Shown larger than its pixels, a bitmap row fills several lines alike.
+            if (y > from && fromTop == m_rows[static_cast<size_t>(y) - 1]) {
+                std::memcpy(line, line - m_lineBytes / sizeof(QRgb),
+                            static_cast<size_t>(m_width) * sizeof(QRgb));
+                continue;
+            }
+            const int memoryRow = m_bitmap.height > 0 ? m_bitmap.Rows() - 1 - fromTop : fromTop;
+            const QRgb* source = convertedRow.data();
+            if (m_converted)
+                source = reinterpret_cast<const QRgb*>(m_converted->constScanLine(memoryRow)) + m_firstColumn;
+            else
+                convertPixels(m_bitmap.bits + static_cast<size_t>(memoryRow) * m_bitmap.RowBytes() +
+                                  3 * static_cast<size_t>(m_firstColumn),
+                              m_span, convertedRow.data());
+            for (int x = 0; x < m_width; ++x)
+                line[x] = source[m_columns[static_cast<size_t>(x)]];
+        }
+    }
+
+private:
+    const CDibView& m_bitmap;
+    const QImage* m_converted;
+    int m_width;
+    uchar* m_lines;
+    size_t m_lineBytes;
+    std::vector<int> m_columns;
+    std::vector<int> m_rows;
+    int m_firstColumn = 0;
+    int m_span = 0;
+};
+
+// A part of a window's size is shared among a few threads, as the painter
+// shares its own large blits; a small part is not worth starting one.
+constexpr qint64 kPixelsPerThread = 256 * 1024;
+constexpr unsigned kMostThreads = 4;
+
+} // namespace
+
+bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& image, const QImage* converted)
 {
-    const QRect& box = stretch.box;
     const QRect& part = stretch.part;
     if (part.isEmpty() || !QRect(QPoint(), stretch.size).contains(part) ||
         image.format() != QImage::Format_RGB32 || image.width() < part.width() ||
         image.height() < part.height())
         return false;
-    std::vector<int> columns = pixelsUnderCentres(box.x(), box.width(), stretch.size.width(), stretch.mirrorX,
-                                                  part.x(), part.width());
-    for (int& column : columns)
-        column *= 3;
-    const std::vector<int> rows = pixelsUnderCentres(box.y(), box.height(), stretch.size.height(),
-                                                     stretch.mirrorY, part.y(), part.height());
-    const size_t rowBytes = bitmap.RowBytes();
-    for (int y = 0; y < part.height(); ++y) {
-        const int fromTop = rows[static_cast<size_t>(y)];
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        // Shown larger than its pixels, a bitmap row fills several lines alike.
-        if (y > 0 && fromTop == rows[static_cast<size_t>(y) - 1]) {
-            std::memcpy(line, image.constScanLine(y - 1), static_cast<size_t>(part.width()) * sizeof(QRgb));
-            continue;
-        }
-        const int memoryRow = bitmap.height > 0 ? bitmap.Rows() - 1 - fromTop : fromTop;
-        const std::uint8_t* source = bitmap.bits + static_cast<size_t>(memoryRow) * rowBytes;
-        for (int x = 0; x < part.width(); ++x) {
-            const std::uint8_t* pixel = source + columns[static_cast<size_t>(x)];
-            line[x] = qRgb(pixel[2], pixel[1], pixel[0]);
-        }
-    }
+    const LineStretcher stretcher(bitmap, stretch, image, converted);
+    const qint64 pixels = static_cast<qint64>(part.width()) * part.height();
+    const unsigned threads = static_cast<unsigned>(
+        std::clamp<qint64>(pixels / kPixelsPerThread, 1,
+                           std::min(kMostThreads, std::max(1u, std::thread::hardware_concurrency()))));
+    const int band = (part.height() + static_cast<int>(threads) - 1) / static_cast<int>(threads);
+    std::vector<std::thread> helpers;
+    for (int from = band; from < part.height(); from += band)
+        helpers.emplace_back(
+            [&stretcher, from, to = std::min(from + band, part.height())] { stretcher.Write(from, to); });
+    stretcher.Write(0, std::min(band, part.height()));
+    for (std::thread& helper : helpers)
+        helper.join();
     return true;
 }
 

@@ -48,4 +48,8 @@ struct DibStretch {
 // colour-on-colour stretch picks it): only the part is read and written,
 // however large the picture is shown. False, writing nothing, when the part
 // lies outside what is shown or the image is too small or of another form.
-bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& image);
+// `converted`, when given, is the bitmap converted to 32-bit pixels with its
+// rows in memory order (DibImageCache): its rows are read instead of
+// converting the bitmap's.
+bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& image,
+                    const QImage* converted = nullptr);

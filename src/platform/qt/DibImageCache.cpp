@@ -63,7 +63,9 @@ DibImageCache::Stretched DibImageCache::Stretch(const CDibView& bitmap, const Di
         pixels = QImage();
         pixels = QImage(size, QImage::Format_RGB32);
     }
-    if (!StretchDibInto(bitmap, stretch, pixels))
+    // A converted copy at hand spares converting the rows shown.
+    const QImage* converted = m_converted.IsOf(bitmap) ? &m_converted.image : nullptr;
+    if (!StretchDibInto(bitmap, stretch, pixels, converted))
         pixels = QImage();
     m_stretched.Keep(bitmap, std::move(pixels));
     m_stretch = stretch;

@@ -97,7 +97,7 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
         return std::clamp((point - p).Dot(edge) / squared, 0.0, 1.0);
     };
     std::vector<std::tuple<double, double, CWallEx*>> pieces;
-    for (CArchiBase* element : aliveOnStory(kTypeWall)) {
+    for (CArchiBase* element : wallsNearEdge(p, q)) {
         auto* wall = dynamic_cast<CWallEx*>(element);
         CVector2F a, b;
         if (!wall || !wall->GetEndPoints(a, b) || !IsSegmentOnEdge(p, q, a, b))
@@ -349,6 +349,18 @@ std::vector<CArchiBase*> CRoomWallBuilder::aliveOnStory(int type) const
 {
     return HouseElementIndex::AliveChildren(m_house,
                                             HouseElementIndex::OnStoryNumber(m_story.m_nNumber, type));
+}
+
+std::vector<CArchiBase*> CRoomWallBuilder::wallsNearEdge(const CVector2F& p, const CVector2F& q) const
+{
+    HouseElementIndex::Query query = HouseElementIndex::OnStoryNumber(m_story.m_nNumber, kTypeWall);
+    // A segment counts as lying on the edge up to a millimetre beside it and a
+    // little past its ends: the box reaches as far.
+    const double reach = 1.0 + kParameterSlack * (q - p).Length();
+    query.hasBox = true;
+    query.minimum = CVector2F(std::min(p.x, q.x) - reach, std::min(p.y, q.y) - reach);
+    query.maximum = CVector2F(std::max(p.x, q.x) + reach, std::max(p.y, q.y) + reach);
+    return HouseElementIndex::AliveChildren(m_house, query);
 }
 
 bool CRoomWallBuilder::GetFirstSegment(CArchiBase& element, CVector2F& a, CVector2F& b)

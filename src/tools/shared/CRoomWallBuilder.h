@@ -59,6 +59,8 @@ private:
     CWallEx* addToHouse(std::unique_ptr<CWallEx> wall);
     // The alive elements of the type on stories of the builder's story number, in house order.
     std::vector<CArchiBase*> aliveOnStory(int type) const;
+    // Those of the walls that may lie on the edge from p to q: the ones near it.
+    std::vector<CArchiBase*> wallsNearEdge(const CVector2F& p, const CVector2F& q) const;
 
     CHouse& m_house;
     CHouseEditor& m_history;

@@ -2,6 +2,7 @@
 
 #include "CActProcManager.h"
 #include "CArchiCompass.h"
+#include "CArchiSet.h"
 #include "CDrawLine.h"
 #include "CDrawText.h"
 #include "CEnvData.h"
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr int kRoomCommand = 32774;
+constexpr int kWallMoveCommand = 33145;
 constexpr int kRectangleInput = 2;
 constexpr int kJapaneseRoomRow = 1;
 constexpr const char* kJapaneseRoom = "和室";
@@ -153,6 +155,16 @@ void PlanGenerator::DrawRoom(int storyNumber, const std::string& type, CVector2F
     m_manager->StartProc(&m_view, kRoomCommand);
     click(a);
     click(b);
+}
+
+void PlanGenerator::MoveWall(CArchiBase& wall, CVector2F target)
+{
+    m_view.transform.Story = wall.GetStory();
+    CArchiSet& selection = *m_manager->GetSelection();
+    selection.DeselectAll();
+    selection.Add(&wall, 0);
+    m_manager->StartProc(&m_view, kWallMoveCommand);
+    click(target);
 }
 
 void PlanGenerator::click(CVector2F at)

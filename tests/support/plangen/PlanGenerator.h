@@ -50,6 +50,9 @@ public:
 
     // Draws a rectangle room of the type on the story with the room tool.
     void DrawRoom(int storyNumber, const std::string& type, CVector2F a, CVector2F b);
+    // Moves the wall with the wall move tool as a user does: the wall selected,
+    // then the point it is to pass through clicked.
+    void MoveWall(CArchiBase& wall, CVector2F target);
     // A door in every inner wall of the story and a window in every outer wall, in its middle.
     void AddFittings(CStoryData& story);
     // A text of the height, and a compass spanning the two corners, each placed in an undo step of its own.
