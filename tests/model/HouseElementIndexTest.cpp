@@ -93,8 +93,9 @@ struct IndexFixture {
             return rank(a) < rank(b);
         })) << when;
         for (CArchiBase* element : alive)
-            if (BoxesMeet(*element, query))
+            if (BoxesMeet(*element, query)) {
                 EXPECT_NE(std::find(candidates.begin(), candidates.end(), element), candidates.end()) << when;
+            }
         for (CArchiBase* element : candidates)
             EXPECT_NE(rank(element), alive.end()) << when;
     }

@@ -314,8 +314,9 @@ TEST_F(DocumentTest, OleItemCountsAreCheckedAgainstTheBytesThatFollow)
             const std::string saved = Contents(Path(name));
             const std::string kept = c.items.substr(0, 4) == LittleEndian(0) ? LittleEndian(0) : c.items;
             EXPECT_EQ(saved.substr(saved.size() - kept.size()), kept) << name;
-            if (std::string(name) == "saved.ZCG")
+            if (std::string(name) == "saved.ZCG") {
                 EXPECT_EQ(saved, withoutItems + kept);
+            }
         }
     }
 }
