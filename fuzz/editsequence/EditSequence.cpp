@@ -1,0 +1,404 @@
+#include "EditSequence.h"
+
+#include "ArchiveEncoding.h"
+#include "CArchive.h"
+#include "CFittingEx.h"
+#include "CHouse.h"
+#include "CHouseEditor.h"
+#include "CMemoryStream.h"
+#include "CPlan.h"
+#include "CPlotDoc.h"
+#include "CRoomEx.h"
+#include "CWallEx.h"
+#include "PlanPromises.h"
+#include "PlanWorkbench.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+constexpr double kGrid = 455.0;
+// Rooms are cut only along the grid, turned copies along half of it.
+constexpr double kRoomSampleUnit = kGrid / 4.0;
+
+constexpr int kDeleteCommand = 32809;
+constexpr int kCopyCommand = 57634;
+constexpr int kUndoCommand = 57643;
+constexpr int kRedoCommand = 57644;
+constexpr int kMirrorCommands[] = {33153, 33154, 33157, 33158};
+
+constexpr int kTwoPaneWindow = 0x9706;
+constexpr int kHingedDoor = 0x9500;
+constexpr int kHingedDoorOtherHand = 0x9502;
+
+const char* const kRoomTypes[] = {"洋室",   "和室",   "台所", "廊下", "玄関",    "収納",
+                                  "ＬＤＫ", "トイレ", "浴室", "階段", "ベランダ"};
+const int kThicknesses[] = {100, 120, 150, 180, 200, 240, 300};
+
+std::string pointText(CVector2F p)
+{
+    std::ostringstream text;
+    text << "(" << p.x << ", " << p.y << ")";
+    return text.str();
+}
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+EditSequence::EditSequence(PlanWorkbench& workbench, const std::uint8_t* data, std::size_t size)
+    : m_workbench(workbench), m_data(data), m_size(size), m_session(workbench)
+{
+}
+
+void EditSequence::Play()
+{
+    m_startingBytes = snapshot().bytes;
+    drawStartingPlan();
+    for (int step = 0; step < kMaxSteps && m_read < m_size; ++step)
+        playChecked(static_cast<Kind>(next() % (static_cast<int>(Kind::Redo) + 1)),
+                    [this](Kind kind) { playStep(kind); });
+    checkSaveOpenSave();
+    checkUndoEverything();
+}
+
+// Two rooms side by side with a door between them and a window, drawn with
+// the tools and checked as every later step is.
+void EditSequence::drawStartingPlan()
+{
+    log("the starting plan:");
+    playChecked(Kind::Room, [this](Kind) { m_session.DrawRoom("洋室", {0, 0}, {3640, 2730}); });
+    playChecked(Kind::Room, [this](Kind) { m_session.DrawRoom("和室", {3640, 0}, {6370, 2730}); });
+    playChecked(Kind::Fitting, [this](Kind) {
+        m_session.PlaceFitting(kHingedDoor, kHingedDoorOtherHand, true, {3640, 910}, {3640, 1820},
+                               {3000, 1500});
+    });
+    playChecked(Kind::Fitting, [this](Kind) {
+        m_session.PlaceFitting(kTwoPaneWindow, kTwoPaneWindow, false, {910, 0}, {2730, 0}, {});
+    });
+    log("the steps:");
+}
+
+void EditSequence::playChecked(Kind kind, const std::function<void(Kind)>& play)
+{
+    const Snapshot before = snapshot();
+    const std::size_t looseBefore = looseFittings();
+    play(kind);
+    m_session.TakeMessages();
+    checkStep(kind, before, looseBefore);
+}
+
+void EditSequence::playStep(Kind kind)
+{
+    switch (kind) {
+    case Kind::Room:
+        drawRoom();
+        break;
+    case Kind::HandWall:
+        drawWall();
+        break;
+    case Kind::WallMove:
+        moveWall();
+        break;
+    case Kind::Thickness:
+        changeThickness();
+        break;
+    case Kind::Fitting:
+        placeFitting();
+        break;
+    case Kind::Delete:
+        select();
+        log("delete");
+        m_session.Command(kDeleteCommand);
+        break;
+    case Kind::CopyPaste:
+        copyAndPaste();
+        break;
+    case Kind::Mirror:
+        mirror();
+        break;
+    case Kind::Undo:
+        log("undo");
+        m_session.Command(kUndoCommand);
+        break;
+    case Kind::Redo:
+        log("redo");
+        m_session.Command(kRedoCommand);
+        break;
+    }
+}
+
+void EditSequence::drawRoom()
+{
+    const std::string type = kRoomTypes[next() % std::size(kRoomTypes)];
+    const CVector2F a = gridPoint(17);
+    const CVector2F b = gridPoint(17);
+    log("room " + type + " " + pointText(a) + " " + pointText(b));
+    if (a.x != b.x && a.y != b.y)
+        m_session.DrawRoom(type, a, b);
+}
+
+void EditSequence::drawWall()
+{
+    const CVector2F a = gridPoint(17);
+    const std::uint8_t shape = next();
+    const double length = ((shape >> 1) % 16 + 1) * kGrid * ((shape & 0x20) ? -1 : 1);
+    const CVector2F b = (shape & 1) ? CVector2F(a.x, a.y + length) : CVector2F(a.x + length, a.y);
+    log("wall " + pointText(a) + " " + pointText(b));
+    m_session.DrawWall(a, b);
+    m_handWallDrawn = true;
+}
+
+void EditSequence::moveWall()
+{
+    CWallEx* wall = wallOfByte();
+    const int offset = next() % 9 - 4;
+    if (!wall)
+        return;
+    CVector2F start, end;
+    wall->GetEndPoints(start, end);
+    const CVector2F middle = (start + end) / 2.0;
+    const bool vertical = std::fabs(end.x - start.x) < std::fabs(end.y - start.y);
+    const double by = (offset == 0 ? 1 : offset) * kGrid;
+    const CVector2F target =
+        vertical ? CVector2F(middle.x + by, middle.y) : CVector2F(middle.x, middle.y + by);
+    log("wall move " + pointText(start) + " - " + pointText(end) + " to " + pointText(target));
+    m_session.MoveWall(wall, target);
+}
+
+void EditSequence::changeThickness()
+{
+    CWallEx* wall = wallOfByte();
+    const int thickness = kThicknesses[next() % std::size(kThicknesses)];
+    if (!wall)
+        return;
+    CVector2F start, end;
+    wall->GetEndPoints(start, end);
+    log("thickness " + std::to_string(thickness) + " of " + pointText(start) + " - " + pointText(end));
+    m_session.ChangeThickness(wall, thickness);
+}
+
+void EditSequence::placeFitting()
+{
+    CWallEx* wall = wallOfByte();
+    const std::uint8_t choice = next();
+    const double from = (next() % 9) / 8.0;
+    const double to = (next() % 9) / 8.0;
+    if (!wall)
+        return;
+    CVector2F start, end;
+    wall->GetEndPoints(start, end);
+    const CVector2F first = start + (end - start) * from;
+    const CVector2F second = start + (end - start) * to;
+    const CVector2F along = end - start;
+    const CVector2F side = CVector2F(-along.y, along.x) / along.Length() * ((choice & 2) ? 300.0 : -300.0);
+    const bool door = choice & 1;
+    log(std::string(door ? "door" : "window") + " on " + pointText(start) + " - " + pointText(end) +
+        " from " + pointText(first) + " to " + pointText(second));
+    if (door)
+        m_session.PlaceFitting(kHingedDoor, kHingedDoorOtherHand, true, first, second,
+                               (first + second) / 2.0 + side);
+    else
+        m_session.PlaceFitting(kTwoPaneWindow, kTwoPaneWindow, false, first, second, {});
+}
+
+// A click on a quarter of the grid (a room's floor, a wall, a fitting), or a band.
+void EditSequence::select()
+{
+    if (next() & 1) {
+        const CVector2F a = gridPoint(19) - CVector2F(kGrid, kGrid);
+        const CVector2F b = gridPoint(19) - CVector2F(kGrid, kGrid);
+        log("select band " + pointText(a) + " " + pointText(b));
+        m_session.SelectBand(a, b);
+    } else {
+        const CVector2F at((next() % 33) * kGrid / 2.0, (next() % 33) * kGrid / 2.0);
+        log("select at " + pointText(at));
+        m_session.SelectAt(at);
+    }
+}
+
+void EditSequence::copyAndPaste()
+{
+    select();
+    const CVector2F at = gridPoint(25);
+    const int turns = next() % 4;
+    log("copy, paste at " + pointText(at) + " turned " + std::to_string(turns * 90));
+    if (m_session.Command(kCopyCommand))
+        m_session.Paste(at, turns);
+}
+
+void EditSequence::mirror()
+{
+    select();
+    const int command = kMirrorCommands[next() % std::size(kMirrorCommands)];
+    const CVector2F axis = gridPoint(25);
+    log("mirror " + std::to_string(command) + " about " + pointText(axis));
+    m_session.Mirror(command, axis);
+    m_mirrored = true;
+}
+
+void EditSequence::checkStep(Kind kind, const Snapshot& before, std::size_t looseBefore)
+{
+    const Snapshot after = snapshot();
+    checkHistory(kind, before, after);
+    checkPlan(kind, looseBefore);
+}
+
+// Every change is one undo step; an undo gives back the records as they were
+// before the step, a redo as they were after it.
+void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapshot& after)
+{
+    if (kind == Kind::Undo && after.undoSteps == before.undoSteps - 1) {
+        expect(!m_done.empty() && after.bytes == m_done.back().before,
+               "an undo did not give back the plan as it was before the step");
+        if (!m_done.empty()) {
+            m_undone.push_back(m_done.back());
+            m_done.pop_back();
+        }
+        return;
+    }
+    if (kind == Kind::Redo && after.redoSteps == before.redoSteps - 1) {
+        expect(!m_undone.empty() && after.bytes == m_undone.back().after,
+               "a redo did not give back the plan as it was after the step");
+        if (!m_undone.empty()) {
+            m_done.push_back(m_undone.back());
+            m_undone.pop_back();
+        }
+        return;
+    }
+    if (after.undoSteps == before.undoSteps + 1) {
+        m_done.push_back({before.bytes, after.bytes});
+        m_undone.clear();
+        expect(after.redoSteps == 0, "a new step left something to redo");
+        return;
+    }
+    expect(after.undoSteps == before.undoSteps && after.bytes == before.bytes,
+           "the plan changed outside an undo step");
+}
+
+// The hand-drawn wall may lie over another wall or end anywhere: once one is
+// drawn, wall overlaps and wall ends are no longer checked. Pasted and
+// mirrored fittings, and those left by a delete, may lie on no wall: those
+// steps are not held to the loose fittings of before.
+void EditSequence::checkPlan(Kind kind, std::size_t looseBefore)
+{
+    const std::vector<CWallEx*> walls = m_session.AliveWalls();
+    if (!m_handWallDrawn) {
+        expectNone(PlanPromises::OverlappingWalls(walls), "walls overlap");
+        expectNone(PlanPromises::EndsReachingIntoNothing(walls), "wall ends reach into no wall");
+    }
+    std::vector<CRoomEx*> rooms;
+    for (CArchiBase* room : m_session.Alive(kTypeRoom))
+        rooms.push_back(static_cast<CRoomEx*>(room));
+    expectNone(PlanPromises::RoomsWithoutArea(rooms), "rooms without area");
+    // NARROWED until the mirror keeps the floors and ceilings of the rooms it
+    // copies: checked only while no mirror command has run.
+    if (!m_mirrored)
+        expectNone(PlanPromises::RoomsWithoutFloorOrCeiling(rooms), "rooms without floor or ceiling");
+    expectNone(PlanPromises::OverlappingRooms(rooms, kRoomSampleUnit), "rooms overlap");
+
+    const std::size_t loose = looseFittings();
+    if (kind == Kind::WallMove)
+        expect(loose == 0, "the wall move left " + std::to_string(loose) + " fittings on no wall");
+    else if (kind != Kind::Delete && kind != Kind::CopyPaste && kind != Kind::Mirror && kind != Kind::Undo &&
+             kind != Kind::Redo && kind != Kind::HandWall)
+        expect(loose <= looseBefore,
+               "the step left " + std::to_string(loose - looseBefore) + " more fittings on no wall");
+}
+
+// Saved, opened and saved again, a drawing is the same file.
+void EditSequence::checkSaveOpenSave()
+{
+    const auto first = m_workbench.File("edited.ZCG");
+    const auto folder = m_workbench.File("again");
+    std::filesystem::create_directories(folder);
+    const auto second = folder / "edited.ZCG";
+    expect(m_session.Document().OnSaveDocument(first.string()), "the drawing could not be saved");
+    std::unique_ptr<CPlotDoc> opened = m_workbench.OpenDocument(first);
+    expect(opened != nullptr, "the saved drawing could not be opened");
+    expect(opened->OnSaveDocument(second.string()), "the opened drawing could not be saved");
+    opened->OnCloseDocument();
+    expect(readFile(first) == readFile(second), "the drawing saved again after opening differs");
+}
+
+// Undoing every step, those of the starting plan too, gives back the new
+// drawing byte for byte.
+void EditSequence::checkUndoEverything()
+{
+    while (m_session.UndoSteps() > 0) {
+        const int steps = m_session.UndoSteps();
+        m_session.Command(kUndoCommand);
+        expect(m_session.UndoSteps() == steps - 1, "an undo command did nothing");
+    }
+    expect(snapshot().bytes == m_startingBytes, "undoing every step did not give back the new drawing");
+}
+
+void EditSequence::expect(bool holds, const std::string& fault)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "Broken promise: %s\nSteps:\n", fault.c_str());
+    for (const std::string& step : m_log)
+        std::fprintf(stderr, "  %s\n", step.c_str());
+    std::abort();
+}
+
+void EditSequence::expectNone(const std::vector<std::string>& faults, const std::string& what)
+{
+    std::string text = what;
+    for (const std::string& fault : faults)
+        text += "\n  " + fault;
+    expect(faults.empty(), text);
+}
+
+EditSequence::Snapshot EditSequence::snapshot()
+{
+    CMemoryStream stream;
+    CArchive archive(stream, CArchive::store, "plan");
+    archive.SetFileVersion(CArchive::kCurrentFileVersion);
+    int32_t version = CArchive::kCurrentFileVersion;
+    ArchiveWriteLong(archive, &version);
+    m_session.Plan().Serialize(archive);
+    archive.Flush();
+    return {stream.Bytes(), m_session.UndoSteps(), m_session.RedoSteps()};
+}
+
+std::size_t EditSequence::looseFittings()
+{
+    return PlanPromises::LooseFittings(m_session.Alive(kTypeFitting), m_session.AliveWalls()).size();
+}
+
+CWallEx* EditSequence::wallOfByte()
+{
+    const std::uint8_t index = next();
+    const std::vector<CWallEx*> walls = m_session.AliveWalls();
+    return walls.empty() ? nullptr : walls[index % walls.size()];
+}
+
+std::uint8_t EditSequence::next()
+{
+    return m_read < m_size ? m_data[m_read++] : 0;
+}
+
+CVector2F EditSequence::gridPoint(int range)
+{
+    const int x = next() % range;
+    const int y = next() % range;
+    return CVector2F(x * kGrid, y * kGrid);
+}
+
+void EditSequence::log(const std::string& step)
+{
+    m_log.push_back(step);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "CVector2F.h"
+#include "EditSession.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class PlanWorkbench;
+
+// Reads an input as a sequence of editing steps on a small plan and plays
+// them through an edit session, checking after every step what the tools
+// promise of the plan. A broken promise is reported with the steps that led
+// to it and ends the process, as a crash would.
+//
+// Each step is a byte choosing the step, then bytes for its values (zero once
+// the input is used up); the sequence ends with the input. Points lie on a
+// grid of 455 mm (half a ken) from the origin.
+class EditSequence {
+public:
+    static constexpr int kMaxSteps = 48;
+
+    EditSequence(PlanWorkbench& workbench, const std::uint8_t* data, std::size_t size);
+
+    // Draws the starting plan, plays the steps, then saves, opens and saves
+    // the drawing again and undoes every step.
+    void Play();
+
+private:
+    enum class Kind { Room, HandWall, WallMove, Thickness, Fitting, Delete, CopyPaste, Mirror, Undo, Redo };
+    // The plan's records and its undo steps, as a step left them.
+    struct Snapshot {
+        std::string bytes;
+        int undoSteps = 0;
+        int redoSteps = 0;
+    };
+    struct RecordedStep {
+        std::string before;
+        std::string after;
+    };
+
+    void drawStartingPlan();
+    // Plays the step and checks it.
+    void playChecked(Kind kind, const std::function<void(Kind)>& play);
+    void playStep(Kind kind);
+    void drawRoom();
+    void drawWall();
+    void moveWall();
+    void changeThickness();
+    void placeFitting();
+    void select();
+    void copyAndPaste();
+    void mirror();
+
+    void checkStep(Kind kind, const Snapshot& before, std::size_t looseBefore);
+    void checkHistory(Kind kind, const Snapshot& before, const Snapshot& after);
+    void checkPlan(Kind kind, std::size_t looseBefore);
+    void checkSaveOpenSave();
+    void checkUndoEverything();
+    void expect(bool holds, const std::string& fault);
+    void expectNone(const std::vector<std::string>& faults, const std::string& what);
+
+    Snapshot snapshot();
+    std::size_t looseFittings();
+    CWallEx* wallOfByte();
+    std::uint8_t next();
+    CVector2F gridPoint(int range);
+    void log(const std::string& step);
+
+    PlanWorkbench& m_workbench;
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_read = 0;
+    EditSession m_session;
+    std::vector<std::string> m_log;
+    // The new drawing's records.
+    std::string m_startingBytes;
+    std::vector<RecordedStep> m_done;
+    std::vector<RecordedStep> m_undone;
+    bool m_handWallDrawn = false;
+    bool m_mirrored = false;
+};
