@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,18 @@ private:
         int undoSteps = 0;
         int redoSteps = 0;
     };
+    // The faults of the first story, by check.
+    struct Faults {
+        std::set<std::string> overlappingWalls;
+        std::set<std::string> endsIntoNothing;
+        std::set<std::string> roomsWithoutArea;
+        std::set<std::string> roomsWithoutFloorOrCeiling;
+        std::set<std::string> overlappingRooms;
+        std::size_t looseFittings = 0;
+        int undoSteps = 0;
+    };
     struct RecordedStep {
+        Kind kind;
         std::string before;
         std::string after;
     };
@@ -55,16 +67,18 @@ private:
     void copyAndPaste();
     void mirror();
 
-    void checkStep(Kind kind, const Snapshot& before, std::size_t looseBefore);
     void checkHistory(Kind kind, const Snapshot& before, const Snapshot& after);
-    void checkPlan(Kind kind, std::size_t looseBefore);
+    void checkPlan(Kind kind, const Faults& before);
+    void expectNoneAdded(const std::set<std::string>& before, const std::set<std::string>& after,
+                         const std::string& what, bool allowed);
+    Faults faults();
     void checkSaveOpenSave();
     void checkUndoEverything();
     void expect(bool holds, const std::string& fault);
     void expectNone(const std::vector<std::string>& faults, const std::string& what);
 
+    std::string describeStory();
     Snapshot snapshot();
-    std::size_t looseFittings();
     CWallEx* wallOfByte();
     std::uint8_t next();
     CVector2F gridPoint(int range);
@@ -80,6 +94,4 @@ private:
     std::string m_startingBytes;
     std::vector<RecordedStep> m_done;
     std::vector<RecordedStep> m_undone;
-    bool m_handWallDrawn = false;
-    bool m_mirrored = false;
 };

@@ -193,10 +193,8 @@ std::vector<std::string> PlanPromises::OverlappingRooms(const std::vector<CRoomE
             for (CRoomEx* room : rooms)
                 if (room->GetOutline()->IsPointInside(sample, 0.1))
                     holders.push_back(room->GetRoomData().Name);
-            if (holders.size() > 1) {
+            if (holders.size() > 1)
                 faults.push_back(at(sample) + " lies in " + std::to_string(holders.size()) + " rooms");
-                return faults;
-            }
         }
     return faults;
 }

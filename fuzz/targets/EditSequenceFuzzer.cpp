@@ -7,20 +7,18 @@
 //
 // After every step: the step is one undo step or changes nothing; an undo
 // gives back the plan's records of before the step and a redo those of after
-// it, byte for byte; no two walls lie over each other along a line; a wall end
-// drawn past its end point reaches into another wall; every room has an area,
-// a floor and a ceiling, and no place lies in two rooms; the fittings left on
-// no wall are not more than before, and none after a wall move. At the end
-// the drawing saved, opened and saved again is the same .ZCG file, and undoing
-// every step gives back the new drawing byte for byte.
+// it, byte for byte; and the step adds none of these faults: two walls lying
+// over each other along a line, a wall end drawn past its end point into no
+// wall, a room without area, floor or ceiling, a place in two rooms, a fitting
+// on no wall (none may be left after a wall move). At the end the drawing
+// saved, opened and saved again is the same .ZCG file, and undoing every step
+// gives back the new drawing byte for byte.
 //
-// Left out where the program allows the state: once a wall has been drawn by
-// hand (it may lie over another or end anywhere), the overlap and wall-end
-// checks; after a delete, a paste, a mirror or a hand-drawn wall (which may
-// leave or put a fitting off every wall, or split the wall under one), the
-// loose fittings check; undo and redo are held to the byte comparison instead.
-// NARROWED: after a mirror command the rooms' floors and ceilings are not
-// checked, until the mirror keeps them.
+// Left out where the program allows the state (EditSequence::checkPlan): a
+// hand-drawn wall may lie over another, end anywhere and split the wall under
+// a fitting; a delete leaves the ends of the walls that met a deleted one; a
+// delete, paste or mirror may leave or put a fitting on no wall. Checks
+// marked NARROWED there wait for faults still open to be mended.
 #include "EditSequence.h"
 #include "FuzzEnvironment.h"
 #include "PlanWorkbench.h"
