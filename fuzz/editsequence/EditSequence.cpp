@@ -30,8 +30,9 @@
 namespace {
 
 constexpr double kGrid = 455.0;
-// Rooms are cut only along the grid, turned copies along half of it.
-constexpr double kRoomSampleUnit = kGrid / 4.0;
+// Rooms are cut along the grid, turned copies along half of it; pasted ones
+// are 50 mm off it, never on the middles of the half grid's cells.
+constexpr double kRoomSampleUnit = kGrid / 2.0;
 
 constexpr int kDeleteCommand = 32809;
 constexpr int kCopyCommand = 57634;

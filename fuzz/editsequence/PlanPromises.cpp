@@ -80,6 +80,20 @@ int childrenOfType(CRoomEx* room, int type)
     return count;
 }
 
+// Even-odd ray casting: fast, and exact for a point on no edge, as the
+// samples are.
+bool encloses(const std::vector<CVector2F>& outline, CVector2F point)
+{
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const CVector2F& a = outline[i];
+        const CVector2F& b = outline[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
 std::string roomText(CRoomEx* room)
 {
     const std::vector<CVector2F> outline = room->GetOutline()->Values();
@@ -186,13 +200,30 @@ std::vector<std::string> PlanPromises::OverlappingRooms(const std::vector<CRoomE
     std::vector<std::string> faults;
     if (rooms.size() < 2)
         return faults;
+    // Each room's extent, so that only the rooms around a place are asked.
+    std::vector<std::pair<CVector2F, CVector2F>> extents;
+    std::vector<std::vector<CVector2F>> outlines;
+    for (CRoomEx* room : rooms) {
+        CVector2F minimum(low[0], low[1]), maximum(low[0], low[1]);
+        const std::vector<CVector2F>& outline = outlines.emplace_back(room->GetOutline()->Values());
+        if (!outline.empty())
+            minimum = maximum = outline.front();
+        for (const CVector2F& p : outline) {
+            minimum = CVector2F(std::min(minimum.x, p.x), std::min(minimum.y, p.y));
+            maximum = CVector2F(std::max(maximum.x, p.x), std::max(maximum.y, p.y));
+        }
+        extents.emplace_back(minimum, maximum);
+    }
     for (double x = std::floor(low[0] / unit) * unit + unit / 2; x < high[0]; x += unit)
         for (double y = std::floor(low[1] / unit) * unit + unit / 2; y < high[1]; y += unit) {
             const CVector2F sample(x, y);
             std::vector<std::string> holders;
-            for (CRoomEx* room : rooms)
-                if (room->GetOutline()->IsPointInside(sample, 0.1))
-                    holders.push_back(room->GetRoomData().Name);
+            for (size_t i = 0; i < rooms.size(); ++i) {
+                const auto& [minimum, maximum] = extents[i];
+                if (x > minimum.x && x < maximum.x && y > minimum.y && y < maximum.y &&
+                    encloses(outlines[i], sample))
+                    holders.push_back(rooms[i]->GetRoomData().Name);
+            }
             if (holders.size() > 1)
                 faults.push_back(at(sample) + " lies in " + std::to_string(holders.size()) + " rooms");
         }

@@ -23,10 +23,23 @@
 #include "FuzzEnvironment.h"
 #include "PlanWorkbench.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+namespace {
+
+PlanWorkbench* workbench = nullptr;
+
+} // namespace
+
+// Starting the application takes seconds: once, before the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzEnvironment::Get();
-    static PlanWorkbench workbench;
-    EditSequence(workbench, data, size).Play();
+    static PlanWorkbench started;
+    workbench = &started;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    EditSequence(*workbench, data, size).Play();
     return 0;
 }
