@@ -147,8 +147,8 @@ std::vector<std::string> PlanPromises::EndsReachingIntoNothing(const std::vector
                 return other != wall && axisOf(other, otherAxis) && bodyHolds(other, otherAxis, tip);
             });
             if (!held)
-                faults.push_back(wallText(axis) + " reaches " + std::to_string(end.reach) + " mm past " +
-                                 at(end.end) + " into no wall");
+                faults.push_back("a wall end at " + at(end.end) + " reaches " + std::to_string(end.reach) +
+                                 " mm towards " + at(tip) + " into no wall");
         }
     }
     return faults;

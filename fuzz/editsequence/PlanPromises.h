@@ -15,7 +15,8 @@ namespace PlanPromises {
 
 // No two walls lie along the same line over a stretch of it.
 std::vector<std::string> OverlappingWalls(const std::vector<CWallEx*>& walls);
-// A wall end drawn past its end point reaches into another wall all the way.
+// A wall end drawn past its end point reaches into another wall all the way;
+// a fault names the end, not the wall, as the wall may be replaced by a copy.
 std::vector<std::string> EndsReachingIntoNothing(const std::vector<CWallEx*>& walls);
 // The fittings that lie on none of the walls.
 std::vector<CFittingEx*> LooseFittings(const std::vector<CArchiBase*>& fittings,

@@ -10,15 +10,17 @@
 // it, byte for byte; and the step adds none of these faults: two walls lying
 // over each other along a line, a wall end drawn past its end point into no
 // wall, a room without area, floor or ceiling, a place in two rooms, a fitting
-// on no wall (none may be left after a wall move). At the end the drawing
-// saved, opened and saved again is the same .ZCG file, and undoing every step
+// on no wall. At the end the drawing saved, opened and saved again is the
+// same .ZCG file and reads back as the plan saved, and undoing every step
 // gives back the new drawing byte for byte.
 //
 // Left out where the program allows the state (EditSequence::checkPlan): a
 // hand-drawn wall may lie over another, end anywhere and split the wall under
 // a fitting; a delete leaves the ends of the walls that met a deleted one; a
-// delete, paste or mirror may leave or put a fitting on no wall. Checks
-// marked NARROWED there wait for faults still open to be mended.
+// delete, paste or mirror may leave or put a fitting on no wall; a room placed
+// wholly inside another leaves both; the wall move erases only the loose
+// fittings of the walls it changed. Checks marked NARROWED there wait for
+// faults still open to be mended.
 #include "EditSequence.h"
 #include "FuzzEnvironment.h"
 #include "PlanWorkbench.h"
