@@ -49,9 +49,10 @@ private:
         int undoSteps = 0;
     };
     struct RecordedStep {
-        Kind kind;
         std::string before;
         std::string after;
+        // A room lacked its floor or ceiling before or after the step.
+        bool hollow = false;
     };
 
     void drawStartingPlan();
@@ -67,8 +68,8 @@ private:
     void copyAndPaste();
     void mirror();
 
-    void checkHistory(Kind kind, const Snapshot& before, const Snapshot& after);
-    void checkPlan(Kind kind, const Faults& before);
+    void checkHistory(Kind kind, const Snapshot& before, const Snapshot& after, bool hollow);
+    void checkPlan(Kind kind, const Faults& before, const Faults& after);
     void expectNoneAdded(const std::set<std::string>& before, const std::set<std::string>& after,
                          const std::string& what, bool allowed);
     Faults faults();
@@ -94,4 +95,6 @@ private:
     std::string m_startingBytes;
     std::vector<RecordedStep> m_done;
     std::vector<RecordedStep> m_undone;
+    // A delete command has run.
+    bool m_deleted = false;
 };

@@ -76,7 +76,7 @@ int childrenOfType(CRoomEx* room, int type)
     int count = 0;
     if (CArchiList* children = room->GetChildList())
         for (auto& child : *children)
-            count += child && child->GetType() == type ? 1 : 0;
+            count += child && child->IsAlive() && child->GetType() == type ? 1 : 0;
     return count;
 }
 
