@@ -95,6 +95,7 @@ private:
     std::string m_startingBytes;
     std::vector<RecordedStep> m_done;
     std::vector<RecordedStep> m_undone;
-    // A delete command has run.
+    // A delete command has run; a wall has been drawn by hand.
     bool m_deleted = false;
+    bool m_handWallDrawn = false;
 };
