@@ -47,11 +47,6 @@ std::string at(CVector2F point)
     return text.str();
 }
 
-std::string wallText(const Axis& axis)
-{
-    return "the wall " + at(axis.start) + " - " + at(axis.end);
-}
-
 // Whether the point lies in the wall's body: along its axis, extensions
 // included, and between its two faces.
 bool bodyHolds(CWallEx* wall, const Axis& axis, CVector2F point)
@@ -117,9 +112,15 @@ std::vector<std::string> PlanPromises::OverlappingWalls(const std::vector<CWallE
                 continue;
             const double a = (second.start - first.start).Dot(first.along);
             const double b = (second.end - first.start).Dot(first.along);
-            const double shared = std::min(first.length, std::max(a, b)) - std::max(0.0, std::min(a, b));
-            if (shared > kSame)
-                faults.push_back(wallText(first) + " and " + wallText(second) + " overlap");
+            const double from = std::max(0.0, std::min(a, b));
+            const double to = std::min(first.length, std::max(a, b));
+            if (to - from <= kSame)
+                continue;
+            // Named by the stretch, not the walls, which may be replaced by copies.
+            std::string ends[] = {at(first.start + first.along * from), at(first.start + first.along * to)};
+            if (ends[1] < ends[0])
+                std::swap(ends[0], ends[1]);
+            faults.push_back("two walls lie along " + ends[0] + " - " + ends[1]);
         }
     }
     return faults;

@@ -13,7 +13,8 @@ class CWallEx;
 // promise; none means it holds.
 namespace PlanPromises {
 
-// No two walls lie along the same line over a stretch of it.
+// No two walls lie along the same line over a stretch of it; a fault names
+// the stretch, not the walls, as a wall may be replaced by a copy.
 std::vector<std::string> OverlappingWalls(const std::vector<CWallEx*>& walls);
 // A wall end drawn past its end point reaches into another wall all the way;
 // a fault names the end, not the wall, as the wall may be replaced by a copy.
