@@ -1,0 +1,537 @@
+#include "EditSequence.h"
+
+#include "ArchiveEncoding.h"
+#include "CArchive.h"
+#include "CFittingEx.h"
+#include "CHouse.h"
+#include "CHouseEditor.h"
+#include "CMemoryStream.h"
+#include "CPlan.h"
+#include "CPlotDoc.h"
+#include "CPolylist2F.h"
+#include "CRoomData.h"
+#include "CRoomEx.h"
+#include "CWallEx.h"
+#include "PlanPromises.h"
+#include "PlanWorkbench.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+constexpr double kGrid = 455.0;
+// Rooms are cut along the grid, turned copies along half of it; pasted ones
+// are 50 mm off it, never on the middles of the half grid's cells.
+constexpr double kRoomSampleUnit = kGrid / 2.0;
+
+constexpr int kDeleteCommand = 32809;
+constexpr int kCopyCommand = 57634;
+constexpr int kUndoCommand = 57643;
+constexpr int kRedoCommand = 57644;
+constexpr int kMirrorCommands[] = {33153, 33154, 33157, 33158};
+
+constexpr int kTwoPaneWindow = 0x9706;
+constexpr int kHingedDoor = 0x9500;
+constexpr int kHingedDoorOtherHand = 0x9502;
+
+const char* const kRoomTypes[] = {"洋室",   "和室",   "台所", "廊下", "玄関",    "収納",
+                                  "ＬＤＫ", "トイレ", "浴室", "階段", "ベランダ"};
+const int kThicknesses[] = {100, 120, 150, 180, 200, 240, 300};
+
+std::string pointText(CVector2F p)
+{
+    std::ostringstream text;
+    text << "(" << p.x << ", " << p.y << ")";
+    return text.str();
+}
+
+// Where two records first differ, with the bytes from there.
+std::string difference(const std::string& expected, const std::string& actual)
+{
+    std::size_t at = 0;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
+        ++at;
+    auto hex = [at](const std::string& bytes) {
+        std::ostringstream text;
+        for (std::size_t i = at; i < bytes.size() && i < at + 24; ++i)
+            text << std::hex << (static_cast<unsigned>(bytes[i]) & 0xFF) << " ";
+        return text.str();
+    };
+    return " (" + std::to_string(expected.size()) + " and " + std::to_string(actual.size()) +
+           " bytes, first different at " + std::to_string(at) + ": " + hex(expected) + "/ " + hex(actual) +
+           ")";
+}
+
+// The format number and the plan, as a drawing holds them.
+std::string recordsOf(CPlan& plan)
+{
+    CMemoryStream stream;
+    CArchive archive(stream, CArchive::store, "plan");
+    archive.SetFileVersion(CArchive::kCurrentFileVersion);
+    int32_t version = CArchive::kCurrentFileVersion;
+    ArchiveWriteLong(archive, &version);
+    plan.Serialize(archive);
+    archive.Flush();
+    return stream.Bytes();
+}
+
+// How many alive elements of each type the plan holds, "type:count" each.
+std::string typeCounts(CPlan& plan)
+{
+    std::map<int, int> counts;
+    for (auto& child : *plan.GetHouse().GetChildList())
+        if (child && child->IsAlive())
+            ++counts[child->GetType()];
+    std::string text;
+    for (const auto& [type, count] : counts)
+        text += " " + std::to_string(type) + ":" + std::to_string(count);
+    return text;
+}
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+EditSequence::EditSequence(PlanWorkbench& workbench, const std::uint8_t* data, std::size_t size)
+    : m_workbench(workbench), m_data(data), m_size(size), m_session(workbench)
+{
+}
+
+void EditSequence::Play()
+{
+    m_startingBytes = snapshot().bytes;
+    drawStartingPlan();
+    for (int step = 0; step < kMaxSteps && m_read < m_size; ++step)
+        playChecked(static_cast<Kind>(next() % (static_cast<int>(Kind::Redo) + 1)),
+                    [this](Kind kind) { playStep(kind); });
+    checkSaveOpenSave();
+    checkUndoEverything();
+}
+
+// Two rooms side by side with a door between them and a window, drawn with
+// the tools and checked as every later step is.
+void EditSequence::drawStartingPlan()
+{
+    log("the starting plan:");
+    playChecked(Kind::Room, [this](Kind) { m_session.DrawRoom("洋室", {0, 0}, {3640, 2730}); });
+    playChecked(Kind::Room, [this](Kind) { m_session.DrawRoom("和室", {3640, 0}, {6370, 2730}); });
+    playChecked(Kind::Fitting, [this](Kind) {
+        m_session.PlaceFitting(kHingedDoor, kHingedDoorOtherHand, true, {3640, 910}, {3640, 1820},
+                               {3000, 1500});
+    });
+    playChecked(Kind::Fitting, [this](Kind) {
+        m_session.PlaceFitting(kTwoPaneWindow, kTwoPaneWindow, false, {910, 0}, {2730, 0}, {});
+    });
+    log("the steps:");
+}
+
+void EditSequence::playChecked(Kind kind, const std::function<void(Kind)>& play)
+{
+    const Snapshot before = snapshot();
+    const Faults faultsBefore = faults();
+    play(kind);
+    m_session.TakeMessages();
+    // To follow a finding step by step.
+    if (std::getenv("KV_EDIT_SEQUENCE_TRACE"))
+        std::fprintf(stderr, "%s\n%s", m_log.empty() ? "" : m_log.back().c_str(), describeStory().c_str());
+    const Faults faultsAfter = faults();
+    // NARROWED until the mirror keeps the floors and ceilings of the rooms it
+    // copies: a later step that rebuilds such a room gives them back in place,
+    // which no undo takes back, so the records of steps on a plan with a room
+    // lacking them are not compared.
+    const bool hollow =
+        !faultsBefore.roomsWithoutFloorOrCeiling.empty() || !faultsAfter.roomsWithoutFloorOrCeiling.empty();
+    checkHistory(kind, before, snapshot(), hollow);
+    checkPlan(kind, faultsBefore, faultsAfter);
+}
+
+void EditSequence::playStep(Kind kind)
+{
+    switch (kind) {
+    case Kind::Room:
+        drawRoom();
+        break;
+    case Kind::HandWall:
+        drawWall();
+        break;
+    case Kind::WallMove:
+        moveWall();
+        break;
+    case Kind::Thickness:
+        changeThickness();
+        break;
+    case Kind::Fitting:
+        placeFitting();
+        break;
+    case Kind::Delete:
+        select();
+        log("delete");
+        m_session.Command(kDeleteCommand);
+        m_deleted = true;
+        break;
+    case Kind::CopyPaste:
+        copyAndPaste();
+        break;
+    case Kind::Mirror:
+        mirror();
+        break;
+    case Kind::Undo:
+        log("undo");
+        m_session.Command(kUndoCommand);
+        break;
+    case Kind::Redo:
+        log("redo");
+        m_session.Command(kRedoCommand);
+        break;
+    }
+}
+
+void EditSequence::drawRoom()
+{
+    const std::string type = kRoomTypes[next() % std::size(kRoomTypes)];
+    const CVector2F a = gridPoint(17);
+    const CVector2F b = gridPoint(17);
+    log("room " + type + " " + pointText(a) + " " + pointText(b));
+    if (a.x != b.x && a.y != b.y)
+        m_session.DrawRoom(type, a, b);
+}
+
+void EditSequence::drawWall()
+{
+    const CVector2F a = gridPoint(17);
+    const std::uint8_t shape = next();
+    const double length = ((shape >> 1) % 16 + 1) * kGrid * ((shape & 0x20) ? -1 : 1);
+    const CVector2F b = (shape & 1) ? CVector2F(a.x, a.y + length) : CVector2F(a.x + length, a.y);
+    log("wall " + pointText(a) + " " + pointText(b));
+    m_session.DrawWall(a, b);
+    m_handWallDrawn = true;
+}
+
+void EditSequence::moveWall()
+{
+    CWallEx* wall = wallOfByte();
+    const int offset = next() % 9 - 4;
+    if (!wall)
+        return;
+    CVector2F start, end;
+    wall->GetEndPoints(start, end);
+    const CVector2F middle = (start + end) / 2.0;
+    const bool vertical = std::fabs(end.x - start.x) < std::fabs(end.y - start.y);
+    const double by = (offset == 0 ? 1 : offset) * kGrid;
+    const CVector2F target =
+        vertical ? CVector2F(middle.x + by, middle.y) : CVector2F(middle.x, middle.y + by);
+    log("wall move " + pointText(start) + " - " + pointText(end) + " to " + pointText(target));
+    m_session.MoveWall(wall, target);
+}
+
+void EditSequence::changeThickness()
+{
+    CWallEx* wall = wallOfByte();
+    const int thickness = kThicknesses[next() % std::size(kThicknesses)];
+    if (!wall)
+        return;
+    CVector2F start, end;
+    wall->GetEndPoints(start, end);
+    m_thicknessChanged = true;
+    log("thickness " + std::to_string(thickness) + " of " + pointText(start) + " - " + pointText(end));
+    m_session.ChangeThickness(wall, thickness);
+}
+
+void EditSequence::placeFitting()
+{
+    CWallEx* wall = wallOfByte();
+    const std::uint8_t choice = next();
+    const double from = (next() % 9) / 8.0;
+    const double to = (next() % 9) / 8.0;
+    if (!wall)
+        return;
+    CVector2F start, end;
+    wall->GetEndPoints(start, end);
+    const CVector2F first = start + (end - start) * from;
+    const CVector2F second = start + (end - start) * to;
+    const CVector2F along = end - start;
+    const CVector2F side = CVector2F(-along.y, along.x) / along.Length() * ((choice & 2) ? 300.0 : -300.0);
+    const bool door = choice & 1;
+    log(std::string(door ? "door" : "window") + " on " + pointText(start) + " - " + pointText(end) +
+        " from " + pointText(first) + " to " + pointText(second));
+    if (door)
+        m_session.PlaceFitting(kHingedDoor, kHingedDoorOtherHand, true, first, second,
+                               (first + second) / 2.0 + side);
+    else
+        m_session.PlaceFitting(kTwoPaneWindow, kTwoPaneWindow, false, first, second, {});
+}
+
+// A click on a quarter of the grid (a room's floor, a wall, a fitting), or a band.
+void EditSequence::select()
+{
+    if (next() & 1) {
+        const CVector2F a = gridPoint(19) - CVector2F(kGrid, kGrid);
+        const CVector2F b = gridPoint(19) - CVector2F(kGrid, kGrid);
+        log("select band " + pointText(a) + " " + pointText(b));
+        m_session.SelectBand(a, b);
+    } else {
+        const CVector2F at((next() % 33) * kGrid / 2.0, (next() % 33) * kGrid / 2.0);
+        log("select at " + pointText(at));
+        m_session.SelectAt(at);
+    }
+}
+
+void EditSequence::copyAndPaste()
+{
+    select();
+    const CVector2F at = gridPoint(25);
+    const int turns = next() % 4;
+    log("copy, paste at " + pointText(at) + " turned " + std::to_string(turns * 90));
+    if (m_session.Command(kCopyCommand))
+        m_session.Paste(at, turns);
+}
+
+void EditSequence::mirror()
+{
+    select();
+    const int command = kMirrorCommands[next() % std::size(kMirrorCommands)];
+    const CVector2F axis = gridPoint(25);
+    log("mirror " + std::to_string(command) + " about " + pointText(axis));
+    m_session.Mirror(command, axis);
+}
+
+// Every change is one undo step; an undo gives back the records as they were
+// before the step, a redo as they were after it.
+void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapshot& after, bool hollow)
+{
+    if (kind == Kind::Undo && after.undoSteps == before.undoSteps - 1) {
+        expect(!m_done.empty() && (hollow || m_done.back().hollow || after.bytes == m_done.back().before),
+               "an undo did not give back the plan as it was before the step" +
+                   (m_done.empty() ? std::string() : difference(m_done.back().before, after.bytes)));
+        if (!m_done.empty()) {
+            m_undone.push_back(m_done.back());
+            m_done.pop_back();
+        }
+        return;
+    }
+    if (kind == Kind::Redo && after.redoSteps == before.redoSteps - 1) {
+        expect(!m_undone.empty() &&
+                   (hollow || m_undone.back().hollow || after.bytes == m_undone.back().after),
+               "a redo did not give back the plan as it was after the step" +
+                   (m_undone.empty() ? std::string() : difference(m_undone.back().after, after.bytes)));
+        if (!m_undone.empty()) {
+            m_done.push_back(m_undone.back());
+            m_undone.pop_back();
+        }
+        return;
+    }
+    if (after.undoSteps == before.undoSteps + 1) {
+        m_done.push_back({before.bytes, after.bytes, hollow});
+        m_undone.clear();
+        expect(after.redoSteps == 0, "a new step left something to redo");
+        return;
+    }
+    expect(after.undoSteps == before.undoSteps && after.bytes == before.bytes,
+           "the plan changed outside an undo step");
+}
+
+// A step may not add to the faults of the plan, but where the program allows
+// it: a hand-drawn wall may lie over another wall, end anywhere and split the
+// wall under a fitting; a delete leaves the ends of the walls that met a
+// deleted one as they were; a delete, a paste or a mirror may leave or put a
+// fitting on no wall; a room drawn, pasted or mirrored wholly inside another
+// leaves both. Undo and redo are held to the records instead.
+void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& after)
+{
+    const bool replay = kind == Kind::Undo || kind == Kind::Redo;
+    const bool placing = kind == Kind::Room || kind == Kind::CopyPaste || kind == Kind::Mirror;
+    // NARROWED (open faults, see fuzz/regressions/edit_sequence): placing a
+    // room, a pasted or a mirrored copy cuts neither the walls the room
+    // crosses nor a wall a wall copy lies along, so walls may overlap, reach
+    // into a room or split under a fitting; a wall move may rebuild a wall
+    // over one that stays.
+    expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap",
+                    replay || placing || kind == Kind::HandWall || kind == Kind::WallMove);
+    // A wall end left reaching into nothing (by a delete, say) may be carried
+    // along when the wall move refits the walls around it. NARROWED (open
+    // fault, regression input wall_move_after_delete_end_into_nothing): after
+    // a delete, a wall move may leave a wall end reaching into nothing.
+    // NARROWED (open fault, regression inputs wall_move_of_hand_wall_*): a
+    // wall move on a plan with a wall drawn by hand may leave a wall end
+    // reaching into nothing or rooms over each other.
+    const bool afterHandWall = kind == Kind::WallMove && m_handWallDrawn;
+    // NARROWED (open fault, regression input wall_move_past_thick_wall_end_into_nothing):
+    // once a wall's thickness has been changed, a wall move may leave a wall
+    // end reaching its neighbour's half thickness into nothing.
+    const bool carried = kind == Kind::WallMove && (!before.endsIntoNothing.empty() || m_deleted ||
+                                                    afterHandWall || m_thicknessChanged);
+    expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
+                    replay || placing || carried || kind == Kind::HandWall || kind == Kind::Delete);
+    expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
+    // NARROWED until the mirror keeps the floors and ceilings of the rooms it
+    // copies (a paste copies a mirrored room as it is).
+    expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
+                    "rooms without floor or ceiling",
+                    replay || kind == Kind::Mirror || kind == Kind::CopyPaste);
+    expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
+                    replay || placing || afterHandWall);
+    // The wall move erases the fittings its changed walls leave on no wall;
+    // others already on no wall stay.
+    if (!replay && !placing && kind != Kind::Delete && kind != Kind::HandWall)
+        expect(after.looseFittings <= before.looseFittings,
+               "the step left " + std::to_string(after.looseFittings - before.looseFittings) +
+                   " more fittings on no wall");
+}
+
+void EditSequence::expectNoneAdded(const std::set<std::string>& before, const std::set<std::string>& after,
+                                   const std::string& what, bool allowed)
+{
+    if (allowed)
+        return;
+    std::vector<std::string> added;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+    expectNone(added, what);
+}
+
+EditSequence::Faults EditSequence::faults()
+{
+    const std::vector<CWallEx*> walls = m_session.AliveWalls();
+    std::vector<CRoomEx*> rooms;
+    for (CArchiBase* room : m_session.Alive(kTypeRoom))
+        rooms.push_back(static_cast<CRoomEx*>(room));
+    auto asSet = [](const std::vector<std::string>& lines) {
+        return std::set<std::string>(lines.begin(), lines.end());
+    };
+    return {asSet(PlanPromises::OverlappingWalls(walls)),
+            asSet(PlanPromises::EndsReachingIntoNothing(walls)),
+            asSet(PlanPromises::RoomsWithoutArea(rooms)),
+            asSet(PlanPromises::RoomsWithoutFloorOrCeiling(rooms)),
+            asSet(PlanPromises::OverlappingRooms(rooms, kRoomSampleUnit)),
+            PlanPromises::LooseFittings(m_session.Alive(kTypeFitting), walls).size(),
+            m_session.UndoSteps()};
+}
+
+// Saved, opened and saved again, a drawing is the same file.
+void EditSequence::checkSaveOpenSave()
+{
+    const auto first = m_workbench.File("edited.ZCG");
+    const auto folder = m_workbench.File("again");
+    std::filesystem::create_directories(folder);
+    const auto second = folder / "edited.ZCG";
+    expect(m_session.Document().OnSaveDocument(first.string()), "the drawing could not be saved");
+    std::unique_ptr<CPlotDoc> opened = m_workbench.OpenDocument(first);
+    expect(opened != nullptr, "the saved drawing could not be opened");
+    // NARROWED while a paste or mirror may leave a wall copy lying on a wall:
+    // reading the drawing keeps one of the two, so the plans are compared only
+    // without overlapping walls.
+    const bool overlapping = !faults().overlappingWalls.empty();
+    const std::string records = recordsOf(m_session.Plan());
+    const std::string read = recordsOf(*opened->GetPlan());
+    expect(overlapping || records == read, "the opened drawing's plan differs from the saved one" +
+                                               difference(records, read) + "\n  elements saved" +
+                                               typeCounts(m_session.Plan()) + "\n  elements read" +
+                                               typeCounts(*opened->GetPlan()));
+    expect(opened->OnSaveDocument(second.string()), "the opened drawing could not be saved");
+    opened->OnCloseDocument();
+    const std::string saved = readFile(first);
+    const std::string again = readFile(second);
+    expect(overlapping || saved == again,
+           "the drawing saved again after opening differs" + difference(saved, again));
+}
+
+// Undoing every step, those of the starting plan too, gives back the new
+// drawing byte for byte.
+void EditSequence::checkUndoEverything()
+{
+    while (m_session.UndoSteps() > 0) {
+        const int steps = m_session.UndoSteps();
+        m_session.Command(kUndoCommand);
+        expect(m_session.UndoSteps() == steps - 1, "an undo command did nothing");
+    }
+    const std::string bytes = snapshot().bytes;
+    expect(bytes == m_startingBytes,
+           "undoing every step did not give back the new drawing" + difference(m_startingBytes, bytes));
+}
+
+void EditSequence::expect(bool holds, const std::string& fault)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "Broken promise: %s\nSteps:\n", fault.c_str());
+    for (const std::string& step : m_log)
+        std::fprintf(stderr, "  %s\n", step.c_str());
+    std::fprintf(stderr, "The first story:\n%s", describeStory().c_str());
+    std::abort();
+}
+
+void EditSequence::expectNone(const std::vector<std::string>& faults, const std::string& what)
+{
+    std::string text = what;
+    for (const std::string& fault : faults)
+        text += "\n  " + fault;
+    expect(faults.empty(), text);
+}
+
+// Every alive wall, room and fitting of the first story, a line each.
+std::string EditSequence::describeStory()
+{
+    std::ostringstream text;
+    for (CWallEx* wall : m_session.AliveWalls()) {
+        CVector2F start, end;
+        wall->GetEndPoints(start, end);
+        text << "  wall " << pointText(start) << " - " << pointText(end) << " thickness "
+             << wall->GetThickness1() << "+" << wall->GetThickness2() << " reaching "
+             << wall->m_nStartExtension << ", " << wall->m_nEndExtension << " kind " << wall->GetWallKind()
+             << "\n";
+    }
+    for (CArchiBase* room : m_session.Alive(kTypeRoom)) {
+        text << "  room " << static_cast<CRoomEx*>(room)->GetRoomData().Name;
+        for (const CVector2F& p : room->GetOutline()->Values())
+            text << " " << pointText(p);
+        text << "\n";
+    }
+    for (CArchiBase* element : m_session.Alive(kTypeFitting)) {
+        CVector2F a, b;
+        static_cast<CFittingEx*>(element)->GetEndPoints(a, b);
+        text << "  fitting " << pointText(a) << " - " << pointText(b) << "\n";
+    }
+    return text.str();
+}
+
+EditSequence::Snapshot EditSequence::snapshot()
+{
+    return {recordsOf(m_session.Plan()), m_session.UndoSteps(), m_session.RedoSteps()};
+}
+
+CWallEx* EditSequence::wallOfByte()
+{
+    const std::uint8_t index = next();
+    const std::vector<CWallEx*> walls = m_session.AliveWalls();
+    return walls.empty() ? nullptr : walls[index % walls.size()];
+}
+
+std::uint8_t EditSequence::next()
+{
+    return m_read < m_size ? m_data[m_read++] : 0;
+}
+
+CVector2F EditSequence::gridPoint(int range)
+{
+    const int x = next() % range;
+    const int y = next() % range;
+    return CVector2F(x * kGrid, y * kGrid);
+}
+
+void EditSequence::log(const std::string& step)
+{
+    m_log.push_back(step);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "CVector2F.h"
+#include "EditSession.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+class PlanWorkbench;
+
+// Reads an input as a sequence of editing steps on a small plan and plays
+// them through an edit session, checking after every step what the tools
+// promise of the plan. A broken promise is reported with the steps that led
+// to it and ends the process, as a crash would.
+//
+// Each step is a byte choosing the step, then bytes for its values (zero once
+// the input is used up); the sequence ends with the input. Points lie on a
+// grid of 455 mm (half a ken) from the origin.
+class EditSequence {
+public:
+    static constexpr int kMaxSteps = 48;
+
+    EditSequence(PlanWorkbench& workbench, const std::uint8_t* data, std::size_t size);
+
+    // Draws the starting plan, plays the steps, then saves, opens and saves
+    // the drawing again and undoes every step.
+    void Play();
+
+private:
+    enum class Kind { Room, HandWall, WallMove, Thickness, Fitting, Delete, CopyPaste, Mirror, Undo, Redo };
+    // The plan's records and its undo steps, as a step left them.
+    struct Snapshot {
+        std::string bytes;
+        int undoSteps = 0;
+        int redoSteps = 0;
+    };
+    // The faults of the first story, by check.
+    struct Faults {
+        std::set<std::string> overlappingWalls;
+        std::set<std::string> endsIntoNothing;
+        std::set<std::string> roomsWithoutArea;
+        std::set<std::string> roomsWithoutFloorOrCeiling;
+        std::set<std::string> overlappingRooms;
+        std::size_t looseFittings = 0;
+        int undoSteps = 0;
+    };
+    struct RecordedStep {
+        std::string before;
+        std::string after;
+        // A room lacked its floor or ceiling before or after the step.
+        bool hollow = false;
+    };
+
+    void drawStartingPlan();
+    // Plays the step and checks it.
+    void playChecked(Kind kind, const std::function<void(Kind)>& play);
+    void playStep(Kind kind);
+    void drawRoom();
+    void drawWall();
+    void moveWall();
+    void changeThickness();
+    void placeFitting();
+    void select();
+    void copyAndPaste();
+    void mirror();
+
+    void checkHistory(Kind kind, const Snapshot& before, const Snapshot& after, bool hollow);
+    void checkPlan(Kind kind, const Faults& before, const Faults& after);
+    void expectNoneAdded(const std::set<std::string>& before, const std::set<std::string>& after,
+                         const std::string& what, bool allowed);
+    Faults faults();
+    void checkSaveOpenSave();
+    void checkUndoEverything();
+    void expect(bool holds, const std::string& fault);
+    void expectNone(const std::vector<std::string>& faults, const std::string& what);
+
+    std::string describeStory();
+    Snapshot snapshot();
+    CWallEx* wallOfByte();
+    std::uint8_t next();
+    CVector2F gridPoint(int range);
+    void log(const std::string& step);
+
+    PlanWorkbench& m_workbench;
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_read = 0;
+    EditSession m_session;
+    std::vector<std::string> m_log;
+    // The new drawing's records.
+    std::string m_startingBytes;
+    std::vector<RecordedStep> m_done;
+    std::vector<RecordedStep> m_undone;
+    // A delete command has run; a wall has been drawn by hand; a wall's thickness changed.
+    bool m_deleted = false;
+    bool m_handWallDrawn = false;
+    bool m_thicknessChanged = false;
+};

@@ -1,0 +1,291 @@
+#include "EditSession.h"
+
+#include "CActProcManager.h"
+#include "CArchiSet.h"
+#include "CHouse.h"
+#include "CHouseEditor.h"
+#include "CPlan.h"
+#include "CPlotApp.h"
+#include "CPlotDoc.h"
+#include "CRoomDataList.h"
+#include "CStoryEx.h"
+#include "CWallEx.h"
+#include "PlanWorkbench.h"
+#include "ToolMessages.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kRoomCommand = 32774;
+constexpr int kWallCommand = 32775;
+constexpr int kFittingCommand = 32777;
+constexpr int kSelectCommand = 32805;
+constexpr int kWallMoveCommand = 33145;
+constexpr int kThicknessCommand = 33167;
+constexpr int kPasteCommand = 57637;
+constexpr int kStepBackCommand = 32811;
+
+constexpr int kRectangleInput = 2;
+// The palette row of the Japanese-style rooms, which get tatami.
+constexpr int kJapaneseRoomRow = 1;
+// A fitting whose side is chosen by a third click.
+constexpr int kFacingClickFlag = 0x40000000;
+constexpr unsigned kSpaceBar = 32;
+
+CPoint deviceOf(CVector2F at)
+{
+    return CPoint{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(-at.y))};
+}
+
+} // namespace
+
+void EditSession::View::SendCommand(int commandId)
+{
+    commands.push_back(commandId);
+    if (!manager)
+        return;
+    if (commandId == kStepBackCommand)
+        manager->Dispatch(this, WM_PLOT_STEPBACK, 0, CPoint{0, 0});
+    else
+        manager->StartProc(this, manager->MapRoomCommand(commandId));
+}
+
+int EditSession::Palette::GetSelectedPart(int& category, int& button, std::string& name, double& width,
+                                          double& depth)
+{
+    category = roomCategory;
+    button = 0;
+    name = roomName;
+    width = 0.0;
+    depth = 0.0;
+    return roomMode;
+}
+
+int EditSession::Palette::GetSelectedFitting(std::uint32_t* secondCode)
+{
+    if (secondCode)
+        *secondCode = static_cast<std::uint32_t>(fittingSecondCode);
+    return fittingCode;
+}
+
+int EditSession::Dialogs::RunRoomNameDialog(int, int, int, std::string& name)
+{
+    name.clear();
+    return 0;
+}
+
+bool EditSession::Dialogs::RunWallThickDialog(const std::string&, int& inner, int& outer, bool, int,
+                                              int& mode)
+{
+    inner = outer = thickness / 2;
+    mode = 0;
+    return true;
+}
+
+EditSession::EditSession(PlanWorkbench& workbench)
+    : m_workbench(workbench), m_document(workbench.NewDocument())
+{
+    m_messagesSeen = m_workbench.Messages().Boxes().size();
+    m_view.manager = m_document->GetToolManager();
+    m_view.plan = m_document->GetPlan();
+    // Model millimetres are device pixels: every click lands exactly where it is aimed.
+    m_view.gridStep = 0.0;
+    m_view.snapToGrid = false;
+    m_view.transform.SnapSwitch = 0;
+    m_view.transform.Story = Story();
+    m_document->AddView(&m_view);
+    IPaletteSelection::Install(&m_palette);
+    SetToolDialogs(&m_dialogs);
+    // What an earlier drawing copied is not this drawing's to paste.
+    CPlotApp& app = *GetPlotApp();
+    app.GetCopyGroup().DeleteAllChildren();
+    app.GetClipBuffer().DeleteAll();
+}
+
+EditSession::~EditSession()
+{
+    m_document->GetToolManager()->ClearProcs();
+    m_document->GetToolManager()->GetSelection()->DeselectAll();
+    m_document->RemoveView(&m_view);
+    m_document->OnCloseDocument();
+    m_document.reset();
+    SetToolDialogs(nullptr);
+    IPaletteSelection::Install(nullptr);
+}
+
+CPlan& EditSession::Plan()
+{
+    return *m_document->GetPlan();
+}
+
+CStoryData* EditSession::Story()
+{
+    return Plan().GetHouse().GetStoryList()->FindByNumber(1);
+}
+
+std::vector<CArchiBase*> EditSession::Alive(int type)
+{
+    std::vector<CArchiBase*> found;
+    for (auto& child : *Plan().GetHouse().GetChildList())
+        if (child && child->IsAlive() && child->GetType() == type && child->GetStory() == Story())
+            found.push_back(child.get());
+    return found;
+}
+
+std::vector<CWallEx*> EditSession::AliveWalls()
+{
+    std::vector<CWallEx*> walls;
+    for (CArchiBase* element : Alive(kTypeWall))
+        walls.push_back(static_cast<CWallEx*>(element));
+    return walls;
+}
+
+int EditSession::UndoSteps()
+{
+    return Plan().GetHistory().GetUndoList()->GetCount();
+}
+
+int EditSession::RedoSteps()
+{
+    return Plan().GetHistory().GetRedoList()->GetCount();
+}
+
+void EditSession::DrawRoom(const std::string& type, CVector2F a, CVector2F b)
+{
+    CRoomDataList& types = GetPlotApp()->GetRoomInfo();
+    CRoomData* chosen = types.FindByName(type);
+    if (!chosen)
+        throw std::runtime_error("no room type " + type);
+    types.SetDefault(chosen);
+    m_palette.roomMode = kRectangleInput;
+    m_palette.roomCategory = type == "和室" ? kJapaneseRoomRow : 0;
+    m_palette.roomName = type;
+    if (!Command(kRoomCommand))
+        return;
+    click(a);
+    click(b);
+}
+
+void EditSession::DrawWall(CVector2F a, CVector2F b)
+{
+    if (!Command(kWallCommand))
+        return;
+    click(a);
+    click(b);
+}
+
+void EditSession::PlaceFitting(int code, int secondCode, bool facingClick, CVector2F first, CVector2F second,
+                               CVector2F facing)
+{
+    m_palette.fittingCode = code;
+    m_palette.fittingSecondCode = secondCode;
+    m_palette.fittingFlag = facingClick ? kFacingClickFlag : 0;
+    if (!Command(kFittingCommand))
+        return;
+    click(first);
+    move(second);
+    click(second);
+    if (facingClick)
+        click(facing);
+}
+
+void EditSession::MoveWall(CWallEx* wall, CVector2F target)
+{
+    selectOnly(wall);
+    if (!Command(kWallMoveCommand))
+        return;
+    move(target);
+    click(target);
+}
+
+void EditSession::ChangeThickness(CWallEx* wall, int thickness)
+{
+    selectOnly(wall);
+    m_dialogs.thickness = thickness;
+    Command(kThicknessCommand);
+}
+
+void EditSession::SelectAt(CVector2F point)
+{
+    m_view.rubberBand.reset();
+    if (Command(kSelectCommand))
+        click(point);
+}
+
+void EditSession::SelectBand(CVector2F a, CVector2F b)
+{
+    const CPoint from = deviceOf(a);
+    const CPoint to = deviceOf(b);
+    m_view.rubberBand = CRect{from.x, from.y, to.x, to.y};
+    if (Command(kSelectCommand))
+        click(a);
+    m_view.rubberBand.reset();
+}
+
+bool EditSession::Command(int commandId)
+{
+    CActProcManager& manager = *m_document->GetToolManager();
+    ToolCommandState state = CommandStateOf(manager, static_cast<unsigned>(commandId));
+    if (state.enabled == false)
+        return false;
+    return manager.StartProc(&m_view, commandId);
+}
+
+void EditSession::Paste(CVector2F at, int turns)
+{
+    if (!Command(kPasteCommand))
+        return;
+    move(at);
+    for (int turn = 0; turn < turns; ++turn)
+        key(kSpaceBar);
+    click(at);
+}
+
+void EditSession::Mirror(int commandId, CVector2F axisPoint)
+{
+    if (!Command(commandId))
+        return;
+    move(axisPoint);
+    click(axisPoint);
+}
+
+std::vector<std::string> EditSession::TakeMessages()
+{
+    std::vector<std::string> texts;
+    const auto& boxes = m_workbench.Messages().Boxes();
+    for (size_t index = m_messagesSeen; index < boxes.size(); ++index)
+        texts.push_back(boxes[index].text);
+    m_messagesSeen = boxes.size();
+    return texts;
+}
+
+void EditSession::selectOnly(CArchiBase* element)
+{
+    CArchiSet& selection = *m_document->GetToolManager()->GetSelection();
+    selection.DeselectAll();
+    selection.Add(element, 0);
+}
+
+void EditSession::click(CVector2F at, unsigned flags)
+{
+    move(at);
+    send(ToolEvent::LeftDown, at, flags | ToolFlag::LeftButton);
+    send(ToolEvent::LeftUp, at, flags);
+}
+
+void EditSession::move(CVector2F at)
+{
+    send(ToolEvent::MouseMove, at);
+}
+
+void EditSession::key(unsigned code)
+{
+    m_document->GetToolManager()->Dispatch(&m_view, ToolEvent::KeyDown, code, CPoint{0, 0});
+}
+
+void EditSession::send(unsigned message, CVector2F at, unsigned flags)
+{
+    m_document->GetToolManager()->Dispatch(&m_view, message, flags, deviceOf(at));
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "CHeadlessMessages.h"
+#include "CVector2F.h"
+#include "FakeToolHost.h"
+#include "IToolDialogs.h"
+#include "PaletteSelection.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CArchiBase;
+class CPlan;
+class CPlotDoc;
+class CStoryData;
+class CWallEx;
+class PlanWorkbench;
+
+// A new drawing in a document of the workbench, edited as a user edits it:
+// every change goes through the document's tool manager as commands and
+// mouse and key events at model points of the first story, with the palette
+// and the dialogs answering as the user would. Only commands the menus would
+// enable are given.
+class EditSession {
+public:
+    explicit EditSession(PlanWorkbench& workbench);
+    ~EditSession();
+    EditSession(const EditSession&) = delete;
+    EditSession& operator=(const EditSession&) = delete;
+
+    CPlan& Plan();
+    CPlotDoc& Document() { return *m_document; }
+    CStoryData* Story();
+    // The alive elements of the type on the first story, in house order.
+    std::vector<CArchiBase*> Alive(int type);
+    std::vector<CWallEx*> AliveWalls();
+    int UndoSteps();
+    int RedoSteps();
+
+    // The room tool with a room type of the palette, by two corners.
+    void DrawRoom(const std::string& type, CVector2F a, CVector2F b);
+    // The wall tool, by two points.
+    void DrawWall(CVector2F a, CVector2F b);
+    // A door or window of the palette into the wall under the first point,
+    // as wide as the second point says; a door's side by a third click.
+    void PlaceFitting(int code, int secondCode, bool facingClick, CVector2F first, CVector2F second,
+                      CVector2F facing);
+    // Selects the wall and moves it to the target with the wall move.
+    void MoveWall(CWallEx* wall, CVector2F target);
+    // Selects the wall and gives it the thickness through the thickness dialog.
+    void ChangeThickness(CWallEx* wall, int thickness);
+    // The select tool: a click, or a band dragged from the first point to the second.
+    void SelectAt(CVector2F point);
+    void SelectBand(CVector2F a, CVector2F b);
+    // A command of the menus or tool bar, when its menu item is enabled.
+    bool Command(int commandId);
+    // The paste tool: the space bar pressed `turns` times, then a click.
+    void Paste(CVector2F at, int turns);
+    // A mirror command with its axis through the point.
+    void Mirror(int commandId, CVector2F axisPoint);
+
+    // The messages shown since the last call.
+    std::vector<std::string> TakeMessages();
+
+private:
+    // The view of scale 1 (device = (x, -y)) that routes the step-back command
+    // back as its message, as the real view does, and drags a band on request.
+    class View : public FakeToolView {
+    public:
+        void SendCommand(int commandId) override;
+    };
+    // The palette with one pressed room button or fitting.
+    class Palette : public IPaletteSelection {
+    public:
+        int GetSelectedPart(int& category, int& button, std::string& name, double& width,
+                            double& depth) override;
+        int GetSelectedFitting(std::uint32_t* secondCode) override;
+        int GetSelectedFixture(std::uint32_t*) override { return 0; }
+        int GetPartFlag() override { return fittingFlag; }
+
+        int roomMode = 0;
+        int roomCategory = 0;
+        std::string roomName;
+        int fittingCode = 0;
+        int fittingSecondCode = 0;
+        int fittingFlag = 0;
+    };
+    // Every room button names its room type; the thickness dialog answers
+    // with the thickness halved on both sides, as the real dialog does.
+    class Dialogs : public IToolDialogs {
+    public:
+        int RunRoomNameDialog(int, int, int, std::string& name) override;
+        bool RunWallThickDialog(const std::string& caption, int& inner, int& outer, bool allEqual,
+                                int wallCount, int& mode) override;
+
+        int thickness = 100;
+    };
+
+    void selectOnly(CArchiBase* element);
+    void click(CVector2F at, unsigned flags = 0);
+    void move(CVector2F at);
+    void key(unsigned code);
+    void send(unsigned message, CVector2F at, unsigned flags = 0);
+
+    PlanWorkbench& m_workbench;
+    std::unique_ptr<CPlotDoc> m_document;
+    View m_view;
+    Palette m_palette;
+    Dialogs m_dialogs;
+    size_t m_messagesSeen = 0;
+};

@@ -1,0 +1,47 @@
+// Random editing sessions: the input is read as a sequence of editing steps
+// (rooms of several types from the palette, hand-drawn walls, wall moves,
+// wall thickness changes, doors and windows, delete, copy and paste, the four
+// mirror commands, undo and redo) on a small plan of two rooms with a door
+// and a window, each step given through the document's tool manager as the
+// user gives it (fuzz/editsequence/EditSequence.h has the encoding).
+//
+// After every step: the step is one undo step or changes nothing; an undo
+// gives back the plan's records of before the step and a redo those of after
+// it, byte for byte; and the step adds none of these faults: two walls lying
+// over each other along a line, a wall end drawn past its end point into no
+// wall, a room without area, floor or ceiling, a place in two rooms, a fitting
+// on no wall. At the end the drawing saved, opened and saved again is the
+// same .ZCG file and reads back as the plan saved, and undoing every step
+// gives back the new drawing byte for byte.
+//
+// Left out where the program allows the state (EditSequence::checkPlan): a
+// hand-drawn wall may lie over another, end anywhere and split the wall under
+// a fitting; a delete leaves the ends of the walls that met a deleted one; a
+// delete, paste or mirror may leave or put a fitting on no wall; a room placed
+// wholly inside another leaves both; the wall move erases only the loose
+// fittings of the walls it changed. Checks marked NARROWED there wait for
+// faults still open to be mended.
+#include "EditSequence.h"
+#include "FuzzEnvironment.h"
+#include "PlanWorkbench.h"
+
+namespace {
+
+PlanWorkbench* workbench = nullptr;
+
+} // namespace
+
+// Starting the application takes seconds: once, before the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzEnvironment::Get();
+    static PlanWorkbench started;
+    workbench = &started;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    EditSequence(*workbench, data, size).Play();
+    return 0;
+}
