@@ -51,8 +51,6 @@ private:
     struct RecordedStep {
         std::string before;
         std::string after;
-        // A room lacked its floor or ceiling before or after the step.
-        bool hollow = false;
     };
 
     void drawStartingPlan();
@@ -68,7 +66,7 @@ private:
     void copyAndPaste();
     void mirror();
 
-    void checkHistory(Kind kind, const Snapshot& before, const Snapshot& after, bool hollow);
+    void checkHistory(Kind kind, const Snapshot& before, const Snapshot& after);
     void checkPlan(Kind kind, const Faults& before, const Faults& after);
     void expectNoneAdded(const std::set<std::string>& before, const std::set<std::string>& after,
                          const std::string& what, bool allowed);

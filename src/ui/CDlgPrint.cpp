@@ -193,10 +193,10 @@ void CDlgPrint::fitPaperToArea()
     const bool widthLimits = paperWidthLimits();
     if (widthLimits) {
         m_pWidth->setText(QString::number(paperWidth));
-        m_pHeight->setText(QString::number(heightForWidth(paperWidth)));
+        m_pHeight->setText(QString::number(printHeightForWidth(paperWidth)));
     } else {
         m_pHeight->setText(QString::number(paperHeight));
-        m_pWidth->setText(QString::number(widthForHeight(paperHeight)));
+        m_pWidth->setText(QString::number(printWidthForHeight(paperHeight)));
     }
     m_pHeight->setReadOnly(widthLimits);
     m_pWidth->setReadOnly(!widthLimits);
@@ -207,19 +207,19 @@ void CDlgPrint::fitPaperToArea()
 // same size is shown again rather than one shrunk by the cut each time.
 bool CDlgPrint::paperWidthLimits() const
 {
-    if (knownPaper && heightForWidth(paperWidth) == paperHeight)
+    if (knownPaper && printHeightForWidth(paperWidth) == paperHeight)
         return true;
-    if (knownPaper && widthForHeight(paperHeight) == paperWidth)
+    if (knownPaper && printWidthForHeight(paperHeight) == paperWidth)
         return false;
     return double(paperHeight) / areaHeight >= double(paperWidth) / areaWidth;
 }
 
-int CDlgPrint::heightForWidth(int width) const
+int CDlgPrint::printHeightForWidth(int width) const
 {
     return static_cast<int>(std::trunc(double(width) / areaWidth * areaHeight));
 }
 
-int CDlgPrint::widthForHeight(int height) const
+int CDlgPrint::printWidthForHeight(int height) const
 {
     return static_cast<int>(std::trunc(double(height) / areaHeight * areaWidth));
 }
@@ -229,7 +229,7 @@ void CDlgPrint::onWidthEdited()
     if (m_updating || areaWidth <= 0)
         return;
     m_updating = true;
-    m_pHeight->setText(QString::number(heightForWidth(fieldValue(m_pWidth, paperWidth))));
+    m_pHeight->setText(QString::number(printHeightForWidth(fieldValue(m_pWidth, paperWidth))));
     m_updating = false;
 }
 
@@ -238,7 +238,7 @@ void CDlgPrint::onHeightEdited()
     if (m_updating || areaHeight <= 0)
         return;
     m_updating = true;
-    m_pWidth->setText(QString::number(widthForHeight(fieldValue(m_pHeight, paperHeight))));
+    m_pWidth->setText(QString::number(printWidthForHeight(fieldValue(m_pHeight, paperHeight))));
     m_updating = false;
 }
 

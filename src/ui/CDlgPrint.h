@@ -76,8 +76,8 @@ private:
     // Whether the paper width limits the print, the height following from it.
     bool paperWidthLimits() const;
     // The other side of the print area's size at the given one, in whole millimetres.
-    int heightForWidth(int width) const;
-    int widthForHeight(int height) const;
+    int printHeightForWidth(int width) const;
+    int printWidthForHeight(int height) const;
     void onWidthEdited();
     void onHeightEdited();
     bool chooseOutputFile();

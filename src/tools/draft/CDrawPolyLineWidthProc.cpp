@@ -95,7 +95,7 @@ bool CDrawPolyLineWidthProc::followRubberSegment(bool storeOffsets)
     return leftJoined && rightJoined;
 }
 
-int CDrawPolyLineWidthProc::OnVertexClick(IToolView* view, const CVector2F& point)
+int CDrawPolyLineWidthProc::OnVertexClick(IToolView*, const CVector2F& point)
 {
     m_vertices.back() = point;
     // A first segment without length has no direction to offset along.
