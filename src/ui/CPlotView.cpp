@@ -198,24 +198,33 @@ void CPlotView::OnInitialUpdate()
     CPlan* plan = GetPlan();
     if (!plan)
         return;
-    const CSize client = GetClientSize();
-    m_pTransform->SetExtent(CVector2F(client.cx, client.cy));
-    m_pTransform->ZoomWindow(CVector2F(0.0, 0.0), plan->m_SiteSize, 1);
     m_pTransform->PictureInFront = static_cast<std::uint8_t>(plan->m_bGridOnTop);
     SetViewOption(plan->GetBackColor());
-
-    const CSize page = deviceLengths(10.0, 10.0);
-    const CSize line = deviceLengths(plan->m_GridData.Step.x, plan->m_GridData.Step.y);
-    setScrollSizes(planExtentInPixels(), {AtLeastOne(page.cx), AtLeastOne(page.cy)},
-                   {AtLeastOne(line.cx), AtLeastOne(line.cy)});
-
     if (!m_registered) {
         plan->RegisterView(this);
         m_registered = true;
     }
     showFirstStory();
-    fitDrawingExtents();
+    fitOpenedView(*plan);
+    m_initialised = true;
     invalidateSurface();
+}
+
+void CPlotView::fitOpenedView(CPlan& plan)
+{
+    // Measured without scroll bars, as a new window is: the scroll area lays
+    // out its viewport at once, even while it is not shown.
+    setScrollSizes({0, 0}, m_pageSize, m_lineSize);
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &relayout);
+    const CSize client = GetClientSize();
+    m_pTransform->SetExtent(CVector2F(client.cx, client.cy));
+    m_pTransform->ZoomWindow(CVector2F(0.0, 0.0), plan.m_SiteSize, 1);
+    const CSize page = deviceLengths(10.0, 10.0);
+    const CSize line = deviceLengths(plan.m_GridData.Step.x, plan.m_GridData.Step.y);
+    setScrollSizes(planExtentInPixels(), {AtLeastOne(page.cx), AtLeastOne(page.cy)},
+                   {AtLeastOne(line.cx), AtLeastOne(line.cy)});
+    fitDrawingExtents();
 }
 
 void CPlotView::showFirstStory()
@@ -475,6 +484,17 @@ void CPlotView::onScrolled()
 void CPlotView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    // A window given its place only after it was opened, unseen (a drawing
+    // opened at start-up, before the main window has its size), shows the
+    // drawing fitted to that place, as a window opened there would.
+    CPlan* plan = GetPlan();
+    if (m_initialised && !m_painted && !m_fitting && plan) {
+        m_fitting = true;
+        fitOpenedView(*plan);
+        m_fitting = false;
+        invalidateSurface();
+        return;
+    }
     RecomputeLayout();
 }
 
@@ -705,6 +725,7 @@ void CPlotView::DrawOverlay(CCellCompo& cells)
 
 void CPlotView::paintEvent(QPaintEvent*)
 {
+    m_painted = true;
     updateSurface();
     QPainter painter(viewport());
     painter.drawImage(0, 0, m_surface);
