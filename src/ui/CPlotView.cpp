@@ -238,12 +238,24 @@ void CPlotView::showFirstStory()
     sendToFrame(WM_PLOT_GETSTORY, 0, reinterpret_cast<std::intptr_t>(&record));
 }
 
+bool CPlotView::drawingExtents(CVector2F& low, CVector2F& high)
+{
+    const auto& extents = DrawingExtents();
+    return extents && extents(*this, low, high);
+}
+
+bool CPlotView::hasDrawingExtents()
+{
+    CVector2F low;
+    CVector2F high;
+    return drawingExtents(low, high);
+}
+
 void CPlotView::fitDrawingExtents()
 {
     CVector2F low;
     CVector2F high;
-    const auto& extents = DrawingExtents();
-    if (!extents || !extents(*this, low, high)) {
+    if (!drawingExtents(low, high)) {
         // An empty drawing: the canvas is centred as a resize would.
         adaptTransformToClient();
         return;
@@ -356,10 +368,9 @@ void CPlotView::scrolledArea(CVector2F& low, CVector2F& size) const
 // framed like anything on the canvas.
 void CPlotView::takeInDrawing()
 {
-    const auto& extents = DrawingExtents();
     CVector2F low;
     CVector2F high;
-    m_hasDrawnBox = extents && extents(*this, low, high);
+    m_hasDrawnBox = drawingExtents(low, high);
     if (!m_hasDrawnBox)
         return;
     m_drawnLow = low;
@@ -486,9 +497,10 @@ void CPlotView::resizeEvent(QResizeEvent* event)
     QAbstractScrollArea::resizeEvent(event);
     // A window given its place only after it was opened, unseen (a drawing
     // opened at start-up, before the main window has its size), shows the
-    // drawing fitted to that place, as a window opened there would.
+    // drawing fitted to that place, as a window opened there would. An empty
+    // drawing keeps the canvas scale it opened with: there is nothing to fit.
     CPlan* plan = GetPlan();
-    if (m_initialised && !m_painted && !m_fitting && plan) {
+    if (m_initialised && !m_painted && !m_fitting && plan && hasDrawingExtents()) {
         m_fitting = true;
         fitOpenedView(*plan);
         m_fitting = false;
@@ -1135,8 +1147,7 @@ CVector2F CPlotView::PreparePrintArea()
         return m_pPrinter->AreaSize();
     CVector2F low;
     CVector2F high;
-    const auto& extents = DrawingExtents();
-    if (extents && extents(*this, low, high)) {
+    if (drawingExtents(low, high)) {
         m_pPrinter->SetPrintArea(low, high);
         m_pPrinter->areaGiven = 1;
         return m_pPrinter->AreaSize();

@@ -200,6 +200,8 @@ private:
     void updatePictureCommand(IToolCommandUi& command);
     int setStoryRecord(const struct StoryDisplayRecord& record);
     void showFirstStory();
+    bool drawingExtents(CVector2F& low, CVector2F& high);
+    bool hasDrawingExtents();
     void fitDrawingExtents();
     // The view as a drawing opens: the canvas, then the drawing, fitted to the window.
     void fitOpenedView(CPlan& plan);
