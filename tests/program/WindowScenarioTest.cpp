@@ -192,3 +192,24 @@ TEST_F(UserScenarioTest, ADrawingHandedOverDuringADialogOpensAfterItAndLeavesThe
                                                 "opened during the dialog: no\n"
                                                 "opened after the dialog: yes\n");
 }
+
+// A drawing named at start-up opens before the main window has its size:
+// closed and opened again, it shows just as it showed the first time.
+TEST_F(UserScenarioTest, ADrawingOpenedAtStartUpShowsAsWhenOpenedAgain)
+{
+    const fs::path drawing = m_home.file("3ldk.ZCG");
+    Shell::Output(std::string(KV_WRITE_PLANS_PATH) + " --3ldk '" + m_home.path().string() + "' 3ldk.ZCG");
+    const std::string shown = "xdotool search --name 'Kalvento3 - 3ldk\\.ZCG$' >/dev/null";
+    const std::string openAgain = Key("alt+f") + Key("c") + WaitFor("! " + shown, "the drawing closed") +
+                                  Key("alt+f") + Key("1") + WaitFor(shown, "the drawing opened again");
+    RunScenario(Start(drawing.string()) + WaitFor(shown) + Shot("reopen-1-start-up") + openAgain +
+                Shot("reopen-2-opened-again") + openAgain + Shot("reopen-3-opened-again") + Stop());
+
+    const QImage first((Shots() / "reopen-1-start-up.png").string().c_str());
+    const QRect rooms = BoxOfSurface(first, kRoomFill);
+    ASSERT_FALSE(rooms.isEmpty()) << "the rooms are on the screen";
+    for (const char* again : {"reopen-2-opened-again", "reopen-3-opened-again"}) {
+        const QImage shot((Shots() / (std::string(again) + ".png")).string().c_str());
+        EXPECT_EQ(BoxOfSurface(shot, kRoomFill), rooms) << again;
+    }
+}
