@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -205,11 +206,13 @@ TEST_F(UserScenarioTest, ADrawingOpenedAtStartUpShowsAsWhenOpenedAgain)
     RunScenario(Start(drawing.string()) + WaitFor(shown) + Shot("reopen-1-start-up") + openAgain +
                 Shot("reopen-2-opened-again") + openAgain + Shot("reopen-3-opened-again") + Stop());
 
-    const QImage first((Shots() / "reopen-1-start-up.png").string().c_str());
-    const QRect rooms = BoxOfSurface(first, kRoomFill);
-    ASSERT_FALSE(rooms.isEmpty()) << "the rooms are on the screen";
-    for (const char* again : {"reopen-2-opened-again", "reopen-3-opened-again"}) {
-        const QImage shot((Shots() / (std::string(again) + ".png")).string().c_str());
-        EXPECT_EQ(BoxOfSurface(shot, kRoomFill), rooms) << again;
-    }
+    // The rooms' box on the screen, as left, top, right and bottom.
+    auto roomsIn = [](const std::string& shot) {
+        const QRect box = BoxOfSurface(QImage((Shots() / (shot + ".png")).string().c_str()), kRoomFill);
+        return std::array<int, 4>{box.left(), box.top(), box.right(), box.bottom()};
+    };
+    const std::array<int, 4> first = roomsIn("reopen-1-start-up");
+    ASSERT_GT(first[2], first[0]) << "the rooms are on the screen";
+    EXPECT_EQ(roomsIn("reopen-2-opened-again"), first);
+    EXPECT_EQ(roomsIn("reopen-3-opened-again"), first) << "the second time";
 }
