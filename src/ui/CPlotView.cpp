@@ -198,24 +198,33 @@ void CPlotView::OnInitialUpdate()
     CPlan* plan = GetPlan();
     if (!plan)
         return;
-    const CSize client = GetClientSize();
-    m_pTransform->SetExtent(CVector2F(client.cx, client.cy));
-    m_pTransform->ZoomWindow(CVector2F(0.0, 0.0), plan->m_SiteSize, 1);
     m_pTransform->PictureInFront = static_cast<std::uint8_t>(plan->m_bGridOnTop);
     SetViewOption(plan->GetBackColor());
-
-    const CSize page = deviceLengths(10.0, 10.0);
-    const CSize line = deviceLengths(plan->m_GridData.Step.x, plan->m_GridData.Step.y);
-    setScrollSizes(planExtentInPixels(), {AtLeastOne(page.cx), AtLeastOne(page.cy)},
-                   {AtLeastOne(line.cx), AtLeastOne(line.cy)});
-
     if (!m_registered) {
         plan->RegisterView(this);
         m_registered = true;
     }
     showFirstStory();
-    fitDrawingExtents();
+    fitOpenedView(*plan);
+    m_initialised = true;
     invalidateSurface();
+}
+
+void CPlotView::fitOpenedView(CPlan& plan)
+{
+    // Measured without scroll bars, as a new window is: the scroll area lays
+    // out its viewport at once, even while it is not shown.
+    setScrollSizes({0, 0}, m_pageSize, m_lineSize);
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &relayout);
+    const CSize client = GetClientSize();
+    m_pTransform->SetExtent(CVector2F(client.cx, client.cy));
+    m_pTransform->ZoomWindow(CVector2F(0.0, 0.0), plan.m_SiteSize, 1);
+    const CSize page = deviceLengths(10.0, 10.0);
+    const CSize line = deviceLengths(plan.m_GridData.Step.x, plan.m_GridData.Step.y);
+    setScrollSizes(planExtentInPixels(), {AtLeastOne(page.cx), AtLeastOne(page.cy)},
+                   {AtLeastOne(line.cx), AtLeastOne(line.cy)});
+    fitDrawingExtents();
 }
 
 void CPlotView::showFirstStory()
@@ -229,12 +238,24 @@ void CPlotView::showFirstStory()
     sendToFrame(WM_PLOT_GETSTORY, 0, reinterpret_cast<std::intptr_t>(&record));
 }
 
+bool CPlotView::drawingExtents(CVector2F& low, CVector2F& high)
+{
+    const auto& extents = DrawingExtents();
+    return extents && extents(*this, low, high);
+}
+
+bool CPlotView::hasDrawingExtents()
+{
+    CVector2F low;
+    CVector2F high;
+    return drawingExtents(low, high);
+}
+
 void CPlotView::fitDrawingExtents()
 {
     CVector2F low;
     CVector2F high;
-    const auto& extents = DrawingExtents();
-    if (!extents || !extents(*this, low, high)) {
+    if (!drawingExtents(low, high)) {
         // An empty drawing: the canvas is centred as a resize would.
         adaptTransformToClient();
         return;
@@ -347,10 +368,9 @@ void CPlotView::scrolledArea(CVector2F& low, CVector2F& size) const
 // framed like anything on the canvas.
 void CPlotView::takeInDrawing()
 {
-    const auto& extents = DrawingExtents();
     CVector2F low;
     CVector2F high;
-    m_hasDrawnBox = extents && extents(*this, low, high);
+    m_hasDrawnBox = drawingExtents(low, high);
     if (!m_hasDrawnBox)
         return;
     m_drawnLow = low;
@@ -475,6 +495,18 @@ void CPlotView::onScrolled()
 void CPlotView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    // A window given its place only after it was opened, unseen (a drawing
+    // opened at start-up, before the main window has its size), shows the
+    // drawing fitted to that place, as a window opened there would. An empty
+    // drawing keeps the canvas scale it opened with: there is nothing to fit.
+    CPlan* plan = GetPlan();
+    if (m_initialised && !m_painted && !m_fitting && plan && hasDrawingExtents()) {
+        m_fitting = true;
+        fitOpenedView(*plan);
+        m_fitting = false;
+        invalidateSurface();
+        return;
+    }
     RecomputeLayout();
 }
 
@@ -705,6 +737,7 @@ void CPlotView::DrawOverlay(CCellCompo& cells)
 
 void CPlotView::paintEvent(QPaintEvent*)
 {
+    m_painted = true;
     updateSurface();
     QPainter painter(viewport());
     painter.drawImage(0, 0, m_surface);
@@ -1114,8 +1147,7 @@ CVector2F CPlotView::PreparePrintArea()
         return m_pPrinter->AreaSize();
     CVector2F low;
     CVector2F high;
-    const auto& extents = DrawingExtents();
-    if (extents && extents(*this, low, high)) {
+    if (drawingExtents(low, high)) {
         m_pPrinter->SetPrintArea(low, high);
         m_pPrinter->areaGiven = 1;
         return m_pPrinter->AreaSize();

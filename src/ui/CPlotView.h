@@ -18,6 +18,7 @@ class CActProc;
 class CActProcManager;
 class CDlgPrint;
 class CPlanPrinter;
+class CPlan;
 class CPlotDoc;
 class CViewTransform;
 class IPlotViewHost;
@@ -199,7 +200,11 @@ private:
     void updatePictureCommand(IToolCommandUi& command);
     int setStoryRecord(const struct StoryDisplayRecord& record);
     void showFirstStory();
+    bool drawingExtents(CVector2F& low, CVector2F& high);
+    bool hasDrawingExtents();
     void fitDrawingExtents();
+    // The view as a drawing opens: the canvas, then the drawing, fitted to the window.
+    void fitOpenedView(CPlan& plan);
 
     std::unique_ptr<IViewDocument> m_pDocumentLink; // set when the view made its own
     IViewDocument& m_document;
@@ -214,6 +219,10 @@ private:
     // Set while the tool draws its rubber band again after this window's repaint.
     bool m_redrawingOwnBand = false;
     bool m_registered = false;
+    bool m_initialised = false;
+    // Set once the window has been painted, that is seen.
+    bool m_painted = false;
+    bool m_fitting = false;
     int m_nCursorId = 0;
     CSize m_totalSize{0, 0};
     CSize m_pageSize{1, 1};

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -191,4 +192,27 @@ TEST_F(UserScenarioTest, ADrawingHandedOverDuringADialogOpensAfterItAndLeavesThe
                                                 "dialog in front: yes\n"
                                                 "opened during the dialog: no\n"
                                                 "opened after the dialog: yes\n");
+}
+
+// A drawing named at start-up opens before the main window has its size:
+// closed and opened again, it shows just as it showed the first time.
+TEST_F(UserScenarioTest, ADrawingOpenedAtStartUpShowsAsWhenOpenedAgain)
+{
+    const fs::path drawing = m_home.file("3ldk.ZCG");
+    Shell::Output(std::string(KV_WRITE_PLANS_PATH) + " --3ldk '" + m_home.path().string() + "' 3ldk.ZCG");
+    const std::string shown = "xdotool search --name 'Kalvento3 - 3ldk\\.ZCG$' >/dev/null";
+    const std::string openAgain = Key("alt+f") + Key("c") + WaitFor("! " + shown, "the drawing closed") +
+                                  Key("alt+f") + Key("1") + WaitFor(shown, "the drawing opened again");
+    RunScenario(Start(drawing.string()) + WaitFor(shown) + Shot("reopen-1-start-up") + openAgain +
+                Shot("reopen-2-opened-again") + openAgain + Shot("reopen-3-opened-again") + Stop());
+
+    // The rooms' box on the screen, as left, top, right and bottom.
+    auto roomsIn = [](const std::string& shot) {
+        const QRect box = BoxOfSurface(QImage((Shots() / (shot + ".png")).string().c_str()), kRoomFill);
+        return std::array<int, 4>{box.left(), box.top(), box.right(), box.bottom()};
+    };
+    const std::array<int, 4> first = roomsIn("reopen-1-start-up");
+    ASSERT_GT(first[2], first[0]) << "the rooms are on the screen";
+    EXPECT_EQ(roomsIn("reopen-2-opened-again"), first);
+    EXPECT_EQ(roomsIn("reopen-3-opened-again"), first) << "the second time";
 }

@@ -11,6 +11,8 @@
 #include "PlanWorkbench.h"
 #include "ToolMessages.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -153,7 +155,9 @@ TEST_F(ViewReturnTest, TheWholeDrawingTwiceIsOneView)
     ExpectSameView(ShownIn(view), whole, "after zooming in");
 }
 
-// A drawing opened, closed and opened again shows as it showed the first time.
+// A drawing opened, closed and opened again shows as it showed the first
+// time, also when that first time was at start-up, where the window opens
+// before the main window has its size and only then gets its place.
 TEST_F(ViewReturnTest, ReopeningADrawingShowsTheSameView)
 {
     SavedThreeLdk();
@@ -161,11 +165,27 @@ TEST_F(ViewReturnTest, ReopeningADrawingShowsTheSameView)
     for (int opening = 1; opening <= 3; ++opening) {
         std::unique_ptr<CPlotDoc> drawing = workbench.OpenDocument(path);
         ASSERT_TRUE(drawing);
-        CPlotView view(*drawing);
-        OpenView(view);
-        if (opening == 1)
+        QWidget mainWindow;
+        CPlotView view(*drawing, nullptr, &mainWindow);
+        if (opening == 1) {
+            // Opened unseen, before the main window is up, then placed.
+            view.resize(400, 300);
+            view.show();
+            view.OnInitialUpdate();
+            view.resize(640, 480);
+            mainWindow.show();
+        } else {
+            mainWindow.show();
+            view.resize(640, 480);
+            view.show();
+            QApplication::processEvents();
+            view.OnInitialUpdate();
+        }
+        QApplication::processEvents();
+        if (opening == 1) {
             first = ShownIn(view);
-        else
-            ExpectSameView(ShownIn(view), first, "opening " + std::to_string(opening));
+            continue;
+        }
+        ExpectSameView(ShownIn(view), first, "opening " + std::to_string(opening));
     }
 }
