@@ -346,14 +346,15 @@ void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapsho
 void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& after)
 {
     const bool replay = kind == Kind::Undo || kind == Kind::Redo;
-    const bool placing = kind == Kind::Room || kind == Kind::CopyPaste || kind == Kind::Mirror;
+    const bool strict = std::getenv("KV_STRICT") != nullptr;
+    const bool placing = !strict && (kind == Kind::Room || kind == Kind::CopyPaste || kind == Kind::Mirror);
     // NARROWED (open faults, see fuzz/regressions/edit_sequence): placing a
     // room, a pasted or a mirrored copy cuts neither the walls the room
     // crosses nor a wall a wall copy lies along, so walls may overlap, reach
     // into a room or split under a fitting; a wall move may rebuild a wall
     // over one that stays.
     expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap",
-                    replay || placing || kind == Kind::HandWall || kind == Kind::WallMove);
+                    replay || placing || kind == Kind::HandWall || (!strict && kind == Kind::WallMove));
     // A wall end left reaching into nothing (by a delete, say) may be carried
     // along when the wall move refits the walls around it. NARROWED (open
     // fault, regression input wall_move_after_delete_end_into_nothing): after
@@ -361,16 +362,16 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     // NARROWED (open fault, regression inputs wall_move_of_hand_wall_*): a
     // wall move on a plan with a wall drawn by hand may leave a wall end
     // reaching into nothing or rooms over each other.
-    const bool afterHandWall = kind == Kind::WallMove && m_handWallDrawn;
+    const bool afterHandWall = !strict && kind == Kind::WallMove && m_handWallDrawn;
     // NARROWED (open fault, regression input wall_move_past_thick_wall_end_into_nothing):
     // once a wall's thickness has been changed, a wall move may leave a wall
     // end reaching its neighbour's half thickness into nothing.
-    const bool carried = kind == Kind::WallMove && (!before.endsIntoNothing.empty() || m_deleted ||
+    const bool carried = !strict && kind == Kind::WallMove && (!before.endsIntoNothing.empty() || m_deleted ||
                                                     afterHandWall || m_thicknessChanged);
     // NARROWED (open fault, regression input thickness_after_delete_end_into_nothing):
     // after a delete, a thickness change may leave the end of a wall that met
     // the changed one reaching into nothing.
-    const bool thickenedAfterDelete = kind == Kind::Thickness && m_deleted;
+    const bool thickenedAfterDelete = !strict && kind == Kind::Thickness && m_deleted;
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
                     replay || placing || carried || thickenedAfterDelete || kind == Kind::HandWall ||
                         kind == Kind::Delete);
@@ -383,7 +384,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     // others already on no wall stay. NARROWED (open fault, regression input
     // wall_move_after_delete_end_into_nothing): after a delete, a fitting ending
     // at the junction a wall move makes may stay while lying on no wall.
-    const bool looseAfterDelete = kind == Kind::WallMove && m_deleted;
+    const bool looseAfterDelete = !strict && kind == Kind::WallMove && m_deleted;
     if (!replay && !placing && !looseAfterDelete && kind != Kind::Delete && kind != Kind::HandWall)
         expect(after.looseFittings <= before.looseFittings,
                "the step left " + std::to_string(after.looseFittings - before.looseFittings) +
@@ -431,7 +432,7 @@ void EditSequence::checkSaveOpenSave()
     // NARROWED while a paste or mirror may leave a wall copy lying on a wall:
     // reading the drawing keeps one of the two, so the plans are compared only
     // without overlapping walls.
-    const bool overlapping = !faults().overlappingWalls.empty();
+    const bool overlapping = !std::getenv("KV_STRICT") && !faults().overlappingWalls.empty();
     const std::string records = recordsOf(m_session.Plan());
     const std::string read = recordsOf(*opened->GetPlan());
     expect(overlapping || records == read, "the opened drawing's plan differs from the saved one" +

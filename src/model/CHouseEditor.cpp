@@ -183,6 +183,7 @@ bool CHouseEditor::PlaceOnStory(CArchiBase* element, CStoryData* story, int flag
     set.SetHouse(m_pHouse);
     set.SetReference(element);
     set.CollectRelated(story, kPlacementMask, false);
+    collectSameWalls(set, element, story);
     if (IRoomPlacement* room = AsRoom(element)) {
         if (room->GetRoomTypeName() != IRoomPlacement::kLoftTypeName)
             MergeIntoStory(&set, 0);
@@ -199,6 +200,7 @@ bool CHouseEditor::PlaceOnStoryExcept(CArchiBase* element, CStoryData* story, CA
     set.SetHouse(m_pHouse);
     set.SetReference(element);
     set.CollectRelated(story, kPlacementMask, false);
+    collectSameWalls(set, element, story);
     if (keep) {
         for (auto position = set.GetHeadPosition(); position;) {
             auto before = position;
@@ -210,6 +212,23 @@ bool CHouseEditor::PlaceOnStoryExcept(CArchiBase* element, CStoryData* story, CA
     MergeIntoStory(&set, 0);
     element->SetStory(story);
     return true;
+}
+
+// The outline tests leave the end points out, so a wall with the same two ends
+// as a placed wall neither crosses it nor lies inside it. It is merged as a
+// covered wall all the same, or two walls would lie on one line (and reading
+// the drawing would drop one of them).
+void CHouseEditor::collectSameWalls(CArchiSet& set, CArchiBase* reference, CStoryData* story)
+{
+    if (!m_pHouse || reference->GetType() != kTypeWall)
+        return;
+    HouseElementIndex::Query query = HouseElementIndex::NearElement(reference);
+    query.story = story;
+    query.type = [](int candidate) { return candidate == kTypeWall; };
+    for (CArchiBase* wall : HouseElementIndex::AliveChildren(*m_pHouse, query))
+        if (wall != reference && wall->GetStory() == story && !set.ContainsElement(wall) &&
+            wall->IsOnElement(reference))
+            set.Add(wall, CObjectEntry::kRelated);
 }
 
 int CHouseEditor::MergeIntoStory(CArchiSet* set, int flag)
@@ -261,6 +280,10 @@ void CHouseEditor::mergeRelated(CArchiBase* reference, CArchiBase* element, int 
     reference->BuildShape();
     if (cut->HasMiddlePoints())
         splitStraightRuns(reference, element, cut);
+    // A wall the placed element wholly covers goes, cut or not: one the same
+    // length as a new wall along it, or shorter, would otherwise stay under it.
+    else if (AsWall(cut.get()) && reference->ContainsElement(cut.get()))
+        cut.reset();
     if (cut) {
         if (AsRoom(cut.get()) && AsRoom(reference) && cut->IsInsideElement(reference)) {
             cut.reset();

@@ -72,6 +72,7 @@ private:
     HouseElementIndex* elementIndex() const;
     // The drawing has changed: its document must ask before it is closed.
     void markHouseModified();
+    void collectSameWalls(CArchiSet& set, CArchiBase* reference, CStoryData* story);
     void mergeErased(CArchiBase* reference, CArchiBase* element);
     void mergeRelated(CArchiBase* reference, CArchiBase* element, int flag);
     void addRoomPieces(CArchiBase* cut, CArchiBase* original);

@@ -63,6 +63,14 @@ bool isVerandaOrBalcony(const std::string& name)
     return name == CWallEx::kVerandaRoom || name == CWallEx::kBalconyRoom;
 }
 
+double distanceToSegment(const CVector2F& a, const CVector2F& b, const CVector2F& point)
+{
+    const CVector2F along = b - a;
+    const double squared = along.Dot(along);
+    const double t = squared > 0.0 ? std::clamp((point - a).Dot(along) / squared, 0.0, 1.0) : 0.0;
+    return (point - (a + along * t)).Length();
+}
+
 } // namespace
 
 KV_IMPLEMENT_SERIAL(CWallEx, CArchiBase, 3)
@@ -591,6 +599,20 @@ bool CWallEx::IsOnPolyline(CPolylist2F* list)
 bool CWallEx::IsOnElement(CArchiBase* other)
 {
     return other && IsOnPolyline(other->GetOutline());
+}
+
+// A wall's outline is its centre line, which holds no area: another wall lies
+// in it when both of its ends lie on that line, the ends included.
+bool CWallEx::ContainsElement(CArchiBase* other)
+{
+    auto* wall = dynamic_cast<CWallEx*>(other);
+    if (!wall)
+        return CArchiBase::ContainsElement(other);
+    CVector2F start, end, otherStart, otherEnd;
+    if (!GetEnds(&start, &end) || !wall->GetEnds(&otherStart, &otherEnd))
+        return false;
+    return distanceToSegment(start, end, otherStart) < kRelationTolerance &&
+           distanceToSegment(start, end, otherEnd) < kRelationTolerance;
 }
 
 bool CWallEx::CrossesElement(CArchiBase* other)

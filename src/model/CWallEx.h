@@ -63,6 +63,7 @@ public:
     int DrawWithMode(CDC* dc, CViewTransform* view, const CVector2F& offset, int mode) override;
     int GetType() override { return kTypeWall; }
     CCellCompo* BuildShape() override;
+    bool ContainsElement(CArchiBase* other) override;
     bool CrossesElement(CArchiBase* other) override;
     bool IsInsideElement(CArchiBase* other) override;
     bool IsOnPolyline(CPolylist2F* list) override;
