@@ -379,7 +379,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
     expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
-                    replay || placing || afterHandWall);
+                    replay || kind == Kind::Room || kind == Kind::CopyPaste || kind == Kind::Mirror || afterHandWall);
     // The wall move erases the fittings its changed walls leave on no wall;
     // others already on no wall stay. NARROWED (open fault, regression input
     // wall_move_after_delete_end_into_nothing): after a delete, a fitting ending

@@ -86,6 +86,7 @@ void CMirrorProc::Mirror(IToolView* view, const CVector2F& axisPoint)
     if (!plan || !selection || !history || !BeginMirrorStep(*history))
         return;
     std::vector<CArchiBase*> elements = EditTools::SelectedElements(selection);
+    const int classification = selection->Classify();
     HideOriginals(*selection);
 
     ElementPlacement placement(
@@ -94,6 +95,10 @@ void CMirrorProc::Mirror(IToolView* view, const CVector2F& axisPoint)
                 accessory->m_nPartCode = static_cast<int>(FindPairedCode(accessory->m_nPartCode));
             MirrorElement(element, axisPoint);
         });
+    // As the move does, a wall moved away from a room that stays leaves a copy
+    // behind as that room's outer wall, or the room would be left open.
+    if (ReplacesOriginals())
+        placement.LeaveOuterWalls(elements, classification);
     int copies = 0;
     for (CArchiBase* element : elements)
         if (element->GetType() == kTypeRoom && placement.PlaceRoom(*element, false))

@@ -43,12 +43,6 @@ bool isDrawnFigure(int type)
     return type == kTypeLine || type == kTypeArc || type == kTypePolygonStair || type == kTypeText;
 }
 
-bool classifiesAsWallsWithoutRooms(int code)
-{
-    return code == CArchiSet::kOneWall || code == CArchiSet::kWalls ||
-           code == CArchiSet::kWallsWithFittings || code == CArchiSet::kWallsWithText;
-}
-
 } // namespace
 
 int CMoveProc::Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point)
@@ -250,10 +244,7 @@ void CMoveProc::TransferSelection(IToolView* view, bool copy)
     if (!copy) {
         for (CArchiBase* element : elements)
             element->SetErased(true);
-        if (!classifiesAsWallsWithoutRooms(code))
-            for (CArchiBase* element : elements)
-                if (auto* wall = dynamic_cast<CWallEx*>(element))
-                    placement.LeaveOuterWall(*wall);
+        placement.LeaveOuterWalls(elements, code);
     }
     for (CArchiBase* element : elements)
         if (element->GetType() == kTypeRoom)

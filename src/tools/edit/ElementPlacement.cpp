@@ -2,6 +2,7 @@
 
 #include "CArchiBaseAccessory.h"
 #include "CArchiBaseEx.h"
+#include "CArchiSet.h"
 #include "CDrawArc.h"
 #include "CDrawLine.h"
 #include "CHouse.h"
@@ -123,6 +124,16 @@ void ElementPlacement::LeaveOuterWall(CWallEx& wall)
     outer->UpdateKindFromRooms();
     rebuild(*outer);
     m_history.Record(outer, CObjectEntry::kCreated);
+}
+
+void ElementPlacement::LeaveOuterWalls(const std::vector<CArchiBase*>& elements, int classification)
+{
+    if (classification == CArchiSet::kOneWall || classification == CArchiSet::kWalls ||
+        classification == CArchiSet::kWallsWithFittings || classification == CArchiSet::kWallsWithText)
+        return;
+    for (CArchiBase* element : elements)
+        if (auto* wall = dynamic_cast<CWallEx*>(element))
+            LeaveOuterWall(*wall);
 }
 
 CArchiBase* ElementPlacement::PlaceRoom(CArchiBase& room, bool straighten)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 class CArchiBase;
 class CHouse;
@@ -35,6 +36,9 @@ public:
 
     // A wall with a room on one side only stays behind as that room's outer wall.
     void LeaveOuterWall(CWallEx& wall);
+    // LeaveOuterWall for every wall of hidden `elements`, unless the selection
+    // (its `classification`, CArchiSet::Classify) holds walls without rooms.
+    void LeaveOuterWalls(const std::vector<CArchiBase*>& elements, int classification);
     // `straighten` drops the outline's collinear middle points first.
     CArchiBase* PlaceRoom(CArchiBase& room, bool straighten);
     // `rederiveKind` makes the wall's kind follow its new rooms.
