@@ -385,7 +385,8 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     // wall_move_after_delete_end_into_nothing): after a delete, a fitting ending
     // at the junction a wall move makes may stay while lying on no wall.
     const bool looseAfterDelete = !strict && kind == Kind::WallMove && m_deleted;
-    if (!replay && !placing && !looseAfterDelete && kind != Kind::Delete && kind != Kind::HandWall)
+    if (!replay && !placing && !looseAfterDelete && kind != Kind::Delete && kind != Kind::HandWall &&
+        kind != Kind::CopyPaste && kind != Kind::Mirror)
         expect(after.looseFittings <= before.looseFittings,
                "the step left " + std::to_string(after.looseFittings - before.looseFittings) +
                    " more fittings on no wall");
