@@ -572,10 +572,16 @@ bool CWallEx::MergeOutlineInto(CArchiBase* element)
     m_pOutline->closed = 0;
     if (element->GetType() == kTypeWall)
         merged.closed = 0;
-    for (const CVector2F& point : merged.Values())
-        m_pOutline->InsertPointOnOutline(point, kSamePoint);
-    for (const CVector2F& point : m_pOutline->Values())
-        merged.InsertPointOnOutline(point, kSamePoint);
+    if (element->GetType() == kTypeRoom) {
+        // A room's edge crossing the wall between the wall's ends cuts it there
+        // too, so that the part inside the room can go.
+        m_pOutline->InsertAllCrossings(merged, kSamePoint);
+    } else {
+        for (const CVector2F& point : merged.Values())
+            m_pOutline->InsertPointOnOutline(point, kSamePoint);
+        for (const CVector2F& point : m_pOutline->Values())
+            merged.InsertPointOnOutline(point, kSamePoint);
+    }
     element->GetOutline()->Assign(merged);
     return true;
 }
