@@ -608,17 +608,24 @@ bool CWallEx::IsOnElement(CArchiBase* other)
 }
 
 // A wall's outline is its centre line, which holds no area: another wall lies
-// in it when both of its ends lie on that line, the ends included.
+// in it when both of its ends lie on that line, the ends included. While a
+// merge has split the line at middle points, each of its runs counts.
 bool CWallEx::ContainsElement(CArchiBase* other)
 {
     auto* wall = dynamic_cast<CWallEx*>(other);
     if (!wall)
         return CArchiBase::ContainsElement(other);
-    CVector2F start, end, otherStart, otherEnd;
-    if (!GetEnds(&start, &end) || !wall->GetEnds(&otherStart, &otherEnd))
+    CVector2F otherStart, otherEnd;
+    if (!wall->GetEnds(&otherStart, &otherEnd))
         return false;
-    return distanceToSegment(start, end, otherStart) < kRelationTolerance &&
-           distanceToSegment(start, end, otherEnd) < kRelationTolerance;
+    const std::vector<CVector2F> line = m_pOutline->Values();
+    auto onLine = [&line](const CVector2F& point) {
+        for (size_t i = 1; i < line.size(); ++i)
+            if (distanceToSegment(line[i - 1], line[i], point) < kRelationTolerance)
+                return true;
+        return false;
+    };
+    return line.size() >= 2 && onLine(otherStart) && onLine(otherEnd);
 }
 
 bool CWallEx::CrossesElement(CArchiBase* other)
