@@ -189,7 +189,8 @@ std::vector<CFittingEx*> PlanPromises::LooseFittings(const std::vector<CArchiBas
     std::vector<CFittingEx*> loose;
     for (CArchiBase* element : fittings) {
         auto* fitting = static_cast<CFittingEx*>(element);
-        if (std::none_of(walls.begin(), walls.end(), [&](CWallEx* wall) { return fitting->IsOnWall(wall); }) &&
+        if (std::none_of(walls.begin(), walls.end(),
+                         [&](CWallEx* wall) { return fitting->IsOnWall(wall); }) &&
             !liesAlongWalls(fitting, walls))
             loose.push_back(fitting);
     }

@@ -12,6 +12,7 @@
 #include "CWallEx.h"
 #include "ToolMessages.h"
 #include "ToolTestBed.h"
+#include "WallOverlaps.h"
 
 #include <algorithm>
 
@@ -412,6 +413,55 @@ TEST_F(RoomToolTest, WallDrawnBetweenTwoRoomsIsInteriorOnBothSides)
     EXPECT_FALSE(wall->IsExterior());
     EXPECT_FALSE(wall->GetFinish1()->IsExterior());
     EXPECT_FALSE(wall->GetFinish2()->IsExterior());
+}
+
+} // namespace
+
+namespace {
+
+// Whether some alive wall has a part inside the rectangle's interior.
+bool AWallRunsInside(const std::vector<CWallEx*>& walls, CVector2F low, CVector2F high)
+{
+    for (CWallEx* wall : walls) {
+        CVector2F a, b;
+        wall->GetEndPoints(a, b);
+        const CVector2F middle = (a + b) / 2.0;
+        if (middle.x > low.x + 1 && middle.x < high.x - 1 && middle.y > low.y + 1 && middle.y < high.y - 1)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(RoomToolTest, WallsARoomOrAWallCrossesOrCoversAreCutSoNoneRunsInsideOrAlongAnother)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<CVector2F, CVector2F>> walls;
+        bool room; // then a 洋室 from (1820, 0) to (5460, 2730)
+    } cases[] = {
+        {"a room across a wall that crosses its edges between the wall's ends",
+         {{{0, 1365}, {7280, 1365}}},
+         true},
+        {"a room over a wall that ends inside it", {{{0, 1365}, {3640, 1365}}}, true},
+        {"a wall over a shorter wall along it", {{{0, 0}, {1820, 0}}, {{-910, 0}, {2730, 0}}}, false},
+        {"a wall with the same ends as another", {{{0, 0}, {1820, 0}}, {{1820, 0}, {0, 0}}}, false},
+        {"a wall over one end of another", {{{0, 0}, {1820, 0}}, {{910, 0}, {2730, 0}}}, false},
+    };
+    // Each case on its own stretch of the site, far from the others.
+    CVector2F offset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [a, b] : c.walls)
+            DrawWall(a + offset, b + offset);
+        const CVector2F low = CVector2F(1820, 0) + offset;
+        const CVector2F high = CVector2F(5460, 2730) + offset;
+        if (c.room) {
+            DrawRoom("洋室", low, high);
+            EXPECT_FALSE(AWallRunsInside(AliveWalls(), low, high));
+        }
+        EXPECT_EQ(OverlappingWallStretches(AliveWalls()), std::vector<std::string>());
+        offset = offset + CVector2F(0, 9100);
+    }
 }
 
 } // namespace

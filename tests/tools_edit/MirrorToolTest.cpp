@@ -4,6 +4,7 @@
 #include "CRoomEx.h"
 #include "CWallEx.h"
 #include "EditBench.h"
+#include "WallOverlaps.h"
 
 #include <gtest/gtest.h>
 
@@ -193,4 +194,67 @@ TEST(MirrorTool, TheAxisFollowsTheCursorAcrossTheSite)
     EXPECT_EQ(tool->GetFirstEnd(), CVector2F(2730, 0));
     EXPECT_EQ(tool->GetSecondEnd(), CVector2F(2730, 12000));
     EXPECT_TRUE(tool->IsFeedbackShown());
+}
+
+namespace {
+
+// A 洋室 and a 和室 side by side, each wall its own edge's.
+void AddTwoRoomsWithTheirWalls(EditBench& bench)
+{
+    bench.AddRoomWithFloorAndCeiling("洋室", 0, 0, 3640, 2730, 100);
+    bench.AddRoomWithFloorAndCeiling("和室", 3640, 0, 7280, 2730, 150);
+    const CVector2F corners[] = {{0, 0}, {3640, 0}, {7280, 0}, {7280, 2730}, {3640, 2730}, {0, 2730}};
+    for (size_t i = 0; i < std::size(corners); ++i)
+        bench.AddWall(corners[i], corners[(i + 1) % std::size(corners)]);
+    bench.AddWall({3640, 0}, {3640, 2730});
+}
+
+bool AWallLiesAlong(EditBench& bench, CVector2F a, CVector2F b)
+{
+    for (CArchiBase* element : bench.Alive(kTypeWall)) {
+        CVector2F start, end;
+        static_cast<CWallEx*>(element)->GetEndPoints(start, end);
+        if ((start == a && end == b) || (start == b && end == a))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(MirrorTool, MirroredWallsReplaceTheWallsTheyLandOnAndAMoveLeavesTheRoomThatStaysItsWall)
+{
+    struct Case {
+        const char* name;
+        int command;
+        CVector2F click;
+    } cases[] = {
+        {"a copy about the room's own edge", kHorizontalCopy, {0, 0}},
+        {"a copy about the far wall", kVerticalCopy, {3640, 0}},
+        {"a move away from the room beside", kVerticalMove, {-1820, 0}},
+        {"a move onto the room beside", kVerticalMove, {3640, 0}},
+        {"a move about the room's own edge", kHorizontalMove, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        AddTwoRoomsWithTheirWalls(bench);
+        CArchiBase* western = bench.Alive(kTypeRoom)[0];
+        bench.Selection().Add(western, 0);
+        for (CArchiBase* wall : bench.Alive(kTypeWall)) {
+            CVector2F a, b;
+            static_cast<CWallEx*>(wall)->GetEndPoints(a, b);
+            if (a.x <= 3640 && b.x <= 3640)
+                bench.Selection().Add(wall, 0);
+        }
+        bench.Start(c.command);
+        bench.Send(ToolEvent::MouseMove, c.click.x, c.click.y);
+        bench.Click(c.click.x, c.click.y);
+
+        std::vector<CWallEx*> walls;
+        for (CArchiBase* wall : bench.Alive(kTypeWall))
+            walls.push_back(static_cast<CWallEx*>(wall));
+        EXPECT_EQ(OverlappingWallStretches(walls), std::vector<std::string>());
+        EXPECT_TRUE(AWallLiesAlong(bench, {3640, 0}, {3640, 2730})) << "the 和室 keeps its wall";
+    }
 }
