@@ -338,55 +338,46 @@ void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapsho
 }
 
 // A step may not add to the faults of the plan, but where the program allows
-// it: a hand-drawn wall may lie over another wall, end anywhere and split the
-// wall under a fitting; a delete leaves the ends of the walls that met a
-// deleted one as they were; a delete, a paste or a mirror may leave or put a
-// fitting on no wall; a room drawn, pasted or mirrored wholly inside another
-// leaves both. Undo and redo are held to the records instead.
+// it:
+// - a hand-drawn wall may end anywhere, and a delete leaves the ends of the
+//   walls that met a deleted one as they were;
+// - a pasted or mirrored wall keeps the reach of its ends as copied, whether
+//   or not a wall is there at its new place;
+// - a delete, a paste or a mirror may leave or put a fitting on no wall;
+// - a room drawn, pasted or mirrored wholly inside another leaves both.
+// Undo and redo are held to the records instead.
 void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& after)
 {
     const bool replay = kind == Kind::Undo || kind == Kind::Redo;
+    const bool copying = kind == Kind::CopyPaste || kind == Kind::Mirror;
     const bool strict = std::getenv("KV_STRICT") != nullptr;
-    const bool placing = !strict && (kind == Kind::Room || kind == Kind::CopyPaste || kind == Kind::Mirror);
-    // NARROWED (open faults, see fuzz/regressions/edit_sequence): placing a
-    // room, a pasted or a mirrored copy cuts neither the walls the room
-    // crosses nor a wall a wall copy lies along, so walls may overlap, reach
-    // into a room or split under a fitting; a wall move may rebuild a wall
-    // over one that stays.
+    // NARROWED (open faults, see fuzz/regressions/edit_sequence): a wall move
+    // may rebuild a wall over one that stays.
     expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap",
-                    replay || placing || kind == Kind::HandWall || (!strict && kind == Kind::WallMove));
-    // A wall end left reaching into nothing (by a delete, say) may be carried
-    // along when the wall move refits the walls around it. NARROWED (open
-    // fault, regression input wall_move_after_delete_end_into_nothing): after
-    // a delete, a wall move may leave a wall end reaching into nothing.
+                    replay || (!strict && kind == Kind::WallMove));
     // NARROWED (open fault, regression inputs wall_move_of_hand_wall_*): a
     // wall move on a plan with a wall drawn by hand may leave a wall end
     // reaching into nothing or rooms over each other.
     const bool afterHandWall = !strict && kind == Kind::WallMove && m_handWallDrawn;
-    // NARROWED (open fault, regression input wall_move_past_thick_wall_end_into_nothing):
-    // once a wall's thickness has been changed, a wall move may leave a wall
-    // end reaching its neighbour's half thickness into nothing.
-    const bool carried = !strict && kind == Kind::WallMove && (!before.endsIntoNothing.empty() || m_deleted ||
-                                                    afterHandWall || m_thicknessChanged);
-    // NARROWED (open fault, regression input thickness_after_delete_end_into_nothing):
-    // after a delete, a thickness change may leave the end of a wall that met
-    // the changed one reaching into nothing.
-    const bool thickenedAfterDelete = !strict && kind == Kind::Thickness && m_deleted;
+    // NARROWED (open faults, regression inputs wall_move_after_delete_end_into_nothing,
+    // wall_move_past_thick_wall_end_into_nothing, thickness_after_delete_end_into_nothing):
+    // after a delete or a thickness change, a wall move or a thickness change
+    // may leave a wall end reaching into nothing.
+    const bool carried = !strict && ((kind == Kind::WallMove && (!before.endsIntoNothing.empty() || m_deleted ||
+                                                                 afterHandWall || m_thicknessChanged)) ||
+                                     (kind == Kind::Thickness && m_deleted));
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
-                    replay || placing || carried || thickenedAfterDelete || kind == Kind::HandWall ||
-                        kind == Kind::Delete);
+                    replay || copying || carried || kind == Kind::HandWall || kind == Kind::Delete);
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
     expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
-                    replay || kind == Kind::Room || kind == Kind::CopyPaste || kind == Kind::Mirror || afterHandWall);
-    // The wall move erases the fittings its changed walls leave on no wall;
-    // others already on no wall stay. NARROWED (open fault, regression input
-    // wall_move_after_delete_end_into_nothing): after a delete, a fitting ending
-    // at the junction a wall move makes may stay while lying on no wall.
+                    replay || copying || kind == Kind::Room || afterHandWall);
+    // NARROWED (open fault, regression input wall_move_after_delete_end_into_nothing):
+    // after a delete, a fitting ending at the junction a wall move makes may
+    // stay while lying on no wall.
     const bool looseAfterDelete = !strict && kind == Kind::WallMove && m_deleted;
-    if (!replay && !placing && !looseAfterDelete && kind != Kind::Delete && kind != Kind::HandWall &&
-        kind != Kind::CopyPaste && kind != Kind::Mirror)
+    if (!replay && !copying && !looseAfterDelete && kind != Kind::Delete && kind != Kind::HandWall)
         expect(after.looseFittings <= before.looseFittings,
                "the step left " + std::to_string(after.looseFittings - before.looseFittings) +
                    " more fittings on no wall");
@@ -430,13 +421,9 @@ void EditSequence::checkSaveOpenSave()
     expect(m_session.Document().OnSaveDocument(first.string()), "the drawing could not be saved");
     std::unique_ptr<CPlotDoc> opened = m_workbench.OpenDocument(first);
     expect(opened != nullptr, "the saved drawing could not be opened");
-    // NARROWED while a paste or mirror may leave a wall copy lying on a wall:
-    // reading the drawing keeps one of the two, so the plans are compared only
-    // without overlapping walls.
-    const bool overlapping = !std::getenv("KV_STRICT") && !faults().overlappingWalls.empty();
     const std::string records = recordsOf(m_session.Plan());
     const std::string read = recordsOf(*opened->GetPlan());
-    expect(overlapping || records == read, "the opened drawing's plan differs from the saved one" +
+    expect(records == read, "the opened drawing's plan differs from the saved one" +
                                                difference(records, read) + "\n  elements saved" +
                                                typeCounts(m_session.Plan()) + "\n  elements read" +
                                                typeCounts(*opened->GetPlan()));
@@ -444,7 +431,7 @@ void EditSequence::checkSaveOpenSave()
     opened->OnCloseDocument();
     const std::string saved = readFile(first);
     const std::string again = readFile(second);
-    expect(overlapping || saved == again,
+    expect(saved == again,
            "the drawing saved again after opening differs" + difference(saved, again));
 }
 

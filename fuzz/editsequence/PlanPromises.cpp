@@ -6,6 +6,7 @@
 #include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CWallEx.h"
+#include "FittingsLeftOnNoWall.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,6 @@ namespace {
 
 // Closer than this counts as the same place, as the tools' own tolerances.
 constexpr double kSame = 0.5;
-// As the fittings' own test of lying on a wall.
-constexpr double kAlongWall = 10.0;
 
 struct Axis {
     CVector2F start;
@@ -89,32 +88,6 @@ bool encloses(const std::vector<CVector2F>& outline, CVector2F point)
             inside = !inside;
     }
     return inside;
-}
-
-double distanceToAxis(const Axis& axis, CVector2F point)
-{
-    const double along = std::clamp((point - axis.start).Dot(axis.along), 0.0, axis.length);
-    return (point - (axis.start + axis.along * along)).Length();
-}
-
-// A room whose corner lands under a fitting splits the wall there: the
-// fitting then lies along two walls joined end to end, its ends and its
-// middle each on one of them.
-bool liesAlongWalls(CFittingEx* fitting, const std::vector<CWallEx*>& walls)
-{
-    CVector2F first, second;
-    fitting->GetEndPoints(first, second);
-    if ((second - first).Length() < kSame)
-        return false;
-    const CVector2F direction = (second - first) / (second - first).Length();
-    auto held = [&](CVector2F point) {
-        return std::any_of(walls.begin(), walls.end(), [&](CWallEx* wall) {
-            Axis axis;
-            return axisOf(wall, axis) && std::fabs(cross(axis.along, direction)) < 1e-6 &&
-                   distanceToAxis(axis, point) < kAlongWall;
-        });
-    };
-    return held(first) && held(second) && held((first + second) / 2.0);
 }
 
 std::string roomText(CRoomEx* room)
@@ -189,9 +162,9 @@ std::vector<CFittingEx*> PlanPromises::LooseFittings(const std::vector<CArchiBas
     std::vector<CFittingEx*> loose;
     for (CArchiBase* element : fittings) {
         auto* fitting = static_cast<CFittingEx*>(element);
-        if (std::none_of(walls.begin(), walls.end(),
-                         [&](CWallEx* wall) { return fitting->IsOnWall(wall); }) &&
-            !liesAlongWalls(fitting, walls))
+        // A room's corner may split the wall under a fitting: walls joined
+        // end to end under the whole of it hold it as one would.
+        if (!FittingsLeftOnNoWall::StandsOnWalls(*fitting, walls))
             loose.push_back(fitting);
     }
     return loose;

@@ -18,6 +18,7 @@
 #include "CViewTransform.h"
 #include "CreateToolSupport.h"
 #include "FeedbackCells.h"
+#include "FittingsLeftOnNoWall.h"
 #include "HouseElementIndex.h"
 #include "IToolDialogs.h"
 #include "IToolView.h"
@@ -479,6 +480,7 @@ bool CRoomProc::PlaceRoom(IToolView* view, std::unique_ptr<CRoomEx> created, boo
             PlaceWetMarks(view, *room);
     }
     RemoveOpenWalls(view, *room);
+    FittingsLeftOnNoWall::EraseThem(plan->GetHouse(), *history, *story);
     room->AfterUpdate();
     history->Record(room, CObjectEntry::kCreated);
     view->Invalidate();

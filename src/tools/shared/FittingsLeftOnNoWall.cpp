@@ -1,0 +1,107 @@
+#include "FittingsLeftOnNoWall.h"
+
+#include "CFittingEx.h"
+#include "CHouse.h"
+#include "CHouseEditor.h"
+#include "CObjectEntry.h"
+#include "CWallEx.h"
+#include "HouseElementIndex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// As a fitting's own test of lying on a wall.
+constexpr double kOnWall = 10.0;
+
+std::vector<CWallEx*> wallsErasedInTheOpenStep(CHouseEditor& history)
+{
+    std::vector<CWallEx*> walls;
+    for (auto position = history.GetOpenStepHead(); position;) {
+        CObjectEntry* entry = history.GetOpenStepNext(position);
+        if (entry && entry->GetKind() == CObjectEntry::kErased)
+            if (auto* wall = dynamic_cast<CWallEx*>(entry->GetObject()); wall && wall->IsErased())
+                walls.push_back(wall);
+    }
+    return walls;
+}
+
+// Whether walls in line with the fitting, joined end to end, run under the
+// whole of it from one end to the other.
+bool coveredByWallsInLine(const CVector2F& first, const CVector2F& second, const std::vector<CWallEx*>& walls)
+{
+    const double length = (second - first).Length();
+    const CVector2F direction = (second - first) / length;
+    std::vector<std::pair<double, double>> stretches;
+    for (CWallEx* wall : walls) {
+        CVector2F start, end;
+        if (!wall->GetEndPoints(start, end))
+            continue;
+        auto offLine = [&](const CVector2F& p) {
+            const CVector2F q = p - first;
+            return std::fabs(direction.x * q.y - direction.y * q.x) > kOnWall;
+        };
+        if (offLine(start) || offLine(end))
+            continue;
+        const double a = (start - first).Dot(direction);
+        const double b = (end - first).Dot(direction);
+        stretches.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    std::sort(stretches.begin(), stretches.end());
+    double reached = 0.0;
+    for (const auto& [from, to] : stretches) {
+        if (from > reached + kOnWall)
+            break;
+        reached = std::max(reached, to);
+    }
+    return reached >= length - kOnWall;
+}
+
+std::vector<CWallEx*> aliveWallsNear(CHouse& house, CStoryData& story, CArchiBase& element)
+{
+    HouseElementIndex::Query query = HouseElementIndex::NearElement(&element);
+    query.story = &story;
+    query.type = [](int type) { return type == kTypeWall; };
+    std::vector<CWallEx*> walls;
+    for (CArchiBase* wall : HouseElementIndex::AliveChildren(house, query))
+        if (wall->GetStory() == &story)
+            walls.push_back(static_cast<CWallEx*>(wall));
+    return walls;
+}
+
+} // namespace
+
+namespace FittingsLeftOnNoWall {
+
+void EraseThem(CHouse& house, CHouseEditor& history, CStoryData& story)
+{
+    const std::vector<CWallEx*> erased = wallsErasedInTheOpenStep(history);
+    if (erased.empty())
+        return;
+    HouseElementIndex::Query query;
+    query.story = &story;
+    query.type = [](int type) { return type == kTypeFitting; };
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(house, query)) {
+        auto* fitting = dynamic_cast<CFittingEx*>(element);
+        if (!fitting || fitting->GetStory() != &story ||
+            std::none_of(erased.begin(), erased.end(),
+                         [&](CWallEx* wall) { return fitting->IsOnWall(wall); }) ||
+            StandsOnWalls(*fitting, aliveWallsNear(house, story, *fitting)))
+            continue;
+        fitting->SetErased(true);
+        history.Record(fitting, CObjectEntry::kErased);
+    }
+}
+
+bool StandsOnWalls(CFittingEx& fitting, const std::vector<CWallEx*>& walls)
+{
+    if (std::any_of(walls.begin(), walls.end(), [&](CWallEx* wall) { return fitting.IsOnWall(wall); }))
+        return true;
+    CVector2F first, second;
+    fitting.GetEndPoints(first, second);
+    return (second - first).Length() >= 1.0 && coveredByWallsInLine(first, second, walls);
+}
+
+} // namespace FittingsLeftOnNoWall

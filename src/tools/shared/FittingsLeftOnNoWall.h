@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+class CFittingEx;
+class CHouse;
+class CHouseEditor;
+class CStoryData;
+class CWallEx;
+
+// A step that erases walls (a room drawn over them cuts them and drops the
+// parts inside it) can leave a door or window of those walls standing in the
+// air. Such a fitting goes in the same step, as the wall move does with the
+// fittings it leaves on no wall; an undo brings it back with its wall.
+namespace FittingsLeftOnNoWall {
+
+// Erases and records every alive fitting of `story` that lay on a wall the
+// open step of `history` erased and now stands on no alive wall
+// (StandsOnWalls).
+void EraseThem(CHouse& house, CHouseEditor& history, CStoryData& story);
+
+// Whether the fitting lies on one of the walls, or on walls of them joined end
+// to end under the whole of it.
+bool StandsOnWalls(CFittingEx& fitting, const std::vector<CWallEx*>& walls);
+
+} // namespace FittingsLeftOnNoWall

@@ -1,0 +1,47 @@
+#include "WallEditTestBed.h"
+
+namespace {
+
+class RoomOverFittingsTest : public WallEditTestBed {};
+
+// A 洋室 and a 和室 side by side with their walls, a door in the shared wall
+// from y = 853.5 to 1876.5 and a window in the bottom wall from x = 910 to
+// 2730; then a room drawn over part of them. A fitting whose middle the new
+// room holds goes with the room's merge; one whose middle lands on the end of
+// a wall the room cut stands on no wall and goes too.
+TEST_F(RoomOverFittingsTest, AFittingWhoseWallTheNewRoomCutsAwayGoesAndOneOverAWallSplitAtItsCornerStays)
+{
+    struct Case {
+        const char* name;
+        CVector2F from, to;
+        bool doorStays, windowStays;
+    } cases[] = {
+        {"a room over the door's upper half, its edge through the door's middle",
+         {2730, 1365},
+         {4550, 4550},
+         false,
+         true},
+        {"a room over the door's upper end only", {2730, 1820}, {4550, 4550}, true, true},
+        {"a room over the door's middle", {2730, 910}, {4550, 4550}, false, true},
+        {"a room whose corner lands under the window", {1365, 0}, {2730, 1365}, true, true},
+        {"a room that only touches the door's wall at its end", {3640, 2730}, {5460, 4550}, true, true},
+        {"a room with its edge through the window's middle", {1820, -1365}, {2730, 1365}, true, false},
+    };
+    // Each case on its own stretch of the site, far from the others.
+    CVector2F offset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawRoom("洋室", offset, CVector2F(3640, 2730) + offset);
+        DrawRoom("和室", CVector2F(3640, 0) + offset, CVector2F(6370, 2730) + offset);
+        CFittingEx* door = AddFitting(CVector2F(3640, 1365) + offset, 90.0, 1023.0);
+        CFittingEx* window = AddFitting(CVector2F(1820, 0) + offset, 0.0, 1820.0);
+        DrawRoom("洋室", c.from + offset, c.to + offset);
+        EXPECT_EQ(door->IsAlive(), c.doorStays);
+        EXPECT_EQ(window->IsAlive(), c.windowStays);
+        m_plan.GetHistory().Undo();
+        EXPECT_TRUE(door->IsAlive() && window->IsAlive()) << "one undo brings them back";
+        offset = offset + CVector2F(0, 9100);
+    }
+}
+
+} // namespace
