@@ -15,6 +15,7 @@ TEST_F(RoomOverFittingsTest, AFittingWhoseWallTheNewRoomCutsAwayGoesAndOneOverAW
         const char* name;
         CVector2F from, to;
         bool doorStays, windowStays;
+        bool splitUnderDoor = false; // a wall from the door's middle splits its wall there first
     } cases[] = {
         {"a room over the door's upper half, its edge through the door's middle",
          {2730, 1365},
@@ -26,6 +27,13 @@ TEST_F(RoomOverFittingsTest, AFittingWhoseWallTheNewRoomCutsAwayGoesAndOneOverAW
         {"a room whose corner lands under the window", {1365, 0}, {2730, 1365}, true, true},
         {"a room that only touches the door's wall at its end", {3640, 2730}, {5460, 4550}, true, true},
         {"a room with its edge through the window's middle", {1820, -1365}, {2730, 1365}, true, false},
+        {"a room over the lower of two walls joined under the door's middle",
+         {2730, 0},
+         {4550, 1365},
+         false,
+         true,
+         true},
+        {"a room beside two walls joined under the door's middle", {4550, 0}, {5460, 1365}, true, true, true},
     };
     // Each case on its own stretch of the site, far from the others.
     CVector2F offset(0, 0);
@@ -33,6 +41,8 @@ TEST_F(RoomOverFittingsTest, AFittingWhoseWallTheNewRoomCutsAwayGoesAndOneOverAW
         SCOPED_TRACE(c.name);
         DrawRoom("洋室", offset, CVector2F(3640, 2730) + offset);
         DrawRoom("和室", CVector2F(3640, 0) + offset, CVector2F(6370, 2730) + offset);
+        if (c.splitUnderDoor)
+            DrawWall(CVector2F(3640, 1365) + offset, CVector2F(4550, 1365) + offset);
         CFittingEx* door = AddFitting(CVector2F(3640, 1365) + offset, 90.0, 1023.0);
         CFittingEx* window = AddFitting(CVector2F(1820, 0) + offset, 0.0, 1820.0);
         DrawRoom("洋室", c.from + offset, c.to + offset);

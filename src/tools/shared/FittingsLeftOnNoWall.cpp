@@ -85,10 +85,14 @@ void EraseThem(CHouse& house, CHouseEditor& history, CStoryData& story)
     query.type = [](int type) { return type == kTypeFitting; };
     for (CArchiBase* element : HouseElementIndex::AliveChildren(house, query)) {
         auto* fitting = dynamic_cast<CFittingEx*>(element);
-        if (!fitting || fitting->GetStory() != &story ||
-            std::none_of(erased.begin(), erased.end(),
-                         [&](CWallEx* wall) { return fitting->IsOnWall(wall); }) ||
-            StandsOnWalls(*fitting, aliveWallsNear(house, story, *fitting)))
+        if (!fitting || fitting->GetStory() != &story)
+            continue;
+        std::vector<CWallEx*> walls = aliveWallsNear(house, story, *fitting);
+        if (StandsOnWalls(*fitting, walls))
+            continue;
+        // Only a fitting the erased walls held: others on no wall stay as they were.
+        walls.insert(walls.end(), erased.begin(), erased.end());
+        if (!StandsOnWalls(*fitting, walls))
             continue;
         fitting->SetErased(true);
         history.Record(fitting, CObjectEntry::kErased);

@@ -14,8 +14,8 @@ class CWallEx;
 // fittings it leaves on no wall; an undo brings it back with its wall.
 namespace FittingsLeftOnNoWall {
 
-// Erases and records every alive fitting of `story` that lay on a wall the
-// open step of `history` erased and now stands on no alive wall
+// Erases and records every alive fitting of `story` that stood on walls with
+// those the open step of `history` erased, and stands on no alive wall now
 // (StandsOnWalls).
 void EraseThem(CHouse& house, CHouseEditor& history, CStoryData& story);
 
