@@ -443,6 +443,7 @@ TEST_F(RoomToolTest, WallsARoomOrAWallCrossesOrCoversAreCutSoNoneRunsInsideOrAlo
          {{{0, 1365}, {7280, 1365}}},
          true},
         {"a room over a wall that ends inside it", {{{0, 1365}, {3640, 1365}}}, true},
+        {"a room along part of a longer wall", {{{1820, -910}, {1820, 3640}}}, true},
         {"a wall over a shorter wall along it", {{{0, 0}, {1820, 0}}, {{-910, 0}, {2730, 0}}}, false},
         {"a wall with the same ends as another", {{{0, 0}, {1820, 0}}, {{1820, 0}, {0, 0}}}, false},
         {"a wall over one end of another", {{{0, 0}, {1820, 0}}, {{910, 0}, {2730, 0}}}, false},
@@ -462,6 +463,19 @@ TEST_F(RoomToolTest, WallsARoomOrAWallCrossesOrCoversAreCutSoNoneRunsInsideOrAlo
         EXPECT_EQ(OverlappingWallStretches(AliveWalls()), std::vector<std::string>());
         offset = offset + CVector2F(0, 9100);
     }
+}
+
+// A wall drawn across a room puts a point on the room's edge; a room drawn
+// over that one takes the point, so its edge ends in the middle of the wall
+// along it. The wall is cut there rather than covered by a new one.
+TEST_F(RoomToolTest, ARoomWhoseEdgeEndsInTheMiddleOfAWallAlongItLeavesNoTwoWallsThere)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    DrawRoom("和室", {3640, 0}, {6370, 2730});
+    DrawRoom("ＬＤＫ", {1820, 1820}, {2730, 4550});
+    DrawWall({910, 2275}, {-2730, 2275});
+    DrawRoom("台所", {0, 0}, {2730, 2730});
+    EXPECT_EQ(OverlappingWallStretches(AliveWalls()), std::vector<std::string>());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "CArchiSet.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
+#include "CPolylist2F.h"
 #include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CRoomFinish.h"
@@ -97,6 +98,9 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
         return std::clamp((point - p).Dot(edge) / squared, 0.0, 1.0);
     };
     std::vector<std::tuple<double, double, CWallEx*>> pieces;
+    for (CArchiBase* element : wallsNearEdge(p, q))
+        if (auto* wall = dynamic_cast<CWallEx*>(element))
+            cutAtEdgeEnds(*wall, p, q);
     for (CArchiBase* element : wallsNearEdge(p, q)) {
         auto* wall = dynamic_cast<CWallEx*>(element);
         CVector2F a, b;
@@ -122,6 +126,72 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
         bare.emplace_back(reached, 1.0);
     for (const auto& [from, to] : bare)
         buildWall(room, from == 0.0 ? p : p + edge * from, to == 1.0 ? q : p + edge * to);
+}
+
+// A wall in line with the edge that runs on past one of its ends would lie
+// under the new wall of the edge: it is cut at the edge's ends, so that its
+// part along the edge is refitted with the others and its parts beyond stay
+// as they were.
+void CRoomWallBuilder::cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CVector2F& q)
+{
+    CVector2F a, b;
+    if (!wall.IsAlive() || !wall.GetEndPoints(a, b))
+        return;
+    const CVector2F edge = q - p;
+    const double length = edge.Length();
+    const CVector2F direction = edge / length;
+    auto offLine = [&](const CVector2F& point) {
+        const CVector2F offset = point - p;
+        return std::fabs(direction.x * offset.y - direction.y * offset.x) >= 1.0;
+    };
+    if (offLine(a) || offLine(b))
+        return;
+    const double atA = (a - p).Dot(direction);
+    const double atB = (b - p).Dot(direction);
+    const double low = std::min(atA, atB);
+    const double high = std::max(atA, atB);
+    // Not past either end, or not along the edge at all.
+    if ((low >= -kJoinDistance && high <= length + kJoinDistance) || high <= kJoinDistance ||
+        low >= length - kJoinDistance)
+        return;
+    // Where the wall is cut, in its own order from a to b: the edge's ends inside it.
+    std::vector<double> cuts;
+    for (double end : {0.0, length})
+        if (end > low + kJoinDistance && end < high - kJoinDistance)
+            cuts.push_back(end);
+    if (atB < atA)
+        std::reverse(cuts.begin(), cuts.end());
+    cuts.insert(cuts.begin(), atA);
+    cuts.push_back(atB);
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const bool first = i == 0;
+        const bool last = i + 2 == cuts.size();
+        addWallPiece(wall, first ? a : p + direction * cuts[i], last ? b : p + direction * cuts[i + 1], first,
+                     last);
+    }
+    m_history.Record(&wall, CObjectEntry::kErased);
+    wall.SetErased(true);
+}
+
+// A copy of the wall from `start` to `end`; the ends cut out of it meet the
+// next piece in line and reach no further.
+void CRoomWallBuilder::addWallPiece(CWallEx& wall, const CVector2F& start, const CVector2F& end,
+                                    bool keepsStart, bool keepsEnd)
+{
+    std::unique_ptr<CWallEx> piece = CloneAs(wall);
+    if (!piece)
+        return;
+    piece->GetOutline()->DeleteAllPoints();
+    piece->AddPoint(std::make_unique<CVector2F>(start));
+    piece->AddPoint(std::make_unique<CVector2F>(end));
+    if (!keepsStart)
+        piece->m_nStartExtension = 0;
+    if (!keepsEnd)
+        piece->m_nEndExtension = 0;
+    CWallEx& added = *addToHouse(std::move(piece));
+    added.SetStory(&m_story);
+    added.BuildShape();
+    m_history.Record(&added, CObjectEntry::kCreated);
 }
 
 CWallEx* CRoomWallBuilder::findWallOnEdge(const CVector2F& p, const CVector2F& q)
