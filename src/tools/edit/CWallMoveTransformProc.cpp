@@ -20,6 +20,7 @@
 #include "MessageBox.h"
 #include "MovedWallNeighbours.h"
 #include "OutlineHandles.h"
+#include "PolygonInput.h"
 #include "RoomRebuild.h"
 #include "StringTable.h"
 #include "ToolMessages.h"
@@ -58,6 +59,20 @@ bool containsPoint(CRoomEx& room, const CVector2F& point)
 {
     CPolylist2F* outline = room.GetOutline();
     return outline->IsPointInside(point, kSamePoint) || outline->IsPointOnOutline(point, kSamePoint);
+}
+
+// Whether the reshaped outline still makes a room: it neither crosses itself
+// nor lost its area or turned over, as when the wall is moved onto or past
+// the room's opposite side.
+bool isSoundReshape(const std::vector<CVector2F>& before, const std::vector<CVector2F>& after)
+{
+    if (after.size() < 3 || OutlineCorners(after).size() < 3 || OutlineHandles::CheckOutline(after))
+        return false;
+    // Twice a square millimetre: less is a line, not a room.
+    constexpr double kLeastTwiceArea = 2.0;
+    const double was = TwiceSignedArea(before);
+    const double is = TwiceSignedArea(after);
+    return std::fabs(is) >= kLeastTwiceArea && (was < 0) == (is < 0);
 }
 
 } // namespace
@@ -250,7 +265,7 @@ bool CWallMoveTransformProc::CommitMove(IToolView* view)
     if (!room)
         return false;
     std::vector<CVector2F> outline = reshapedOutline(*room);
-    if (outline.size() < 3 || OutlineHandles::CheckOutline(outline)) {
+    if (!isSoundReshape(room->GetOutline()->Values(), outline)) {
         KvMessageBox(kShapeMessage, MB_OK);
         return false;
     }

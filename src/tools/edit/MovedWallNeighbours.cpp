@@ -3,6 +3,7 @@
 #include "CFittingEx.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
+#include "CPolylist2F.h"
 #include "CRoomEx.h"
 #include "CRoomWallBuilder.h"
 #include "CStoryData.h"
@@ -35,6 +36,14 @@ void eraseRecorded(CHouseEditor& history, CArchiBase& element)
     history.Record(&element, CObjectEntry::kErased);
 }
 
+bool hasCornerAt(CPolylist2F& outline, const CVector2F& point)
+{
+    for (const CVector2F& corner : outline.Values())
+        if ((corner - point).Length() < kSamePoint)
+            return true;
+    return false;
+}
+
 int& reachAt(CWallEx& wall, bool atStart)
 {
     return atStart ? wall.m_nStartExtension : wall.m_nEndExtension;
@@ -54,7 +63,14 @@ CWallEx* MovedWallNeighbours::MoveWall(CWallEx& wall, const CVector2F& offset)
         return nullptr;
     eraseRecorded(m_history, wall);
     moved->Move(offset);
-    return addCopy(std::move(moved));
+    CWallEx* added = addCopy(std::move(moved));
+    // Moved onto a wall in line, it takes that wall's place as a placed wall does.
+    for (CWallEx* covered : aliveWalls())
+        if (covered != added && added->ContainsElement(covered)) {
+            rememberFittingsOf(*covered);
+            eraseRecorded(m_history, *covered);
+        }
+    return added;
 }
 
 void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const CVector2F& oldCorner,
@@ -174,8 +190,8 @@ CVector2F MovedWallNeighbours::bareReachFrom(const CVector2F& a, const CVector2F
 bool MovedWallNeighbours::isCornerAcross(CRoomEx& room, const CVector2F& oldCorner,
                                          const CVector2F& movedCorner, const CVector2F& along)
 {
-    // A point just inside the stretch the room grows into: the room the moved
-    // wall cuts holds it; a room across the wall's line does not.
+    // Points just inside the stretch the room grows into, and just across the
+    // wall's line ahead of and behind the old corner.
     const CVector2F ahead = (movedCorner - oldCorner) / (movedCorner - oldCorner).Length();
     const CVector2F side = CVector2F(-along.y, along.x) / along.Length();
     const CVector2F inward =
@@ -183,13 +199,18 @@ bool MovedWallNeighbours::isCornerAcross(CRoomEx& room, const CVector2F& oldCorn
             ? side
             : CVector2F(-side.x, -side.y);
     const CVector2F grown = oldCorner + ahead + inward;
+    const CVector2F acrossAhead = oldCorner + ahead - inward;
+    const CVector2F acrossBehind = oldCorner - ahead - inward;
     for (auto& child : *m_house.GetChildList()) {
         if (child.get() == &room || child->GetType() != kTypeRoom || !child->IsAlive() ||
-            child->GetStory() != &m_story || child->GetOutline()->IsPointInside(grown, kSamePoint))
+            child->GetStory() != &m_story || !hasCornerAt(*child->GetOutline(), oldCorner))
             continue;
-        for (const CVector2F& corner : child->GetOutline()->Values())
-            if ((corner - oldCorner).Length() < kSamePoint)
-                return true;
+        // A room the moved wall cuts loses the corner, unless it reaches
+        // across the wall's line there and keeps it beside the grown room.
+        CPolylist2F* outline = child->GetOutline();
+        if (!outline->IsPointInside(grown, kSamePoint) || outline->IsPointInside(acrossAhead, kSamePoint) ||
+            outline->IsPointInside(acrossBehind, kSamePoint))
+            return true;
     }
     return false;
 }

@@ -23,8 +23,8 @@ class MovedWallNeighbours {
 public:
     MovedWallNeighbours(CHouse& house, CHouseEditor& history, CStoryData& story);
 
-    // The wall at the offset in place of the old one; the copy, or null when
-    // the wall cannot be copied.
+    // The wall at the offset in place of the old one, replacing the walls it
+    // lies over there; the copy, or null when the wall cannot be copied.
     CWallEx* MoveWall(CWallEx& wall, const CVector2F& offset);
     // Fits the walls of the room's outline that end at the old corner to the
     // moved corner: lengthened where the room grows and no wall covers the
@@ -45,8 +45,9 @@ private:
     // The point up to which the stretch from a towards b lies bare of walls in
     // line with it, the one left out; a itself when a wall covers it from there.
     CVector2F bareReachFrom(const CVector2F& a, const CVector2F& b, const CWallEx* except);
-    // Whether a room across the line of the wall that runs along the room from
-    // the old corner keeps that corner; the rooms the moved wall cuts do not count.
+    // Whether another room keeps the old corner once the room has grown: one
+    // across the line of the wall that runs along the room from the corner,
+    // or one the moved wall cuts that reaches across that line there.
     bool isCornerAcross(CRoomEx& room, const CVector2F& oldCorner, const CVector2F& movedCorner,
                         const CVector2F& along);
     bool isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room);
