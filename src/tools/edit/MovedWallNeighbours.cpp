@@ -91,9 +91,7 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
         if (!runsWithTheMove || !room.GetOutline()->IsPointOnOutline(oldCorner + along / 2.0, kSamePoint))
             continue;
         if (shift.Dot(along) > 0.0) {
-            // The room gives up the piece between the corners.
-            if (!isUsedByOtherRoom(oldCorner, movedCorner, room))
-                replaceEnd(*wall, oldCorner, movedCorner);
+            giveUp(room, *wall, oldCorner, movedCorner);
         } else if (!isCornerAcross(room, oldCorner, movedCorner, along)) {
             // Lengthened rather than continued by a piece, but only over the
             // bare stretch next to the old corner: walls an earlier move left
@@ -105,6 +103,44 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
                 replaceEnd(*wall, oldCorner, reach);
         }
     }
+}
+
+void MovedWallNeighbours::giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& oldCorner,
+                                 const CVector2F& movedCorner)
+{
+    CWallEx* piece = &wall;
+    CVector2F from = oldCorner;
+    while (piece) {
+        CVector2F start, end;
+        if (!piece->GetEndPoints(start, end))
+            return;
+        const CVector2F kept = start == from ? end : start;
+        const bool reachesCorner = (kept - from).Length() >= (movedCorner - from).Length() - kSamePoint;
+        // Each piece goes only where no other room still stands on it.
+        if (isUsedByOtherRoom(from, reachesCorner ? movedCorner : kept, room))
+            return;
+        replaceEnd(*piece, from, movedCorner);
+        if (reachesCorner)
+            return;
+        // The edge went on in another wall in line, as after an earlier edit.
+        piece = wallInLineFrom(kept, movedCorner);
+        from = kept;
+    }
+}
+
+CWallEx* MovedWallNeighbours::wallInLineFrom(const CVector2F& from, const CVector2F& towards)
+{
+    const CVector2F way = towards - from;
+    for (CWallEx* wall : aliveWalls()) {
+        CVector2F start, end;
+        if (!wall->GetEndPoints(start, end) || (!(start == from) && !(end == from)))
+            continue;
+        const CVector2F along = (start == from ? end : start) - from;
+        if (std::fabs(along.x * way.y - along.y * way.x) < kSamePoint * along.Length() &&
+            along.Dot(way) > 0.0)
+            return wall;
+    }
+    return nullptr;
 }
 
 void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd)

@@ -50,6 +50,12 @@ private:
     // or one the moved wall cuts that reaches across that line there.
     bool isCornerAcross(CRoomEx& room, const CVector2F& oldCorner, const CVector2F& movedCorner,
                         const CVector2F& along);
+    // Cuts the wall that runs from the old corner along the stretch the room
+    // gives up back to the moved corner, and the walls in line after it
+    // within that stretch, but for the pieces another room still stands on.
+    void giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& oldCorner, const CVector2F& movedCorner);
+    // The wall with an end at the point running from it towards the other one.
+    CWallEx* wallInLineFrom(const CVector2F& from, const CVector2F& towards);
     bool isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room);
     // A copy of the wall with the end at the old point put at the new one.
     void replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd);
