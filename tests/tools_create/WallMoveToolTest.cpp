@@ -450,6 +450,31 @@ const std::vector<MoveCase>& MoveCases()
          {2730, 1000},
          {{0, 0, 2730, 2730}},
          {{1950, 2730, 2730, 2730}}},
+        // The room cut by the one that grows keeps the old corner across the
+        // wall's line: the wall along the edge is not lengthened past it.
+        {"a room drawn into the corner of another grows over that room's corner",
+         {kLone, {"洋室", {0, 910, 910, 2730}}},
+         {},
+         {{0, 910}, {910, 910}},
+         {455, 0},
+         {{0, 0, 910, 2730}, {910, 0, 3640, 2730}},
+         {}},
+        {"an L-shaped room's inner wall moved onto the wall of the room beside it",
+         {{"洋室", {0, 0, 1820, 2730}}, {"和室", {1820, 910, 6370, 2730}}, {"洋室", {3640, 0, 6370, 910}}},
+         {},
+         {{3640, 0}, {3640, 910}},
+         {1820, 455},
+         {{0, 0, 1820, 2730}, {1820, 910, 6370, 2730}, {1820, 0, 6370, 910}},
+         {}},
+        // The room beside keeps the piece of the side wall it stands on; the
+        // pieces in line along the edge the room gives up go, past that piece too.
+        {"the top wall moved down past a small room beside the side wall",
+         {kLone, {"和室", {-2730, 1365, 0, 2275}}},
+         {},
+         kTop,
+         {1820, 910},
+         {{0, 0, 3640, 910}, {-2730, 1365, 0, 2275}},
+         {}},
     };
     return cases;
 }

@@ -61,6 +61,23 @@ bool containsPoint(CRoomEx& room, const CVector2F& point)
     return outline->IsPointInside(point, kSamePoint) || outline->IsPointOnOutline(point, kSamePoint);
 }
 
+// The closed outline from a point where it turns: the collinear points are
+// removed along the list, and one at its head would stay as a spike once the
+// wall's edge before it has moved.
+std::vector<CVector2F> startingAtCorner(std::vector<CVector2F> points)
+{
+    const size_t count = points.size();
+    for (size_t i = 0; i < count; ++i) {
+        const CVector2F in = points[i] - points[(i + count - 1) % count];
+        const CVector2F out = points[(i + 1) % count] - points[i];
+        if (in.x * out.y - in.y * out.x != 0.0) {
+            std::rotate(points.begin(), points.begin() + static_cast<long>(i), points.end());
+            break;
+        }
+    }
+    return points;
+}
+
 // Whether the reshaped outline still makes a room: it neither crosses itself
 // nor lost its area or turned over, as when the wall is moved onto or past
 // the room's opposite side.
@@ -276,7 +293,7 @@ bool CWallMoveTransformProc::CommitMove(IToolView* view)
 std::vector<CVector2F> CWallMoveTransformProc::reshapedOutline(CRoomEx& room)
 {
     CPointPtrArray corners;
-    for (const CVector2F& point : room.GetOutline()->Values())
+    for (const CVector2F& point : startingAtCorner(room.GetOutline()->Values()))
         corners.Add(point);
     corners.RemoveCollinearKeeping(m_oldStart, m_oldEnd);
     const std::vector<CVector2F> points = corners.Values();
@@ -335,28 +352,6 @@ void CWallMoveTransformProc::insertMovedEdge(std::vector<CVector2F>& outline, st
     marked[next] = true;
 }
 
-static void debugWalls(CPlan* plan, const char* what)
-{
-    if (!std::getenv("KV_DEBUG_MOVE")) return;
-    std::fprintf(stderr, "-- %s\n", what);
-    for (auto& child : *plan->GetHouse().GetChildList())
-        if (child->GetType() == kTypeWall && child->IsAlive()) {
-            CVector2F a, b;
-            static_cast<CWallEx*>(child.get())->GetEndPoints(a, b);
-            std::fprintf(stderr, "   wall %g,%g - %g,%g\n", a.x, a.y, b.x, b.y);
-        }
-    for (auto& child : *plan->GetHouse().GetChildList())
-        if (child->GetType() == kTypeFitting && child->IsAlive()) {
-            CVector2F a, b;
-            auto* f = static_cast<CFittingEx*>(child.get());
-            f->GetEndPoints(a, b);
-            int on = 0;
-            for (auto& w : *plan->GetHouse().GetChildList())
-                if (w->GetType() == kTypeWall && w->IsAlive() && f->IsOnWall(w.get())) ++on;
-            std::fprintf(stderr, "   fitting %.3f,%.3f - %.3f,%.3f on %d story %p\n", a.x, a.y, b.x, b.y, on, (void*)f->GetStory());
-        }
-}
-
 void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVector2F>& outline,
                                           CRoomEx& room)
 {
@@ -374,26 +369,20 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
     // walls keep their thickness, kind and fittings, and the new room refits them.
     eraseRecorded(*history, room);
     MovedWallNeighbours neighbours(plan->GetHouse(), *history, *story);
-    debugWalls(plan, "start");
     CWallEx* moved = neighbours.MoveWall(*m_pWall, m_movedStart - m_oldStart);
-    debugWalls(plan, "moved");
     if (moved) {
         neighbours.FitArms(room, *moved, m_oldStart, m_movedStart);
-    debugWalls(plan, "arm1");
         neighbours.FitArms(room, *moved, m_oldEnd, m_movedEnd);
-    debugWalls(plan, "arm2");
         neighbours.FitJoints(*moved, m_oldStart, m_oldEnd);
-    debugWalls(plan, "joints");
+        neighbours.DropIfCovered(*moved);
     }
     RebuildRoomOnOutline(view, GetManager(), *history, room, outline);
-    debugWalls(plan, "rebuilt");
     std::vector<CFittingEx*> changed = MoveWallFittings(view, onWall);
     if (moved)
         EraseCrossedFittings(view, *moved, changed);
     changed.insert(changed.end(), neighbours.FittingsOfChangedWalls().begin(),
                    neighbours.FittingsOfChangedWalls().end());
     EraseLooseFittings(view, changed);
-    debugWalls(plan, "end");
     history->EndStep();
     if (CArchiSet* selection = GetManager() ? GetManager()->GetSelection() : nullptr)
         selection->DeselectAll();

@@ -73,6 +73,15 @@ CWallEx* MovedWallNeighbours::MoveWall(CWallEx& wall, const CVector2F& offset)
     return added;
 }
 
+void MovedWallNeighbours::DropIfCovered(CWallEx& movedWall)
+{
+    for (CWallEx* wall : aliveWalls())
+        if (wall != &movedWall && wall->ContainsElement(&movedWall)) {
+            eraseRecorded(m_history, movedWall);
+            return;
+        }
+}
+
 void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const CVector2F& oldCorner,
                                   const CVector2F& movedCorner)
 {
@@ -117,9 +126,8 @@ void MovedWallNeighbours::giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& 
         const CVector2F kept = start == from ? end : start;
         const bool reachesCorner = (kept - from).Length() >= (movedCorner - from).Length() - kSamePoint;
         // Each piece goes only where no other room still stands on it.
-        if (isUsedByOtherRoom(from, reachesCorner ? movedCorner : kept, room))
-            return;
-        replaceEnd(*piece, from, movedCorner);
+        if (!isUsedByOtherRoom(from, reachesCorner ? movedCorner : kept, room))
+            replaceEnd(*piece, from, movedCorner);
         if (reachesCorner)
             return;
         // The edge went on in another wall in line, as after an earlier edit.

@@ -36,6 +36,9 @@ public:
     // into the wall it meets by that wall's half thickness, and a free end not
     // at all, so that no end stands out of a thinner wall the moved one left.
     void FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd);
+    // Moved into a longer wall in line, the moved wall is not wanted there:
+    // that wall stands in for it.
+    void DropIfCovered(CWallEx& movedWall);
     // The fittings that were in the walls erased here; the caller drops those
     // left on no wall.
     const std::vector<CFittingEx*>& FittingsOfChangedWalls() const { return m_fittings; }
