@@ -466,6 +466,17 @@ const std::vector<MoveCase>& MoveCases()
          {1820, 455},
          {{0, 0, 1820, 2730}, {1820, 910, 6370, 2730}, {1820, 0, 6370, 910}},
          {}},
+        {"an L-shaped room's inner wall moved onto a thicker wall piece as long as itself",
+         {{"洋室", {0, 0, 1820, 910}},
+          {"洋室", {0, 910, 1820, 2730}},
+          {"和室", {1820, 910, 6370, 2730}},
+          {"洋室", {3640, 0, 6370, 910}}},
+         {},
+         {{3640, 0}, {3640, 910}},
+         {1820, 455},
+         {{0, 0, 1820, 910}, {0, 910, 1820, 2730}, {1820, 910, 6370, 2730}, {1820, 0, 6370, 910}},
+         {},
+         {{{{1820, 0}, {1820, 910}}, 200}}},
         // The room beside keeps the piece of the side wall it stands on; the
         // pieces in line along the edge the room gives up go, past that piece too.
         {"the top wall moved down past a small room beside the side wall",
@@ -1084,6 +1095,30 @@ TEST_F(WallMoveToolTest, AnOutlineThatWouldCrossItselfIsRefusedAndTheToolStays)
     ASSERT_EQ(AliveRooms().size(), 1u);
     EXPECT_EQ(AliveRooms().front()->GetOutline()->Values().size(), 6u);
     EXPECT_NE(WallBetween({3640, 2730}, {1820, 2730}), nullptr);
+}
+
+// A room's outer wall moved onto its opposite side, or past it, would leave
+// a room without area or one turned over onto the room beside it.
+TEST_F(WallMoveToolTest, AWallMovedOntoOrPastTheRoomsOppositeSideIsRefusedAndTheToolStays)
+{
+    for (double target : {3640.0, 2730.0}) {
+        SCOPED_TRACE(target);
+        DrawRoomsAndOpenings(kPair, {});
+        const auto before = PlanState();
+        const int steps = UndoSteps();
+
+        StartMoving({7280, 0}, {7280, 2730});
+        Move(target, 1000);
+        Click(target, 1000);
+
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"変形できない形状です。"});
+        EXPECT_EQ(CurrentToolClass(), "CWallMoveTransformProc");
+        EXPECT_EQ(UndoSteps(), steps);
+        EXPECT_TRUE(PlanState() == before) << "nothing changed";
+        Dispatch(WM_PLOT_STEPBACK);
+        m_messages.Clear();
+        ClearPlan();
+    }
 }
 
 } // namespace
