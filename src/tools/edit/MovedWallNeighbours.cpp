@@ -10,6 +10,7 @@
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -63,23 +64,20 @@ CWallEx* MovedWallNeighbours::MoveWall(CWallEx& wall, const CVector2F& offset)
         return nullptr;
     eraseRecorded(m_history, wall);
     moved->Move(offset);
-    CWallEx* added = addCopy(std::move(moved));
-    // Moved onto a wall in line, it takes that wall's place as a placed wall does.
-    for (CWallEx* covered : aliveWalls())
-        if (covered != added && added->ContainsElement(covered)) {
-            rememberFittingsOf(*covered);
-            eraseRecorded(m_history, *covered);
-        }
-    return added;
+    return addCopy(std::move(moved));
 }
 
 void MovedWallNeighbours::DropIfCovered(CWallEx& movedWall)
 {
-    for (CWallEx* wall : aliveWalls())
-        if (wall != &movedWall && wall->ContainsElement(&movedWall)) {
-            eraseRecorded(m_history, movedWall);
-            return;
-        }
+    CVector2F start, end;
+    if (!movedWall.GetEndPoints(start, end) || start == end)
+        return;
+    double covered = 0.0;
+    for (const auto& [from, to] : partsInLine(start, end, &movedWall))
+        if (from <= covered + kPartSlack)
+            covered = std::max(covered, to);
+    if (covered >= 1.0 - kPartSlack)
+        eraseRecorded(m_history, movedWall);
 }
 
 void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const CVector2F& oldCorner,
@@ -207,12 +205,12 @@ std::vector<CWallEx*> MovedWallNeighbours::aliveWalls()
     return walls;
 }
 
-CVector2F MovedWallNeighbours::bareReachFrom(const CVector2F& a, const CVector2F& b, const CWallEx* except)
+std::vector<std::pair<double, double>>
+MovedWallNeighbours::partsInLine(const CVector2F& a, const CVector2F& b, const CWallEx* except)
 {
     const CVector2F stretch = b - a;
     const double squared = stretch.Dot(stretch);
-    // The nearest point, as a part of the stretch from a, where a wall in line with it begins.
-    double bare = 1.0;
+    std::vector<std::pair<double, double>> parts;
     for (CWallEx* wall : aliveWalls()) {
         CVector2F start, end;
         if (wall == except || !wall->GetEndPoints(start, end))
@@ -223,12 +221,20 @@ CVector2F MovedWallNeighbours::bareReachFrom(const CVector2F& a, const CVector2F
             continue;
         const double atStart = (start - a).Dot(stretch) / squared;
         const double atEnd = (end - a).Dot(stretch) / squared;
-        const double from = std::min(atStart, atEnd);
-        const double to = std::max(atStart, atEnd);
+        parts.emplace_back(std::min(atStart, atEnd), std::max(atStart, atEnd));
+    }
+    std::sort(parts.begin(), parts.end());
+    return parts;
+}
+
+CVector2F MovedWallNeighbours::bareReachFrom(const CVector2F& a, const CVector2F& b, const CWallEx* except)
+{
+    // The nearest point, as a part of the stretch from a, where a wall in line with it begins.
+    double bare = 1.0;
+    for (const auto& [from, to] : partsInLine(a, b, except))
         if (to > kPartSlack && from < bare)
             bare = std::max(from, 0.0);
-    }
-    return a + stretch * bare;
+    return a + (b - a) * bare;
 }
 
 bool MovedWallNeighbours::isCornerAcross(CRoomEx& room, const CVector2F& oldCorner,

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CArchiBase;
@@ -23,8 +24,8 @@ class MovedWallNeighbours {
 public:
     MovedWallNeighbours(CHouse& house, CHouseEditor& history, CStoryData& story);
 
-    // The wall at the offset in place of the old one, replacing the walls it
-    // lies over there; the copy, or null when the wall cannot be copied.
+    // The wall at the offset in place of the old one; the copy, or null when
+    // the wall cannot be copied.
     CWallEx* MoveWall(CWallEx& wall, const CVector2F& offset);
     // Fits the walls of the room's outline that end at the old corner to the
     // moved corner: lengthened where the room grows and no wall covers the
@@ -36,8 +37,9 @@ public:
     // into the wall it meets by that wall's half thickness, and a free end not
     // at all, so that no end stands out of a thinner wall the moved one left.
     void FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd);
-    // Moved into a longer wall in line, the moved wall is not wanted there:
-    // that wall stands in for it.
+    // Moved onto walls in line that cover it from end to end, the moved wall
+    // is not wanted there: they stand in for it, with their own thickness
+    // and fittings, as the room's edges find them.
     void DropIfCovered(CWallEx& movedWall);
     // The fittings that were in the walls erased here; the caller drops those
     // left on no wall.
@@ -47,6 +49,10 @@ private:
     std::vector<CWallEx*> aliveWalls();
     // The point up to which the stretch from a towards b lies bare of walls in
     // line with it, the one left out; a itself when a wall covers it from there.
+    // The parts of the stretch from a to b (0 at a, 1 at b) that the walls in
+    // line with it cover, the one left out, by where they begin.
+    std::vector<std::pair<double, double>> partsInLine(const CVector2F& a, const CVector2F& b,
+                                                       const CWallEx* except);
     CVector2F bareReachFrom(const CVector2F& a, const CVector2F& b, const CWallEx* except);
     // Whether another room keeps the old corner once the room has grown: one
     // across the line of the wall that runs along the room from the corner,
