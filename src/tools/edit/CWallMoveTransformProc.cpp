@@ -61,23 +61,6 @@ bool containsPoint(CRoomEx& room, const CVector2F& point)
     return outline->IsPointInside(point, kSamePoint) || outline->IsPointOnOutline(point, kSamePoint);
 }
 
-// The closed outline from a point where it turns: the collinear points are
-// removed along the list, and one at its head would stay as a spike once the
-// wall's edge before it has moved.
-std::vector<CVector2F> startingAtCorner(std::vector<CVector2F> points)
-{
-    const size_t count = points.size();
-    for (size_t i = 0; i < count; ++i) {
-        const CVector2F in = points[i] - points[(i + count - 1) % count];
-        const CVector2F out = points[(i + 1) % count] - points[i];
-        if (in.x * out.y - in.y * out.x != 0.0) {
-            std::rotate(points.begin(), points.begin() + static_cast<long>(i), points.end());
-            break;
-        }
-    }
-    return points;
-}
-
 // Whether the reshaped outline still makes a room: it neither crosses itself
 // nor lost its area or turned over, as when the wall is moved onto or past
 // the room's opposite side.
@@ -293,7 +276,7 @@ bool CWallMoveTransformProc::CommitMove(IToolView* view)
 std::vector<CVector2F> CWallMoveTransformProc::reshapedOutline(CRoomEx& room)
 {
     CPointPtrArray corners;
-    for (const CVector2F& point : startingAtCorner(room.GetOutline()->Values()))
+    for (const CVector2F& point : startingAtWall(room.GetOutline()->Values()))
         corners.Add(point);
     corners.RemoveCollinearKeeping(m_oldStart, m_oldEnd);
     const std::vector<CVector2F> points = corners.Values();
@@ -327,6 +310,20 @@ std::vector<CVector2F> CWallMoveTransformProc::reshapedOutline(CRoomEx& room)
         reshaped.Add(point);
     reshaped.RemoveCollinear();
     return reshaped.Values();
+}
+
+std::vector<CVector2F> CWallMoveTransformProc::startingAtWall(std::vector<CVector2F> points) const
+{
+    const size_t count = points.size();
+    for (size_t i = 0; i < count; ++i) {
+        const CVector2F& f = points[i];
+        const CVector2F& h = points[(i + 1) % count];
+        if ((f == m_oldStart && h == m_oldEnd) || (f == m_oldEnd && h == m_oldStart)) {
+            std::rotate(points.begin(), points.begin() + static_cast<long>(i), points.end());
+            break;
+        }
+    }
+    return points;
 }
 
 void CWallMoveTransformProc::insertMovedEdge(std::vector<CVector2F>& outline, std::vector<bool>& marked,
