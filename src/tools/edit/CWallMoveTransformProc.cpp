@@ -362,6 +362,12 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
     onWall.SetReference(m_pWall);
     onWall.CollectRelated(story, CArchiSet::kOn, true);
 
+    // The fittings on a wall now; those the step leaves on none go.
+    std::vector<CFittingEx*> onWalls;
+    for (CFittingEx* fitting : aliveFittings(view))
+        if (IsOnAnyWall(view, *fitting))
+            onWalls.push_back(fitting);
+
     // Only the moved wall and the walls meeting it change: the room's other
     // walls keep their thickness, kind and fittings, and the new room refits them.
     eraseRecorded(*history, room);
@@ -379,6 +385,7 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
         EraseCrossedFittings(view, *moved, changed);
     changed.insert(changed.end(), neighbours.FittingsOfChangedWalls().begin(),
                    neighbours.FittingsOfChangedWalls().end());
+    changed.insert(changed.end(), onWalls.begin(), onWalls.end());
     EraseLooseFittings(view, changed);
     history->EndStep();
     if (CArchiSet* selection = GetManager() ? GetManager()->GetSelection() : nullptr)

@@ -124,8 +124,12 @@ void MovedWallNeighbours::giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& 
         const CVector2F kept = start == from ? end : start;
         const bool reachesCorner = (kept - from).Length() >= (movedCorner - from).Length() - kSamePoint;
         // Each piece goes only where no other room still stands on it.
-        if (!isUsedByOtherRoom(from, reachesCorner ? movedCorner : kept, room))
+        const CVector2F given = reachesCorner ? movedCorner : kept;
+        if (!isUsedByOtherRoom(from, given, room)) {
             replaceEnd(*piece, from, movedCorner);
+            // Ends that reached into the piece given up now reach into what is left there.
+            fitEndsAlong(from, given);
+        }
         if (reachesCorner)
             return;
         // The edge went on in another wall in line, as after an earlier edit.
@@ -152,17 +156,9 @@ CWallEx* MovedWallNeighbours::wallInLineFrom(const CVector2F& from, const CVecto
 void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd)
 {
     for (const CVector2F& corner : {oldStart, oldEnd})
-        for (CWallEx* wall : aliveWalls()) {
-            const std::optional<EndReach> fit =
-                wall != &movedWall ? reachWanted(*wall, corner) : std::nullopt;
-            std::unique_ptr<CWallEx> fitted = fit ? CloneAs(*wall) : nullptr;
-            if (!fitted)
-                continue;
-            reachAt(*fitted, fit->atStart) = fit->reach;
-            rememberFittingsOf(*wall);
-            eraseRecorded(m_history, *wall);
-            addCopy(std::move(fitted));
-        }
+        for (CWallEx* wall : aliveWalls())
+            if (wall != &movedWall)
+                fitEnd(*wall, corner);
     // The moved wall is new in this step: it is fitted in place.
     CVector2F start, end;
     if (!movedWall.GetEndPoints(start, end))
@@ -175,6 +171,36 @@ void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStar
         }
     if (fitted)
         movedWall.BuildShape();
+}
+
+void MovedWallNeighbours::fitEnd(CWallEx& wall, const CVector2F& corner)
+{
+    const std::optional<EndReach> fit = reachWanted(wall, corner);
+    std::unique_ptr<CWallEx> fitted = fit ? CloneAs(wall) : nullptr;
+    if (!fitted)
+        return;
+    reachAt(*fitted, fit->atStart) = fit->reach;
+    rememberFittingsOf(wall);
+    eraseRecorded(m_history, wall);
+    addCopy(std::move(fitted));
+}
+
+void MovedWallNeighbours::fitEndsAlong(const CVector2F& from, const CVector2F& to)
+{
+    const CVector2F stretch = to - from;
+    const double squared = stretch.Dot(stretch);
+    for (CWallEx* wall : aliveWalls()) {
+        CVector2F start, end;
+        if (squared <= 0.0 || !wall->GetEndPoints(start, end))
+            continue;
+        for (const CVector2F& joint : {start, end}) {
+            const double at = std::clamp((joint - from).Dot(stretch) / squared, 0.0, 1.0);
+            if ((joint - (from + stretch * at)).Length() < kSamePoint && !(joint == to)) {
+                fitEnd(*wall, joint);
+                break;
+            }
+        }
+    }
 }
 
 std::optional<MovedWallNeighbours::EndReach> MovedWallNeighbours::reachWanted(CWallEx& wall,

@@ -77,6 +77,11 @@ private:
         bool atStart = false;
         int reach = 0;
     };
+    // Fits the wall's end at the corner as reachWanted says, through a copy.
+    void fitEnd(CWallEx& wall, const CVector2F& corner);
+    // Fits the ends of the walls that lie on the stretch from one point up to
+    // (not at) the other.
+    void fitEndsAlong(const CVector2F& from, const CVector2F& to);
     // Nothing when no end is there, the wall met is of another kind, or the
     // end already reaches as it should.
     std::optional<EndReach> reachWanted(CWallEx& wall, const CVector2F& corner);
