@@ -196,9 +196,12 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
             const double side = cross(along, outwards);
             if (reach > 1 && std::fabs(cross(along, joint - start)) < kJoinDistance && at > -kJoinDistance &&
                 at < length + kJoinDistance && std::fabs(side) > kAlongSlack &&
-                !inAnotherWallBody(plan.GetHouse(), *story, wall, joint + outwards * (reach - 1)))
+                !inAnotherWallBody(plan.GetHouse(), *story, wall, joint + outwards * (reach - 1))) {
                 poking.push_back(
                     {wall, atStart, side > 0.0 ? changed.GetThickness1() : changed.GetThickness2()});
+                // A wall is replaced once; a second end of it in the same wall is left as it is.
+                break;
+            }
         }
     }
     for (const Poking& end : poking)
