@@ -239,9 +239,14 @@ bool CFittingEx::IsOnWall(CArchiBase* wall)
     CVector2F first, second;
     GetEndPoints(first, second);
     const CPolylist2F& outline = *wall->GetPoints();
-    const bool endOn = outline.IsPointOnOutline(first, kRelationTolerance) ||
-                       outline.IsPointOnOutline(second, kRelationTolerance);
-    return endOn && outline.IsPointOnOutline((first + second) / 2.0, kRelationTolerance);
+    // The outline test leaves the wall's own end points out: a fitting filling
+    // a wall from end to end lies on it all the same.
+    auto endOn = [&](const CVector2F& point) {
+        return outline.IsPointOnOutline(point, kRelationTolerance) ||
+               (point - start).Length() < kRelationTolerance || (point - end).Length() < kRelationTolerance;
+    };
+    return (endOn(first) || endOn(second)) &&
+           outline.IsPointOnOutline((first + second) / 2.0, kRelationTolerance);
 }
 
 // --- copies and dialogs -----------------------------------------------------------

@@ -76,6 +76,12 @@ TEST(CFittingEx, LiesOnAndIsOnAWall)
     // One end and the middle on the wall.
     auto atEnd = MakeFitting(900, 0, 0, 780);
     EXPECT_TRUE(atEnd->IsOnWall(&wall));
+    // As long as the wall, its ends on the wall's ends, it lies on it; twice
+    // as long from the wall's start, its middle is at the other end and not.
+    auto filling = MakeFitting(500, 0, 0, 1000);
+    EXPECT_TRUE(filling->IsOnWall(&wall));
+    auto twiceAsLong = MakeFitting(1000, 0, 0, 2000);
+    EXPECT_FALSE(twiceAsLong->IsOnWall(&wall));
     // Across the wall: not parallel.
     auto across = MakeFitting(500, 0, 90, 780);
     EXPECT_FALSE(across->LiesOnWall(&wall));

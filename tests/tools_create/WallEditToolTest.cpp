@@ -188,6 +188,35 @@ TEST_F(WallEditToolTest, OneWallOfACornerThickenedAloneReplacesItsNeighbourByAFi
     }
 }
 
+// A wall end that reached into the changed wall is drawn back to the thinner
+// wall's face, also when the neighbour found at the changed wall's end is
+// another wall of the corner.
+TEST_F(WallEditToolTest, AWallEndReachingIntoAThinnedWallIsDrawnBackToItsFace)
+{
+    const std::pair<CVector2F, CVector2F> below = {{3640, -910}, {3640, 0}};
+    const std::pair<CVector2F, CVector2F> above = {{3640, 0}, {3640, 910}};
+    for (const auto& [a, b] : {below, above}) {
+        SCOPED_TRACE(a.y);
+        // The wall across reaches into the thickened wall as a joined end does.
+        DrawWall({3640, 0}, {6370, 0});
+        DrawWall(below.first, below.second);
+        DrawWall(above.first, above.second);
+        m_wallDialogs.thickness = 200;
+        Select({WallBetween(a, b)});
+        Start(kThickness);
+        WallBetween({3640, 0}, {6370, 0})->m_nStartExtension = 100;
+
+        m_wallDialogs.thickness = 100;
+        Select({WallBetween(a, b)});
+        Start(kThickness);
+        EXPECT_EQ(WallBetween({3640, 0}, {6370, 0})->m_nStartExtension, 50);
+        ASSERT_TRUE(m_plan.GetHistory().Undo());
+        EXPECT_EQ(WallBetween({3640, 0}, {6370, 0})->m_nStartExtension, 100);
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+    }
+}
+
 TEST_F(WallEditToolTest, ADoorIsRefittedToTheNewFacesAndAFixtureInTheBodyIsPushedOut)
 {
     DrawWall({0, 0}, {3640, 0});

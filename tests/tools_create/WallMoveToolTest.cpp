@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kWallMove = 33145;
 constexpr int kThickness = 33167;
+// The thickness the test settings give a new wall.
+constexpr int kNewWallThickness = 100;
 
 // An axis-parallel rectangle by its lower left and upper right corners.
 struct Box {
@@ -450,6 +452,58 @@ const std::vector<MoveCase>& MoveCases()
          {2730, 1000},
          {{0, 0, 2730, 2730}},
          {{1950, 2730, 2730, 2730}}},
+        // The room cut by the one that grows keeps the old corner across the
+        // wall's line: the wall along the edge is not lengthened past it.
+        {"a room drawn into the corner of another grows over that room's corner",
+         {kLone, {"洋室", {0, 910, 910, 2730}}},
+         {},
+         {{0, 910}, {910, 910}},
+         {455, 0},
+         {{0, 0, 910, 2730}, {910, 0, 3640, 2730}},
+         {}},
+        {"an L-shaped room's inner wall moved onto the wall of the room beside it",
+         {{"洋室", {0, 0, 1820, 2730}}, {"和室", {1820, 910, 6370, 2730}}, {"洋室", {3640, 0, 6370, 910}}},
+         {},
+         {{3640, 0}, {3640, 910}},
+         {1820, 455},
+         {{0, 0, 1820, 2730}, {1820, 910, 6370, 2730}, {1820, 0, 6370, 910}},
+         {}},
+        // The moved wall takes the place of the two pieces it lands on.
+        {"an L-shaped room's inner wall moved onto two wall pieces in line",
+         {{"洋室", {0, 0, 1820, 910}},
+          {"洋室", {0, 910, 1820, 1365}},
+          {"洋室", {0, 1365, 1820, 2730}},
+          {"和室", {1820, 1365, 6370, 2730}},
+          {"洋室", {3640, 0, 6370, 1365}}},
+         {},
+         {{3640, 0}, {3640, 1365}},
+         {1820, 455},
+         {{0, 0, 1820, 910},
+          {0, 910, 1820, 1365},
+          {0, 1365, 1820, 2730},
+          {1820, 1365, 6370, 2730},
+          {1820, 0, 6370, 1365}},
+         {}},
+        // The partition under the grown room goes, and the doors in it: one
+        // wholly under the room, one reaching past it onto the piece left.
+        {"a room grown across the partition of the rooms around it",
+         {kPair[0], kPair[1], {"洋室", {1820, 0, 2730, 1365}}},
+         {{{3640, 682}, 90, 780}, {{3640, 1365}, 90, 780}},
+         {{2730, 0}, {2730, 1365}},
+         {4550, 682},
+         {{{0, 0}, {1820, 0}, {1820, 1365}, {3640, 1365}, {3640, 2730}, {0, 2730}},
+          {1820, 0, 4550, 1365},
+          {{4550, 0}, {7280, 0}, {7280, 2730}, {3640, 2730}, {3640, 1365}, {4550, 1365}}},
+         {}},
+        // The room beside keeps the piece of the side wall it stands on; the
+        // pieces in line along the edge the room gives up go, past that piece too.
+        {"the top wall moved down past a small room beside the side wall",
+         {kLone, {"和室", {-2730, 1365, 0, 2275}}},
+         {},
+         kTop,
+         {1820, 910},
+         {{0, 0, 3640, 910}, {-2730, 1365, 0, 2275}},
+         {}},
     };
     return cases;
 }
@@ -773,11 +827,13 @@ protected:
 
         // A wall keeps the thickness and kind of the wall it stands in for: the
         // moved wall its own, every other one that of the wall on its line
-        // under its middle, or of the wall it continues.
+        // under its middle, or of the wall it continues; one that stands in
+        // for none is new, of the settings' thickness.
         const Line movedLine = PieceOf(target, target + (moving.second - moving.first)).first;
         for (const auto& [line, stretch, thickness, kind] : WallBodies()) {
             const long middle = (stretch.first + stretch.second) / 2;
             bool matched = line == movedLine && thickness == movedThickness;
+            bool standsForAny = false;
             bool underMiddle = false;
             for (const auto& [oldLine, oldStretch, oldThickness, oldKind] : bodiesBefore)
                 underMiddle = underMiddle ||
@@ -788,7 +844,9 @@ protected:
                                 : oldStretch.first <= stretch.second && stretch.first <= oldStretch.second;
                 matched =
                     matched || (oldLine == line && standsFor && oldThickness == thickness && oldKind == kind);
+                standsForAny = standsForAny || (oldLine == line && standsFor);
             }
+            matched = matched || (!standsForAny && thickness == kNewWallThickness && kind == 0);
             EXPECT_TRUE(matched) << "a wall of " << thickness << " mm, kind " << kind << " at "
                                  << (line.vertical ? "x = " : "y = ") << line.at << " from " << stretch.first;
         }
@@ -1059,6 +1117,50 @@ TEST_F(WallMoveToolTest, AnOutlineThatWouldCrossItselfIsRefusedAndTheToolStays)
     ASSERT_EQ(AliveRooms().size(), 1u);
     EXPECT_EQ(AliveRooms().front()->GetOutline()->Values().size(), 6u);
     EXPECT_NE(WallBetween({3640, 2730}, {1820, 2730}), nullptr);
+}
+
+// A room's outer wall moved onto its opposite side, or past it, would leave
+// a room without area or one turned over onto the room beside it.
+TEST_F(WallMoveToolTest, AWallMovedOntoOrPastTheRoomsOppositeSideIsRefusedAndTheToolStays)
+{
+    for (double target : {3640.0, 2730.0}) {
+        SCOPED_TRACE(target);
+        DrawRoomsAndOpenings(kPair, {});
+        const auto before = PlanState();
+        const int steps = UndoSteps();
+
+        StartMoving({7280, 0}, {7280, 2730});
+        Move(target, 1000);
+        Click(target, 1000);
+
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"変形できない形状です。"});
+        EXPECT_EQ(CurrentToolClass(), "CWallMoveTransformProc");
+        EXPECT_EQ(UndoSteps(), steps);
+        EXPECT_TRUE(PlanState() == before) << "nothing changed";
+        Dispatch(WM_PLOT_STEPBACK);
+        m_messages.Clear();
+        ClearPlan();
+    }
+}
+
+// A wall drawn by hand into the side wall the room gives up: its end no
+// longer reaches into a wall.
+TEST_F(WallMoveToolTest, AWallEndOnTheStretchARoomGivesUpNoLongerReachesIntoIt)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    DrawWall({0, 1365}, {1820, 1365});
+    ASSERT_GT(WallBetween({0, 1365}, {1820, 1365})->m_nStartExtension, 0);
+
+    StartMoving({0, 2730}, {3640, 2730});
+    Move(1820, 910);
+    Click(1820, 910);
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(Shape(AliveRooms().front()->GetOutline()->Values()), Shape(0, 0, 3640, 910));
+    CWallEx* free = WallBetween({0, 1365}, {1820, 1365});
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(free->m_nStartExtension, 0);
+    EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
 }
 
 } // namespace

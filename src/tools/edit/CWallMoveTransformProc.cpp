@@ -20,6 +20,7 @@
 #include "MessageBox.h"
 #include "MovedWallNeighbours.h"
 #include "OutlineHandles.h"
+#include "PolygonInput.h"
 #include "RoomRebuild.h"
 #include "StringTable.h"
 #include "ToolMessages.h"
@@ -58,6 +59,20 @@ bool containsPoint(CRoomEx& room, const CVector2F& point)
 {
     CPolylist2F* outline = room.GetOutline();
     return outline->IsPointInside(point, kSamePoint) || outline->IsPointOnOutline(point, kSamePoint);
+}
+
+// Whether the reshaped outline still makes a room: it neither crosses itself
+// nor lost its area or turned over, as when the wall is moved onto or past
+// the room's opposite side.
+bool isSoundReshape(const std::vector<CVector2F>& before, const std::vector<CVector2F>& after)
+{
+    if (after.size() < 3 || OutlineCorners(after).size() < 3 || OutlineHandles::CheckOutline(after))
+        return false;
+    // Twice a square millimetre: less is a line, not a room.
+    constexpr double kLeastTwiceArea = 2.0;
+    const double was = TwiceSignedArea(before);
+    const double is = TwiceSignedArea(after);
+    return std::fabs(is) >= kLeastTwiceArea && (was < 0) == (is < 0);
 }
 
 } // namespace
@@ -250,7 +265,7 @@ bool CWallMoveTransformProc::CommitMove(IToolView* view)
     if (!room)
         return false;
     std::vector<CVector2F> outline = reshapedOutline(*room);
-    if (outline.size() < 3 || OutlineHandles::CheckOutline(outline)) {
+    if (!isSoundReshape(room->GetOutline()->Values(), outline)) {
         KvMessageBox(kShapeMessage, MB_OK);
         return false;
     }
@@ -261,7 +276,7 @@ bool CWallMoveTransformProc::CommitMove(IToolView* view)
 std::vector<CVector2F> CWallMoveTransformProc::reshapedOutline(CRoomEx& room)
 {
     CPointPtrArray corners;
-    for (const CVector2F& point : room.GetOutline()->Values())
+    for (const CVector2F& point : startingAtWall(room.GetOutline()->Values()))
         corners.Add(point);
     corners.RemoveCollinearKeeping(m_oldStart, m_oldEnd);
     const std::vector<CVector2F> points = corners.Values();
@@ -295,6 +310,20 @@ std::vector<CVector2F> CWallMoveTransformProc::reshapedOutline(CRoomEx& room)
         reshaped.Add(point);
     reshaped.RemoveCollinear();
     return reshaped.Values();
+}
+
+std::vector<CVector2F> CWallMoveTransformProc::startingAtWall(std::vector<CVector2F> points) const
+{
+    const size_t count = points.size();
+    for (size_t i = 0; i < count; ++i) {
+        const CVector2F& f = points[i];
+        const CVector2F& h = points[(i + 1) % count];
+        if ((f == m_oldStart && h == m_oldEnd) || (f == m_oldEnd && h == m_oldStart)) {
+            std::rotate(points.begin(), points.begin() + static_cast<long>(i), points.end());
+            break;
+        }
+    }
+    return points;
 }
 
 void CWallMoveTransformProc::insertMovedEdge(std::vector<CVector2F>& outline, std::vector<bool>& marked,
@@ -333,6 +362,12 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
     onWall.SetReference(m_pWall);
     onWall.CollectRelated(story, CArchiSet::kOn, true);
 
+    // The fittings on a wall now; those the step leaves on none go.
+    std::vector<CFittingEx*> onWalls;
+    for (CFittingEx* fitting : aliveFittings(view))
+        if (IsOnAnyWall(view, *fitting))
+            onWalls.push_back(fitting);
+
     // Only the moved wall and the walls meeting it change: the room's other
     // walls keep their thickness, kind and fittings, and the new room refits them.
     eraseRecorded(*history, room);
@@ -342,6 +377,7 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
         neighbours.FitArms(room, *moved, m_oldStart, m_movedStart);
         neighbours.FitArms(room, *moved, m_oldEnd, m_movedEnd);
         neighbours.FitJoints(*moved, m_oldStart, m_oldEnd);
+        neighbours.DropIfCovered(*moved);
     }
     RebuildRoomOnOutline(view, GetManager(), *history, room, outline);
     std::vector<CFittingEx*> changed = MoveWallFittings(view, onWall);
@@ -349,6 +385,7 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
         EraseCrossedFittings(view, *moved, changed);
     changed.insert(changed.end(), neighbours.FittingsOfChangedWalls().begin(),
                    neighbours.FittingsOfChangedWalls().end());
+    changed.insert(changed.end(), onWalls.begin(), onWalls.end());
     EraseLooseFittings(view, changed);
     history->EndStep();
     if (CArchiSet* selection = GetManager() ? GetManager()->GetSelection() : nullptr)

@@ -63,6 +63,10 @@ private:
     // The room the wall moves away from; null when the move is refused.
     CRoomEx* roomToRebuild();
     std::vector<CVector2F> reshapedOutline(CRoomEx& room);
+    // The closed outline from the wall's edge on: the collinear points are
+    // removed along the list, so that one at its head would stay, and one of
+    // the wall's ends at its tail could go.
+    std::vector<CVector2F> startingAtWall(std::vector<CVector2F> points) const;
     std::vector<CFittingEx*> aliveFittings(IToolView* view);
     // Appends the moved wall in place of the old edge f-h, keeping the old
     // corners whose other edge runs along the wall.

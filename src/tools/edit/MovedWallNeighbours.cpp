@@ -3,12 +3,14 @@
 #include "CFittingEx.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
+#include "CPolylist2F.h"
 #include "CRoomEx.h"
 #include "CRoomWallBuilder.h"
 #include "CStoryData.h"
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -35,6 +37,14 @@ void eraseRecorded(CHouseEditor& history, CArchiBase& element)
     history.Record(&element, CObjectEntry::kErased);
 }
 
+bool hasCornerAt(CPolylist2F& outline, const CVector2F& point)
+{
+    for (const CVector2F& corner : outline.Values())
+        if ((corner - point).Length() < kSamePoint)
+            return true;
+    return false;
+}
+
 int& reachAt(CWallEx& wall, bool atStart)
 {
     return atStart ? wall.m_nStartExtension : wall.m_nEndExtension;
@@ -57,6 +67,19 @@ CWallEx* MovedWallNeighbours::MoveWall(CWallEx& wall, const CVector2F& offset)
     return addCopy(std::move(moved));
 }
 
+void MovedWallNeighbours::DropIfCovered(CWallEx& movedWall)
+{
+    CVector2F start, end;
+    if (!movedWall.GetEndPoints(start, end) || start == end)
+        return;
+    double covered = 0.0;
+    for (const auto& [from, to] : partsInLine(start, end, &movedWall))
+        if (from <= covered + kPartSlack)
+            covered = std::max(covered, to);
+    if (covered >= 1.0 - kPartSlack)
+        eraseRecorded(m_history, movedWall);
+}
+
 void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const CVector2F& oldCorner,
                                   const CVector2F& movedCorner)
 {
@@ -75,9 +98,7 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
         if (!runsWithTheMove || !room.GetOutline()->IsPointOnOutline(oldCorner + along / 2.0, kSamePoint))
             continue;
         if (shift.Dot(along) > 0.0) {
-            // The room gives up the piece between the corners.
-            if (!isUsedByOtherRoom(oldCorner, movedCorner, room))
-                replaceEnd(*wall, oldCorner, movedCorner);
+            giveUp(room, *wall, oldCorner, movedCorner);
         } else if (!isCornerAcross(room, oldCorner, movedCorner, along)) {
             // Lengthened rather than continued by a piece, but only over the
             // bare stretch next to the old corner: walls an earlier move left
@@ -91,20 +112,53 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
     }
 }
 
+void MovedWallNeighbours::giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& oldCorner,
+                                 const CVector2F& movedCorner)
+{
+    CWallEx* piece = &wall;
+    CVector2F from = oldCorner;
+    while (piece) {
+        CVector2F start, end;
+        if (!piece->GetEndPoints(start, end))
+            return;
+        const CVector2F kept = start == from ? end : start;
+        const bool reachesCorner = (kept - from).Length() >= (movedCorner - from).Length() - kSamePoint;
+        // Each piece goes only where no other room still stands on it.
+        const CVector2F given = reachesCorner ? movedCorner : kept;
+        if (!isUsedByOtherRoom(from, given, room)) {
+            replaceEnd(*piece, from, movedCorner);
+            // Ends that reached into the piece given up now reach into what is left there.
+            fitEndsAlong(from, given);
+        }
+        if (reachesCorner)
+            return;
+        // The edge went on in another wall in line, as after an earlier edit.
+        piece = wallInLineFrom(kept, movedCorner);
+        from = kept;
+    }
+}
+
+CWallEx* MovedWallNeighbours::wallInLineFrom(const CVector2F& from, const CVector2F& towards)
+{
+    const CVector2F way = towards - from;
+    for (CWallEx* wall : aliveWalls()) {
+        CVector2F start, end;
+        if (!wall->GetEndPoints(start, end) || (!(start == from) && !(end == from)))
+            continue;
+        const CVector2F along = (start == from ? end : start) - from;
+        if (std::fabs(along.x * way.y - along.y * way.x) < kSamePoint * along.Length() &&
+            along.Dot(way) > 0.0)
+            return wall;
+    }
+    return nullptr;
+}
+
 void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd)
 {
     for (const CVector2F& corner : {oldStart, oldEnd})
-        for (CWallEx* wall : aliveWalls()) {
-            const std::optional<EndReach> fit =
-                wall != &movedWall ? reachWanted(*wall, corner) : std::nullopt;
-            std::unique_ptr<CWallEx> fitted = fit ? CloneAs(*wall) : nullptr;
-            if (!fitted)
-                continue;
-            reachAt(*fitted, fit->atStart) = fit->reach;
-            rememberFittingsOf(*wall);
-            eraseRecorded(m_history, *wall);
-            addCopy(std::move(fitted));
-        }
+        for (CWallEx* wall : aliveWalls())
+            if (wall != &movedWall)
+                fitEnd(*wall, corner);
     // The moved wall is new in this step: it is fitted in place.
     CVector2F start, end;
     if (!movedWall.GetEndPoints(start, end))
@@ -117,6 +171,36 @@ void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStar
         }
     if (fitted)
         movedWall.BuildShape();
+}
+
+void MovedWallNeighbours::fitEnd(CWallEx& wall, const CVector2F& corner)
+{
+    const std::optional<EndReach> fit = reachWanted(wall, corner);
+    std::unique_ptr<CWallEx> fitted = fit ? CloneAs(wall) : nullptr;
+    if (!fitted)
+        return;
+    reachAt(*fitted, fit->atStart) = fit->reach;
+    rememberFittingsOf(wall);
+    eraseRecorded(m_history, wall);
+    addCopy(std::move(fitted));
+}
+
+void MovedWallNeighbours::fitEndsAlong(const CVector2F& from, const CVector2F& to)
+{
+    const CVector2F stretch = to - from;
+    const double squared = stretch.Dot(stretch);
+    for (CWallEx* wall : aliveWalls()) {
+        CVector2F start, end;
+        if (squared <= 0.0 || !wall->GetEndPoints(start, end))
+            continue;
+        for (const CVector2F& joint : {start, end}) {
+            const double at = std::clamp((joint - from).Dot(stretch) / squared, 0.0, 1.0);
+            if ((joint - (from + stretch * at)).Length() < kSamePoint && !(joint == to)) {
+                fitEnd(*wall, joint);
+                break;
+            }
+        }
+    }
 }
 
 std::optional<MovedWallNeighbours::EndReach> MovedWallNeighbours::reachWanted(CWallEx& wall,
@@ -147,12 +231,12 @@ std::vector<CWallEx*> MovedWallNeighbours::aliveWalls()
     return walls;
 }
 
-CVector2F MovedWallNeighbours::bareReachFrom(const CVector2F& a, const CVector2F& b, const CWallEx* except)
+std::vector<std::pair<double, double>>
+MovedWallNeighbours::partsInLine(const CVector2F& a, const CVector2F& b, const CWallEx* except)
 {
     const CVector2F stretch = b - a;
     const double squared = stretch.Dot(stretch);
-    // The nearest point, as a part of the stretch from a, where a wall in line with it begins.
-    double bare = 1.0;
+    std::vector<std::pair<double, double>> parts;
     for (CWallEx* wall : aliveWalls()) {
         CVector2F start, end;
         if (wall == except || !wall->GetEndPoints(start, end))
@@ -163,19 +247,27 @@ CVector2F MovedWallNeighbours::bareReachFrom(const CVector2F& a, const CVector2F
             continue;
         const double atStart = (start - a).Dot(stretch) / squared;
         const double atEnd = (end - a).Dot(stretch) / squared;
-        const double from = std::min(atStart, atEnd);
-        const double to = std::max(atStart, atEnd);
+        parts.emplace_back(std::min(atStart, atEnd), std::max(atStart, atEnd));
+    }
+    std::sort(parts.begin(), parts.end());
+    return parts;
+}
+
+CVector2F MovedWallNeighbours::bareReachFrom(const CVector2F& a, const CVector2F& b, const CWallEx* except)
+{
+    // The nearest point, as a part of the stretch from a, where a wall in line with it begins.
+    double bare = 1.0;
+    for (const auto& [from, to] : partsInLine(a, b, except))
         if (to > kPartSlack && from < bare)
             bare = std::max(from, 0.0);
-    }
-    return a + stretch * bare;
+    return a + (b - a) * bare;
 }
 
 bool MovedWallNeighbours::isCornerAcross(CRoomEx& room, const CVector2F& oldCorner,
                                          const CVector2F& movedCorner, const CVector2F& along)
 {
-    // A point just inside the stretch the room grows into: the room the moved
-    // wall cuts holds it; a room across the wall's line does not.
+    // Points just inside the stretch the room grows into, and just across the
+    // wall's line ahead of and behind the old corner.
     const CVector2F ahead = (movedCorner - oldCorner) / (movedCorner - oldCorner).Length();
     const CVector2F side = CVector2F(-along.y, along.x) / along.Length();
     const CVector2F inward =
@@ -183,13 +275,18 @@ bool MovedWallNeighbours::isCornerAcross(CRoomEx& room, const CVector2F& oldCorn
             ? side
             : CVector2F(-side.x, -side.y);
     const CVector2F grown = oldCorner + ahead + inward;
+    const CVector2F acrossAhead = oldCorner + ahead - inward;
+    const CVector2F acrossBehind = oldCorner - ahead - inward;
     for (auto& child : *m_house.GetChildList()) {
         if (child.get() == &room || child->GetType() != kTypeRoom || !child->IsAlive() ||
-            child->GetStory() != &m_story || child->GetOutline()->IsPointInside(grown, kSamePoint))
+            child->GetStory() != &m_story || !hasCornerAt(*child->GetOutline(), oldCorner))
             continue;
-        for (const CVector2F& corner : child->GetOutline()->Values())
-            if ((corner - oldCorner).Length() < kSamePoint)
-                return true;
+        // A room the moved wall cuts loses the corner, unless it reaches
+        // across the wall's line there and keeps it beside the grown room.
+        CPolylist2F* outline = child->GetOutline();
+        if (!outline->IsPointInside(grown, kSamePoint) || outline->IsPointInside(acrossAhead, kSamePoint) ||
+            outline->IsPointInside(acrossBehind, kSamePoint))
+            return true;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CArchiBase;
@@ -36,6 +37,10 @@ public:
     // into the wall it meets by that wall's half thickness, and a free end not
     // at all, so that no end stands out of a thinner wall the moved one left.
     void FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd);
+    // Moved onto walls in line that cover it from end to end, the moved wall
+    // is not wanted there: they stand in for it, with their own thickness
+    // and fittings, as the room's edges find them.
+    void DropIfCovered(CWallEx& movedWall);
     // The fittings that were in the walls erased here; the caller drops those
     // left on no wall.
     const std::vector<CFittingEx*>& FittingsOfChangedWalls() const { return m_fittings; }
@@ -44,11 +49,22 @@ private:
     std::vector<CWallEx*> aliveWalls();
     // The point up to which the stretch from a towards b lies bare of walls in
     // line with it, the one left out; a itself when a wall covers it from there.
+    // The parts of the stretch from a to b (0 at a, 1 at b) that the walls in
+    // line with it cover, the one left out, by where they begin.
+    std::vector<std::pair<double, double>> partsInLine(const CVector2F& a, const CVector2F& b,
+                                                       const CWallEx* except);
     CVector2F bareReachFrom(const CVector2F& a, const CVector2F& b, const CWallEx* except);
-    // Whether a room across the line of the wall that runs along the room from
-    // the old corner keeps that corner; the rooms the moved wall cuts do not count.
+    // Whether another room keeps the old corner once the room has grown: one
+    // across the line of the wall that runs along the room from the corner,
+    // or one the moved wall cuts that reaches across that line there.
     bool isCornerAcross(CRoomEx& room, const CVector2F& oldCorner, const CVector2F& movedCorner,
                         const CVector2F& along);
+    // Cuts the wall that runs from the old corner along the stretch the room
+    // gives up back to the moved corner, and the walls in line after it
+    // within that stretch, but for the pieces another room still stands on.
+    void giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& oldCorner, const CVector2F& movedCorner);
+    // The wall with an end at the point running from it towards the other one.
+    CWallEx* wallInLineFrom(const CVector2F& from, const CVector2F& towards);
     bool isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room);
     // A copy of the wall with the end at the old point put at the new one.
     void replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd);
@@ -61,6 +77,11 @@ private:
         bool atStart = false;
         int reach = 0;
     };
+    // Fits the wall's end at the corner as reachWanted says, through a copy.
+    void fitEnd(CWallEx& wall, const CVector2F& corner);
+    // Fits the ends of the walls that lie on the stretch from one point up to
+    // (not at) the other.
+    void fitEndsAlong(const CVector2F& from, const CVector2F& to);
     // Nothing when no end is there, the wall met is of another kind, or the
     // end already reaches as it should.
     std::optional<EndReach> reachWanted(CWallEx& wall, const CVector2F& corner);

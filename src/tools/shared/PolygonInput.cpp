@@ -96,11 +96,16 @@ std::vector<CVector2F> OutlineCorners(const std::vector<CVector2F>& points)
     return distinct;
 }
 
-void MakeCounterClockwise(std::vector<CVector2F>& points)
+double TwiceSignedArea(const std::vector<CVector2F>& points)
 {
     double twiceArea = 0.0;
     for (size_t i = 0; i < points.size(); ++i)
         twiceArea += cross(points[i], points[(i + 1) % points.size()]);
-    if (twiceArea < 0)
+    return twiceArea;
+}
+
+void MakeCounterClockwise(std::vector<CVector2F>& points)
+{
+    if (TwiceSignedArea(points) < 0)
         std::reverse(points.begin(), points.end());
 }

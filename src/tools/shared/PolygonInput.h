@@ -19,5 +19,8 @@ bool HasSelfCrossing(const std::vector<CVector2F>& outline);
 // repeat included) and points where the direction does not change are dropped.
 std::vector<CVector2F> OutlineCorners(const std::vector<CVector2F>& points);
 
+// Twice the area the closed outline encloses: positive counter-clockwise (y up).
+double TwiceSignedArea(const std::vector<CVector2F>& points);
+
 // The points in counter-clockwise order (y up).
 void MakeCounterClockwise(std::vector<CVector2F>& points);

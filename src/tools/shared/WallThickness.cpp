@@ -27,6 +27,9 @@ constexpr double kJoinDistance = 10.0;
 constexpr double kProbeInset = 1.0;
 // The body of a fixture test reaches this far past the wall's ends.
 constexpr double kBodyOverhang = 1.0;
+// A wall end meeting another wall more nearly in line than this (the sine of
+// the angle between them) runs along it.
+constexpr double kAlongSlack = 0.01;
 
 CVector2F unitOf(const CVector2F& v)
 {
@@ -74,21 +77,21 @@ void fitNeighbourEnd(CWallEx& neighbour, const CVector2F& joint, CWallEx& change
         neighbour.m_nEndExtension = changed.GetThickness2();
 }
 
-// Adjusts a neighbour at the joint: in place when the work set changes it
+// Adjusts a neighbour by the edit: in place when the work set changes it
 // too, else through a copy that replaces it.
-void adjustNeighbour(CArchiSet* workSet, CPlan& plan, CWallEx& neighbour, const CVector2F& joint,
-                     CWallEx& changed)
+template <class Edit>
+void adjustNeighbour(CArchiSet* workSet, CPlan& plan, CWallEx& neighbour, const Edit& edit)
 {
     CHouseEditor& history = plan.GetHistory();
     if (workSet && FindInWallSet(*workSet, &neighbour)) {
-        fitNeighbourEnd(neighbour, joint, changed);
+        edit(neighbour);
         neighbour.BuildShape();
         return;
     }
     std::unique_ptr<CWallEx> copy = CloneAs(neighbour);
     if (!copy)
         return;
-    fitNeighbourEnd(*copy, joint, changed);
+    edit(*copy);
     eraseRecorded(history, neighbour);
     addRecorded(plan.GetHouse(), history, std::move(copy));
 }
@@ -116,7 +119,7 @@ void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool ke
         dynamic_cast<CWallEx*>(history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
     if (atStart && atStart->GetWallKind() == wall.GetWallKind()) {
         wall.m_nStartExtension = atStart->GetThickness1();
-        adjustNeighbour(workSet, plan, *atStart, start, wall);
+        adjustNeighbour(workSet, plan, *atStart, [&](CWallEx& met) { fitNeighbourEnd(met, start, wall); });
     }
     // The start neighbour may have been replaced; look again.
     if (atEnd && atEnd->IsErased())
@@ -124,14 +127,94 @@ void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool ke
             history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
     if (atEnd && atEnd->GetWallKind() == wall.GetWallKind()) {
         wall.m_nEndExtension = atEnd->GetThickness2();
-        adjustNeighbour(workSet, plan, *atEnd, end, wall);
+        adjustNeighbour(workSet, plan, *atEnd, [&](CWallEx& met) { fitNeighbourEnd(met, end, wall); });
     }
 }
 
-void finishChangedWall(CPlan& plan, CArchiSet& related, CWallEx& wall)
+double cross(const CVector2F& u, const CVector2F& v)
+{
+    return u.x * v.y - u.y * v.x;
+}
+
+std::vector<CWallEx*> wallsOnStory(CHouse& house, CStoryData& story)
+{
+    std::vector<CWallEx*> walls;
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(
+             house, HouseElementIndex::OnStoryNumber(story.m_nNumber, kTypeWall)))
+        if (auto* wall = dynamic_cast<CWallEx*>(element))
+            walls.push_back(wall);
+    return walls;
+}
+
+// Whether the point lies in the body of an alive wall of the story other than
+// the one given: between its faces, and along it as far as its ends reach.
+bool inAnotherWallBody(CHouse& house, CStoryData& story, const CWallEx* self, const CVector2F& point)
+{
+    for (CWallEx* wall : wallsOnStory(house, story)) {
+        CVector2F start, end;
+        if (wall == self || !wall->GetEndPoints(start, end) || start == end)
+            continue;
+        const CVector2F along = unitOf(end - start);
+        const double at = (point - start).Dot(along);
+        const double left = cross(along, point - start);
+        if (at > -wall->m_nStartExtension - kProbeInset &&
+            at < (end - start).Length() + wall->m_nEndExtension + kProbeInset &&
+            left < wall->GetThickness1() + kProbeInset && left > -wall->GetThickness2() - kProbeInset)
+            return true;
+    }
+    return false;
+}
+
+// The ends of walls of the changed wall's kind that meet its centre line and
+// reached into its old body: one now standing out of a thinner wall is drawn
+// back to the face it points at, as a joined end reaches. Other ends, held by
+// the wall or another one, and ends running along its line stay.
+void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
+{
+    CVector2F start, end;
+    CStoryData* story = changed.GetStory();
+    if (!story || !changed.GetEndPoints(start, end) || start == end)
+        return;
+    const CVector2F along = unitOf(end - start);
+    const double length = (end - start).Length();
+    struct Poking {
+        CWallEx* wall;
+        bool atStart;
+        int reach;
+    };
+    std::vector<Poking> poking;
+    for (CWallEx* wall : wallsOnStory(plan.GetHouse(), *story)) {
+        CVector2F a, b;
+        if (wall == &changed || wall->GetWallKind() != changed.GetWallKind() || !wall->GetEndPoints(a, b) ||
+            a == b)
+            continue;
+        for (const bool atStart : {true, false}) {
+            const CVector2F joint = atStart ? a : b;
+            const CVector2F outwards = atStart ? unitOf(a - b) : unitOf(b - a);
+            const int reach = atStart ? wall->m_nStartExtension : wall->m_nEndExtension;
+            const double at = (joint - start).Dot(along);
+            const double side = cross(along, outwards);
+            if (reach > 1 && std::fabs(cross(along, joint - start)) < kJoinDistance && at > -kJoinDistance &&
+                at < length + kJoinDistance && std::fabs(side) > kAlongSlack &&
+                !inAnotherWallBody(plan.GetHouse(), *story, wall, joint + outwards * (reach - 1))) {
+                poking.push_back(
+                    {wall, atStart, side > 0.0 ? changed.GetThickness1() : changed.GetThickness2()});
+                // A wall is replaced once; a second end of it in the same wall is left as it is.
+                break;
+            }
+        }
+    }
+    for (const Poking& end : poking)
+        adjustNeighbour(workSet, plan, *end.wall, [&end](CWallEx& met) {
+            (end.atStart ? met.m_nStartExtension : met.m_nEndExtension) = end.reach;
+        });
+}
+
+void finishChangedWall(CArchiSet* workSet, CPlan& plan, CArchiSet& related, CWallEx& wall)
 {
     wall.BuildShape();
     wall.AfterUpdate();
+    fitEndsReachingInto(workSet, plan, wall);
     RefitFittings(plan.GetHouse(), plan.GetHistory(), related, wall);
     PushFixturesOut(plan.GetHouse(), plan.GetHistory(), related, wall);
 }
@@ -254,7 +337,7 @@ CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int /*half1*
 {
     std::unique_ptr<CArchiSet> related = collectOnWall(plan, copy);
     joinEnds(&workSet, plan, copy, half2, keepExtensions, &copy);
-    finishChangedWall(plan, *related, copy);
+    finishChangedWall(&workSet, plan, *related, copy);
     return &copy;
 }
 
@@ -271,7 +354,7 @@ CWallEx* ChangeWallThickness(CPlan& plan, CWallEx& wall, int half1, int half2, b
     // The old wall is gone and the copy not yet in the house: neither is found at the ends.
     joinEnds(nullptr, plan, *created, half2, keepExtensions, nullptr);
     auto* copy = static_cast<CWallEx*>(plan.GetHouse().AddChild(std::move(created)));
-    finishChangedWall(plan, *related, *copy);
+    finishChangedWall(nullptr, plan, *related, *copy);
     history.Record(&wall, CObjectEntry::kErased);
     history.Record(copy, CObjectEntry::kCreated);
     return copy;
