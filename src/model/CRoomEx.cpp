@@ -264,6 +264,24 @@ bool CRoomEx::ApplyPropertyDlg(CPropertyDlg* dialog)
 
 // --- relation tests -------------------------------------------------------------
 
+namespace {
+
+// Whether an edge of the outline runs through the inside of the other one.
+// Outlines that only touch never cross, so this is what tells a room whose
+// edge runs from corner to corner of another across it, and has to cut it.
+bool anEdgeRunsInside(const std::vector<CVector2F>& outline, const CPolylist2F& other)
+{
+    for (const Edge& edge : EdgesOf(outline, true)) {
+        const CVector2F middle = (edge.first + edge.second) * 0.5;
+        if (other.IsPointInside(middle, kSameEdgeTolerance) &&
+            !other.IsPointOnOutline(middle, kSameEdgeTolerance))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool CRoomEx::CrossesElement(CArchiBase* other)
 {
     if (!other)
@@ -279,7 +297,9 @@ bool CRoomEx::CrossesElement(CArchiBase* other)
         CPolylist2F& theirs = *other->GetOutline();
         return m_pOutline->CrossesPolyline(theirs, kRoomCrossingTolerance) != 0 ||
                other->IsInsideElement(this) ||
-               theirs.CrossesPolyline(*m_pOutline, kRoomCrossingTolerance) != 0;
+               theirs.CrossesPolyline(*m_pOutline, kRoomCrossingTolerance) != 0 ||
+               anEdgeRunsInside(m_pOutline->Values(), theirs) ||
+               anEdgeRunsInside(theirs.Values(), *m_pOutline);
     }
     return CArchiBase::CrossesElement(other);
 }

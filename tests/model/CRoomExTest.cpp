@@ -488,3 +488,30 @@ TEST(CRoomEx, JapaneseRoomStyleReplacesRoomDependentFixtures)
     EXPECT_EQ(replacement->m_nPartCode, 40960);
     EXPECT_EQ(replacement->m_bDisplay, 0);
 }
+
+// Outlines that only touch do not cross; a room whose edge runs from corner
+// to corner of another, through its inside, still has to cut it.
+TEST(CRoomEx, ARoomWhoseEdgeRunsAcrossAnotherFromCornerToCornerCrossesIt)
+{
+    // A square with points halfway up both sides, as a cut leaves them.
+    auto room = MakeRoom(0, 0, 1000, 1000);
+    SetOutline(*room, {CVector2F(0, 0), CVector2F(1000, 0), CVector2F(1000, 500), CVector2F(1000, 1000),
+                       CVector2F(0, 1000), CVector2F(0, 500)});
+    struct Case {
+        const char* name;
+        double x0, y0, x1, y1;
+        bool crosses;
+    } cases[] = {
+        {"over the upper half, its lower edge from corner to corner", 0, 500, 1000, 1500, true},
+        {"over the upper half and beyond at one side", 0, 500, 1500, 1500, true},
+        {"beside it along a whole side", 1000, 0, 2000, 1000, false},
+        {"beside it along half a side", 1000, 500, 2000, 1500, false},
+        {"above it, touching its top", 0, 1000, 1000, 2000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto other = MakeRoom(c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(room->CrossesElement(other.get()), c.crosses);
+        EXPECT_EQ(other->CrossesElement(room.get()), c.crosses);
+    }
+}
