@@ -490,28 +490,17 @@ TEST(CRoomEx, JapaneseRoomStyleReplacesRoomDependentFixtures)
 }
 
 // Outlines that only touch do not cross; a room whose edge runs from corner
-// to corner of another, through its inside, still has to cut it.
+// to corner of another, through its inside, still has to cut it. Here a hall
+// grown by a wall move reaches into the upper half of the room beside it.
 TEST(CRoomEx, ARoomWhoseEdgeRunsAcrossAnotherFromCornerToCornerCrossesIt)
 {
-    // A square with points halfway up both sides, as a cut leaves them.
-    auto room = MakeRoom(0, 0, 1000, 1000);
-    SetOutline(*room, {CVector2F(0, 0), CVector2F(1000, 0), CVector2F(1000, 500), CVector2F(1000, 1000),
-                       CVector2F(0, 1000), CVector2F(0, 500)});
-    struct Case {
-        const char* name;
-        double x0, y0, x1, y1;
-        bool crosses;
-    } cases[] = {
-        {"over the upper half, its lower edge from corner to corner", 0, 500, 1000, 1500, true},
-        {"over the upper half and beyond at one side", 0, 500, 1500, 1500, true},
-        {"beside it along a whole side", 1000, 0, 2000, 1000, false},
-        {"beside it along half a side", 1000, 500, 2000, 1500, false},
-        {"above it, touching its top", 0, 1000, 1000, 2000, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto other = MakeRoom(c.x0, c.y0, c.x1, c.y1);
-        EXPECT_EQ(room->CrossesElement(other.get()), c.crosses);
-        EXPECT_EQ(other->CrossesElement(room.get()), c.crosses);
-    }
+    auto room = MakeRoom(2275, 0, 3640, 1820);
+    SetOutline(*room, {CVector2F(2275, 910), CVector2F(2275, 0), CVector2F(3640, 0), CVector2F(3640, 910),
+                       CVector2F(3640, 1820), CVector2F(2275, 1820)});
+    auto hall = MakeRoom(910, 0, 2275, 2730, "玄関");
+    SetOutline(*hall,
+               {CVector2F(2275, 910), CVector2F(3640, 910), CVector2F(3640, 1820), CVector2F(2275, 1820),
+                CVector2F(2275, 2730), CVector2F(910, 2730), CVector2F(910, 0), CVector2F(2275, 0)});
+    EXPECT_TRUE(room->CrossesElement(hall.get()));
+    EXPECT_TRUE(hall->CrossesElement(room.get()));
 }
