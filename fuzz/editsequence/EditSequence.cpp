@@ -175,7 +175,6 @@ void EditSequence::playStep(Kind kind)
         select();
         log("delete");
         m_session.Command(kDeleteCommand);
-        m_deleted = true;
         break;
     case Kind::CopyPaste:
         copyAndPaste();
@@ -212,7 +211,6 @@ void EditSequence::drawWall()
     const CVector2F b = (shape & 1) ? CVector2F(a.x, a.y + length) : CVector2F(a.x + length, a.y);
     log("wall " + pointText(a) + " " + pointText(b));
     m_session.DrawWall(a, b);
-    m_handWallDrawn = true;
 }
 
 void EditSequence::moveWall()
@@ -240,7 +238,6 @@ void EditSequence::changeThickness()
         return;
     CVector2F start, end;
     wall->GetEndPoints(start, end);
-    m_thicknessChanged = true;
     log("thickness " + std::to_string(thickness) + " of " + pointText(start) + " - " + pointText(end));
     m_session.ChangeThickness(wall, thickness);
 }
@@ -339,8 +336,9 @@ void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapsho
 
 // A step may not add to the faults of the plan, but where the program allows
 // it:
-// - a hand-drawn wall may end anywhere, and a delete leaves the ends of the
-//   walls that met a deleted one as they were;
+// - a hand-drawn wall may end anywhere and leave a fitting of a wall it cuts
+//   on no wall, and a delete leaves the ends of the walls that met a deleted
+//   one as they were;
 // - a pasted or mirrored wall keeps the reach of its ends as copied, whether
 //   or not a wall is there at its new place;
 // - a delete, a paste or a mirror may leave or put a fitting on no wall;
@@ -350,34 +348,15 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
 {
     const bool replay = kind == Kind::Undo || kind == Kind::Redo;
     const bool copying = kind == Kind::CopyPaste || kind == Kind::Mirror;
-    const bool strict = std::getenv("KV_STRICT") != nullptr;
-    // NARROWED (open faults, see fuzz/regressions/edit_sequence): a wall move
-    // may rebuild a wall over one that stays.
-    expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap",
-                    replay || (!strict && kind == Kind::WallMove));
-    // NARROWED (open fault, regression inputs wall_move_of_hand_wall_*): a
-    // wall move on a plan with a wall drawn by hand may leave a wall end
-    // reaching into nothing or rooms over each other.
-    const bool afterHandWall = !strict && kind == Kind::WallMove && m_handWallDrawn;
-    // NARROWED (open faults, regression inputs wall_move_after_delete_end_into_nothing,
-    // wall_move_past_thick_wall_end_into_nothing, thickness_after_delete_end_into_nothing):
-    // after a delete or a thickness change, a wall move or a thickness change
-    // may leave a wall end reaching into nothing.
-    const bool carried = !strict && ((kind == Kind::WallMove && (!before.endsIntoNothing.empty() || m_deleted ||
-                                                                 afterHandWall || m_thicknessChanged)) ||
-                                     (kind == Kind::Thickness && m_deleted));
+    expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap", replay);
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
-                    replay || copying || carried || kind == Kind::HandWall || kind == Kind::Delete);
+                    replay || copying || kind == Kind::HandWall || kind == Kind::Delete);
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
     expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
-                    replay || copying || kind == Kind::Room || afterHandWall);
-    // NARROWED (open fault, regression input wall_move_after_delete_end_into_nothing):
-    // after a delete, a fitting ending at the junction a wall move makes may
-    // stay while lying on no wall.
-    const bool looseAfterDelete = !strict && kind == Kind::WallMove && m_deleted;
-    if (!replay && !copying && !looseAfterDelete && kind != Kind::Delete && kind != Kind::HandWall)
+                    replay || copying || kind == Kind::Room);
+    if (!replay && !copying && kind != Kind::Delete && kind != Kind::HandWall)
         expect(after.looseFittings <= before.looseFittings,
                "the step left " + std::to_string(after.looseFittings - before.looseFittings) +
                    " more fittings on no wall");
@@ -424,15 +403,14 @@ void EditSequence::checkSaveOpenSave()
     const std::string records = recordsOf(m_session.Plan());
     const std::string read = recordsOf(*opened->GetPlan());
     expect(records == read, "the opened drawing's plan differs from the saved one" +
-                                               difference(records, read) + "\n  elements saved" +
-                                               typeCounts(m_session.Plan()) + "\n  elements read" +
-                                               typeCounts(*opened->GetPlan()));
+                                difference(records, read) + "\n  elements saved" +
+                                typeCounts(m_session.Plan()) + "\n  elements read" +
+                                typeCounts(*opened->GetPlan()));
     expect(opened->OnSaveDocument(second.string()), "the opened drawing could not be saved");
     opened->OnCloseDocument();
     const std::string saved = readFile(first);
     const std::string again = readFile(second);
-    expect(saved == again,
-           "the drawing saved again after opening differs" + difference(saved, again));
+    expect(saved == again, "the drawing saved again after opening differs" + difference(saved, again));
 }
 
 // Undoing every step, those of the starting plan too, gives back the new

@@ -93,8 +93,4 @@ private:
     std::string m_startingBytes;
     std::vector<RecordedStep> m_done;
     std::vector<RecordedStep> m_undone;
-    // A delete command has run; a wall has been drawn by hand; a wall's thickness changed.
-    bool m_deleted = false;
-    bool m_handWallDrawn = false;
-    bool m_thicknessChanged = false;
 };

@@ -15,12 +15,11 @@
 // gives back the new drawing byte for byte.
 //
 // Left out where the program allows the state (EditSequence::checkPlan): a
-// hand-drawn wall may lie over another, end anywhere and split the wall under
-// a fitting; a delete leaves the ends of the walls that met a deleted one; a
-// delete, paste or mirror may leave or put a fitting on no wall; a room placed
-// wholly inside another leaves both; the wall move erases only the loose
-// fittings of the walls it changed. Checks marked NARROWED there wait for
-// faults still open to be mended.
+// hand-drawn wall may end anywhere and leave a fitting of a wall it cuts on
+// no wall; a delete leaves the ends of the walls that met a deleted one; a
+// pasted or mirrored wall keeps the reach of its ends as copied; a delete,
+// paste or mirror may leave or put a fitting on no wall; a room drawn, pasted
+// or mirrored wholly inside another leaves both.
 #include "EditSequence.h"
 #include "FuzzEnvironment.h"
 #include "PlanWorkbench.h"
