@@ -222,39 +222,41 @@ void CArchiBase::makeCounterClockwise(CPolylist2F& list)
         list.Reverse();
 }
 
-// The caller's polyline is compared as a copy: reorienting it would change
-// the outline of whatever element it belongs to.
+// Both lists are compared as counter-clockwise copies: reorienting either in
+// place would change the outline of the element it belongs to, outside any
+// undo step, so that a mere test changed the saved drawing.
+std::pair<CPolylist2F, CPolylist2F> CArchiBase::counterClockwiseCopies(const CPolylist2F& list) const
+{
+    std::pair<CPolylist2F, CPolylist2F> copies;
+    copies.first.Assign(*m_pOutline);
+    copies.second.Assign(list);
+    makeCounterClockwise(copies.first);
+    makeCounterClockwise(copies.second);
+    return copies;
+}
+
 bool CArchiBase::CrossesPolyline(CPolylist2F* list)
 {
     if (!list)
         return false;
-    CPolylist2F other;
-    other.Assign(*list);
-    makeCounterClockwise(other);
-    makeCounterClockwise(*m_pOutline);
-    return m_pOutline->CrossesPolyline(other, kRelationTolerance) != 0;
+    auto [ours, other] = counterClockwiseCopies(*list);
+    return ours.CrossesPolyline(other, kRelationTolerance) != 0;
 }
 
 bool CArchiBase::ContainsPolyline(CPolylist2F* list)
 {
     if (!list)
         return false;
-    CPolylist2F other;
-    other.Assign(*list);
-    makeCounterClockwise(other);
-    makeCounterClockwise(*m_pOutline);
-    return m_pOutline->ContainsPolyline(other, kRelationTolerance);
+    auto [ours, other] = counterClockwiseCopies(*list);
+    return ours.ContainsPolyline(other, kRelationTolerance);
 }
 
 bool CArchiBase::IsInsidePolyline(CPolylist2F* list)
 {
     if (!list)
         return false;
-    CPolylist2F other;
-    other.Assign(*list);
-    makeCounterClockwise(other);
-    makeCounterClockwise(*m_pOutline);
-    return other.ContainsPolyline(*m_pOutline, kRelationTolerance);
+    auto [ours, other] = counterClockwiseCopies(*list);
+    return other.ContainsPolyline(ours, kRelationTolerance);
 }
 
 bool CArchiBase::CrossesElement(CArchiBase* other)

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CArchiSet;
@@ -169,6 +170,8 @@ protected:
     template <class Mirror> void mirrorOutline(Mirror mirror);
     // Brings a polyline to counter-clockwise order, as the relation tests compare.
     static void makeCounterClockwise(CPolylist2F& list);
+    // Counter-clockwise copies of the outline and of `list`, for the relation tests.
+    std::pair<CPolylist2F, CPolylist2F> counterClockwiseCopies(const CPolylist2F& list) const;
     void replaceOutlinePoints(const std::vector<CVector2F>& points);
     void readBaseRecord(CArchive& archive);
     // Tells the parent that the erased flag or the story may have changed.

@@ -460,7 +460,10 @@ bool CFixtureEx::IsInsidePolyline(CPolylist2F* list)
 {
     if (!list)
         return false;
-    makeCounterClockwise(*list);
+    // A copy: the list may be another element's outline.
+    CPolylist2F outline;
+    outline.Assign(*list);
+    makeCounterClockwise(outline);
     CVector2F minimum, maximum;
     GetExtents(minimum, maximum);
     CPolylist2F box;
@@ -468,7 +471,7 @@ bool CFixtureEx::IsInsidePolyline(CPolylist2F* list)
          {minimum, CVector2F(minimum.x, maximum.y), maximum, CVector2F(maximum.x, minimum.y), minimum})
         box.AddPoint(corner.x, corner.y);
     makeCounterClockwise(box);
-    return list->ContainsPolyline(box, kRelationTolerance);
+    return outline.ContainsPolyline(box, kRelationTolerance);
 }
 
 CArchiBase* CFixtureEx::GetRoom()

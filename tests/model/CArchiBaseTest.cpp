@@ -87,16 +87,26 @@ TEST(CArchiBase, RelationTestsLeaveTheCallersPolylineAlone)
     EXPECT_FALSE(room.CrossesPolyline(nullptr));
 }
 
-TEST(CArchiBase, CrossesPolylineReordersAClockwiseOwnOutline)
+// A relation test compares counter-clockwise copies: the element's own
+// clockwise outline and the caller's list stay as they were, or a test would
+// change the saved drawing outside any undo step.
+TEST(CArchiBase, RelationTestsLeaveBothOutlinesAsTheyWere)
 {
     TestElement room(kTypeRoom);
     SetOutline(room, {CVector2F(0, 0), CVector2F(0, 100), CVector2F(100, 100), CVector2F(100, 0)});
+    TestElement inner(kTypeRoom);
+    SetOutline(inner, {CVector2F(10, 10), CVector2F(10, 90), CVector2F(90, 90), CVector2F(90, 10)});
     CPolylist2F line;
     line.AddPoint(50, -50);
     line.AddPoint(50, 150);
     line.closed = 0;
+    const std::vector<CVector2F> roomBefore = room.GetOutline()->Values();
+    const std::vector<CVector2F> innerBefore = inner.GetOutline()->Values();
     EXPECT_TRUE(room.CrossesPolyline(&line));
-    EXPECT_FALSE(room.GetOutline()->IsClockwise());
+    EXPECT_TRUE(room.ContainsPolyline(inner.GetOutline()));
+    EXPECT_TRUE(inner.IsInsidePolyline(room.GetOutline()));
+    EXPECT_EQ(room.GetOutline()->Values(), roomBefore);
+    EXPECT_EQ(inner.GetOutline()->Values(), innerBefore);
 }
 
 TEST(CArchiBase, ElementRelationsAskTheRightSide)
