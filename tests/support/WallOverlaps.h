@@ -43,3 +43,50 @@ template <class Wall> std::vector<std::string> OverlappingWallStretches(const st
     }
     return stretches;
 }
+
+// The wall ends that reach past their end point into no wall of the given
+// ones, as "x,y" each. `Wall` answers GetEndPoints, GetThickness1/2 and has
+// m_nStartExtension and m_nEndExtension.
+template <class Wall> std::vector<std::string> WallEndsReachingIntoNothing(const std::vector<Wall*>& walls)
+{
+    auto holds = [](Wall* wall, const CVector2F& point) {
+        CVector2F a, b;
+        wall->GetEndPoints(a, b);
+        const double length = (b - a).Length();
+        if (length < 1.0)
+            return false;
+        const CVector2F along = (b - a) / length;
+        const double at = (point - a).Dot(along);
+        const CVector2F offset = point - a;
+        const double left = along.x * offset.y - along.y * offset.x;
+        return at > -wall->m_nStartExtension - 0.5 && at < length + wall->m_nEndExtension + 0.5 &&
+               left < wall->GetThickness1() + 0.5 && left > -wall->GetThickness2() - 0.5;
+    };
+    std::vector<std::string> ends;
+    for (Wall* wall : walls) {
+        CVector2F a, b;
+        wall->GetEndPoints(a, b);
+        const double length = (b - a).Length();
+        if (length < 1.0)
+            continue;
+        const CVector2F along = (b - a) / length;
+        const struct {
+            CVector2F joint, outwards;
+            int reach;
+        } both[] = {{a, along * -1.0, wall->m_nStartExtension}, {b, along, wall->m_nEndExtension}};
+        for (const auto& end : both) {
+            if (end.reach <= 1)
+                continue;
+            const CVector2F tip = end.joint + end.outwards * (end.reach - 1);
+            bool held = false;
+            for (Wall* other : walls)
+                held = held || (other != wall && holds(other, tip));
+            if (!held) {
+                std::ostringstream text;
+                text << end.joint.x << "," << end.joint.y;
+                ends.push_back(text.str());
+            }
+        }
+    }
+    return ends;
+}

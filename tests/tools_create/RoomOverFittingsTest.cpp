@@ -1,4 +1,6 @@
+#include "CWallEx.h"
 #include "WallEditTestBed.h"
+#include "WallOverlaps.h"
 
 namespace {
 
@@ -50,6 +52,43 @@ TEST_F(RoomOverFittingsTest, AFittingWhoseWallTheNewRoomCutsAwayGoesAndOneOverAW
         EXPECT_EQ(window->IsAlive(), c.windowStays);
         m_plan.GetHistory().Undo();
         EXPECT_TRUE(door->IsAlive() && window->IsAlive()) << "one undo brings them back";
+        offset = offset + CVector2F(0, 9100);
+    }
+}
+
+// Walls the new room takes away (its inside, or the walls towards a room it
+// opens onto) leave no end of another wall reaching into where they were.
+TEST_F(RoomOverFittingsTest, AWallEndLeftReachingIntoAWallTheRoomTookAwayIsDrawnBack)
+{
+    struct Case {
+        const char* name;
+        const char* first;
+        CVector2F firstFrom, firstTo;
+        const char* drawn;
+        CVector2F from, to;
+    } cases[] = {
+        {"a hall drawn against an entrance", "玄関", {0, 0}, {1820, 1820}, "廊下", {0, 1820}, {2730, 2730}},
+        {"a hall drawn over an entrance's corner",
+         "玄関",
+         {0, 0},
+         {1820, 1820},
+         "廊下",
+         {910, 910},
+         {2730, 2730}},
+        {"a room drawn over another's corner",
+         "洋室",
+         {0, 0},
+         {1820, 1820},
+         "洋室",
+         {910, 910},
+         {2730, 2730}},
+    };
+    CVector2F offset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawRoom(c.first, c.firstFrom + offset, c.firstTo + offset);
+        DrawRoom(c.drawn, c.from + offset, c.to + offset);
+        EXPECT_EQ(WallEndsReachingIntoNothing(AliveWalls()), std::vector<std::string>());
         offset = offset + CVector2F(0, 9100);
     }
 }

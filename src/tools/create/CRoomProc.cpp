@@ -29,6 +29,7 @@
 #include "StringTable.h"
 #include "ToolMessages.h"
 #include "ToolPopupMenu.h"
+#include "WallEndsLeftReaching.h"
 
 #include <algorithm>
 #include <cmath>
@@ -481,6 +482,7 @@ bool CRoomProc::PlaceRoom(IToolView* view, std::unique_ptr<CRoomEx> created, boo
     }
     RemoveOpenWalls(view, *room);
     FittingsLeftOnNoWall::EraseThem(plan->GetHouse(), *history, *story);
+    WallEndsLeftReaching::DrawThemBack(plan->GetHouse(), *history, *story);
     room->AfterUpdate();
     history->Record(room, CObjectEntry::kCreated);
     view->Invalidate();
