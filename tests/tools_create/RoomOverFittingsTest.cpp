@@ -1,5 +1,6 @@
 #include "CWallEx.h"
 #include "WallEditTestBed.h"
+#include "WallEndsLeftReaching.h"
 #include "WallOverlaps.h"
 
 namespace {
@@ -89,6 +90,44 @@ TEST_F(RoomOverFittingsTest, AWallEndLeftReachingIntoAWallTheRoomTookAwayIsDrawn
         DrawRoom(c.first, c.firstFrom + offset, c.firstTo + offset);
         DrawRoom(c.drawn, c.from + offset, c.to + offset);
         EXPECT_EQ(WallEndsReachingIntoNothing(AliveWalls()), std::vector<std::string>());
+        offset = offset + CVector2F(0, 9100);
+    }
+}
+
+// The step's own bookkeeping: a wall erased in the open step leaves the end
+// that reached into it drawn back, to the face of a wall still there or to
+// its end point, through a recorded copy that one undo takes back.
+TEST_F(RoomOverFittingsTest, AnEndThatReachedIntoAWallTheStepErasedIsDrawnBackToWhatHoldsItStill)
+{
+    struct Case {
+        const char* name;
+        bool wallAcrossStays; // a second wall across the end point stays
+        int reachAfter;
+    } cases[] = {{"no wall left at the end", false, 0}, {"a wall across still there", true, 50}};
+    CVector2F offset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawWall(CVector2F(0, 0) + offset, CVector2F(0, 1820) + offset);
+        if (c.wallAcrossStays)
+            DrawWall(CVector2F(-1820, 0) + offset, CVector2F(0, 0) + offset);
+        DrawWall(CVector2F(0, 0) + offset, CVector2F(1820, 0) + offset);
+        CWallEx* erased = WallBetween(CVector2F(0, 0) + offset, CVector2F(1820, 0) + offset);
+        ASSERT_NE(erased, nullptr);
+        CWallEx* standing = WallBetween(CVector2F(0, 0) + offset, CVector2F(0, 1820) + offset);
+        ASSERT_NE(standing, nullptr);
+        standing->m_nStartExtension = 50;
+        CHouseEditor& history = m_plan.GetHistory();
+        history.BeginStep("部屋の作成");
+        erased->SetErased(true);
+        history.Record(erased, CObjectEntry::kErased);
+        WallEndsLeftReaching::DrawThemBack(m_plan.GetHouse(), history, *Story(1));
+        history.EndStep();
+        CWallEx* after = WallBetween(CVector2F(0, 0) + offset, CVector2F(0, 1820) + offset);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->m_nStartExtension, c.reachAfter);
+        EXPECT_EQ(after->m_nEndExtension, standing->m_nEndExtension);
+        history.Undo();
+        EXPECT_TRUE(standing->IsAlive() && standing->m_nStartExtension == 50) << "one undo gives it back";
         offset = offset + CVector2F(0, 9100);
     }
 }
