@@ -276,7 +276,7 @@ void CHouseEditor::mergeRelated(CArchiBase* reference, CArchiBase* element, int 
         return;
     cut->MergeOutlineInto(reference);
     if (AsRoom(cut.get()))
-        addRoomPieces(cut.get(), element);
+        addRoomPieces(reference, cut.get(), element);
     reference->BuildShape();
     if (cut->HasMiddlePoints())
         splitStraightRuns(reference, element, cut);
@@ -300,7 +300,7 @@ void CHouseEditor::mergeRelated(CArchiBase* reference, CArchiBase* element, int 
     Record(element, CObjectEntry::kErased);
 }
 
-void CHouseEditor::addRoomPieces(CArchiBase* cut, CArchiBase* original)
+void CHouseEditor::addRoomPieces(CArchiBase* reference, CArchiBase* cut, CArchiBase* original)
 {
     CTypedArray pieces;
     AsRoom(cut)->BuildPiecePolygons(pieces);
@@ -309,6 +309,11 @@ void CHouseEditor::addRoomPieces(CArchiBase* cut, CArchiBase* original)
         if (!piece || !pieces.GetAt(i))
             continue;
         piece->GetOutline()->Assign(*pieces.GetAt(i));
+        // A room placed wholly inside another leaves a piece the size of the
+        // new room, which a room's outline cannot hold as a hole: it would lie
+        // on the new room as a second room, and goes as the cut does.
+        if (AsRoom(reference) && piece->IsInsideElement(reference))
+            continue;
         piece->PropagateToChildren();
         piece->SetStory(original->GetStory());
         addCreated(std::move(piece), original->GetParent());

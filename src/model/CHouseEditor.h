@@ -75,7 +75,7 @@ private:
     void collectSameWalls(CArchiSet& set, CArchiBase* reference, CStoryData* story);
     void mergeErased(CArchiBase* reference, CArchiBase* element);
     void mergeRelated(CArchiBase* reference, CArchiBase* element, int flag);
-    void addRoomPieces(CArchiBase* cut, CArchiBase* original);
+    void addRoomPieces(CArchiBase* reference, CArchiBase* cut, CArchiBase* original);
     // Splits the straight runs off a cut wall; the cut itself is gone when the
     // reference contains what remains.
     void splitStraightRuns(CArchiBase* reference, CArchiBase* original, std::unique_ptr<CArchiBase>& cut);

@@ -478,4 +478,26 @@ TEST_F(RoomToolTest, ARoomWhoseEdgeEndsInTheMiddleOfAWallAlongItLeavesNoTwoWalls
     EXPECT_EQ(OverlappingWallStretches(AliveWalls()), std::vector<std::string>());
 }
 
+// A room drawn wholly inside another leaves both as they are: no piece of the
+// outer room the size of the new one lies on it as a third room.
+TEST_F(RoomToolTest, ARoomDrawnWhollyInsideAnotherLeavesTwoRooms)
+{
+    struct Case {
+        const char* name;
+        CVector2F from, to;
+    } cases[] = {
+        {"apart from the outer room's sides", {910, 910}, {1820, 1820}},
+        {"touching the outer room's side", {0, 910}, {1820, 1820}},
+    };
+    CVector2F offset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = AliveRooms().size();
+        DrawRoom("洋室", offset, CVector2F(3640, 2730) + offset);
+        DrawRoom("収納", c.from + offset, c.to + offset);
+        EXPECT_EQ(AliveRooms().size(), before + 2);
+        offset = offset + CVector2F(0, 9100);
+    }
+}
+
 } // namespace
