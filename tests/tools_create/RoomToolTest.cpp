@@ -485,17 +485,23 @@ TEST_F(RoomToolTest, ARoomDrawnWhollyInsideAnotherLeavesTwoRooms)
     struct Case {
         const char* name;
         CVector2F from, to;
+        bool notched; // a room drawn into the outer one's corner first leaves it L-shaped
     } cases[] = {
-        {"apart from the outer room's sides", {910, 910}, {1820, 1820}},
-        {"touching the outer room's side", {0, 910}, {1820, 1820}},
+        {"apart from the outer room's sides", {910, 910}, {1820, 1820}, false},
+        {"touching the outer room's side", {0, 910}, {1820, 1820}, false},
+        {"touching the inner corner of an L-shaped room", {455, 910}, {2275, 2275}, true},
     };
     CVector2F offset(0, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const size_t before = AliveRooms().size();
         DrawRoom("洋室", offset, CVector2F(3640, 2730) + offset);
+        if (c.notched)
+            DrawRoom("台所", CVector2F(2275, 0) + offset, CVector2F(5005, 910) + offset);
+        const size_t around = AliveRooms().size();
         DrawRoom("収納", c.from + offset, c.to + offset);
-        EXPECT_EQ(AliveRooms().size(), before + 2);
+        EXPECT_EQ(AliveRooms().size(), around + 1);
+        EXPECT_EQ(around, before + (c.notched ? 2 : 1));
         offset = offset + CVector2F(0, 9100);
     }
 }
