@@ -342,7 +342,8 @@ void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapsho
 // - a pasted or mirrored wall keeps the reach of its ends as copied, whether
 //   or not a wall is there at its new place;
 // - a delete, a paste or a mirror may leave or put a fitting on no wall;
-// - a room drawn, pasted or mirrored wholly inside another leaves both.
+// - a room drawn, pasted or mirrored wholly inside a larger one leaves both
+//   (PlanPromises::OverlappingRooms lets them nest).
 // Undo and redo are held to the records instead.
 void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& after)
 {
@@ -354,8 +355,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
-    expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
-                    replay || copying || kind == Kind::Room);
+    expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap", replay);
     if (!replay && !copying && kind != Kind::Delete && kind != Kind::HandWall)
         expect(after.looseFittings <= before.looseFittings,
                "the step left " + std::to_string(after.looseFittings - before.looseFittings) +

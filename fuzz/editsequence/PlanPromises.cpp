@@ -90,6 +90,20 @@ bool encloses(const std::vector<CVector2F>& outline, CVector2F point)
     return inside;
 }
 
+// Whether the rooms lie one inside the next, as a room drawn wholly inside
+// another leaves them, rather than over each other in part.
+bool nestInEachOther(const std::vector<CRoomEx*>& rooms, std::vector<size_t> holders)
+{
+    std::sort(holders.begin(), holders.end(), [&](size_t a, size_t b) {
+        return std::fabs(rooms[a]->GetArea()) < std::fabs(rooms[b]->GetArea());
+    });
+    for (size_t i = 0; i + 1 < holders.size(); ++i)
+        if (!rooms[holders[i]]->IsInsideElement(rooms[holders[i + 1]]) ||
+            std::fabs(rooms[holders[i]]->GetArea()) >= std::fabs(rooms[holders[i + 1]]->GetArea()) - 1.0)
+            return false;
+    return true;
+}
+
 std::string roomText(CRoomEx* room)
 {
     const std::vector<CVector2F> outline = room->GetOutline()->Values();
@@ -221,14 +235,14 @@ std::vector<std::string> PlanPromises::OverlappingRooms(const std::vector<CRoomE
     for (double x = std::floor(low[0] / unit) * unit + unit / 2; x < high[0]; x += unit)
         for (double y = std::floor(low[1] / unit) * unit + unit / 2; y < high[1]; y += unit) {
             const CVector2F sample(x, y);
-            std::vector<std::string> holders;
+            std::vector<size_t> holders;
             for (size_t i = 0; i < rooms.size(); ++i) {
                 const auto& [minimum, maximum] = extents[i];
                 if (x > minimum.x && x < maximum.x && y > minimum.y && y < maximum.y &&
                     encloses(outlines[i], sample))
-                    holders.push_back(rooms[i]->GetRoomData().Name);
+                    holders.push_back(i);
             }
-            if (holders.size() > 1)
+            if (holders.size() > 1 && !nestInEachOther(rooms, holders))
                 faults.push_back(at(sample) + " lies in " + std::to_string(holders.size()) + " rooms");
         }
     return faults;

@@ -26,8 +26,9 @@ std::vector<CFittingEx*> LooseFittings(const std::vector<CArchiBase*>& fittings,
 std::vector<std::string> RoomsWithoutArea(const std::vector<CRoomEx*>& rooms);
 // Every room has its floor and its ceiling.
 std::vector<std::string> RoomsWithoutFloorOrCeiling(const std::vector<CRoomEx*>& rooms);
-// No place lies inside two rooms. Room corners lie on a grid of `unit`
-// millimetres, so the middles of its cells sample every place.
+// No place lies inside two rooms, but where a room lies wholly inside a larger
+// one. Room corners lie on a grid of `unit` millimetres, so the middles of its
+// cells sample every place.
 std::vector<std::string> OverlappingRooms(const std::vector<CRoomEx*>& rooms, double unit);
 
 } // namespace PlanPromises

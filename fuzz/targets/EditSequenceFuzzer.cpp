@@ -19,7 +19,7 @@
 // no wall; a delete leaves the ends of the walls that met a deleted one; a
 // pasted or mirrored wall keeps the reach of its ends as copied; a delete,
 // paste or mirror may leave or put a fitting on no wall; a room drawn, pasted
-// or mirrored wholly inside another leaves both.
+// or mirrored wholly inside a larger one leaves both.
 #include "EditSequence.h"
 #include "FuzzEnvironment.h"
 #include "PlanWorkbench.h"
