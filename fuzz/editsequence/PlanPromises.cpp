@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -90,16 +91,18 @@ bool encloses(const std::vector<CVector2F>& outline, CVector2F point)
     return inside;
 }
 
-// Whether the rooms lie one inside the next, as a room drawn wholly inside
-// another leaves them, rather than over each other in part.
-bool nestInEachOther(const std::vector<CRoomEx*>& rooms, std::vector<size_t> holders)
+// Whether the rooms, by the places of the sample each holds, lie one inside
+// the next, as a room placed wholly over another (one the same size
+// included, as a copy pasted onto its original) leaves them, rather than over
+// each other in part.
+bool nestInEachOther(const std::vector<std::set<std::pair<double, double>>>& held,
+                     std::vector<size_t> holders)
 {
-    std::sort(holders.begin(), holders.end(), [&](size_t a, size_t b) {
-        return std::fabs(rooms[a]->GetArea()) < std::fabs(rooms[b]->GetArea());
-    });
+    std::sort(holders.begin(), holders.end(),
+              [&](size_t a, size_t b) { return held[a].size() < held[b].size(); });
     for (size_t i = 0; i + 1 < holders.size(); ++i)
-        if (!rooms[holders[i]]->IsInsideElement(rooms[holders[i + 1]]) ||
-            std::fabs(rooms[holders[i]]->GetArea()) >= std::fabs(rooms[holders[i + 1]]->GetArea()) - 1.0)
+        if (!std::includes(held[holders[i + 1]].begin(), held[holders[i + 1]].end(), held[holders[i]].begin(),
+                           held[holders[i]].end()))
             return false;
     return true;
 }
@@ -232,6 +235,9 @@ std::vector<std::string> PlanPromises::OverlappingRooms(const std::vector<CRoomE
         }
         extents.emplace_back(minimum, maximum);
     }
+    // The rooms holding each sampled place, and the places each room holds.
+    std::vector<std::pair<CVector2F, std::vector<size_t>>> shared;
+    std::vector<std::set<std::pair<double, double>>> held(rooms.size());
     for (double x = std::floor(low[0] / unit) * unit + unit / 2; x < high[0]; x += unit)
         for (double y = std::floor(low[1] / unit) * unit + unit / 2; y < high[1]; y += unit) {
             const CVector2F sample(x, y);
@@ -239,11 +245,16 @@ std::vector<std::string> PlanPromises::OverlappingRooms(const std::vector<CRoomE
             for (size_t i = 0; i < rooms.size(); ++i) {
                 const auto& [minimum, maximum] = extents[i];
                 if (x > minimum.x && x < maximum.x && y > minimum.y && y < maximum.y &&
-                    encloses(outlines[i], sample))
+                    encloses(outlines[i], sample)) {
                     holders.push_back(i);
+                    held[i].emplace(x, y);
+                }
             }
-            if (holders.size() > 1 && !nestInEachOther(rooms, holders))
-                faults.push_back(at(sample) + " lies in " + std::to_string(holders.size()) + " rooms");
+            if (holders.size() > 1)
+                shared.emplace_back(sample, holders);
         }
+    for (auto& [sample, holders] : shared)
+        if (!nestInEachOther(held, holders))
+            faults.push_back(at(sample) + " lies in " + std::to_string(holders.size()) + " rooms");
     return faults;
 }
