@@ -504,6 +504,22 @@ const std::vector<MoveCase>& MoveCases()
          {1820, 910},
          {{0, 0, 3640, 910}, {-2730, 1365, 0, 2275}},
          {}},
+        // The moved wall takes the place of the part of a wall in line it
+        // lands on; what stands out past its end stays.
+        {"the top wall moved onto the wall of a narrower room above",
+         {kLone, {"台所", {0, 3640, 2730, 5460}}},
+         {},
+         kTop,
+         {1820, 3640},
+         {{0, 0, 3640, 3640}, {0, 3640, 2730, 5460}},
+         {}},
+        {"the top wall moved onto the wall of a room above reaching past its end",
+         {kLone, {"台所", {2730, 3640, 5460, 5460}}},
+         {},
+         kTop,
+         {1820, 3640},
+         {{0, 0, 3640, 3640}, {2730, 3640, 5460, 5460}},
+         {}},
     };
     return cases;
 }

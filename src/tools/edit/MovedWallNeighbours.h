@@ -39,8 +39,9 @@ public:
     void FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd);
     // Moved onto walls in line that cover it from end to end, the moved wall
     // is not wanted there: they stand in for it, with their own thickness
-    // and fittings, as the room's edges find them.
-    void DropIfCovered(CWallEx& movedWall);
+    // and fittings, as the room's edges find them. Otherwise it takes the
+    // place of the parts of them it lands on, as a wall drawn there would.
+    void SettleInLine(CWallEx& movedWall);
     // The fittings that were in the walls erased here; the caller drops those
     // left on no wall.
     const std::vector<CFittingEx*>& FittingsOfChangedWalls() const { return m_fittings; }
@@ -66,6 +67,14 @@ private:
     // The wall with an end at the point running from it towards the other one.
     CWallEx* wallInLineFrom(const CVector2F& from, const CVector2F& towards);
     bool isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room);
+    // Where the wall's start and end lie along the stretch from a to b (0 at
+    // a, 1 at b); nothing when the wall is not in line with it.
+    std::optional<std::pair<double, double>> partAlong(CWallEx& wall, const CVector2F& a, const CVector2F& b);
+    // Cuts the part of a wall in line with the stretch from a to b that lies
+    // along it; the pieces past its ends stay.
+    void cutUnder(CWallEx& wall, const CVector2F& a, const CVector2F& b);
+    // A copy of the wall from its end at kept to the point cut.
+    void addPiece(CWallEx& wall, const CVector2F& kept, const CVector2F& cut);
     // A copy of the wall with the end at the old point put at the new one.
     void replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd);
     void rememberFittingsOf(CWallEx& wall);
