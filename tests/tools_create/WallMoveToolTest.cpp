@@ -1179,6 +1179,38 @@ TEST_F(WallMoveToolTest, AWallEndOnTheStretchARoomGivesUpNoLongerReachesIntoIt)
     EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
 }
 
+// The top wall's end reaches into a thick wall drawn by hand above the left
+// corner; lengthened or cut back to the moved corner, it reaches only as far
+// into the moved wall as that wall is thick.
+TEST_F(WallMoveToolTest, AWallEndTakenToTheMovedCornerReachesIntoTheMovedWallOnly)
+{
+    auto reachAt = [](CWallEx* wall, CVector2F corner) {
+        CVector2F a, b;
+        wall->GetEndPoints(a, b);
+        return a == corner ? wall->m_nStartExtension : wall->m_nEndExtension;
+    };
+    const std::pair<const char*, double> cases[] = {{"out", -910}, {"in", 910}};
+    for (const auto& [name, x] : cases) {
+        SCOPED_TRACE(name);
+        DrawWall({0, 2730}, {0, 5460});
+        m_wallDialogs.thickness = 150;
+        Select({WallBetween({0, 2730}, {0, 5460})});
+        Start(kThickness);
+        DrawRoom("洋室", {0, 0}, {3640, 2730});
+        ASSERT_EQ(reachAt(WallBetween({0, 2730}, {3640, 2730}), {0, 2730}), 75);
+
+        StartMoving({0, 0}, {0, 2730});
+        Move(x, 1000);
+        Click(x, 1000);
+
+        CWallEx* top = WallBetween(CVector2F(x, 2730.0), {3640, 2730});
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(reachAt(top, CVector2F(x, 2730.0)), 50);
+        EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
+        ClearPlan();
+    }
+}
+
 } // namespace
 
 TEST_F(WallMoveToolTest, TheWallBetweenTheTwoRoomsOfAThreeLdkMovesAloneAndEveryFittingStays)

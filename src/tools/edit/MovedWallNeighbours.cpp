@@ -197,14 +197,15 @@ CWallEx* MovedWallNeighbours::wallInLineFrom(const CVector2F& from, const CVecto
 
 void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd)
 {
-    for (const CVector2F& corner : {oldStart, oldEnd})
+    CVector2F start, end;
+    if (!movedWall.GetEndPoints(start, end))
+        return;
+    // The walls lengthened to the moved corners kept the reach they had at the old ones.
+    for (const CVector2F& corner : {oldStart, oldEnd, start, end})
         for (CWallEx* wall : aliveWalls())
             if (wall != &movedWall)
                 fitEnd(*wall, corner);
     // The moved wall is new in this step: it is fitted in place.
-    CVector2F start, end;
-    if (!movedWall.GetEndPoints(start, end))
-        return;
     bool fitted = false;
     for (const CVector2F& corner : {start, end})
         if (const std::optional<EndReach> fit = reachWanted(movedWall, corner)) {
