@@ -520,6 +520,19 @@ const std::vector<MoveCase>& MoveCases()
          {1820, 3640},
          {{0, 0, 3640, 3640}, {2730, 3640, 5460, 5460}},
          {}},
+        // The room grown over the corner of the two below cuts the top wall of
+        // the left one, whose end reached into the 200 mm partition: the end
+        // cut reaches only into the grown room's side wall.
+        {"a room grown over the corner of rooms with a thick partition",
+         {kPair[0], kPair[1], {"浴室", {2730, 3640, 7280, 5460}}},
+         {},
+         {{2730, 3640}, {7280, 3640}},
+         {5000, 1820},
+         {{{0, 0}, {3640, 0}, {3640, 1820}, {2730, 1820}, {2730, 2730}, {0, 2730}},
+          {3640, 0, 7280, 1820},
+          {2730, 1820, 7280, 5460}},
+         {},
+         {{kRight, 200}}},
     };
     return cases;
 }

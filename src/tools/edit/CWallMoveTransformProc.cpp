@@ -379,7 +379,8 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
         neighbours.FitJoints(*moved, m_oldStart, m_oldEnd);
         neighbours.SettleInLine(*moved);
     }
-    RebuildRoomOnOutline(view, GetManager(), *history, room, outline);
+    if (CRoomEx* rebuilt = RebuildRoomOnOutline(view, GetManager(), *history, room, outline))
+        neighbours.FitEndsOn(*rebuilt);
     std::vector<CFittingEx*> changed = MoveWallFittings(view, onWall);
     if (moved)
         EraseCrossedFittings(view, *moved, changed);

@@ -9,6 +9,7 @@
 #include "CStoryData.h"
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
+#include "WallThickness.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,12 @@ bool hasCornerAt(CPolylist2F& outline, const CVector2F& point)
         if ((corner - point).Length() < kSamePoint)
             return true;
     return false;
+}
+
+// On an edge or at a corner, which the edges leave out.
+bool isOnOutline(CPolylist2F& outline, const CVector2F& point)
+{
+    return hasCornerAt(outline, point) || outline.IsPointOnOutline(point, kSamePoint);
 }
 
 int& reachAt(CWallEx& wall, bool atStart)
@@ -214,6 +221,21 @@ void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStar
         }
     if (fitted)
         movedWall.BuildShape();
+}
+
+void MovedWallNeighbours::FitEndsOn(CRoomEx& room)
+{
+    for (CWallEx* wall : aliveWalls()) {
+        CVector2F start, end;
+        if (!wall->GetEndPoints(start, end))
+            continue;
+        for (const bool atStart : {true, false})
+            if (isOnOutline(*room.GetOutline(), atStart ? start : end) &&
+                EndReachesIntoNoWall(m_house, m_story, *wall, atStart)) {
+                fitEnd(*wall, atStart ? start : end);
+                break;
+            }
+    }
 }
 
 void MovedWallNeighbours::fitEnd(CWallEx& wall, const CVector2F& corner)

@@ -43,6 +43,10 @@ public:
     // and fittings, as the room's edges find them. Otherwise it takes the
     // place of the parts of them it lands on, as a wall drawn there would.
     void SettleInLine(CWallEx& movedWall);
+    // Once the room is rebuilt, the ends on its outline that reach into no
+    // wall, as of walls its placing cut where they crossed it, are fitted to
+    // the walls they meet there.
+    void FitEndsOn(CRoomEx& room);
     // The fittings that were in the walls erased here; the caller drops those
     // left on no wall.
     const std::vector<CFittingEx*>& FittingsOfChangedWalls() const { return m_fittings; }
