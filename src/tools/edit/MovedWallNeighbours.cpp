@@ -79,9 +79,8 @@ void MovedWallNeighbours::SettleInLine(CWallEx& movedWall)
     CVector2F start, end;
     if (!movedWall.GetEndPoints(start, end) || start == end)
         return;
-    const std::vector<std::pair<double, double>> parts = partsInLine(start, end, &movedWall);
     double covered = 0.0;
-    for (const auto& [from, to] : parts)
+    for (const auto& [from, to] : partsInLine(start, end, &movedWall))
         if (from <= covered + kPartSlack)
             covered = std::max(covered, to);
     if (covered >= 1.0 - kPartSlack) {

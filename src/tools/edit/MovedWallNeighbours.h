@@ -34,9 +34,9 @@ public:
                  const CVector2F& movedCorner);
     // Fits the reach of the wall ends that met the wall at its old ends or
     // were taken to its new ones, and of the moved wall's own ends, to the
-    // walls they meet now: an end reaches
-    // into the wall it meets by that wall's half thickness, and a free end not
-    // at all, so that no end stands out of a thinner wall the moved one left.
+    // walls they meet now: an end reaches into the wall it meets by that
+    // wall's half thickness, and a free end not at all, so that no end stands
+    // out of a thinner wall the moved one left.
     void FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd);
     // Moved onto walls in line that cover it from end to end, the moved wall
     // is not wanted there: they stand in for it, with their own thickness
