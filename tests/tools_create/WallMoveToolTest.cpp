@@ -1224,6 +1224,28 @@ TEST_F(WallMoveToolTest, AWallEndTakenToTheMovedCornerReachesIntoTheMovedWallOnl
     }
 }
 
+// A wall pasted against the top wall's face has its ends in that wall's
+// body off its joints: moved away, the top wall leaves them reaching into no
+// wall, and they are drawn back.
+TEST_F(WallMoveToolTest, AWallEndInTheOldWallsBodyOffItsJointsIsDrawnBackWhenTheWallMoves)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    DrawWall({1870, 2780}, {3590, 2780});
+    CWallEx* pasted = WallBetween({1870, 2780}, {3590, 2780});
+    ASSERT_NE(pasted, nullptr);
+    pasted->m_nStartExtension = pasted->m_nEndExtension = 50;
+    pasted->BuildShape();
+    ASSERT_EQ(EndsPokingOut(), std::vector<std::string>{});
+
+    StartMoving({0, 2730}, {3640, 2730});
+    Move(1820, 1820);
+    Click(1820, 1820);
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(Shape(AliveRooms().front()->GetOutline()->Values()), Shape(0, 0, 3640, 1820));
+    EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
+}
+
 } // namespace
 
 TEST_F(WallMoveToolTest, TheWallBetweenTheTwoRoomsOfAThreeLdkMovesAloneAndEveryFittingStays)

@@ -379,8 +379,8 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
         neighbours.FitJoints(*moved, m_oldStart, m_oldEnd);
         neighbours.SettleInLine(*moved);
     }
-    if (CRoomEx* rebuilt = RebuildRoomOnOutline(view, GetManager(), *history, room, outline))
-        neighbours.FitEndsOn(*rebuilt);
+    RebuildRoomOnOutline(view, GetManager(), *history, room, outline);
+    neighbours.FitEndsLeftReachingIntoNoWall();
     std::vector<CFittingEx*> changed = MoveWallFittings(view, onWall);
     if (moved)
         EraseCrossedFittings(view, *moved, changed);

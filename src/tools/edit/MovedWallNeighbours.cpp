@@ -46,12 +46,6 @@ bool hasCornerAt(CPolylist2F& outline, const CVector2F& point)
     return false;
 }
 
-// On an edge or at a corner, which the edges leave out.
-bool isOnOutline(CPolylist2F& outline, const CVector2F& point)
-{
-    return hasCornerAt(outline, point) || outline.IsPointOnOutline(point, kSamePoint);
-}
-
 int& reachAt(CWallEx& wall, bool atStart)
 {
     return atStart ? wall.m_nStartExtension : wall.m_nEndExtension;
@@ -62,6 +56,7 @@ int& reachAt(CWallEx& wall, bool atStart)
 MovedWallNeighbours::MovedWallNeighbours(CHouse& house, CHouseEditor& history, CStoryData& story)
     : m_house(house), m_history(history), m_story(story)
 {
+    m_standingOut = endsReachingIntoNoWall();
 }
 
 CWallEx* MovedWallNeighbours::MoveWall(CWallEx& wall, const CVector2F& offset)
@@ -222,18 +217,34 @@ void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStar
         movedWall.BuildShape();
 }
 
-void MovedWallNeighbours::FitEndsOn(CRoomEx& room)
+std::vector<MovedWallNeighbours::Joint> MovedWallNeighbours::endsReachingIntoNoWall()
 {
+    std::vector<Joint> ends;
     for (CWallEx* wall : aliveWalls()) {
         CVector2F start, end;
-        if (!wall->GetEndPoints(start, end))
-            continue;
-        for (const bool atStart : {true, false})
-            if (isOnOutline(*room.GetOutline(), atStart ? start : end) &&
-                EndReachesIntoNoWall(m_house, m_story, *wall, atStart)) {
-                fitEnd(*wall, atStart ? start : end);
-                break;
+        if (wall->GetEndPoints(start, end))
+            for (const bool atStart : {true, false})
+                if (EndReachesIntoNoWall(m_house, m_story, *wall, atStart))
+                    ends.push_back({wall, atStart ? start : end, atStart ? end : start});
+    }
+    return ends;
+}
+
+void MovedWallNeighbours::FitEndsLeftReachingIntoNoWall()
+{
+    // A wall is replaced once a round: its second end is fitted on its copy in the next.
+    for (int round = 0; round < 2; ++round) {
+        std::vector<CWallEx*> fitted;
+        for (const Joint& joint : endsReachingIntoNoWall()) {
+            const bool stoodOut =
+                std::any_of(m_standingOut.begin(), m_standingOut.end(), [&joint](const Joint& was) {
+                    return was.at == joint.at && was.from == joint.from;
+                });
+            if (!stoodOut && std::find(fitted.begin(), fitted.end(), joint.wall) == fitted.end()) {
+                fitted.push_back(joint.wall);
+                fitEnd(*joint.wall, joint.at);
             }
+        }
     }
 }
 

@@ -43,16 +43,24 @@ public:
     // and fittings, as the room's edges find them. Otherwise it takes the
     // place of the parts of them it lands on, as a wall drawn there would.
     void SettleInLine(CWallEx& movedWall);
-    // Once the room is rebuilt, the ends on its outline that reach into no
-    // wall, as of walls its placing cut where they crossed it, are fitted to
-    // the walls they meet there.
-    void FitEndsOn(CRoomEx& room);
+    // Once the room is rebuilt, the wall ends that reach into no wall and did
+    // not before the move are fitted to the walls they meet now: those of
+    // walls the grown room cut where they crossed it, and those that reached
+    // into the old wall's body off its joints.
+    void FitEndsLeftReachingIntoNoWall();
     // The fittings that were in the walls erased here; the caller drops those
     // left on no wall.
     const std::vector<CFittingEx*>& FittingsOfChangedWalls() const { return m_fittings; }
 
 private:
     std::vector<CWallEx*> aliveWalls();
+    // A wall end: the wall, the end point, and the wall's other end.
+    struct Joint {
+        CWallEx* wall = nullptr;
+        CVector2F at;
+        CVector2F from;
+    };
+    std::vector<Joint> endsReachingIntoNoWall();
     // The point up to which the stretch from a towards b lies bare of walls in
     // line with it, the one left out; a itself when a wall covers it from there.
     // The parts of the stretch from a to b (0 at a, 1 at b) that the walls in
@@ -104,4 +112,6 @@ private:
     CHouseEditor& m_history;
     CStoryData& m_story;
     std::vector<CFittingEx*> m_fittings;
+    // The ends that reached into no wall before the move, by their points.
+    std::vector<Joint> m_standingOut;
 };
