@@ -504,6 +504,35 @@ const std::vector<MoveCase>& MoveCases()
          {1820, 910},
          {{0, 0, 3640, 910}, {-2730, 1365, 0, 2275}},
          {}},
+        // The moved wall takes the place of the part of a wall in line it
+        // lands on; what stands out past its end stays.
+        {"the top wall moved onto the wall of a narrower room above",
+         {kLone, {"台所", {0, 3640, 2730, 5460}}},
+         {},
+         kTop,
+         {1820, 3640},
+         {{0, 0, 3640, 3640}, {0, 3640, 2730, 5460}},
+         {}},
+        {"the top wall moved onto the wall of a room above reaching past its end",
+         {kLone, {"台所", {2730, 3640, 5460, 5460}}},
+         {},
+         kTop,
+         {1820, 3640},
+         {{0, 0, 3640, 3640}, {2730, 3640, 5460, 5460}},
+         {}},
+        // The room grown over the corner of the two below cuts the top wall of
+        // the left one, whose end reached into the 200 mm partition: the end
+        // cut reaches only into the grown room's side wall.
+        {"a room grown over the corner of rooms with a thick partition",
+         {kPair[0], kPair[1], {"浴室", {2730, 3640, 7280, 5460}}},
+         {},
+         {{2730, 3640}, {7280, 3640}},
+         {5000, 1820},
+         {{{0, 0}, {3640, 0}, {3640, 1820}, {2730, 1820}, {2730, 2730}, {0, 2730}},
+          {3640, 0, 7280, 1820},
+          {2730, 1820, 7280, 5460}},
+         {},
+         {{kRight, 200}}},
     };
     return cases;
 }
@@ -1160,6 +1189,60 @@ TEST_F(WallMoveToolTest, AWallEndOnTheStretchARoomGivesUpNoLongerReachesIntoIt)
     CWallEx* free = WallBetween({0, 1365}, {1820, 1365});
     ASSERT_NE(free, nullptr);
     EXPECT_EQ(free->m_nStartExtension, 0);
+    EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
+}
+
+// The top wall's end reaches into a thick wall drawn by hand above the left
+// corner; lengthened or cut back to the moved corner, it reaches only as far
+// into the moved wall as that wall is thick.
+TEST_F(WallMoveToolTest, AWallEndTakenToTheMovedCornerReachesIntoTheMovedWallOnly)
+{
+    auto reachAt = [](CWallEx* wall, CVector2F corner) {
+        CVector2F a, b;
+        wall->GetEndPoints(a, b);
+        return a == corner ? wall->m_nStartExtension : wall->m_nEndExtension;
+    };
+    const std::pair<const char*, double> cases[] = {{"out", -910}, {"in", 910}};
+    for (const auto& [name, x] : cases) {
+        SCOPED_TRACE(name);
+        DrawWall({0, 2730}, {0, 5460});
+        m_wallDialogs.thickness = 150;
+        Select({WallBetween({0, 2730}, {0, 5460})});
+        Start(kThickness);
+        DrawRoom("洋室", {0, 0}, {3640, 2730});
+        ASSERT_EQ(reachAt(WallBetween({0, 2730}, {3640, 2730}), {0, 2730}), 75);
+
+        StartMoving({0, 0}, {0, 2730});
+        Move(x, 1000);
+        Click(x, 1000);
+
+        CWallEx* top = WallBetween(CVector2F(x, 2730.0), {3640, 2730});
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(reachAt(top, CVector2F(x, 2730.0)), 50);
+        EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
+        ClearPlan();
+    }
+}
+
+// A wall pasted against the top wall's face has its ends in that wall's
+// body off its joints: moved away, the top wall leaves them reaching into no
+// wall, and they are drawn back.
+TEST_F(WallMoveToolTest, AWallEndInTheOldWallsBodyOffItsJointsIsDrawnBackWhenTheWallMoves)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    DrawWall({1870, 2780}, {3590, 2780});
+    CWallEx* pasted = WallBetween({1870, 2780}, {3590, 2780});
+    ASSERT_NE(pasted, nullptr);
+    pasted->m_nStartExtension = pasted->m_nEndExtension = 50;
+    pasted->BuildShape();
+    ASSERT_EQ(EndsPokingOut(), std::vector<std::string>{});
+
+    StartMoving({0, 2730}, {3640, 2730});
+    Move(1820, 1820);
+    Click(1820, 1820);
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(Shape(AliveRooms().front()->GetOutline()->Values()), Shape(0, 0, 3640, 1820));
     EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
 }
 

@@ -377,9 +377,10 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
         neighbours.FitArms(room, *moved, m_oldStart, m_movedStart);
         neighbours.FitArms(room, *moved, m_oldEnd, m_movedEnd);
         neighbours.FitJoints(*moved, m_oldStart, m_oldEnd);
-        neighbours.DropIfCovered(*moved);
+        neighbours.SettleInLine(*moved);
     }
     RebuildRoomOnOutline(view, GetManager(), *history, room, outline);
+    neighbours.FitEndsLeftReachingIntoNoWall();
     std::vector<CFittingEx*> changed = MoveWallFittings(view, onWall);
     if (moved)
         EraseCrossedFittings(view, *moved, changed);

@@ -9,6 +9,7 @@
 #include "CStoryData.h"
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
+#include "WallThickness.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,7 @@ int& reachAt(CWallEx& wall, bool atStart)
 MovedWallNeighbours::MovedWallNeighbours(CHouse& house, CHouseEditor& history, CStoryData& story)
     : m_house(house), m_history(history), m_story(story)
 {
+    m_standingOut = endsReachingIntoNoWall();
 }
 
 CWallEx* MovedWallNeighbours::MoveWall(CWallEx& wall, const CVector2F& offset)
@@ -67,7 +69,7 @@ CWallEx* MovedWallNeighbours::MoveWall(CWallEx& wall, const CVector2F& offset)
     return addCopy(std::move(moved));
 }
 
-void MovedWallNeighbours::DropIfCovered(CWallEx& movedWall)
+void MovedWallNeighbours::SettleInLine(CWallEx& movedWall)
 {
     CVector2F start, end;
     if (!movedWall.GetEndPoints(start, end) || start == end)
@@ -76,8 +78,49 @@ void MovedWallNeighbours::DropIfCovered(CWallEx& movedWall)
     for (const auto& [from, to] : partsInLine(start, end, &movedWall))
         if (from <= covered + kPartSlack)
             covered = std::max(covered, to);
-    if (covered >= 1.0 - kPartSlack)
+    if (covered >= 1.0 - kPartSlack) {
         eraseRecorded(m_history, movedWall);
+        return;
+    }
+    // Otherwise it takes the place of what it lands on, as a wall drawn there would.
+    for (CWallEx* wall : aliveWalls())
+        if (wall != &movedWall)
+            cutUnder(*wall, start, end);
+}
+
+void MovedWallNeighbours::cutUnder(CWallEx& wall, const CVector2F& a, const CVector2F& b)
+{
+    CVector2F start, end;
+    const std::optional<std::pair<double, double>> part = partAlong(wall, a, b);
+    if (!part || !wall.GetEndPoints(start, end) || std::min(part->first, part->second) >= 1.0 - kPartSlack ||
+        std::max(part->first, part->second) <= kPartSlack)
+        return;
+    const auto [atStart, atEnd] = *part;
+    rememberFittingsOf(wall);
+    eraseRecorded(m_history, wall);
+    // The pieces standing out past the moved wall's ends stay.
+    for (const CVector2F& kept : {start, end}) {
+        const double at = kept == start ? atStart : atEnd;
+        if (at < -kPartSlack)
+            addPiece(wall, kept, a);
+        else if (at > 1.0 + kPartSlack)
+            addPiece(wall, kept, b);
+    }
+}
+
+void MovedWallNeighbours::addPiece(CWallEx& wall, const CVector2F& kept, const CVector2F& cut)
+{
+    std::unique_ptr<CWallEx> piece = CloneAs(wall);
+    CVector2F start, end;
+    if (!piece || !wall.GetEndPoints(start, end))
+        return;
+    const bool keepsStart = kept == start;
+    piece->GetOutline()->DeleteAllPoints();
+    piece->AddPoint(std::make_unique<CVector2F>(keepsStart ? start : cut));
+    piece->AddPoint(std::make_unique<CVector2F>(keepsStart ? cut : end));
+    // The cut end meets the moved wall in line: it reaches into nothing.
+    reachAt(*piece, !keepsStart) = 0;
+    addCopy(std::move(piece));
 }
 
 void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const CVector2F& oldCorner,
@@ -155,14 +198,15 @@ CWallEx* MovedWallNeighbours::wallInLineFrom(const CVector2F& from, const CVecto
 
 void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd)
 {
-    for (const CVector2F& corner : {oldStart, oldEnd})
+    CVector2F start, end;
+    if (!movedWall.GetEndPoints(start, end))
+        return;
+    // The walls lengthened to the moved corners kept the reach they had at the old ones.
+    for (const CVector2F& corner : {oldStart, oldEnd, start, end})
         for (CWallEx* wall : aliveWalls())
             if (wall != &movedWall)
                 fitEnd(*wall, corner);
     // The moved wall is new in this step: it is fitted in place.
-    CVector2F start, end;
-    if (!movedWall.GetEndPoints(start, end))
-        return;
     bool fitted = false;
     for (const CVector2F& corner : {start, end})
         if (const std::optional<EndReach> fit = reachWanted(movedWall, corner)) {
@@ -171,6 +215,37 @@ void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStar
         }
     if (fitted)
         movedWall.BuildShape();
+}
+
+std::vector<MovedWallNeighbours::Joint> MovedWallNeighbours::endsReachingIntoNoWall()
+{
+    std::vector<Joint> ends;
+    for (CWallEx* wall : aliveWalls()) {
+        CVector2F start, end;
+        if (wall->GetEndPoints(start, end))
+            for (const bool atStart : {true, false})
+                if (EndReachesIntoNoWall(m_house, m_story, *wall, atStart))
+                    ends.push_back({wall, atStart ? start : end, atStart ? end : start});
+    }
+    return ends;
+}
+
+void MovedWallNeighbours::FitEndsLeftReachingIntoNoWall()
+{
+    // A wall is replaced once a round: its second end is fitted on its copy in the next.
+    for (int round = 0; round < 2; ++round) {
+        std::vector<CWallEx*> fitted;
+        for (const Joint& joint : endsReachingIntoNoWall()) {
+            const bool stoodOut =
+                std::any_of(m_standingOut.begin(), m_standingOut.end(), [&joint](const Joint& was) {
+                    return was.at == joint.at && was.from == joint.from;
+                });
+            if (!stoodOut && std::find(fitted.begin(), fitted.end(), joint.wall) == fitted.end()) {
+                fitted.push_back(joint.wall);
+                fitEnd(*joint.wall, joint.at);
+            }
+        }
+    }
 }
 
 void MovedWallNeighbours::fitEnd(CWallEx& wall, const CVector2F& corner)
@@ -231,24 +306,29 @@ std::vector<CWallEx*> MovedWallNeighbours::aliveWalls()
     return walls;
 }
 
-std::vector<std::pair<double, double>>
-MovedWallNeighbours::partsInLine(const CVector2F& a, const CVector2F& b, const CWallEx* except)
+std::optional<std::pair<double, double>> MovedWallNeighbours::partAlong(CWallEx& wall, const CVector2F& a,
+                                                                        const CVector2F& b)
 {
     const CVector2F stretch = b - a;
     const double squared = stretch.Dot(stretch);
+    CVector2F start, end;
+    if (squared <= 0.0 || !wall.GetEndPoints(start, end))
+        return std::nullopt;
+    const double tolerance = kSamePoint * std::sqrt(squared);
+    auto off = [&](const CVector2F& p) { return std::fabs((p - a).x * stretch.y - (p - a).y * stretch.x); };
+    if (off(start) >= tolerance || off(end) >= tolerance)
+        return std::nullopt;
+    return std::pair{(start - a).Dot(stretch) / squared, (end - a).Dot(stretch) / squared};
+}
+
+std::vector<std::pair<double, double>>
+MovedWallNeighbours::partsInLine(const CVector2F& a, const CVector2F& b, const CWallEx* except)
+{
     std::vector<std::pair<double, double>> parts;
-    for (CWallEx* wall : aliveWalls()) {
-        CVector2F start, end;
-        if (wall == except || !wall->GetEndPoints(start, end))
-            continue;
-        const double offStart = std::fabs((start - a).x * stretch.y - (start - a).y * stretch.x);
-        const double offEnd = std::fabs((end - a).x * stretch.y - (end - a).y * stretch.x);
-        if (offStart >= kSamePoint * std::sqrt(squared) || offEnd >= kSamePoint * std::sqrt(squared))
-            continue;
-        const double atStart = (start - a).Dot(stretch) / squared;
-        const double atEnd = (end - a).Dot(stretch) / squared;
-        parts.emplace_back(std::min(atStart, atEnd), std::max(atStart, atEnd));
-    }
+    for (CWallEx* wall : aliveWalls())
+        if (wall != except)
+            if (const std::optional<std::pair<double, double>> part = partAlong(*wall, a, b))
+                parts.emplace_back(std::min(part->first, part->second), std::max(part->first, part->second));
     std::sort(parts.begin(), parts.end());
     return parts;
 }

@@ -32,21 +32,35 @@ public:
     // gap, cut back where no other room still needs the piece left behind.
     void FitArms(CRoomEx& room, const CWallEx& movedWall, const CVector2F& oldCorner,
                  const CVector2F& movedCorner);
-    // Fits the reach of the wall ends that met the wall at its old ends, and of
-    // the moved wall's own ends, to the walls they meet now: an end reaches
-    // into the wall it meets by that wall's half thickness, and a free end not
-    // at all, so that no end stands out of a thinner wall the moved one left.
+    // Fits the reach of the wall ends that met the wall at its old ends or
+    // were taken to its new ones, and of the moved wall's own ends, to the
+    // walls they meet now: an end reaches into the wall it meets by that
+    // wall's half thickness, and a free end not at all, so that no end stands
+    // out of a thinner wall the moved one left.
     void FitJoints(CWallEx& movedWall, const CVector2F& oldStart, const CVector2F& oldEnd);
     // Moved onto walls in line that cover it from end to end, the moved wall
     // is not wanted there: they stand in for it, with their own thickness
-    // and fittings, as the room's edges find them.
-    void DropIfCovered(CWallEx& movedWall);
+    // and fittings, as the room's edges find them. Otherwise it takes the
+    // place of the parts of them it lands on, as a wall drawn there would.
+    void SettleInLine(CWallEx& movedWall);
+    // Once the room is rebuilt, the wall ends that reach into no wall and did
+    // not before the move are fitted to the walls they meet now: those of
+    // walls the grown room cut where they crossed it, and those that reached
+    // into the old wall's body off its joints.
+    void FitEndsLeftReachingIntoNoWall();
     // The fittings that were in the walls erased here; the caller drops those
     // left on no wall.
     const std::vector<CFittingEx*>& FittingsOfChangedWalls() const { return m_fittings; }
 
 private:
     std::vector<CWallEx*> aliveWalls();
+    // A wall end: the wall, the end point, and the wall's other end.
+    struct Joint {
+        CWallEx* wall = nullptr;
+        CVector2F at;
+        CVector2F from;
+    };
+    std::vector<Joint> endsReachingIntoNoWall();
     // The point up to which the stretch from a towards b lies bare of walls in
     // line with it, the one left out; a itself when a wall covers it from there.
     // The parts of the stretch from a to b (0 at a, 1 at b) that the walls in
@@ -66,6 +80,14 @@ private:
     // The wall with an end at the point running from it towards the other one.
     CWallEx* wallInLineFrom(const CVector2F& from, const CVector2F& towards);
     bool isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room);
+    // Where the wall's start and end lie along the stretch from a to b (0 at
+    // a, 1 at b); nothing when the wall is not in line with it.
+    std::optional<std::pair<double, double>> partAlong(CWallEx& wall, const CVector2F& a, const CVector2F& b);
+    // Cuts the part of a wall in line with the stretch from a to b that lies
+    // along it; the pieces past its ends stay.
+    void cutUnder(CWallEx& wall, const CVector2F& a, const CVector2F& b);
+    // A copy of the wall from its end at kept to the point cut.
+    void addPiece(CWallEx& wall, const CVector2F& kept, const CVector2F& cut);
     // A copy of the wall with the end at the old point put at the new one.
     void replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd);
     void rememberFittingsOf(CWallEx& wall);
@@ -90,4 +112,6 @@ private:
     CHouseEditor& m_history;
     CStoryData& m_story;
     std::vector<CFittingEx*> m_fittings;
+    // The ends that reached into no wall before the move, by their points.
+    std::vector<Joint> m_standingOut;
 };

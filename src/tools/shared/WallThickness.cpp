@@ -191,12 +191,11 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
         for (const bool atStart : {true, false}) {
             const CVector2F joint = atStart ? a : b;
             const CVector2F outwards = atStart ? unitOf(a - b) : unitOf(b - a);
-            const int reach = atStart ? wall->m_nStartExtension : wall->m_nEndExtension;
             const double at = (joint - start).Dot(along);
             const double side = cross(along, outwards);
-            if (reach > 1 && std::fabs(cross(along, joint - start)) < kJoinDistance && at > -kJoinDistance &&
+            if (std::fabs(cross(along, joint - start)) < kJoinDistance && at > -kJoinDistance &&
                 at < length + kJoinDistance && std::fabs(side) > kAlongSlack &&
-                !inAnotherWallBody(plan.GetHouse(), *story, wall, joint + outwards * (reach - 1))) {
+                EndReachesIntoNoWall(plan.GetHouse(), *story, *wall, atStart)) {
                 poking.push_back(
                     {wall, atStart, side > 0.0 ? changed.GetThickness1() : changed.GetThickness2()});
                 // A wall is replaced once; a second end of it in the same wall is left as it is.
@@ -209,6 +208,21 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
             (end.atStart ? met.m_nStartExtension : met.m_nEndExtension) = end.reach;
         });
 }
+
+} // namespace
+
+bool EndReachesIntoNoWall(CHouse& house, CStoryData& story, CWallEx& wall, bool atStart)
+{
+    CVector2F a, b;
+    if (!wall.GetEndPoints(a, b) || a == b)
+        return false;
+    const int reach = atStart ? wall.m_nStartExtension : wall.m_nEndExtension;
+    const CVector2F joint = atStart ? a : b;
+    const CVector2F outwards = atStart ? unitOf(a - b) : unitOf(b - a);
+    return reach > 1 && !inAnotherWallBody(house, story, &wall, joint + outwards * (reach - 1));
+}
+
+namespace {
 
 void finishChangedWall(CArchiSet* workSet, CPlan& plan, CArchiSet& related, CWallEx& wall)
 {

@@ -5,6 +5,7 @@ class CArchiSet;
 class CHouse;
 class CHouseEditor;
 class CPlan;
+class CStoryData;
 class CWallEx;
 
 // Changing the thickness of walls inside the plan's open undo step. A wall
@@ -25,6 +26,10 @@ CWallEx* ChangeWallThickness(CPlan& plan, CWallEx& wall, int half1, int half2, b
 // adjusted in place rather than replaced. Answers the copy.
 CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int half1, int half2,
                     bool keepExtensions);
+
+// Whether the wall's end (its start or its end) reaches past its joint into
+// no other wall of the story; an end that does not reach never does.
+bool EndReachesIntoNoWall(CHouse& house, CStoryData& story, CWallEx& wall, bool atStart);
 
 // The wall when the set holds it as a wall; null otherwise.
 CWallEx* FindInWallSet(CArchiSet& set, CArchiBase* wall);
