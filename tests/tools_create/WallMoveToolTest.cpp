@@ -895,6 +895,14 @@ protected:
             AddFitting(opening.at, opening.angle, opening.width);
     }
 
+    // Rooms drawn with the room tool, then walls drawn on their own.
+    void DrawRoomsAndWalls(const std::vector<DrawnRoom>& drawn, const std::vector<Segment>& freeWalls)
+    {
+        DrawRoomsAndOpenings(drawn, {});
+        for (const auto& [a, b] : freeWalls)
+            DrawWall(a, b);
+    }
+
     void ExpectFittings(const std::vector<std::array<long, 4>>& expected)
     {
         std::multiset<Ends> openings;
@@ -1048,9 +1056,7 @@ TEST_F(WallMoveToolTest, ARoomDrawnOnAPartlyCoveredEdgeBuildsWallsOnlyOnItsBareS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DrawRoomsAndOpenings(c.before, {});
-        for (const auto& [a, b] : c.freeWalls)
-            DrawWall(a, b);
+        DrawRoomsAndWalls(c.before, c.freeWalls);
         std::vector<Segment> standing;
         for (CWallEx* wall : AliveWalls())
             if (CVector2F a, b; wall->GetEndPoints(a, b))
@@ -1148,19 +1154,37 @@ TEST_F(WallMoveToolTest, AnOutlineThatWouldCrossItselfIsRefusedAndTheToolStays)
     EXPECT_NE(WallBetween({3640, 2730}, {1820, 2730}), nullptr);
 }
 
-// A room's outer wall moved onto its opposite side, or past it, would leave
-// a room without area or one turned over onto the room beside it.
-TEST_F(WallMoveToolTest, AWallMovedOntoOrPastTheRoomsOppositeSideIsRefusedAndTheToolStays)
+// Moves that cannot reshape a room: an outer wall moved onto the room's
+// opposite side, or past it, would leave a room without area or one turned
+// over onto the room beside it; a wall drawn by hand inside a room is no edge
+// of it.
+TEST_F(WallMoveToolTest, AMoveThatCannotReshapeTheRoomIsRefusedAndTheToolStays)
 {
-    for (double target : {3640.0, 2730.0}) {
-        SCOPED_TRACE(target);
-        DrawRoomsAndOpenings(kPair, {});
+    struct Refused {
+        const char* name;
+        std::vector<DrawnRoom> rooms;
+        std::vector<Segment> freeWalls;
+        Segment wall;
+        CVector2F target;
+    };
+    const Segment kOuter = {{7280, 0}, {7280, 2730}};
+    for (const Refused& c : std::vector<Refused>{
+             {"onto the opposite side", kPair, {}, kOuter, {3640, 1000}},
+             {"past the opposite side", kPair, {}, kOuter, {2730, 1000}},
+             {"a wall inside the room",
+              {kLone},
+              {{{0, 1365}, {1820, 1365}}},
+              {{0, 1365}, {1820, 1365}},
+              {910, 1820}},
+         }) {
+        SCOPED_TRACE(c.name);
+        DrawRoomsAndWalls(c.rooms, c.freeWalls);
         const auto before = PlanState();
         const int steps = UndoSteps();
 
-        StartMoving({7280, 0}, {7280, 2730});
-        Move(target, 1000);
-        Click(target, 1000);
+        StartMoving(c.wall.first, c.wall.second);
+        Move(c.target.x, c.target.y);
+        Click(c.target.x, c.target.y);
 
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{"変形できない形状です。"});
         EXPECT_EQ(CurrentToolClass(), "CWallMoveTransformProc");

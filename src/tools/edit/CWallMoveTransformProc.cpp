@@ -264,8 +264,11 @@ bool CWallMoveTransformProc::CommitMove(IToolView* view)
     CRoomEx* room = roomToRebuild();
     if (!room)
         return false;
+    // A wall inside the room, as one drawn by hand across the mouth of a
+    // notch, is no edge of it: moving it cannot reshape the room.
+    const bool onOutline = room->GetOutline()->IsPointOnOutline((m_oldStart + m_oldEnd) / 2.0, kSamePoint);
     std::vector<CVector2F> outline = reshapedOutline(*room);
-    if (!isSoundReshape(room->GetOutline()->Values(), outline)) {
+    if (!onOutline || !isSoundReshape(room->GetOutline()->Values(), outline)) {
         KvMessageBox(kShapeMessage, MB_OK);
         return false;
     }
