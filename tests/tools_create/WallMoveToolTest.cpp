@@ -1251,6 +1251,28 @@ TEST_F(WallMoveToolTest, AWallEndTakenToTheMovedCornerReachesIntoTheMovedWallOnl
 // A wall pasted against the top wall's face has its ends in that wall's
 // body off its joints: moved away, the top wall leaves them reaching into no
 // wall, and they are drawn back.
+// A door over a partition split under its middle stands on the two pieces
+// joined under it; moving one piece away leaves it on no wall, and it goes
+// with the step as any fitting left on no wall does.
+TEST_F(WallMoveToolTest, ADoorStandingOnTwoWallsJoinedUnderItGoesWhenOneOfThemMovesAway)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    DrawRoom("和室", {3640, 0}, {6370, 2730});
+    DrawRoom("台所", {1365, 910}, {3640, 1365});
+    CFittingEx* door = AddFitting({3640, 1365}, 90.0, 910.0);
+    CFittingEx* window = AddFitting({5005, 0}, 0.0, 910.0);
+    ASSERT_NE(WallBetween({3640, 910}, {3640, 1365}), nullptr);
+
+    StartMoving({3640, 910}, {3640, 1365});
+    Move(2275, 1137.5);
+    Click(2275, 1137.5);
+
+    EXPECT_TRUE(door->IsErased());
+    EXPECT_TRUE(window->IsAlive());
+    ASSERT_TRUE(m_plan.GetHistory().Undo());
+    EXPECT_TRUE(door->IsAlive());
+}
+
 TEST_F(WallMoveToolTest, AWallEndInTheOldWallsBodyOffItsJointsIsDrawnBackWhenTheWallMoves)
 {
     DrawRoom("洋室", {0, 0}, {3640, 2730});

@@ -15,6 +15,7 @@
 #include "CreateToolSupport.h"
 #include "EditToolSupport.h"
 #include "FeedbackCells.h"
+#include "FittingsLeftOnNoWall.h"
 #include "GeometryFunctions.h"
 #include "IToolView.h"
 #include "MessageBox.h"
@@ -493,16 +494,17 @@ std::vector<CFittingEx*> CWallMoveTransformProc::aliveFittings(IToolView* view)
     return fittings;
 }
 
+// On one wall, or on walls joined end to end under the whole of it, as a
+// fitting over a wall split at a junction stands.
 bool CWallMoveTransformProc::IsOnAnyWall(IToolView* view, CFittingEx& fitting)
 {
     CPlan* plan = ToolPlan(view);
     if (!plan)
         return false;
-    for (auto& child : *plan->GetHouse().GetChildList()) {
-        CArchiBase* wall = child.get();
-        if (wall->GetType() == kTypeWall && wall->IsAlive() && wall->GetStory() == fitting.GetStory() &&
-            fitting.IsOnWall(wall))
-            return true;
-    }
-    return false;
+    std::vector<CWallEx*> walls;
+    for (auto& child : *plan->GetHouse().GetChildList())
+        if (child->GetType() == kTypeWall && child->IsAlive() && child->GetStory() == fitting.GetStory())
+            if (auto* wall = dynamic_cast<CWallEx*>(child.get()))
+                walls.push_back(wall);
+    return FittingsLeftOnNoWall::StandsOnWalls(fitting, walls);
 }
