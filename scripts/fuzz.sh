@@ -103,9 +103,10 @@ summary() {
     printf '%-15s %10s runs  cov %6s  ft %6s  corpus %5s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$units"
 }
 
-# The edit-sequence target still finds a rare open fault of the wall move
-# in a long run (about one an hour of fuzzing), so a short run only replays
-# its inputs; a campaign of ten minutes or more fuzzes it.
+# The edit-sequence target still finds rare open faults (the wall move, a
+# wall dropped on reading) in a long run, about one in half an hour of three
+# workers, so a short run only replays its inputs; a campaign of ten minutes
+# or more fuzzes it.
 replay_only_when_short="edit_sequence"
 
 run_target() {
