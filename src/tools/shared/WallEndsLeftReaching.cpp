@@ -7,6 +7,7 @@
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
 #include "HouseElementIndex.h"
+#include "WallThickness.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,26 +19,6 @@ namespace {
 // A wall end's tip is probed this far inside its reach, so that a tip on a
 // face still counts as inside the wall.
 constexpr double kProbeInset = 1.0;
-
-double cross(const CVector2F& u, const CVector2F& v)
-{
-    return u.x * v.y - u.y * v.x;
-}
-
-// Whether the point lies in the wall's body: between its faces and along it as
-// far as its ends reach.
-bool bodyHolds(CWallEx& wall, const CVector2F& point)
-{
-    CVector2F start, end;
-    if (!wall.GetEndPoints(start, end) || (end - start).Length() < kProbeInset)
-        return false;
-    const CVector2F along = (end - start) / (end - start).Length();
-    const double at = (point - start).Dot(along);
-    const double left = cross(along, point - start);
-    return at > -wall.m_nStartExtension - kProbeInset &&
-           at < (end - start).Length() + wall.m_nEndExtension + kProbeInset &&
-           left < wall.GetThickness1() + kProbeInset && left > -wall.GetThickness2() - kProbeInset;
-}
 
 struct Walls {
     std::vector<CWallEx*> alive;
@@ -68,7 +49,7 @@ Walls wallsOfTheStep(CHouse& house, CHouseEditor& history, CStoryData& story)
 bool anyHolds(const std::vector<CWallEx*>& walls, const CWallEx* self, const CVector2F& point)
 {
     return std::any_of(walls.begin(), walls.end(),
-                       [&](CWallEx* wall) { return wall != self && bodyHolds(*wall, point); });
+                       [&](CWallEx* wall) { return wall != self && WallBodyHolds(*wall, point); });
 }
 
 // How far the end at `joint`, pointing `outwards`, may reach: to the face of

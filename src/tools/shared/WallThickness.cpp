@@ -147,21 +147,12 @@ std::vector<CWallEx*> wallsOnStory(CHouse& house, CStoryData& story)
 }
 
 // Whether the point lies in the body of an alive wall of the story other than
-// the one given: between its faces, and along it as far as its ends reach.
+// the one given.
 bool inAnotherWallBody(CHouse& house, CStoryData& story, const CWallEx* self, const CVector2F& point)
 {
-    for (CWallEx* wall : wallsOnStory(house, story)) {
-        CVector2F start, end;
-        if (wall == self || !wall->GetEndPoints(start, end) || start == end)
-            continue;
-        const CVector2F along = unitOf(end - start);
-        const double at = (point - start).Dot(along);
-        const double left = cross(along, point - start);
-        if (at > -wall->m_nStartExtension - kProbeInset &&
-            at < (end - start).Length() + wall->m_nEndExtension + kProbeInset &&
-            left < wall->GetThickness1() + kProbeInset && left > -wall->GetThickness2() - kProbeInset)
+    for (CWallEx* wall : wallsOnStory(house, story))
+        if (wall != self && WallBodyHolds(*wall, point))
             return true;
-    }
     return false;
 }
 
@@ -421,4 +412,17 @@ void PushFixturesOut(CHouse& house, CHouseEditor& history, CArchiSet& /*related*
         eraseRecorded(history, *fixture);
         addRecorded(house, history, std::move(copy));
     }
+}
+
+bool WallBodyHolds(CWallEx& wall, const CVector2F& point)
+{
+    CVector2F start, end;
+    if (!wall.GetEndPoints(start, end) || start == end)
+        return false;
+    const CVector2F along = unitOf(end - start);
+    const double at = (point - start).Dot(along);
+    const double left = cross(along, point - start);
+    return at > -wall.m_nStartExtension - kProbeInset &&
+           at < (end - start).Length() + wall.m_nEndExtension + kProbeInset &&
+           left < wall.GetThickness1() + kProbeInset && left > -wall.GetThickness2() - kProbeInset;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CVector2F.h"
+
 class CArchiBase;
 class CArchiSet;
 class CHouse;
@@ -30,6 +32,10 @@ CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int half1, i
 // Whether the wall's end (its start or its end) reaches past its joint into
 // no other wall of the story; an end that does not reach never does.
 bool EndReachesIntoNoWall(CHouse& house, CStoryData& story, CWallEx& wall, bool atStart);
+
+// Whether the point lies in the wall's body: between its faces, and along it
+// as far as its ends reach, with a millimetre to spare so that a face counts.
+bool WallBodyHolds(CWallEx& wall, const CVector2F& point);
 
 // The wall when the set holds it as a wall; null otherwise.
 CWallEx* FindInWallSet(CArchiSet& set, CArchiBase* wall);
