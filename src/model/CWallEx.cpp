@@ -26,7 +26,8 @@ constexpr const char* kRecordTag = "CWallEx";
 // Points closer than this are the same point.
 constexpr double kSamePoint = 0.1;
 // A wall shorter than this, or with the ends of another wall within it, is invalid.
-constexpr double kValidityDistance = WallEndIndex::kSameEnd;
+constexpr double kValidityDistance = CWallEx::kShortestWall;
+static_assert(kValidityDistance == WallEndIndex::kSameEnd, "the end index finds the walls reading drops");
 // How far from the centre line the room on a side is looked for: inside the
 // body of any wall whose half on that side is thicker.
 constexpr double kRoomProbeDistance = 12.0;

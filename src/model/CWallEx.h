@@ -33,6 +33,9 @@ public:
         kConcrete = 5,     // "ＲＣ壁"
     };
     static constexpr int kExteriorBit = 0x10000;
+    // Shorter walls, and walls whose ends lie this close to another's, are
+    // dropped when a drawing is read (mm).
+    static constexpr double kShortestWall = 10.0;
     // A flag carried beside the kind in loaded records; setting a kind keeps it.
     static constexpr int kKindFlag = 0x10000;
     // Files before this format have neither extensions nor colour in the record.

@@ -520,6 +520,30 @@ const std::vector<MoveCase>& MoveCases()
          {1820, 3640},
          {{0, 0, 3640, 3640}, {2730, 3640, 5460, 5460}},
          {}},
+        // A wall left closer to a line of corners than the shortest wall a
+        // drawing keeps lands on it: short of it, it would lie beside the wall
+        // there, and a sliver of the wall across would be left between.
+        {"the top wall moved to just short of the wall of a narrower room above",
+         {kLone, {"台所", {0, 3640, 2730, 5460}}},
+         {},
+         kTop,
+         {1820, 3636},
+         {{0, 0, 3640, 3640}, {0, 3640, 2730, 5460}},
+         {}},
+        {"the bottom wall moved out to just short of the corner of the room beside it",
+         {kLone, {"和室", {3640, -910, 7280, 2730}}},
+         {},
+         kBottom,
+         {1820, -906},
+         {{0, -910, 3640, 2730}, {3640, -910, 7280, 2730}},
+         {}},
+        {"the bottom wall moved out to just past the corner of the room beside it",
+         {kLone, {"和室", {3640, -910, 7280, 2730}}},
+         {},
+         kBottom,
+         {1820, -919},
+         {{0, -910, 3640, 2730}, {3640, -910, 7280, 2730}},
+         {}},
         // The room grown over the corner of the two below cuts the top wall of
         // the left one, whose end reached into the 200 mm partition: the end
         // cut reaches only into the grown room's side wall.

@@ -136,12 +136,54 @@ int CWallMoveTransformProc::onMouseMove(IToolView* view, const CVector2F& point)
     default:
         return abandonOblique(view);
     }
+    landOnNearLine(view);
     m_feedbackPoints[1] = m_movedStart;
     m_feedbackPoints[2] = m_movedEnd;
     EraseFeedback(view);
     MakeFeedback();
     ShowBuiltFeedback(view);
     return 0;
+}
+
+// A wall left closer to a corner's line than the shortest wall a drawing keeps
+// would make a sliver of wall there, which reading the drawing drops, and
+// leave the moved wall lying beside the wall on that line.
+void CWallMoveTransformProc::landOnNearLine(IToolView* view)
+{
+    const bool vertical = GetWallAxis() == kVertical;
+    auto across = [vertical](const CVector2F& p) { return vertical ? p.x : p.y; };
+    auto along = [vertical](const CVector2F& p) { return vertical ? p.y : p.x; };
+    const double low = std::min(along(m_movedStart), along(m_movedEnd)) - CWallEx::kShortestWall;
+    const double high = std::max(along(m_movedStart), along(m_movedEnd)) + CWallEx::kShortestWall;
+    const double at = across(m_movedStart);
+    double nearest = at;
+    double gap = CWallEx::kShortestWall;
+    auto consider = [&](const CVector2F& point) {
+        const double line = across(point);
+        if (along(point) >= low && along(point) <= high && std::fabs(line - at) < gap) {
+            nearest = line;
+            gap = std::fabs(line - at);
+        }
+    };
+    for (CRoomEx* room : m_rooms)
+        for (const CVector2F& corner : room->GetOutline()->Values())
+            consider(corner);
+    CPlan* plan = ToolPlan(view);
+    CStoryData* story = ToolStory(view);
+    if (plan && story)
+        for (auto& child : *plan->GetHouse().GetChildList()) {
+            auto* wall = dynamic_cast<CWallEx*>(child.get());
+            CVector2F start, end;
+            if (wall && wall != m_pWall && wall->GetType() == kTypeWall && wall->IsAlive() &&
+                wall->GetStory() == story && wall->GetEndPoints(start, end)) {
+                consider(start);
+                consider(end);
+            }
+        }
+    if (vertical)
+        m_movedStart.x = m_movedEnd.x = nearest;
+    else
+        m_movedStart.y = m_movedEnd.y = nearest;
 }
 
 int CWallMoveTransformProc::onLeftDown(IToolView* view)

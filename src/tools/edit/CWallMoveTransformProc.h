@@ -58,6 +58,8 @@ private:
     int onStart(IToolView* view);
     int onMouseMove(IToolView* view, const CVector2F& point);
     int onLeftDown(IToolView* view);
+    // Moves the wall onto the line of a corner or wall end close beside it.
+    void landOnNearLine(IToolView* view);
     // The message, then the tool ends.
     int abandonOblique(IToolView* view);
     // The room the wall moves away from; null when the move is refused.
