@@ -217,6 +217,35 @@ TEST_F(WallEditToolTest, AWallEndReachingIntoAThinnedWallIsDrawnBackToItsFace)
     }
 }
 
+// A wall in line with a thickened wall reaches along it, not across: a short
+// thickened wall must not leave it reaching past its far end into no wall.
+TEST_F(WallEditToolTest, AWallInLineWithAShortThickenedWallKeepsItsReach)
+{
+    const std::pair<CVector2F, CVector2F> before = {{0, 0}, {3640, 0}};
+    const std::pair<CVector2F, CVector2F> after = {{3690, 0}, {7280, 0}};
+    for (const auto& [a, b] : {before, after}) {
+        SCOPED_TRACE(a.x);
+        DrawWall(a, b);
+        DrawWall({3640, 0}, {3690, 0});
+        DrawWall({3640, 0}, {3640, 2730});
+        DrawWall({3690, 0}, {3690, -2730});
+        CWallEx* inLine = WallBetween(a, b);
+        ASSERT_NE(inLine, nullptr);
+        const int reach = a.x == 0 ? inLine->m_nEndExtension : inLine->m_nStartExtension;
+        m_wallDialogs.thickness = 240;
+        Select({WallBetween({3640, 0}, {3690, 0})});
+        Start(kThickness);
+
+        inLine = WallBetween(a, b);
+        EXPECT_EQ(a.x == 0 ? inLine->m_nEndExtension : inLine->m_nStartExtension, reach);
+        for (CWallEx* wall : AliveWalls())
+            for (const bool atStart : {true, false})
+                EXPECT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *wall->GetStory(), *wall, atStart));
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+    }
+}
+
 TEST_F(WallEditToolTest, ADoorIsRefittedToTheNewFacesAndAFixtureInTheBodyIsPushedOut)
 {
     DrawWall({0, 0}, {3640, 0});
