@@ -221,23 +221,28 @@ TEST_F(WallEditToolTest, AWallEndReachingIntoAThinnedWallIsDrawnBackToItsFace)
 // thickened wall must not leave it reaching past its far end into no wall.
 TEST_F(WallEditToolTest, AWallInLineWithAShortThickenedWallKeepsItsReach)
 {
-    const std::pair<CVector2F, CVector2F> before = {{0, 0}, {3640, 0}};
-    const std::pair<CVector2F, CVector2F> after = {{3690, 0}, {7280, 0}};
-    for (const auto& [a, b] : {before, after}) {
-        SCOPED_TRACE(a.x);
-        DrawWall(a, b);
+    struct Case {
+        std::pair<CVector2F, CVector2F> inLine;
+        // The wall across meets the short wall's other end.
+        std::pair<CVector2F, CVector2F> across;
+    };
+    for (const Case& c : {Case{{{0, 0}, {3640, 0}}, {{3690, 0}, {3690, -2730}}},
+                          Case{{{3690, 0}, {7280, 0}}, {{3640, 0}, {3640, 2730}}}}) {
+        SCOPED_TRACE(c.inLine.first.x);
+        const bool endMeets = c.inLine.first.x == 0;
+        DrawWall(c.inLine.first, c.inLine.second);
         DrawWall({3640, 0}, {3690, 0});
-        DrawWall({3640, 0}, {3640, 2730});
-        DrawWall({3690, 0}, {3690, -2730});
-        CWallEx* inLine = WallBetween(a, b);
-        ASSERT_NE(inLine, nullptr);
-        const int reach = a.x == 0 ? inLine->m_nEndExtension : inLine->m_nStartExtension;
+        DrawWall(c.across.first, c.across.second);
+        // As a room's walls reach into each other.
+        (endMeets ? WallBetween(c.inLine.first, c.inLine.second)->m_nEndExtension
+                  : WallBetween(c.inLine.first, c.inLine.second)->m_nStartExtension) = 50;
+        WallBetween(c.across.first, c.across.second)->m_nStartExtension = 50;
         m_wallDialogs.thickness = 240;
         Select({WallBetween({3640, 0}, {3690, 0})});
         Start(kThickness);
 
-        inLine = WallBetween(a, b);
-        EXPECT_EQ(a.x == 0 ? inLine->m_nEndExtension : inLine->m_nStartExtension, reach);
+        CWallEx* inLine = WallBetween(c.inLine.first, c.inLine.second);
+        EXPECT_EQ(endMeets ? inLine->m_nEndExtension : inLine->m_nStartExtension, 50);
         for (CWallEx* wall : AliveWalls())
             for (const bool atStart : {true, false})
                 EXPECT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *wall->GetStory(), *wall, atStart));
