@@ -653,6 +653,17 @@ const std::vector<MoveSequence>& MoveSequences()
           {{{0, 0}, {0, 3640}}, {-910, 1000}}},
          {{-910, 0, 3640, 3640}},
          {{-910, 520, -910, 2210}}},
+        // The 和室 takes in the small room above the 洋室 as an arm, whose top
+        // wall then comes down onto the 洋室: the arm goes, without a fold
+        // left along the 洋室, and the 洋室 grown into the 和室 cuts it.
+        {"an arm closed onto the room below, then that room grown into the arm's room",
+         {{"洋室", {0, 0, 3640, 1820}}, {"和室", {3640, 0, 5460, 3640}}, {"洋室", {1820, 1820, 3640, 2730}}},
+         {},
+         {{{{3640, 1820}, {3640, 2730}}, {1820, 2275}},
+          {{{1820, 2730}, {3640, 2730}}, {2730, 1820}},
+          {{{3640, 0}, {3640, 1820}}, {4550, 910}}},
+         {{0, 0, 4550, 1820}, {{4550, 0}, {5460, 0}, {5460, 3640}, {3640, 3640}, {3640, 1820}, {4550, 1820}}},
+         {}},
     };
     return sequences;
 }

@@ -76,6 +76,29 @@ bool isSoundReshape(const std::vector<CVector2F>& before, const std::vector<CVec
     return std::fabs(is) >= kLeastTwiceArea && (was < 0) == (is < 0);
 }
 
+// The outline without the points where it turns straight back on itself: a
+// part of the room that the moved wall closes to no width, as when it lands on
+// the opposite side of a narrow arm, leaves such a fold, and the room loses
+// that part. The points that then meet become one.
+std::vector<CVector2F> withoutFolds(std::vector<CVector2F> points)
+{
+    bool removed = true;
+    while (removed && points.size() > 2) {
+        removed = false;
+        const size_t count = points.size();
+        for (size_t i = 0; i < count && !removed; ++i) {
+            const CVector2F back = points[(i + count - 1) % count] - points[i];
+            const CVector2F on = points[(i + 1) % count] - points[i];
+            const bool folds = std::fabs(back.Cross(on)) < kSamePoint * back.Length() && back.Dot(on) > 0.0;
+            if (on.Length() < kSamePoint || folds) {
+                points.erase(points.begin() + static_cast<long>(i));
+                removed = true;
+            }
+        }
+    }
+    return points;
+}
+
 } // namespace
 
 int CWallMoveTransformProc::Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point)
@@ -352,7 +375,7 @@ std::vector<CVector2F> CWallMoveTransformProc::reshapedOutline(CRoomEx& room)
         }
     }
     CPointPtrArray reshaped;
-    for (const CVector2F& point : outline)
+    for (const CVector2F& point : withoutFolds(outline))
         reshaped.Add(point);
     reshaped.RemoveCollinear();
     return reshaped.Values();
