@@ -172,6 +172,8 @@ void MovedWallNeighbours::giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& 
             replaceEnd(*piece, from, movedCorner);
             // Ends that reached into the piece given up now reach into what is left there.
             fitEndsAlong(from, given);
+            if (reachesCorner)
+                closeOverStub(from, kept, movedCorner);
         }
         if (reachesCorner)
             return;
@@ -179,6 +181,17 @@ void MovedWallNeighbours::giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& 
         piece = wallInLineFrom(kept, movedCorner);
         from = kept;
     }
+}
+
+void MovedWallNeighbours::closeOverStub(const CVector2F& from, const CVector2F& kept,
+                                        const CVector2F& movedCorner)
+{
+    const bool stubLeft =
+        (kept - movedCorner).Dot(kept - from) > 0.0 && CWallEx::IsTooShort(kept, movedCorner);
+    if (!stubLeft)
+        return;
+    if (CWallEx* beyond = wallInLineFrom(kept, kept + (kept - from)))
+        replaceEnd(*beyond, kept, movedCorner);
 }
 
 CWallEx* MovedWallNeighbours::wallInLineFrom(const CVector2F& from, const CVector2F& towards)
@@ -389,8 +402,9 @@ void MovedWallNeighbours::replaceEnd(CWallEx& wall, const CVector2F& oldEnd, con
     const CVector2F kept = start == oldEnd ? end : start;
     rememberFittingsOf(wall);
     eraseRecorded(m_history, wall);
-    // Cut back to or beyond its other end, nothing of the wall is left.
-    if (kept == newEnd || (kept - newEnd).Dot(kept - oldEnd) <= 0.0)
+    // Cut back to or beyond its other end, or to a stub too short to keep,
+    // nothing of the wall is left.
+    if ((kept - newEnd).Dot(kept - oldEnd) <= 0.0 || CWallEx::IsTooShort(kept, newEnd))
         return;
     std::vector<CVector2F> points = fitted->GetOutline()->Values();
     fitted->GetOutline()->DeleteAllPoints();

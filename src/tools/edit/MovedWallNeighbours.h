@@ -77,6 +77,11 @@ private:
     // gives up back to the moved corner, and the walls in line after it
     // within that stretch, but for the pieces another room still stands on.
     void giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& oldCorner, const CVector2F& movedCorner);
+    // The piece was cut back from the point from to the moved corner, short of
+    // its end at kept by a stub too short to keep, so nothing of it was left:
+    // the wall in line beyond kept reaches the moved corner in its place, so
+    // that the edge keeps its wall up to the corner.
+    void closeOverStub(const CVector2F& from, const CVector2F& kept, const CVector2F& movedCorner);
     // The wall with an end at the point running from it towards the other one.
     CWallEx* wallInLineFrom(const CVector2F& from, const CVector2F& towards);
     bool isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room);
