@@ -352,6 +352,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap", replay);
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
                     replay || copying || kind == Kind::HandWall || kind == Kind::Delete);
+    expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop", false);
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
@@ -383,6 +384,7 @@ EditSequence::Faults EditSequence::faults()
     };
     return {asSet(PlanPromises::OverlappingWalls(walls)),
             asSet(PlanPromises::EndsReachingIntoNothing(walls)),
+            asSet(PlanPromises::WallsReadingDrops(walls)),
             asSet(PlanPromises::RoomsWithoutArea(rooms)),
             asSet(PlanPromises::RoomsWithoutFloorOrCeiling(rooms)),
             asSet(PlanPromises::OverlappingRooms(rooms, kRoomSampleUnit)),

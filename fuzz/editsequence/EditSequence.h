@@ -42,6 +42,7 @@ private:
     struct Faults {
         std::set<std::string> overlappingWalls;
         std::set<std::string> endsIntoNothing;
+        std::set<std::string> wallsReadingDrops;
         std::set<std::string> roomsWithoutArea;
         std::set<std::string> roomsWithoutFloorOrCeiling;
         std::set<std::string> overlappingRooms;

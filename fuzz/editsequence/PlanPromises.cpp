@@ -173,6 +173,17 @@ std::vector<std::string> PlanPromises::EndsReachingIntoNothing(const std::vector
     return faults;
 }
 
+std::vector<std::string> PlanPromises::WallsReadingDrops(const std::vector<CWallEx*>& walls)
+{
+    std::vector<std::string> faults;
+    for (CWallEx* wall : walls) {
+        CVector2F start, end;
+        if (!wall->IsValid() && wall->GetEndPoints(start, end))
+            faults.push_back("reading drops the wall " + at(start) + " - " + at(end));
+    }
+    return faults;
+}
+
 std::vector<CFittingEx*> PlanPromises::LooseFittings(const std::vector<CArchiBase*>& fittings,
                                                      const std::vector<CWallEx*>& walls)
 {

@@ -19,6 +19,9 @@ std::vector<std::string> OverlappingWalls(const std::vector<CWallEx*>& walls);
 // A wall end drawn past its end point reaches into another wall all the way;
 // a fault names the end, not the wall, as the wall may be replaced by a copy.
 std::vector<std::string> EndsReachingIntoNothing(const std::vector<CWallEx*>& walls);
+// Reading a drawing keeps every wall: none is too short, none has the ends of
+// another (CWallEx::IsValid); a fault names the wall's ends.
+std::vector<std::string> WallsReadingDrops(const std::vector<CWallEx*>& walls);
 // The fittings that lie on none of the walls.
 std::vector<CFittingEx*> LooseFittings(const std::vector<CArchiBase*>& fittings,
                                        const std::vector<CWallEx*>& walls);

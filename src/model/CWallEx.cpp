@@ -511,10 +511,15 @@ bool CWallEx::growRun(CVector2F& moving, const CVector2F& fixed, bool vertical, 
     return false;
 }
 
+bool CWallEx::IsTooShort(const CVector2F& start, const CVector2F& end)
+{
+    return (end - start).Length() < kValidityDistance;
+}
+
 bool CWallEx::IsValid()
 {
     CVector2F start, end;
-    if (!GetEnds(&start, &end) || (end - start).Length() < kValidityDistance)
+    if (!GetEnds(&start, &end) || IsTooShort(start, end))
         return false;
     return !hasDuplicateOnStory();
 }

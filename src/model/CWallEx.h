@@ -53,6 +53,9 @@ public:
 
     // The name under which a wall of the kind is described; empty for an unknown kind.
     static const char* KindName(int kind);
+    // Whether a wall between the two points is too short to keep: reading a
+    // drawing drops such a wall (IsValid), so no edit may leave one.
+    static bool IsTooShort(const CVector2F& start, const CVector2F& end);
 
     // --- record ---
     void Serialize(CArchive& archive) override;

@@ -571,6 +571,8 @@ struct MoveSequence {
     std::vector<std::pair<Segment, CVector2F>> moves;
     std::vector<Shape> roomsAfter;
     std::vector<std::array<long, 4>> openingsAfter;
+    // Walls drawn on their own, before the first move.
+    std::vector<Segment> freeWalls = {};
 };
 
 // The hall layout turned on its side: the hall runs up the middle.
@@ -664,6 +666,32 @@ const std::vector<MoveSequence>& MoveSequences()
           {{{3640, 0}, {3640, 1820}}, {4550, 910}}},
          {{0, 0, 4550, 1820}, {{4550, 0}, {5460, 0}, {5460, 3640}, {3640, 3640}, {3640, 1820}, {4550, 1820}}},
          {}},
+        // A wall drawn on up from the right corner takes the room's edge when
+        // the top wall moves up, which leaves the edge in two walls; then the
+        // top wall comes back down to just above the joint, to 10 mm above it,
+        // or to just below it. Closer than the shortest wall a drawing keeps,
+        // it lands on the joint's line rather than leave a sliver of wall.
+        {"the top wall back down to 5 mm above the joint of the edge's two walls",
+         {kLone},
+         {},
+         {{kTop, {1000, 3185}}, {{{0, 3185}, {3640, 3185}}, {1000, 2735}}},
+         {{0, 0, 3640, 2730}},
+         {},
+         {{{3640, 2730}, {3640, 3185}}}},
+        {"the top wall back down to 10 mm above the joint of the edge's two walls",
+         {kLone},
+         {},
+         {{kTop, {1000, 3185}}, {{{0, 3185}, {3640, 3185}}, {1000, 2740}}},
+         {{0, 0, 3640, 2740}},
+         {},
+         {{{3640, 2730}, {3640, 3185}}}},
+        {"the top wall back down to 5 mm below the joint of the edge's two walls",
+         {kLone},
+         {},
+         {{kTop, {1000, 3185}}, {{{0, 3185}, {3640, 3185}}, {1000, 2725}}},
+         {{0, 0, 3640, 2730}},
+         {},
+         {{{3640, 2730}, {3640, 3185}}}},
     };
     return sequences;
 }
@@ -848,10 +876,9 @@ protected:
 
     // Moves the wall to the target in one step and checks the plan it leaves:
     // walls on the rooms' edges (but the open ones)
-    // and nowhere else, one deep, no wall end drawn past the wall it meets or
-    // left inside a room, every wall of the thickness and kind of the wall it
-    // stands in for; one undo gives the plan back as it was, and a redo the
-    // moved plan again. The rooms afterwards, sorted.
+    // and nowhere else, one deep, each one the plan keeps when read, no wall end drawn past the wall it meets
+    // or left inside a room, every wall of the thickness and kind of the wall it stands in for; one undo
+    // gives the plan back as it was, and a redo the moved plan again. The rooms afterwards, sorted.
     void MoveChecked(const Segment& moving, CVector2F target, const std::vector<Segment>& openEdges,
                      std::vector<Shape>& rooms)
     {
@@ -883,6 +910,9 @@ protected:
         for (CWallEx* built : AliveWalls()) {
             CVector2F a, b;
             built->GetEndPoints(a, b);
+            // Reading the drawing would drop it: too short, or on the ends of another.
+            EXPECT_TRUE(built->IsValid())
+                << "a wall the plan cannot keep from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
             for (CVector2F end : {a, b})
                 for (const Shape& room : rooms)
                     EXPECT_FALSE(room.HoldsStrictly(end))
@@ -922,20 +952,21 @@ protected:
         EXPECT_TRUE(PlanState() == after) << "a redo moves the wall again";
     }
 
-    void DrawRoomsAndOpenings(const std::vector<DrawnRoom>& drawn, const std::vector<Opening>& openings)
+    // Rooms drawn with the room tool, their openings, then walls drawn on their own.
+    void DrawRoomsAndOpenings(const std::vector<DrawnRoom>& drawn, const std::vector<Opening>& openings,
+                              const std::vector<Segment>& freeWalls = {})
     {
         for (const DrawnRoom& room : drawn)
             DrawRoom(room.type, {room.box.x0, room.box.y0}, {room.box.x1, room.box.y1});
         for (const Opening& opening : openings)
             AddFitting(opening.at, opening.angle, opening.width);
-    }
-
-    // Rooms drawn with the room tool, then walls drawn on their own.
-    void DrawRoomsAndWalls(const std::vector<DrawnRoom>& drawn, const std::vector<Segment>& freeWalls)
-    {
-        DrawRoomsAndOpenings(drawn, {});
         for (const auto& [a, b] : freeWalls)
             DrawWall(a, b);
+    }
+
+    void DrawRoomsAndWalls(const std::vector<DrawnRoom>& drawn, const std::vector<Segment>& freeWalls)
+    {
+        DrawRoomsAndOpenings(drawn, {}, freeWalls);
     }
 
     void ExpectFittings(const std::vector<std::array<long, 4>>& expected)
@@ -948,9 +979,7 @@ protected:
 
     void RunMoveCase(const MoveCase& c)
     {
-        DrawRoomsAndOpenings(c.rooms, c.openings);
-        for (const auto& [a, b] : c.freeWalls)
-            DrawWall(a, b);
+        DrawRoomsAndOpenings(c.rooms, c.openings, c.freeWalls);
         for (const auto& [wall, thickness] : c.thickWalls) {
             m_wallDialogs.thickness = thickness;
             Select({WallBetween(wall.first, wall.second)});
@@ -968,7 +997,7 @@ protected:
 
     void RunMoveSequence(const MoveSequence& s)
     {
-        DrawRoomsAndOpenings(s.rooms, s.openings);
+        DrawRoomsAndOpenings(s.rooms, s.openings, s.freeWalls);
         std::vector<Shape> rooms;
         for (size_t i = 0; i < s.moves.size(); ++i) {
             SCOPED_TRACE("move " + std::to_string(i + 1));

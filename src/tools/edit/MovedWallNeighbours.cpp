@@ -389,8 +389,9 @@ void MovedWallNeighbours::replaceEnd(CWallEx& wall, const CVector2F& oldEnd, con
     const CVector2F kept = start == oldEnd ? end : start;
     rememberFittingsOf(wall);
     eraseRecorded(m_history, wall);
-    // Cut back to or beyond its other end, nothing of the wall is left.
-    if (kept == newEnd || (kept - newEnd).Dot(kept - oldEnd) <= 0.0)
+    // Cut back to or beyond its other end, or to a stub too short to keep,
+    // nothing of the wall is left.
+    if ((kept - newEnd).Dot(kept - oldEnd) <= 0.0 || CWallEx::IsTooShort(kept, newEnd))
         return;
     std::vector<CVector2F> points = fitted->GetOutline()->Values();
     fitted->GetOutline()->DeleteAllPoints();
