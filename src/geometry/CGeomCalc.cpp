@@ -51,6 +51,24 @@ std::vector<CVector2F> valuesOf(const std::vector<CVector2F*>& corners)
     return values;
 }
 
+// Whether another point of the ring lies inside the ear a–b–c or on its
+// diagonal a–c: the diagonal then runs outside the ring (or through its
+// boundary) although it crosses no edge, and clipping the ear would take in
+// what lies outside.
+bool earTakesInAPoint(const std::vector<CVector2F>& ring, const CVector2F& a, const CVector2F& b,
+                      const CVector2F& c)
+{
+    const double turn = cross(b - a, c - a) < 0.0 ? -1.0 : 1.0;
+    for (const CVector2F& p : ring) {
+        if (!isDistinct(p, a) || !isDistinct(p, b) || !isDistinct(p, c))
+            continue;
+        if (cross(b - a, p - a) * turn > 0.0 && cross(c - b, p - b) * turn > 0.0 &&
+            cross(a - c, p - c) * turn >= 0.0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool CGeomCalc::ClipEars(std::vector<CVector2F> ring, const EarTest& isEar, const EarHolds& earHolds)
@@ -74,7 +92,7 @@ bool CGeomCalc::ClipEars(std::vector<CVector2F> ring, const EarTest& isEar, cons
         const CVector2F c = ring[ic];
         const CVector2F d = ring[(position + 3) % n];
         ++position; // at b, or past the tail when a was the tail
-        if (!isEar(a, b, c, d))
+        if (!isEar(a, b, c, d) || earTakesInAPoint(ring, a, b, c))
             continue;
         if (earHolds(a, b, c))
             return true;

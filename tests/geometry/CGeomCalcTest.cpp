@@ -1,11 +1,13 @@
 #include "CGeomCalc.h"
 #include "CPointList2F.h"
+#include "CPolylist2F.h"
 #include "CPointPtrArray.h"
 #include "CRect2F.h"
 #include "TestPoints.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -60,6 +62,44 @@ TEST(CGeomCalc, ContainmentByEarClippingInEitherOrientation)
     TestPointList list{{0.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}, {10.0, 0.0}};
     EXPECT_TRUE(calc.IsPointInPointList(list, {5.0, 5.0}));
     EXPECT_FALSE(calc.IsPointInPointList(list, {15.0, 5.0}));
+}
+
+// A room wrapped around a notch from below, its edges in line at the notch's
+// foot and side. Clipping the ears of its ring once cut off a triangle whose
+// diagonal ran below the room (crossing no edge), so points under the room,
+// on the far side of that diagonal, counted as inside.
+TEST(CGeomCalc, ContainmentOfARoomAroundANotchLeavesOutWhatLiesBelowIt)
+{
+    const std::vector<CVector2F> around = {{910, 0},     {1365, 0},     {1365, 910},   {1820, 910}, {1820, 0},
+                                           {1820, -1365}, {3640, -1365}, {3640, 2730}, {0, 2730},   {0, 0}};
+    struct Case {
+        CVector2F p;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{910.0, -682.5}, false}, // on the line from the corner at the left to the notch's foot
+        {{455.0, -100.0}, false},
+        {{1592.5, 455.0}, false}, // in the notch
+        {{1137.5, 455.0}, true},
+        {{2730.0, 0.0}, true},
+        {{455.0, 1365.0}, true},
+    };
+    for (const bool reversed : {false, true}) {
+        std::vector<CVector2F> ring = around;
+        if (reversed)
+            std::reverse(ring.begin(), ring.end());
+        CPointPtrArray array;
+        for (const CVector2F& p : ring)
+            array.Add(p);
+        CPolylist2F polyline;
+        for (const CVector2F& p : ring)
+            polyline.AddPoint(p.x, p.y);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (reversed ? "clockwise " : "") << c.p.x << "," << c.p.y);
+            EXPECT_EQ(calc.IsPointInPolygon(array, c.p), c.inside);
+            EXPECT_EQ(polyline.IsPointInside(c.p, 0.1), c.inside);
+        }
+    }
 }
 
 TEST(CGeomCalc, Orientation)
