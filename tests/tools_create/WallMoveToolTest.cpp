@@ -204,6 +204,8 @@ struct MoveCase {
     std::vector<Segment> openEdges = {};
     // Walls drawn on their own, before the move.
     std::vector<Segment> freeWalls = {};
+    // Rooms drawn once the walls are thickened, before the move.
+    std::vector<DrawnRoom> laterRooms = {};
 };
 
 const DrawnRoom kLone = {"洋室", {0, 0, 3640, 2730}};
@@ -557,6 +559,25 @@ const std::vector<MoveCase>& MoveCases()
           {2730, 1820, 7280, 5460}},
          {},
          {{kRight, 200}}},
+        // The balcony drawn over both rooms splits the bottom wall at its
+        // corner; the balcony's piece keeps the reach its end had into the
+        // thick right wall, which the 和室's piece still holds. Moved away,
+        // that piece leaves the balcony wall's end reaching into no wall, met
+        // now only by thinner walls of another kind: it is fitted to them all
+        // the same.
+        {"the wall beside a balcony moved away from a balcony wall's long end",
+         {kLone, {"和室", {3640, 0, 6370, 2730}}},
+         {},
+         {{5005, 0}, {6370, 0}},
+         {5687.5, -1820.0},
+         {{{0, 0}, {910, 0}, {910, 910}, {3640, 910}, {3640, 2730}, {0, 2730}},
+          {910, 0, 5005, 910},
+          {{5005, -1820}, {6370, -1820}, {6370, 2730}, {3640, 2730}, {3640, 910}, {5005, 910}}},
+         {},
+         {{{{6370, 0}, {6370, 2730}}, 200}},
+         {},
+         {},
+         {{"ベランダ", {910, 0, 5005, 910}}}},
     };
     return cases;
 }
@@ -985,6 +1006,7 @@ protected:
             Select({WallBetween(wall.first, wall.second)});
             Start(kThickness);
         }
+        DrawRoomsAndOpenings(c.laterRooms, {});
         std::vector<Shape> rooms;
         MoveChecked(c.wall, c.target, c.openEdges, rooms);
         if (HasFatalFailure())

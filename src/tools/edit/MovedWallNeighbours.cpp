@@ -242,15 +242,17 @@ void MovedWallNeighbours::FitEndsLeftReachingIntoNoWall()
                 });
             if (!stoodOut && std::find(fitted.begin(), fitted.end(), joint.wall) == fitted.end()) {
                 fitted.push_back(joint.wall);
-                fitEnd(*joint.wall, joint.at);
+                // The reach an end kept at a wall of another kind is held by
+                // nothing now: it is fitted to the wall it meets all the same.
+                fitEnd(*joint.wall, joint.at, true);
             }
         }
     }
 }
 
-void MovedWallNeighbours::fitEnd(CWallEx& wall, const CVector2F& corner)
+void MovedWallNeighbours::fitEnd(CWallEx& wall, const CVector2F& corner, bool anyKind)
 {
-    const std::optional<EndReach> fit = reachWanted(wall, corner);
+    const std::optional<EndReach> fit = reachWanted(wall, corner, anyKind);
     std::unique_ptr<CWallEx> fitted = fit ? CloneAs(wall) : nullptr;
     if (!fitted)
         return;
@@ -278,8 +280,8 @@ void MovedWallNeighbours::fitEndsAlong(const CVector2F& from, const CVector2F& t
     }
 }
 
-std::optional<MovedWallNeighbours::EndReach> MovedWallNeighbours::reachWanted(CWallEx& wall,
-                                                                              const CVector2F& corner)
+std::optional<MovedWallNeighbours::EndReach>
+MovedWallNeighbours::reachWanted(CWallEx& wall, const CVector2F& corner, bool anyKind)
 {
     CVector2F start, end;
     if (!wall.GetEndPoints(start, end) || (!(start == corner) && !(end == corner)))
@@ -287,7 +289,7 @@ std::optional<MovedWallNeighbours::EndReach> MovedWallNeighbours::reachWanted(CW
     auto* met = dynamic_cast<CWallEx*>(
         m_history.FindNear(corner, CRoomWallBuilder::kJoinDistance, kTypeWall, m_story.m_nNumber, &wall));
     // An end meeting a wall of another kind keeps its reach, as when it was drawn.
-    if (met && met->GetWallKind() != wall.GetWallKind())
+    if (met && met->GetWallKind() != wall.GetWallKind() && !anyKind)
         return std::nullopt;
     const bool atStart = start == corner;
     const int reach = !met ? 0 : atStart ? met->GetThickness1() : met->GetThickness2();

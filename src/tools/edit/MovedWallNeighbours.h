@@ -44,9 +44,10 @@ public:
     // place of the parts of them it lands on, as a wall drawn there would.
     void SettleInLine(CWallEx& movedWall);
     // Once the room is rebuilt, the wall ends that reach into no wall and did
-    // not before the move are fitted to the walls they meet now: those of
-    // walls the grown room cut where they crossed it, and those that reached
-    // into the old wall's body off its joints.
+    // not before the move are fitted to the walls they meet now, of whatever
+    // kind: those of walls the grown room cut where they crossed it, those
+    // that reached into the old wall's body off its joints, and those that
+    // kept their reach at a wall of another kind the moved one held.
     void FitEndsLeftReachingIntoNoWall();
     // The fittings that were in the walls erased here; the caller drops those
     // left on no wall.
@@ -100,13 +101,13 @@ private:
         int reach = 0;
     };
     // Fits the wall's end at the corner as reachWanted says, through a copy.
-    void fitEnd(CWallEx& wall, const CVector2F& corner);
+    void fitEnd(CWallEx& wall, const CVector2F& corner, bool anyKind = false);
     // Fits the ends of the walls that lie on the stretch from one point up to
     // (not at) the other.
     void fitEndsAlong(const CVector2F& from, const CVector2F& to);
-    // Nothing when no end is there, the wall met is of another kind, or the
-    // end already reaches as it should.
-    std::optional<EndReach> reachWanted(CWallEx& wall, const CVector2F& corner);
+    // Nothing when no end is there, the wall met is of another kind (unless
+    // any kind will do), or the end already reaches as it should.
+    std::optional<EndReach> reachWanted(CWallEx& wall, const CVector2F& corner, bool anyKind = false);
 
     CHouse& m_house;
     CHouseEditor& m_history;
