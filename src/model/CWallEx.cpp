@@ -588,8 +588,29 @@ bool CWallEx::MergeOutlineInto(CArchiBase* element)
         for (const CVector2F& point : m_pOutline->Values())
             merged.InsertPointOnOutline(point, kSamePoint);
     }
+    dropCutsLeavingShortRuns();
     element->GetOutline()->Assign(merged);
     return true;
+}
+
+// A cut closer to an end or to the cut before it than the shortest wall a
+// drawing keeps would leave a sliver of wall, which reading drops: the wall
+// is not cut there.
+void CWallEx::dropCutsLeavingShortRuns()
+{
+    std::vector<CVector2F> points = m_pOutline->Values();
+    if (points.size() < 3)
+        return;
+    std::vector<CVector2F> kept = {points.front()};
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        if (!IsTooShort(kept.back(), points[i]) && !IsTooShort(points[i], points.back()))
+            kept.push_back(points[i]);
+    if (kept.size() + 1 == points.size())
+        return;
+    kept.push_back(points.back());
+    m_pOutline->DeleteAllPoints();
+    for (const CVector2F& point : kept)
+        AddPoint(std::make_unique<CVector2F>(point));
 }
 
 bool CWallEx::IsOnPolyline(CPolylist2F* list)

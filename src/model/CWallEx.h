@@ -176,6 +176,7 @@ private:
     // The alive walls of the house other than this one.
     template <class Visit> void forEachOtherWall(CArchiBaseEx& house, Visit visit);
     bool hasDuplicateOnStory();
+    void dropCutsLeavingShortRuns();
     bool growRun(CVector2F& moving, const CVector2F& fixed, bool vertical, std::vector<CArchiBase*>& run);
     CArchiBase* roomOnSide(int side);
     // The box from the start moved back by the start extension to the end

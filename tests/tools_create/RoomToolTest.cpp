@@ -507,3 +507,27 @@ TEST_F(RoomToolTest, ARoomDrawnWhollyInsideAnotherLeavesTwoRooms)
 }
 
 } // namespace
+
+// A room whose corner lies a few millimetres off its neighbour's leaves no
+// sliver of wall there, neither built on the short edge beside the corner nor
+// cut off the neighbour's wall: reading the drawing would drop it. 10 mm off,
+// the short wall is one a drawing keeps.
+TEST_F(RoomToolTest, ARoomDrawnAFewMillimetresOffANeighboursCornerLeavesNoSliverOfWall)
+{
+    for (const double top : {2735.0, 2725.0, 2740.0, 2720.0}) {
+        SCOPED_TRACE(top);
+        DrawRoom("洋室", {0, 0}, {3640, 2730});
+        DrawRoom("洋室", {3640, 0}, CVector2F(7280.0, top));
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F start, end;
+            wall->GetEndPoints(start, end);
+            EXPECT_TRUE(wall->IsValid()) << start.x << "," << start.y << " - " << end.x << "," << end.y;
+        }
+        EXPECT_EQ(OverlappingWallStretches(AliveWalls()), std::vector<std::string>());
+        EXPECT_EQ(AliveRooms().size(), 2u);
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+        for (CRoomEx* room : AliveRooms())
+            room->SetErased(true);
+    }
+}

@@ -124,8 +124,12 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
     }
     if (reached < 1.0 - kParameterSlack)
         bare.emplace_back(reached, 1.0);
+    // A stretch shorter than any wall a drawing keeps, as where a room's corner
+    // lies a few millimetres off a neighbour's, is left to the walls beside it.
+    const double length = std::sqrt(squared);
     for (const auto& [from, to] : bare)
-        buildWall(room, from == 0.0 ? p : p + edge * from, to == 1.0 ? q : p + edge * to);
+        if ((to - from) * length >= CWallEx::kShortestWall)
+            buildWall(room, from == 0.0 ? p : p + edge * from, to == 1.0 ? q : p + edge * to);
 }
 
 // A wall in line with the edge that runs on past one of its ends would lie
