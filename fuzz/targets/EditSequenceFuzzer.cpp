@@ -10,7 +10,8 @@
 // it, byte for byte; and the step adds none of these faults: two walls lying
 // over each other along a line, a wall end drawn past its end point into no
 // wall, a room without area, floor or ceiling, a place in two rooms, a fitting
-// on no wall. At the end the drawing saved, opened and saved again is the
+// on no wall, a wall that reading the drawing would drop (shorter than 10 mm,
+// or with the ends of another). At the end the drawing saved, opened and saved again is the
 // same .ZCG file and reads back as the plan saved, and undoing every step
 // gives back the new drawing byte for byte.
 //
