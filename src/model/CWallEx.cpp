@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -588,29 +589,42 @@ bool CWallEx::MergeOutlineInto(CArchiBase* element)
         for (const CVector2F& point : m_pOutline->Values())
             merged.InsertPointOnOutline(point, kSamePoint);
     }
-    dropCutsLeavingShortRuns();
+    // A sliver of this wall goes when it lies inside the placed room or along
+    // the placed wall; nothing takes one of the placed wall away.
+    const bool placedIsRoom = element->GetType() == kTypeRoom;
+    DropCutsLeavingShortRuns(*m_pOutline, [&merged, placedIsRoom](const CVector2F& a, const CVector2F& b) {
+        const CVector2F middle = (a + b) / 2.0;
+        const bool onPlaced = merged.IsPointOnOutline(middle, kSamePoint);
+        return placedIsRoom ? !onPlaced && merged.IsPointInside(middle, kSamePoint) : onPlaced;
+    });
+    if (!placedIsRoom)
+        DropCutsLeavingShortRuns(merged, [](const CVector2F&, const CVector2F&) { return false; });
     element->GetOutline()->Assign(merged);
     return true;
 }
 
-// A cut closer to an end or to the cut before it than the shortest wall a
-// drawing keeps would leave a sliver of wall, which reading drops: the wall
-// is not cut there.
-void CWallEx::dropCutsLeavingShortRuns()
+// A cut closer to an end or to the next cut than the shortest wall a drawing
+// keeps would leave a sliver of wall, which reading drops: the line is not cut
+// there, unless `takenAway` says the sliver goes.
+void CWallEx::DropCutsLeavingShortRuns(
+    CPolylist2F& line, const std::function<bool(const CVector2F&, const CVector2F&)>& takenAway)
 {
-    std::vector<CVector2F> points = m_pOutline->Values();
+    std::vector<CVector2F> points = line.Values();
     if (points.size() < 3)
         return;
+    auto staysShort = [&](const CVector2F& a, const CVector2F& b) {
+        return IsTooShort(a, b) && !takenAway(a, b);
+    };
     std::vector<CVector2F> kept = {points.front()};
     for (size_t i = 1; i + 1 < points.size(); ++i)
-        if (!IsTooShort(kept.back(), points[i]) && !IsTooShort(points[i], points.back()))
+        if (!staysShort(kept.back(), points[i]) && !staysShort(points[i], points[i + 1]))
             kept.push_back(points[i]);
     if (kept.size() + 1 == points.size())
         return;
     kept.push_back(points.back());
-    m_pOutline->DeleteAllPoints();
+    line.DeleteAllPoints();
     for (const CVector2F& point : kept)
-        AddPoint(std::make_unique<CVector2F>(point));
+        line.AddPoint(point.x, point.y);
 }
 
 bool CWallEx::IsOnPolyline(CPolylist2F* list)

@@ -5,6 +5,7 @@
 #include "IWallPlacement.h"
 #include "IWallSides.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
     // Whether a wall between the two points is too short to keep: reading a
     // drawing drops such a wall (IsValid), so no edit may leave one.
     static bool IsTooShort(const CVector2F& start, const CVector2F& end);
+    // Takes out of the line the cut points that would leave a run too short
+    // to keep, unless takenAway(a, b) says that run goes anyway.
+    static void
+    DropCutsLeavingShortRuns(CPolylist2F& line,
+                             const std::function<bool(const CVector2F&, const CVector2F&)>& takenAway);
 
     // --- record ---
     void Serialize(CArchive& archive) override;
@@ -176,7 +182,6 @@ private:
     // The alive walls of the house other than this one.
     template <class Visit> void forEachOtherWall(CArchiBaseEx& house, Visit visit);
     bool hasDuplicateOnStory();
-    void dropCutsLeavingShortRuns();
     bool growRun(CVector2F& moving, const CVector2F& fixed, bool vertical, std::vector<CArchiBase*>& run);
     CArchiBase* roomOnSide(int side);
     // The box from the start moved back by the start extension to the end

@@ -30,6 +30,9 @@ protected:
         m_palette.Press(1, category, button, type, width, depth);
         Start(32774);
     }
+
+    // Every wall is one reading the drawing keeps, and none lies over another.
+    void ExpectEveryWallKeptByReading();
 };
 
 TEST_F(RoomToolTest, RectangleRoomGetsFourExteriorWallsInOneStep)
@@ -518,16 +521,44 @@ TEST_F(RoomToolTest, ARoomDrawnAFewMillimetresOffANeighboursCornerLeavesNoSliver
         SCOPED_TRACE(top);
         DrawRoom("洋室", {0, 0}, {3640, 2730});
         DrawRoom("洋室", {3640, 0}, CVector2F(7280.0, top));
-        for (CWallEx* wall : AliveWalls()) {
-            CVector2F start, end;
-            wall->GetEndPoints(start, end);
-            EXPECT_TRUE(wall->IsValid()) << start.x << "," << start.y << " - " << end.x << "," << end.y;
-        }
-        EXPECT_EQ(OverlappingWallStretches(AliveWalls()), std::vector<std::string>());
+        ExpectEveryWallKeptByReading();
         EXPECT_EQ(AliveRooms().size(), 2u);
         for (CWallEx* wall : AliveWalls())
             wall->SetErased(true);
         for (CRoomEx* room : AliveRooms())
             room->SetErased(true);
     }
+}
+
+// The same for walls drawn by hand a few millimetres from another wall's end:
+// one in line over its end still takes its place there; one across it, short
+// of its end, leaves it whole.
+TEST_F(RoomToolTest, AWallDrawnAFewMillimetresFromAnotherWallsEndLeavesNoSliverOfWall)
+{
+    struct Case {
+        CVector2F from;
+        CVector2F to;
+        // The first wall afterwards.
+        CVector2F keptEnd;
+    };
+    for (const Case& c : {Case{{3635, 0}, {7280, 0}, {3635, 0}}, Case{{3635, 0}, {3635, 2730}, {3640, 0}},
+                          Case{{3635, -2730}, {3635, 2730}, {3640, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.to.x << "," << c.to.y);
+        DrawWall({0, 0}, {3640, 0});
+        DrawWall(c.from, c.to);
+        EXPECT_NE(WallBetween({0, 0}, c.keptEnd), nullptr);
+        ExpectEveryWallKeptByReading();
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+    }
+}
+
+void RoomToolTest::ExpectEveryWallKeptByReading()
+{
+    for (CWallEx* wall : AliveWalls()) {
+        CVector2F start, end;
+        wall->GetEndPoints(start, end);
+        EXPECT_TRUE(wall->IsValid()) << start.x << "," << start.y << " - " << end.x << "," << end.y;
+    }
+    EXPECT_EQ(OverlappingWallStretches(AliveWalls()), std::vector<std::string>());
 }
