@@ -11,6 +11,7 @@
 #include "CRoomData.h"
 #include "CRoomShapeBuilder.h"
 #include "CTypedArray.h"
+#include "CWallEx.h"
 #include "GeometryFunctions.h"
 #include "IRoomDialog.h"
 #include "ModelServices.h"
@@ -407,6 +408,10 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
     CPolylist2F cutter;
     other->CopyPointsTo(&cutter);
     m_pOutline->InsertAllCrossings(cutter, kSameEdgeTolerance);
+    // A placed wall is not split into a sliver by a corner lying a few
+    // millimetres from its end: nothing would take that piece away.
+    if (IsWall(other))
+        CWallEx::DropCutsLeavingShortRuns(cutter, [](const CVector2F&, const CVector2F&) { return false; });
     other->GetOutline()->Assign(cutter);
     m_runs.clear();
     if (IsRoom(other)) {
