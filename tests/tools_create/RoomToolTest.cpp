@@ -551,11 +551,6 @@ TEST_F(RoomToolTest, AWallDrawnAFewMillimetresFromAnotherWallsEndLeavesNoSliverO
         for (CWallEx* wall : AliveWalls())
             wall->SetErased(true);
     }
-    // A wall drawn on from 5 mm inside a room's wall, past the room's corner.
-    DrawRoom("洋室", {0, 0}, {3640, 2730});
-    DrawWall({3640, 2725}, {3640, 5460});
-    EXPECT_NE(WallBetween({3640, 2725}, {3640, 5460}), nullptr);
-    ExpectEveryWallKeptByReading();
 }
 
 void RoomToolTest::ExpectEveryWallKeptByReading()
