@@ -251,6 +251,27 @@ TEST_F(WallEditToolTest, AWallInLineWithAShortThickenedWallKeepsItsReach)
     }
 }
 
+// A wall's end that meets no wall keeps the reach that holds another wall's
+// end lying beyond it: the join would draw it back and leave that end
+// reaching into no wall.
+TEST_F(WallEditToolTest, AThickenedWallKeepsTheReachThatHoldsAnotherWallsEnd)
+{
+    DrawWall({0, 0}, {0, 2730});
+    DrawWall({0, 2780}, {3640, 2780});
+    WallBetween({0, 0}, {0, 2730})->m_nEndExtension = 50;
+    WallBetween({0, 2780}, {3640, 2780})->m_nStartExtension = 50;
+    m_wallDialogs.thickness = 240;
+    Select({WallBetween({0, 0}, {0, 2730})});
+    Start(kThickness);
+
+    EXPECT_EQ(WallBetween({0, 0}, {0, 2730})->GetThickness(), 240);
+    EXPECT_EQ(WallBetween({0, 0}, {0, 2730})->m_nEndExtension, 50);
+    EXPECT_EQ(WallBetween({0, 0}, {0, 2730})->m_nStartExtension, 0) << "a free end reaches nowhere";
+    for (CWallEx* wall : AliveWalls())
+        for (const bool atStart : {true, false})
+            EXPECT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *wall->GetStory(), *wall, atStart));
+}
+
 TEST_F(WallEditToolTest, ADoorIsRefittedToTheNewFacesAndAFixtureInTheBodyIsPushedOut)
 {
     DrawWall({0, 0}, {3640, 0});

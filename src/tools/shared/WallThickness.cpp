@@ -224,8 +224,44 @@ bool EndReachesIntoNoWall(CHouse& house, CStoryData& story, CWallEx& wall, bool 
 
 namespace {
 
-void finishChangedWall(CArchiSet* workSet, CPlan& plan, CArchiSet& related, CWallEx& wall)
+// Whether another wall's end that the changed wall's reach at one end held
+// would reach into no wall with the reach the join gave it.
+bool reachHoldsAnotherEnd(CHouse& house, CStoryData& story, CWallEx& wall, bool atStart, int oldReach)
 {
+    int& reach = atStart ? wall.m_nStartExtension : wall.m_nEndExtension;
+    const int joined = reach;
+    std::vector<std::pair<CWallEx*, bool>> left;
+    for (CWallEx* other : wallsOnStory(house, story))
+        for (const bool otherAtStart : {true, false})
+            if (other != &wall && EndReachesIntoNoWall(house, story, *other, otherAtStart))
+                left.emplace_back(other, otherAtStart);
+    reach = oldReach;
+    bool holds = false;
+    for (const auto& [other, otherAtStart] : left)
+        holds = holds || !EndReachesIntoNoWall(house, story, *other, otherAtStart);
+    reach = joined;
+    return holds;
+}
+
+// An end of the changed wall that the join drew back keeps its old reach
+// where another wall's end lay in it, as that end would reach into nothing.
+void keepReachHoldingOtherEnds(CPlan& plan, CWallEx& wall, int oldStart, int oldEnd)
+{
+    CStoryData* story = wall.GetStory();
+    if (!story)
+        return;
+    for (const bool atStart : {true, false}) {
+        const int old = atStart ? oldStart : oldEnd;
+        int& reach = atStart ? wall.m_nStartExtension : wall.m_nEndExtension;
+        if (reach < old && reachHoldsAnotherEnd(plan.GetHouse(), *story, wall, atStart, old))
+            reach = old;
+    }
+}
+
+void finishChangedWall(CArchiSet* workSet, CPlan& plan, CArchiSet& related, CWallEx& wall, int oldStart,
+                       int oldEnd)
+{
+    keepReachHoldingOtherEnds(plan, wall, oldStart, oldEnd);
     wall.BuildShape();
     wall.AfterUpdate();
     fitEndsReachingInto(workSet, plan, wall);
@@ -350,8 +386,10 @@ CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int /*half1*
                     bool keepExtensions)
 {
     std::unique_ptr<CArchiSet> related = collectOnWall(plan, copy);
+    const int oldStart = copy.m_nStartExtension;
+    const int oldEnd = copy.m_nEndExtension;
     joinEnds(&workSet, plan, copy, half2, keepExtensions, &copy);
-    finishChangedWall(&workSet, plan, *related, copy);
+    finishChangedWall(&workSet, plan, *related, copy, oldStart, oldEnd);
     return &copy;
 }
 
@@ -366,9 +404,11 @@ CWallEx* ChangeWallThickness(CPlan& plan, CWallEx& wall, int half1, int half2, b
     wall.SetErased(true);
     created->SetThicknesses(half1, half2);
     // The old wall is gone and the copy not yet in the house: neither is found at the ends.
+    const int oldStart = created->m_nStartExtension;
+    const int oldEnd = created->m_nEndExtension;
     joinEnds(nullptr, plan, *created, half2, keepExtensions, nullptr);
     auto* copy = static_cast<CWallEx*>(plan.GetHouse().AddChild(std::move(created)));
-    finishChangedWall(nullptr, plan, *related, *copy);
+    finishChangedWall(nullptr, plan, *related, *copy, oldStart, oldEnd);
     history.Record(&wall, CObjectEntry::kErased);
     history.Record(copy, CObjectEntry::kCreated);
     return copy;
