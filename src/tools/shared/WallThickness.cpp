@@ -69,21 +69,15 @@ double cross(const CVector2F& u, const CVector2F& v)
     return u.x * v.y - u.y * v.x;
 }
 
-bool runsAlong(CWallEx& wall, CWallEx& other)
-{
-    CVector2F a, b, c, d;
-    return wall.GetEndPoints(a, b) && other.GetEndPoints(c, d) &&
-           std::fabs(cross(unitOf(b - a), unitOf(d - c))) <= kAlongSlack;
-}
-
 // The neighbour's extension at the joint takes the changed wall's half on
 // that side: its start takes half 1, its end half 2. A neighbour in line
 // reaches along the changed wall, not across it: the thickness says nothing
 // of how far it may go, and a short wall would leave it reaching past.
 void fitNeighbourEnd(CWallEx& neighbour, const CVector2F& joint, CWallEx& changed)
 {
-    CVector2F start, end;
-    if (!neighbour.GetEndPoints(start, end) || runsAlong(neighbour, changed))
+    CVector2F start, end, changedStart, changedEnd;
+    if (!neighbour.GetEndPoints(start, end) || !changed.GetEndPoints(changedStart, changedEnd) ||
+        neighbour.IsParallelTo(changedStart, changedEnd))
         return;
     if (joint == start)
         neighbour.m_nStartExtension = changed.GetThickness1();
