@@ -578,6 +578,18 @@ const std::vector<MoveCase>& MoveCases()
          {},
          {},
          {{"ベランダ", {910, 0, 5005, 910}}}},
+        // The room beside reaches 50 mm above the narrow room, and that piece
+        // of its edge is made thick. The wall below it, in line, ends at the
+        // moved corner: it reaches along the thick piece, so it keeps its
+        // reach rather than take the thick piece's half, past that piece's end.
+        {"the top wall of a narrow room in, below a short thick wall in line",
+         {{"洋室", {0, 0, 910, 1820}}, {"洋室", {910, 0, 3640, 1870}}},
+         {},
+         {{0, 1820}, {910, 1820}},
+         {455, 910},
+         {{0, 0, 910, 910}, {910, 0, 3640, 1870}},
+         {},
+         {{{{910, 1820}, {910, 1870}}, 240}}},
     };
     return cases;
 }
