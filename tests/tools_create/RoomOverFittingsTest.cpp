@@ -132,4 +132,35 @@ TEST_F(RoomOverFittingsTest, AnEndThatReachedIntoAWallTheStepErasedIsDrawnBackTo
     }
 }
 
+// A short wall lies in the body of a wall across it, its far end on that
+// wall's face, a hair past it as a turned paste leaves it; the wall in line
+// beyond that end goes. The end is drawn back to the face, not past it.
+TEST_F(RoomOverFittingsTest, AnEndOnTheFaceOfAWallAcrossIsDrawnBackToThatFace)
+{
+    DrawWall({-1820, 0}, {1820, 0});
+    DrawWall({0, 50}, {0, 1820});
+    DrawWall({0, 0}, {0, 50});
+    CWallEx* erased = WallBetween({0, 50}, {0, 1820});
+    CWallEx* piece = WallBetween({0, 0}, {0, 50});
+    ASSERT_NE(erased, nullptr);
+    ASSERT_NE(piece, nullptr);
+    piece->m_nEndExtension = 50;
+    piece->BuildShape();
+    for (CWallEx* wall : AliveWalls())
+        if (wall != erased && wall != piece) {
+            wall->Move(CVector2F(0.0, 1e-9));
+            wall->BuildShape();
+        }
+    CHouseEditor& history = m_plan.GetHistory();
+    history.BeginStep("部屋の作成");
+    erased->SetErased(true);
+    history.Record(erased, CObjectEntry::kErased);
+    WallEndsLeftReaching::DrawThemBack(m_plan.GetHouse(), history, *Story(1));
+    history.EndStep();
+    CWallEx* after = WallBetween({0, 0}, {0, 50});
+    ASSERT_NE(after, nullptr);
+    // Within the millimetre a tip on a face may count as.
+    EXPECT_LE(after->m_nEndExtension, 1);
+}
+
 } // namespace

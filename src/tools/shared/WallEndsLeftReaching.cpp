@@ -53,12 +53,15 @@ bool anyHolds(const std::vector<CWallEx*>& walls, const CWallEx* self, const CVe
 }
 
 // How far the end at `joint`, pointing `outwards`, may reach: to the face of
-// an alive wall it stands in, across it; else not past the joint.
+// an alive wall it stands in, across it; else not past the joint. The tip
+// itself is probed: the body test already lets a tip on a face count, and a
+// probe set back from the tip as well would let it run a millimetre past the
+// face, two where rounding puts the joint a hair off a face.
 int reachWithin(const std::vector<CWallEx*>& walls, const CWallEx* self, const CVector2F& joint,
                 const CVector2F& outwards, int reach)
 {
     for (int kept = reach - 1; kept > 0; --kept)
-        if (anyHolds(walls, self, joint + outwards * (kept - kProbeInset)) &&
+        if (anyHolds(walls, self, joint + outwards * double(kept)) &&
             anyHolds(walls, self, joint + outwards * kProbeInset))
             return kept;
     return 0;
