@@ -1390,6 +1390,35 @@ TEST_F(WallMoveToolTest, AWallEndInTheOldWallsBodyOffItsJointsIsDrawnBackWhenThe
     EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
 }
 
+// The top wall of the lower room runs on 5 mm past the corner where the
+// right wall of the room above starts, as a turned paste can leave it, and
+// reaches into the lower room's right wall. Moved away, that wall leaves the
+// end reaching past the upper room's wall: it is drawn back to that wall's
+// face, not fitted to its thickness from 5 mm further on.
+TEST_F(WallMoveToolTest, AnEndPastTheWallItMeetsIsDrawnBackToItsFaceWhenTheWallItReachedIntoMoves)
+{
+    DrawRoom("洋室", {0, 0}, {2735, 1820});
+    DrawRoom("洋室", {0, 1820}, {2730, 2730});
+    CWallEx* top = WallBetween({0, 1820}, {2730, 1820});
+    ASSERT_NE(top, nullptr);
+    CVector2F* topEnd = top->GetOutline()->GetAt(1);
+    ASSERT_EQ(*topEnd, CVector2F(2730, 1820));
+    *topEnd = CVector2F(2735, 1820);
+    top->BuildShape();
+    ASSERT_EQ(EndsPokingOut(), std::vector<std::string>{});
+
+    StartMoving({2735, 0}, {2735, 1820});
+    Move(1820, 910);
+    Click(1820, 910);
+
+    CWallEx* piece = WallBetween({1820, 1820}, {2735, 1820});
+    ASSERT_NE(piece, nullptr);
+    CVector2F a, b;
+    piece->GetEndPoints(a, b);
+    EXPECT_EQ(a == CVector2F(2735, 1820) ? piece->m_nStartExtension : piece->m_nEndExtension, 45);
+    EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
+}
+
 } // namespace
 
 TEST_F(WallMoveToolTest, TheWallBetweenTheTwoRoomsOfAThreeLdkMovesAloneAndEveryFittingStays)

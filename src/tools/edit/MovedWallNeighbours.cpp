@@ -242,9 +242,7 @@ void MovedWallNeighbours::FitEndsLeftReachingIntoNoWall()
                 });
             if (!stoodOut && std::find(fitted.begin(), fitted.end(), joint.wall) == fitted.end()) {
                 fitted.push_back(joint.wall);
-                // The reach an end kept at a wall of another kind is held by
-                // nothing now: it is fitted to the wall it meets all the same.
-                fitEnd(*joint.wall, joint.at, true);
+                fitEndStandingOut(*joint.wall, joint.at);
             }
         }
     }
@@ -252,11 +250,32 @@ void MovedWallNeighbours::FitEndsLeftReachingIntoNoWall()
 
 void MovedWallNeighbours::fitEnd(CWallEx& wall, const CVector2F& corner, bool anyKind)
 {
-    const std::optional<EndReach> fit = reachWanted(wall, corner, anyKind);
-    std::unique_ptr<CWallEx> fitted = fit ? CloneAs(wall) : nullptr;
+    if (const std::optional<EndReach> fit = reachWanted(wall, corner, anyKind))
+        setReach(wall, *fit);
+}
+
+void MovedWallNeighbours::fitEndStandingOut(CWallEx& wall, const CVector2F& corner)
+{
+    CVector2F start, end;
+    if (!wall.GetEndPoints(start, end))
+        return;
+    const bool atStart = start == corner;
+    // The reach an end kept at a wall of another kind is held by nothing now:
+    // it is fitted to the wall it meets all the same. Where that wall's
+    // thickness still takes it past the face (the end stands off the wall's
+    // line, as a pasted wall's may), it is drawn back to that face.
+    const std::optional<EndReach> fit = reachWanted(wall, corner, true);
+    const int reach = ReachHeld(m_house, m_story, wall, atStart, fit ? fit->reach : reachAt(wall, atStart));
+    if (reach != reachAt(wall, atStart))
+        setReach(wall, {atStart, reach});
+}
+
+void MovedWallNeighbours::setReach(CWallEx& wall, const EndReach& fit)
+{
+    std::unique_ptr<CWallEx> fitted = CloneAs(wall);
     if (!fitted)
         return;
-    reachAt(*fitted, fit->atStart) = fit->reach;
+    reachAt(*fitted, fit.atStart) = fit.reach;
     rememberFittingsOf(wall);
     eraseRecorded(m_history, wall);
     addCopy(std::move(fitted));

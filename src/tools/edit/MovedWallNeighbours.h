@@ -102,6 +102,11 @@ private:
     };
     // Fits the wall's end at the corner as reachWanted says, through a copy.
     void fitEnd(CWallEx& wall, const CVector2F& corner, bool anyKind = false);
+    // Fits an end the move left reaching into no wall to the wall it meets,
+    // of any kind, no further than the walls there hold it.
+    void fitEndStandingOut(CWallEx& wall, const CVector2F& corner);
+    // Gives the wall's end the reach, through a copy.
+    void setReach(CWallEx& wall, const EndReach& fit);
     // Fits the ends of the walls that lie on the stretch from one point up to
     // (not at) the other.
     void fitEndsAlong(const CVector2F& from, const CVector2F& to);

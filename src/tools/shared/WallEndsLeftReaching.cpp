@@ -52,21 +52,6 @@ bool anyHolds(const std::vector<CWallEx*>& walls, const CWallEx* self, const CVe
                        [&](CWallEx* wall) { return wall != self && WallBodyHolds(*wall, point); });
 }
 
-// How far the end at `joint`, pointing `outwards`, may reach: to the face of
-// an alive wall it stands in, across it; else not past the joint. The tip
-// itself is probed: the body test already lets a tip on a face count, and a
-// probe set back from the tip as well would let it run a millimetre past the
-// face, two where rounding puts the joint a hair off a face.
-int reachWithin(const std::vector<CWallEx*>& walls, const CWallEx* self, const CVector2F& joint,
-                const CVector2F& outwards, int reach)
-{
-    for (int kept = reach - 1; kept > 0; --kept)
-        if (anyHolds(walls, self, joint + outwards * double(kept)) &&
-            anyHolds(walls, self, joint + outwards * kProbeInset))
-            return kept;
-    return 0;
-}
-
 } // namespace
 
 namespace WallEndsLeftReaching {
@@ -89,7 +74,7 @@ void DrawThemBack(CHouse& house, CHouseEditor& history, CStoryData& story)
             if (reaches[i] <= 1 || anyHolds(walls.alive, wall, tip) ||
                 !(walls.made.count(wall) || anyHolds(walls.erased, wall, tip)))
                 continue;
-            reaches[i] = reachWithin(walls.alive, wall, joint, outwards, reaches[i]);
+            reaches[i] = ReachHeld(house, story, *wall, i == 0, reaches[i] - 1);
             changed = true;
         }
         if (!changed)

@@ -216,6 +216,23 @@ bool EndReachesIntoNoWall(CHouse& house, CStoryData& story, CWallEx& wall, bool 
     return reach > 1 && !inAnotherWallBody(house, story, &wall, joint + outwards * (reach - 1));
 }
 
+int ReachHeld(CHouse& house, CStoryData& story, CWallEx& wall, bool atStart, int reach)
+{
+    CVector2F a, b;
+    if (!wall.GetEndPoints(a, b) || a == b)
+        return reach;
+    const CVector2F joint = atStart ? a : b;
+    const CVector2F outwards = atStart ? unitOf(a - b) : unitOf(b - a);
+    // The tip itself is probed: the body test already lets a tip on a face
+    // count, and a probe set back from the tip as well would let it run a
+    // millimetre past the face, two where rounding puts the joint a hair off it.
+    for (int kept = reach; kept > 0; --kept)
+        if (inAnotherWallBody(house, story, &wall, joint + outwards * double(kept)) &&
+            inAnotherWallBody(house, story, &wall, joint + outwards * kProbeInset))
+            return kept;
+    return 0;
+}
+
 namespace {
 
 // Whether another wall's end that the changed wall's reach at one end held

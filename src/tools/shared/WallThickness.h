@@ -33,6 +33,11 @@ CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int half1, i
 // no other wall of the story; an end that does not reach never does.
 bool EndReachesIntoNoWall(CHouse& house, CStoryData& story, CWallEx& wall, bool atStart);
 
+// How far the wall's end (its start or its end) may reach, at most `reach`:
+// as far as its tip stays in the other walls of the story, up to their far
+// face; not past its joint when no wall holds it there.
+int ReachHeld(CHouse& house, CStoryData& story, CWallEx& wall, bool atStart, int reach);
+
 // Whether the point lies in the wall's body: between its faces, and along it
 // as far as its ends reach, with a millimetre to spare so that a face counts.
 bool WallBodyHolds(CWallEx& wall, const CVector2F& point);
