@@ -251,6 +251,28 @@ TEST_F(WallEditToolTest, AWallInLineWithAShortThickenedWallKeepsItsReach)
     }
 }
 
+// The thickened wall's own end meeting a short thick wall in line keeps its
+// reach too: the short wall's half would take it past that wall's far end.
+TEST_F(WallEditToolTest, AThickenedWallsEndInLineWithAShortThickWallKeepsItsReach)
+{
+    DrawWall({0, 0}, {3640, 0});
+    DrawWall({3640, 0}, {3690, 0});
+    m_wallDialogs.thickness = 120;
+    Select({WallBetween({3640, 0}, {3690, 0})});
+    Start(kThickness);
+    WallBetween({0, 0}, {3640, 0})->m_nEndExtension = 50;
+    m_wallDialogs.thickness = 180;
+    Select({WallBetween({0, 0}, {3640, 0})});
+    Start(kThickness);
+
+    CWallEx* thickened = WallBetween({0, 0}, {3640, 0});
+    ASSERT_EQ(thickened->GetThickness(), 180);
+    EXPECT_EQ(thickened->m_nEndExtension, 50);
+    for (CWallEx* wall : AliveWalls())
+        for (const bool atStart : {true, false})
+            EXPECT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *wall->GetStory(), *wall, atStart));
+}
+
 // A wall's end that meets no wall keeps the reach that holds another wall's
 // end lying beyond it: the join would draw it back and leave that end
 // reaching into no wall.

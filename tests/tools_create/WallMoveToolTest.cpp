@@ -1,5 +1,6 @@
 #include "CRoomEx.h"
 #include "CRoomPolyProc.h"
+#include "CRoomWallBuilder.h"
 #include "CWallEx.h"
 #include "CWallMoveTransformProc.h"
 #include "EditToolRegistry.h"
@@ -1388,6 +1389,33 @@ TEST_F(WallMoveToolTest, AWallEndInTheOldWallsBodyOffItsJointsIsDrawnBackWhenThe
     ASSERT_EQ(AliveRooms().size(), 1u);
     EXPECT_EQ(Shape(AliveRooms().front()->GetOutline()->Values()), Shape(0, 0, 3640, 1820));
     EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
+}
+
+// A turned paste can leave a point in the middle of a room's edge, a few
+// millimetres short of its corner and off the edge's line by rounding. The
+// wall along the whole edge runs past that point by less than the cuts at an
+// edge's ends leave whole: it covers the stretch up to the point, and
+// building the room's walls again (as a wall move does) lays no second wall
+// over it.
+TEST_F(WallMoveToolTest, AWallRunningPastAPointInTheMiddleOfAnEdgeCoversTheEdgeUpToIt)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    CRoomEx* room = AliveRooms().front();
+    CPolylist2F* outline = room->GetOutline();
+    outline->DeleteAllPoints();
+    for (const CVector2F& corner :
+         {CVector2F(0, 0), CVector2F(3635.0, 1e-9), CVector2F(3640, 0), CVector2F(3640, 2730), CVector2F(0, 2730)})
+        outline->AddPoint(corner.x, corner.y);
+
+    CHouseEditor& history = m_plan.GetHistory();
+    history.BeginStep("移動");
+    CRoomWallBuilder(m_plan.GetHouse(), history, *Story(1)).GenerateWalls(*room);
+    history.EndStep();
+
+    std::vector<std::string> overlaps;
+    WallLines(overlaps);
+    EXPECT_EQ(overlaps, std::vector<std::string>{}) << "collinear walls lying over each other";
+    EXPECT_NE(WallBetween({0, 0}, {3640, 0}), nullptr) << "the wall along the whole edge stays";
 }
 
 // The top wall of the lower room runs on 5 mm past the corner where the

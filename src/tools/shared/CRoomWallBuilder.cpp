@@ -42,6 +42,14 @@ bool isOutdoor(CArchiBase* room)
     return IsRoomNamedAnyOf(room, {"ポーチ", "ベランダ", "土地", "バルコニー"});
 }
 
+// Whether the point lies on the line through p and q, within a millimetre.
+bool onLineThrough(const CVector2F& p, const CVector2F& q, const CVector2F& point)
+{
+    const CVector2F direction = (q - p) / (q - p).Length();
+    const CVector2F offset = point - p;
+    return std::fabs(direction.x * offset.y - direction.y * offset.x) < 1.0;
+}
+
 bool insideParameterRange(double t)
 {
     return t > -kParameterSlack && t < 1.0 + kParameterSlack;
@@ -101,10 +109,13 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
     for (CArchiBase* element : wallsNearEdge(p, q))
         if (auto* wall = dynamic_cast<CWallEx*>(element))
             cutAtEdgeEnds(*wall, p, q);
+    // A wall in line covers what it spans of the edge. Cut at the edge's ends,
+    // one runs on past an end only by less than the join distance, as where a
+    // point in the middle of a longer edge lies a few millimetres off its corner.
     for (CArchiBase* element : wallsNearEdge(p, q)) {
         auto* wall = dynamic_cast<CWallEx*>(element);
         CVector2F a, b;
-        if (!wall || !wall->GetEndPoints(a, b) || !IsSegmentOnEdge(p, q, a, b))
+        if (!wall || !wall->GetEndPoints(a, b) || !onLineThrough(p, q, a) || !onLineThrough(p, q, b))
             continue;
         const double atA = along(a);
         const double atB = along(b);
@@ -144,11 +155,7 @@ void CRoomWallBuilder::cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CV
     const CVector2F edge = q - p;
     const double length = edge.Length();
     const CVector2F direction = edge / length;
-    auto offLine = [&](const CVector2F& point) {
-        const CVector2F offset = point - p;
-        return std::fabs(direction.x * offset.y - direction.y * offset.x) >= 1.0;
-    };
-    if (offLine(a) || offLine(b))
+    if (!onLineThrough(p, q, a) || !onLineThrough(p, q, b))
         return;
     const double atA = (a - p).Dot(direction);
     const double atB = (b - p).Dot(direction);

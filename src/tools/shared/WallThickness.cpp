@@ -104,6 +104,15 @@ void adjustNeighbour(CArchiSet* workSet, CPlan& plan, CWallEx& neighbour, const 
     addRecorded(plan.GetHouse(), history, std::move(copy));
 }
 
+// The reach of the wall's end into the wall met there: that wall's half on
+// the side the end meets. An end meeting a wall in line reaches along it, as
+// far as it did: the thickness says nothing of how far, and a short wall
+// would leave it reaching past.
+int joinedReach(CWallEx& met, const CVector2F& start, const CVector2F& end, int half, int old)
+{
+    return met.IsParallelTo(start, end) ? old : half;
+}
+
 // Sets the wall's end extensions: both `outer` when they are kept, else
 // into the walls of its kind that meet its ends, which follow it.
 void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool keepExtensions,
@@ -114,6 +123,8 @@ void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool ke
         wall.m_nEndExtension = outer;
         return;
     }
+    const int oldStart = wall.m_nStartExtension;
+    const int oldEnd = wall.m_nEndExtension;
     wall.m_nStartExtension = 0;
     wall.m_nEndExtension = 0;
     CVector2F start, end;
@@ -126,7 +137,7 @@ void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool ke
     auto* atEnd =
         dynamic_cast<CWallEx*>(history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
     if (atStart && atStart->GetWallKind() == wall.GetWallKind()) {
-        wall.m_nStartExtension = atStart->GetThickness1();
+        wall.m_nStartExtension = joinedReach(*atStart, start, end, atStart->GetThickness1(), oldStart);
         adjustNeighbour(workSet, plan, *atStart, [&](CWallEx& met) { fitNeighbourEnd(met, start, wall); });
     }
     // The start neighbour may have been replaced; look again.
@@ -134,7 +145,7 @@ void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool ke
         atEnd = dynamic_cast<CWallEx*>(
             history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
     if (atEnd && atEnd->GetWallKind() == wall.GetWallKind()) {
-        wall.m_nEndExtension = atEnd->GetThickness2();
+        wall.m_nEndExtension = joinedReach(*atEnd, start, end, atEnd->GetThickness2(), oldEnd);
         adjustNeighbour(workSet, plan, *atEnd, [&](CWallEx& met) { fitNeighbourEnd(met, end, wall); });
     }
 }
