@@ -195,26 +195,30 @@ TEST_F(WallEditToolTest, AWallEndReachingIntoAThinnedWallIsDrawnBackToItsFace)
 {
     const std::pair<CVector2F, CVector2F> below = {{3640, -910}, {3640, 0}};
     const std::pair<CVector2F, CVector2F> above = {{3640, 0}, {3640, 910}};
-    for (const auto& [a, b] : {below, above}) {
-        SCOPED_TRACE(a.y);
-        // The wall across reaches into the thickened wall as a joined end does.
-        DrawWall({3640, 0}, {6370, 0});
-        DrawWall(below.first, below.second);
-        DrawWall(above.first, above.second);
-        m_wallDialogs.thickness = 200;
-        Select({WallBetween(a, b)});
-        Start(kThickness);
-        WallBetween({3640, 0}, {6370, 0})->m_nStartExtension = 100;
+    // The wall across of the same kind, or a balcony's open wall: drawn back
+    // all the same, as nothing else holds its end.
+    for (const int acrossKind : {0, 2})
+        for (const auto& [a, b] : {below, above}) {
+            SCOPED_TRACE(testing::Message() << a.y << " kind " << acrossKind);
+            // The wall across reaches into the thickened wall as a joined end does.
+            DrawWall({3640, 0}, {6370, 0});
+            DrawWall(below.first, below.second);
+            DrawWall(above.first, above.second);
+            m_wallDialogs.thickness = 200;
+            Select({WallBetween(a, b)});
+            Start(kThickness);
+            WallBetween({3640, 0}, {6370, 0})->m_nStartExtension = 100;
+            WallBetween({3640, 0}, {6370, 0})->SetWallKind(acrossKind);
 
-        m_wallDialogs.thickness = 100;
-        Select({WallBetween(a, b)});
-        Start(kThickness);
-        EXPECT_EQ(WallBetween({3640, 0}, {6370, 0})->m_nStartExtension, 50);
-        ASSERT_TRUE(m_plan.GetHistory().Undo());
-        EXPECT_EQ(WallBetween({3640, 0}, {6370, 0})->m_nStartExtension, 100);
-        for (CWallEx* wall : AliveWalls())
-            wall->SetErased(true);
-    }
+            m_wallDialogs.thickness = 100;
+            Select({WallBetween(a, b)});
+            Start(kThickness);
+            EXPECT_EQ(WallBetween({3640, 0}, {6370, 0})->m_nStartExtension, 50);
+            ASSERT_TRUE(m_plan.GetHistory().Undo());
+            EXPECT_EQ(WallBetween({3640, 0}, {6370, 0})->m_nStartExtension, 100);
+            for (CWallEx* wall : AliveWalls())
+                wall->SetErased(true);
+        }
 }
 
 // A wall in line with a thickened wall reaches along it, not across: a short

@@ -170,10 +170,11 @@ bool inAnotherWallBody(CHouse& house, CStoryData& story, const CWallEx* self, co
     return false;
 }
 
-// The ends of walls of the changed wall's kind that meet its centre line and
-// reached into its old body: one now standing out of a thinner wall is drawn
-// back to the face it points at, as a joined end reaches. Other ends, held by
-// the wall or another one, and ends running along its line stay.
+// The ends of walls that meet the changed wall's centre line and reached into
+// its old body: one now standing out of a thinner wall is drawn back to the
+// face it points at, as a joined end reaches, whatever its kind (an end of
+// another kind keeps its reach only while something holds it). Other ends,
+// held by the wall or another one, and ends running along its line stay.
 void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
 {
     CVector2F start, end;
@@ -190,8 +191,7 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
     std::vector<Poking> poking;
     for (CWallEx* wall : wallsOnStory(plan.GetHouse(), *story)) {
         CVector2F a, b;
-        if (wall == &changed || wall->GetWallKind() != changed.GetWallKind() || !wall->GetEndPoints(a, b) ||
-            a == b)
+        if (wall == &changed || !wall->GetEndPoints(a, b) || a == b)
             continue;
         for (const bool atStart : {true, false}) {
             const CVector2F joint = atStart ? a : b;
