@@ -5,7 +5,20 @@
 
 namespace {
 
-class RoomOverFittingsTest : public WallEditTestBed {};
+class RoomOverFittingsTest : public WallEditTestBed {
+protected:
+    // Erases the wall in a step of its own, as a room drawn over it would, and
+    // draws back the ends left reaching into it.
+    void EraseAndDrawBack(CWallEx* erased)
+    {
+        CHouseEditor& history = m_plan.GetHistory();
+        history.BeginStep("部屋の作成");
+        erased->SetErased(true);
+        history.Record(erased, CObjectEntry::kErased);
+        WallEndsLeftReaching::DrawThemBack(m_plan.GetHouse(), history, *Story(1));
+        history.EndStep();
+    }
+};
 
 // A 洋室 and a 和室 side by side with their walls, a door in the shared wall
 // from y = 853.5 to 1876.5 and a window in the bottom wall from x = 910 to
@@ -116,17 +129,12 @@ TEST_F(RoomOverFittingsTest, AnEndThatReachedIntoAWallTheStepErasedIsDrawnBackTo
         CWallEx* standing = WallBetween(CVector2F(0, 0) + offset, CVector2F(0, 1820) + offset);
         ASSERT_NE(standing, nullptr);
         standing->m_nStartExtension = 50;
-        CHouseEditor& history = m_plan.GetHistory();
-        history.BeginStep("部屋の作成");
-        erased->SetErased(true);
-        history.Record(erased, CObjectEntry::kErased);
-        WallEndsLeftReaching::DrawThemBack(m_plan.GetHouse(), history, *Story(1));
-        history.EndStep();
+        EraseAndDrawBack(erased);
         CWallEx* after = WallBetween(CVector2F(0, 0) + offset, CVector2F(0, 1820) + offset);
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(after->m_nStartExtension, c.reachAfter);
         EXPECT_EQ(after->m_nEndExtension, standing->m_nEndExtension);
-        history.Undo();
+        m_plan.GetHistory().Undo();
         EXPECT_TRUE(standing->IsAlive() && standing->m_nStartExtension == 50) << "one undo gives it back";
         offset = offset + CVector2F(0, 9100);
     }
@@ -151,12 +159,7 @@ TEST_F(RoomOverFittingsTest, AnEndOnTheFaceOfAWallAcrossIsDrawnBackToThatFace)
             wall->Move(CVector2F(0.0, 1e-9));
             wall->BuildShape();
         }
-    CHouseEditor& history = m_plan.GetHistory();
-    history.BeginStep("部屋の作成");
-    erased->SetErased(true);
-    history.Record(erased, CObjectEntry::kErased);
-    WallEndsLeftReaching::DrawThemBack(m_plan.GetHouse(), history, *Story(1));
-    history.EndStep();
+    EraseAndDrawBack(erased);
     CWallEx* after = WallBetween({0, 0}, {0, 50});
     ASSERT_NE(after, nullptr);
     // Within the millimetre a tip on a face may count as.
