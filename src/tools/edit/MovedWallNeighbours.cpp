@@ -310,15 +310,12 @@ MovedWallNeighbours::reachWanted(CWallEx& wall, const CVector2F& corner, bool an
     // An end meeting a wall of another kind keeps its reach, as when it was drawn.
     if (met && met->GetWallKind() != wall.GetWallKind() && !anyKind)
         return std::nullopt;
-    // A wall in line reaches along the one it meets: that wall's thickness says
-    // nothing of how far, and a short one would leave it reaching past its end.
-    if (met && met->IsParallelTo(start, end))
-        return std::nullopt;
     const bool atStart = start == corner;
-    const int reach = !met ? 0 : atStart ? met->GetThickness1() : met->GetThickness2();
-    if (reach == reachAt(wall, atStart))
+    // An end meeting a wall in line keeps its reach.
+    const std::optional<int> reach = met ? JoinedReach(wall, *met, atStart) : 0;
+    if (!reach || *reach == reachAt(wall, atStart))
         return std::nullopt;
-    return EndReach{atStart, reach};
+    return EndReach{atStart, *reach};
 }
 
 std::vector<CWallEx*> MovedWallNeighbours::aliveWalls()

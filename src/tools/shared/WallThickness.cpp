@@ -69,20 +69,19 @@ double cross(const CVector2F& u, const CVector2F& v)
     return u.x * v.y - u.y * v.x;
 }
 
-// The neighbour's extension at the joint takes the changed wall's half on
-// that side: its start takes half 1, its end half 2. A neighbour in line
-// reaches along the changed wall, not across it: the thickness says nothing
-// of how far it may go, and a short wall would leave it reaching past.
+// The neighbour's end at the joint reaches into the changed wall as a joined
+// end does; one in line keeps its reach.
 void fitNeighbourEnd(CWallEx& neighbour, const CVector2F& joint, CWallEx& changed)
 {
-    CVector2F start, end, changedStart, changedEnd;
-    if (!neighbour.GetEndPoints(start, end) || !changed.GetEndPoints(changedStart, changedEnd) ||
-        neighbour.IsParallelTo(changedStart, changedEnd))
+    CVector2F start, end;
+    if (!neighbour.GetEndPoints(start, end))
         return;
     if (joint == start)
-        neighbour.m_nStartExtension = changed.GetThickness1();
+        neighbour.m_nStartExtension =
+            JoinedReach(neighbour, changed, true).value_or(neighbour.m_nStartExtension);
     if (joint == end)
-        neighbour.m_nEndExtension = changed.GetThickness2();
+        neighbour.m_nEndExtension =
+            JoinedReach(neighbour, changed, false).value_or(neighbour.m_nEndExtension);
 }
 
 // Adjusts a neighbour by the edit: in place when the work set changes it
@@ -102,15 +101,6 @@ void adjustNeighbour(CArchiSet* workSet, CPlan& plan, CWallEx& neighbour, const 
     edit(*copy);
     eraseRecorded(history, neighbour);
     addRecorded(plan.GetHouse(), history, std::move(copy));
-}
-
-// The reach of the wall's end into the wall met there: that wall's half on
-// the side the end meets. An end meeting a wall in line reaches along it, as
-// far as it did: the thickness says nothing of how far, and a short wall
-// would leave it reaching past.
-int joinedReach(CWallEx& met, const CVector2F& start, const CVector2F& end, int half, int old)
-{
-    return met.IsParallelTo(start, end) ? old : half;
 }
 
 // Sets the wall's end extensions: both `outer` when they are kept, else
@@ -137,7 +127,7 @@ void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool ke
     auto* atEnd =
         dynamic_cast<CWallEx*>(history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
     if (atStart && atStart->GetWallKind() == wall.GetWallKind()) {
-        wall.m_nStartExtension = joinedReach(*atStart, start, end, atStart->GetThickness1(), oldStart);
+        wall.m_nStartExtension = JoinedReach(wall, *atStart, true).value_or(oldStart);
         adjustNeighbour(workSet, plan, *atStart, [&](CWallEx& met) { fitNeighbourEnd(met, start, wall); });
     }
     // The start neighbour may have been replaced; look again.
@@ -145,7 +135,7 @@ void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool ke
         atEnd = dynamic_cast<CWallEx*>(
             history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
     if (atEnd && atEnd->GetWallKind() == wall.GetWallKind()) {
-        wall.m_nEndExtension = joinedReach(*atEnd, start, end, atEnd->GetThickness2(), oldEnd);
+        wall.m_nEndExtension = JoinedReach(wall, *atEnd, false).value_or(oldEnd);
         adjustNeighbour(workSet, plan, *atEnd, [&](CWallEx& met) { fitNeighbourEnd(met, end, wall); });
     }
 }
@@ -225,6 +215,14 @@ bool EndReachesIntoNoWall(CHouse& house, CStoryData& story, CWallEx& wall, bool 
     const CVector2F joint = atStart ? a : b;
     const CVector2F outwards = atStart ? unitOf(a - b) : unitOf(b - a);
     return reach > 1 && !inAnotherWallBody(house, story, &wall, joint + outwards * (reach - 1));
+}
+
+std::optional<int> JoinedReach(CWallEx& wall, CWallEx& met, bool atStart)
+{
+    CVector2F start, end;
+    if (wall.GetEndPoints(start, end) && met.IsParallelTo(start, end))
+        return std::nullopt;
+    return atStart ? met.GetThickness1() : met.GetThickness2();
 }
 
 int ReachHeld(CHouse& house, CStoryData& story, CWallEx& wall, bool atStart, int reach)

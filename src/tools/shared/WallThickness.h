@@ -2,6 +2,8 @@
 
 #include "CVector2F.h"
 
+#include <optional>
+
 class CArchiBase;
 class CArchiSet;
 class CHouse;
@@ -32,6 +34,12 @@ CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int half1, i
 // Whether the wall's end (its start or its end) reaches past its joint into
 // no other wall of the story; an end that does not reach never does.
 bool EndReachesIntoNoWall(CHouse& house, CStoryData& story, CWallEx& wall, bool atStart);
+
+// How far the wall's end (its start or its end) reaches into the wall it
+// meets: that wall's half 1 for a start, half 2 for an end. Nothing for a wall
+// in line, which the end reaches along: the thickness says nothing of how
+// far, and a short wall would leave it reaching past its far end.
+std::optional<int> JoinedReach(CWallEx& wall, CWallEx& met, bool atStart);
 
 // How far the wall's end (its start or its end) may reach, at most `reach`:
 // as far as its tip stays in the other walls of the story, up to their far
