@@ -258,3 +258,35 @@ TEST(MirrorTool, MirroredWallsReplaceTheWallsTheyLandOnAndAMoveLeavesTheRoomThat
         EXPECT_TRUE(AWallLiesAlong(bench, {3640, 0}, {3640, 2730})) << "the 和室 keeps its wall";
     }
 }
+
+// A wall a few millimetres off the edge of the room beside it finds that room
+// on its side, but is not its wall: a move takes it away rather than leaving
+// it behind next to the room's own wall, where reading the drawing would drop
+// both. The move tool leaves outer walls by the same rule.
+TEST(MirrorTool, AMoveTakesAwayAWallThatOnlyRunsBesideTheRoomThatStays)
+{
+    constexpr int kMove = 32832;
+    for (int command : {kVerticalMove, kMove})
+        for (double gap : {5.0, 10.0}) {
+            SCOPED_TRACE(command);
+            SCOPED_TRACE(gap);
+            EditBench bench;
+            CRoomEx* western = bench.AddRoom("洋室", 0, 0, 3640 - gap, 2730);
+            std::vector<CWallEx*> walls = bench.AddWallsAround(0, 0, 3640 - gap, 2730);
+            bench.AddRoom("和室", 3640, 0, 7280, 2730);
+            bench.AddWallsAround(3640, 0, 7280, 2730);
+            bench.Selection().Add(western, 0);
+            for (CWallEx* wall : walls)
+                bench.Selection().Add(wall, 0);
+            bench.Start(command);
+            if (command == kMove)
+                bench.Click(0, 0);
+            bench.Send(ToolEvent::MouseMove, -1820, 0);
+            bench.Click(-1820, 0);
+
+            ASSERT_FALSE(western->IsAlive()) << "the room moved";
+            EXPECT_FALSE(AWallLiesAlong(bench, CVector2F(3640 - gap, 0.0), CVector2F(3640 - gap, 2730.0)))
+                << "the moved room's wall is not left behind";
+            EXPECT_TRUE(AWallLiesAlong(bench, {3640, 0}, {3640, 2730})) << "the 和室 keeps its own wall";
+        }
+}

@@ -8,6 +8,7 @@
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CPointPtrArray.h"
+#include "CPolylist2F.h"
 #include "CRoomFinish.h"
 #include "CStoryData.h"
 #include "CWallEx.h"
@@ -44,6 +45,21 @@ void rebuild(CArchiBase& element)
 {
     element.BuildShape();
     element.AfterUpdate();
+}
+
+// How far off a room's edge a wall still lies on it: pasted and turned
+// copies land a hair off the grid.
+constexpr double kOnEdgeTolerance = 1.0;
+
+// The room found beside a wall is probed a little way off its middle, so a
+// wall running a few millimetres beside the room's edge finds it too; it is
+// that room's wall only when it lies on the room's outline.
+bool liesOnOutlineOf(CWallEx& wall, CArchiBase& room)
+{
+    CVector2F middle;
+    wall.GetMidPoint(&middle);
+    CPolylist2F* outline = room.GetOutline();
+    return outline && outline->IsPointOnOutline(middle, kOnEdgeTolerance);
 }
 
 } // namespace
@@ -111,7 +127,7 @@ void ElementPlacement::LeaveOuterWall(CWallEx& wall)
 {
     CArchiBase* room1 = wall.GetRoom1();
     CArchiBase* room2 = wall.GetRoom2();
-    if ((room1 != nullptr) == (room2 != nullptr))
+    if ((room1 != nullptr) == (room2 != nullptr) || !liesOnOutlineOf(wall, room1 ? *room1 : *room2))
         return;
     std::unique_ptr<CArchiBase> copy = AliveClone(wall, m_story);
     auto* outer = dynamic_cast<CWallEx*>(copy.get());

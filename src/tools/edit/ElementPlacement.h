@@ -34,7 +34,8 @@ public:
     // Originals are recorded as erased (a move); off for copies.
     void SetReplacingOriginals(bool replacing) { m_replacingOriginals = replacing; }
 
-    // A wall with a room on one side only stays behind as that room's outer wall.
+    // A wall with a room on one side only, lying on that room's outline, stays
+    // behind as the room's outer wall.
     void LeaveOuterWall(CWallEx& wall);
     // LeaveOuterWall for every wall of hidden `elements`, unless the selection
     // (its `classification`, CArchiSet::Classify) holds walls without rooms.
