@@ -1403,8 +1403,8 @@ TEST_F(WallMoveToolTest, AWallRunningPastAPointInTheMiddleOfAnEdgeCoversTheEdgeU
     CRoomEx* room = AliveRooms().front();
     CPolylist2F* outline = room->GetOutline();
     outline->DeleteAllPoints();
-    for (const CVector2F& corner :
-         {CVector2F(0, 0), CVector2F(3635.0, 1e-9), CVector2F(3640, 0), CVector2F(3640, 2730), CVector2F(0, 2730)})
+    for (const CVector2F& corner : {CVector2F(0, 0), CVector2F(3635.0, 1e-9), CVector2F(3640, 0),
+                                    CVector2F(3640, 2730), CVector2F(0, 2730)})
         outline->AddPoint(corner.x, corner.y);
 
     CHouseEditor& history = m_plan.GetHistory();
@@ -1444,6 +1444,40 @@ TEST_F(WallMoveToolTest, AnEndPastTheWallItMeetsIsDrawnBackToItsFaceWhenTheWallI
     CVector2F a, b;
     piece->GetEndPoints(a, b);
     EXPECT_EQ(a == CVector2F(2735, 1820) ? piece->m_nStartExtension : piece->m_nEndExtension, 45);
+    EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
+}
+
+// A delete may leave a wall end reaching into nothing, and a move leaves such
+// an end alone while it keeps its reach. Here an L-shaped room's inner wall
+// reaches 150 mm past the wall below it, as where a thick wall was deleted.
+// Moving the room's far wall onto the inner one closes the arm and takes the
+// wall below away; the moved wall lands on the inner one and brings its own
+// reach to that end. The move changed the end, so it is fitted.
+TEST_F(WallMoveToolTest, AnEndReachingIntoNothingBeforeIsFittedWhenTheMoveChangesItsReach)
+{
+    DrawRoom("洋室", {0, 0}, {3640, 2730});
+    DrawRoom("台所", {1820, 0}, {3640, 1820});
+    for (CRoomEx* room : AliveRooms())
+        if (room->GetOutline()->GetCount() == 4)
+            room->SetErased(true);
+    for (CWallEx* wall : {WallBetween({1820, 0}, {3640, 0}), WallBetween({3640, 0}, {3640, 1820})}) {
+        ASSERT_NE(wall, nullptr);
+        wall->SetErased(true);
+    }
+    CWallEx* inner = WallBetween({1820, 0}, {1820, 1820});
+    ASSERT_NE(inner, nullptr);
+    CVector2F a, b;
+    inner->GetEndPoints(a, b);
+    (a == CVector2F(1820, 0) ? inner->m_nStartExtension : inner->m_nEndExtension) = 150;
+    inner->BuildShape();
+    ASSERT_EQ(EndsPokingOut(), std::vector<std::string>{"at 1820, 0 by 150"});
+
+    StartMoving({0, 0}, {0, 2730});
+    Move(1820, 1365);
+    Click(1820, 1365);
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(Shape(AliveRooms().front()->GetOutline()->Values()), Shape(1820, 1820, 3640, 2730));
     EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
 }
 

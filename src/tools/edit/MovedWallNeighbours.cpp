@@ -225,7 +225,8 @@ std::vector<MovedWallNeighbours::Joint> MovedWallNeighbours::endsReachingIntoNoW
         if (wall->GetEndPoints(start, end))
             for (const bool atStart : {true, false})
                 if (EndReachesIntoNoWall(m_house, m_story, *wall, atStart))
-                    ends.push_back({wall, atStart ? start : end, atStart ? end : start});
+                    ends.push_back(
+                        {wall, atStart ? start : end, atStart ? end : start, reachAt(*wall, atStart)});
     }
     return ends;
 }
@@ -238,7 +239,7 @@ void MovedWallNeighbours::FitEndsLeftReachingIntoNoWall()
         for (const Joint& joint : endsReachingIntoNoWall()) {
             const bool stoodOut =
                 std::any_of(m_standingOut.begin(), m_standingOut.end(), [&joint](const Joint& was) {
-                    return was.at == joint.at && was.from == joint.from;
+                    return was.at == joint.at && was.from == joint.from && was.reach == joint.reach;
                 });
             if (!stoodOut && std::find(fitted.begin(), fitted.end(), joint.wall) == fitted.end()) {
                 fitted.push_back(joint.wall);

@@ -55,11 +55,13 @@ public:
 
 private:
     std::vector<CWallEx*> aliveWalls();
-    // A wall end: the wall, the end point, and the wall's other end.
+    // A wall end: the wall, the end point, the wall's other end, and how far
+    // the end reaches.
     struct Joint {
         CWallEx* wall = nullptr;
         CVector2F at;
         CVector2F from;
+        int reach = 0;
     };
     std::vector<Joint> endsReachingIntoNoWall();
     // The point up to which the stretch from a towards b lies bare of walls in
@@ -118,6 +120,7 @@ private:
     CHouseEditor& m_history;
     CStoryData& m_story;
     std::vector<CFittingEx*> m_fittings;
-    // The ends that reached into no wall before the move, by their points.
+    // The ends that reached into no wall before the move, by their points and
+    // reach: one the move gave another reach is its own to fit.
     std::vector<Joint> m_standingOut;
 };
