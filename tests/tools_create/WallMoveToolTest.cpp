@@ -700,6 +700,22 @@ const std::vector<MoveSequence>& MoveSequences()
           {{{3640, 0}, {3640, 1820}}, {4550, 910}}},
          {{0, 0, 4550, 1820}, {{4550, 0}, {5460, 0}, {5460, 3640}, {3640, 3640}, {3640, 1820}, {4550, 1820}}},
          {}},
+        // The arm's end wall moved past the arm's far side into the rest of
+        // the room: the room gives up the arm and a notch where the wall went.
+        {"an arm taken in, then its end wall moved past its far side into the room",
+         {{"洋室", {0, 0, 3640, 1820}}, {"和室", {3640, 0, 5460, 3640}}, {"洋室", {1820, 1820, 3640, 2730}}},
+         {},
+         {{{{3640, 1820}, {3640, 2730}}, {1820, 2275}}, {{{1820, 1820}, {1820, 2730}}, {4550, 2275}}},
+         {{0, 0, 3640, 1820},
+          {{3640, 0},
+           {5460, 0},
+           {5460, 3640},
+           {3640, 3640},
+           {3640, 2730},
+           {4550, 2730},
+           {4550, 1820},
+           {3640, 1820}}},
+         {}},
         // A wall drawn on up from the right corner takes the room's edge when
         // the top wall moves up, which leaves the edge in two walls; then the
         // top wall comes back down to just above the joint, to 10 mm above it,
@@ -1255,8 +1271,9 @@ TEST_F(WallMoveToolTest, AnOutlineThatWouldCrossItselfIsRefusedAndTheToolStays)
 
 // Moves that cannot reshape a room: an outer wall moved onto the room's
 // opposite side, or past it, would leave a room without area or one turned
-// over onto the room beside it; a wall drawn by hand inside a room is no edge
-// of it.
+// over onto the room beside it, and so would the end wall of an arm moved past
+// the arm's far side, though the rest of the room keeps the outline from
+// crossing itself; a wall drawn by hand inside a room is no edge of it.
 TEST_F(WallMoveToolTest, AMoveThatCannotReshapeTheRoomIsRefusedAndTheToolStays)
 {
     struct Refused {
@@ -1265,8 +1282,19 @@ TEST_F(WallMoveToolTest, AMoveThatCannotReshapeTheRoomIsRefusedAndTheToolStays)
         std::vector<Segment> freeWalls;
         Segment wall;
         CVector2F target;
+        // Moves made first, each the wall between two points and where it goes.
+        std::vector<std::pair<Segment, CVector2F>> movesBefore = {};
     };
     const Segment kOuter = {{7280, 0}, {7280, 2730}};
+    // A small room in the corner of a larger one, grown to the right, its
+    // bottom left wall moved down and its top left wall onto the old bottom:
+    // what is left of its top right is an arm standing on one point of the
+    // rest, the larger room around it.
+    const std::vector<DrawnRoom> kArmRooms = {{"和室", {0, 0, 3640, 3640}}, {"洋室", {0, 1820, 1365, 2730}}};
+    const std::vector<std::pair<Segment, CVector2F>> kArmMoves = {
+        {{{1365, 1820}, {1365, 2730}}, {1820, 2275}},
+        {{{0, 1820}, {1365, 1820}}, {700, 1365}},
+        {{{0, 2730}, {1365, 2730}}, {700, 1820}}};
     for (const Refused& c : std::vector<Refused>{
              {"onto the opposite side", kPair, {}, kOuter, {3640, 1000}},
              {"past the opposite side", kPair, {}, kOuter, {2730, 1000}},
@@ -1275,9 +1303,22 @@ TEST_F(WallMoveToolTest, AMoveThatCannotReshapeTheRoomIsRefusedAndTheToolStays)
               {{{0, 1365}, {1820, 1365}}},
               {{0, 1365}, {1820, 1365}},
               {910, 1820}},
+             {"an arm's end wall past its far side",
+              kArmRooms,
+              {},
+              {{1365, 2730}, {1820, 2730}},
+              {1600, 1365},
+              kArmMoves},
          }) {
         SCOPED_TRACE(c.name);
         DrawRoomsAndWalls(c.rooms, c.freeWalls);
+        for (const auto& [wall, target] : c.movesBefore) {
+            const int steps = UndoSteps();
+            StartMoving(wall.first, wall.second);
+            Move(target.x, target.y);
+            Click(target.x, target.y);
+            ASSERT_EQ(UndoSteps(), steps + 1) << "a move made first";
+        }
         const auto before = PlanState();
         const int steps = UndoSteps();
 

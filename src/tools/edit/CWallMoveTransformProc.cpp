@@ -76,6 +76,51 @@ bool isSoundReshape(const std::vector<CVector2F>& before, const std::vector<CVec
     return std::fabs(is) >= kLeastTwiceArea && (was < 0) == (is < 0);
 }
 
+// Whether the segment from p to q runs into the box between the corners low
+// and high deeper than the outline tolerance.
+bool entersBox(const CVector2F& p, const CVector2F& q, const CVector2F& low, const CVector2F& high)
+{
+    const double from[2] = {p.x, p.y};
+    const double way[2] = {q.x - p.x, q.y - p.y};
+    const double lows[2] = {low.x + kSamePoint, low.y + kSamePoint};
+    const double highs[2] = {high.x - kSamePoint, high.y - kSamePoint};
+    double first = 0.0;
+    double last = 1.0;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (lows[axis] >= highs[axis])
+            return false;
+        if (way[axis] == 0.0) {
+            if (from[axis] <= lows[axis] || from[axis] >= highs[axis])
+                return false;
+            continue;
+        }
+        const double enters = (lows[axis] - from[axis]) / way[axis];
+        const double leaves = (highs[axis] - from[axis]) / way[axis];
+        first = std::max(first, std::min(enters, leaves));
+        last = std::min(last, std::max(enters, leaves));
+    }
+    return first < last;
+}
+
+// Whether the room's own outline runs through the stretch the wall sweeps
+// over, not only along its sides: the moved edge would pass that edge of the
+// room and turn the part beyond it over onto what lies there, a room beside or
+// the room itself, which the reshaped outline cannot show even where it does
+// not cross itself.
+bool sweepsOverOutline(const std::vector<CVector2F>& outline, const std::vector<CVector2F>& swept)
+{
+    CVector2F low = swept.front();
+    CVector2F high = swept.front();
+    for (const CVector2F& point : swept) {
+        low = CVector2F(std::min(low.x, point.x), std::min(low.y, point.y));
+        high = CVector2F(std::max(high.x, point.x), std::max(high.y, point.y));
+    }
+    for (size_t i = 0; i < outline.size(); ++i)
+        if (entersBox(outline[i], outline[(i + 1) % outline.size()], low, high))
+            return true;
+    return false;
+}
+
 // The outline without the points where it turns straight back on itself: a
 // part of the room that the moved wall closes to no width, as when it lands on
 // the opposite side of a narrow arm, leaves such a fold, and the room loses
@@ -333,8 +378,10 @@ bool CWallMoveTransformProc::CommitMove(IToolView* view)
     // A wall inside the room, as one drawn by hand across the mouth of a
     // notch, is no edge of it: moving it cannot reshape the room.
     const bool onOutline = room->GetOutline()->IsPointOnOutline((m_oldStart + m_oldEnd) / 2.0, kSamePoint);
+    const std::vector<CVector2F> was = room->GetOutline()->Values();
     std::vector<CVector2F> outline = reshapedOutline(*room);
-    if (!onOutline || !isSoundReshape(room->GetOutline()->Values(), outline)) {
+    if (!onOutline || sweepsOverOutline(was, {m_oldStart, m_oldEnd, m_movedStart, m_movedEnd}) ||
+        !isSoundReshape(was, outline)) {
         KvMessageBox(kShapeMessage, MB_OK);
         return false;
     }
