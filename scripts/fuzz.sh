@@ -103,22 +103,12 @@ summary() {
     printf '%-15s %10s runs  cov %6s  ft %6s  corpus %5s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$units"
 }
 
-# The edit-sequence target still finds rare open faults (the wall move, a
-# wall dropped on reading) in a long run, about one in half an hour of three
-# workers, so a short run only replays its inputs; a campaign of ten minutes
-# or more fuzzes it.
-replay_only_when_short="edit_sequence"
-
 run_target() {
     local name="$1"
     if ! replay "$name"; then
         echo "FINDING in $name on a seed or regression input; see $logs/$name.replay.log" >&2
         tail -40 "$logs/$name.replay.log" >&2
         return 1
-    fi
-    if [ "$seconds" -lt 600 ] && [[ " $replay_only_when_short " == *" $name "* ]]; then
-        printf '%-15s seeds and regression inputs replayed (fuzzed only in runs of 10 minutes or more)\n' "$name"
-        return 0
     fi
     if ! fuzz_one "$name"; then
         echo "FINDING in $name; input kept in build-fuzz/fuzz-findings/$name/, log $logs/$name.log" >&2
