@@ -64,12 +64,12 @@ private:
         int reach = 0;
     };
     std::vector<Joint> endsReachingIntoNoWall();
-    // The point up to which the stretch from a towards b lies bare of walls in
-    // line with it, the one left out; a itself when a wall covers it from there.
     // The parts of the stretch from a to b (0 at a, 1 at b) that the walls in
     // line with it cover, the one left out, by where they begin.
     std::vector<std::pair<double, double>> partsInLine(const CVector2F& a, const CVector2F& b,
                                                        const CWallEx* except);
+    // The point up to which the stretch from a towards b lies bare of walls in
+    // line with it, the one left out; a itself when a wall covers it from there.
     CVector2F bareReachFrom(const CVector2F& a, const CVector2F& b, const CWallEx* except);
     // Whether another room keeps the old corner once the room has grown: one
     // across the line of the wall that runs along the room from the corner,
