@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -21,18 +22,25 @@ TEST(CAfterModalDialogs, WorkWaitsForTheModalDialogAndItsCallerThenRunsInOrder)
     after.Run([&] { ran.push_back("without a dialog"); });
     EXPECT_EQ(ran, std::vector<std::string>{"without a dialog"});
 
+    // The dialog runs from inside the main event loop, as in the program, so
+    // its own loop unwinding is not taken for the main one.
     QDialog dialog;
     size_t ranDuringTheDialog = 0;
-    QTimer::singleShot(0, &dialog, [&] {
-        after.Run([&] { ran.push_back(answered ? "first" : "first, before the answer"); });
-        after.Run([&] { ran.push_back("second"); });
-        QTimer::singleShot(300, &dialog, [&] {
-            ranDuringTheDialog = ran.size();
-            dialog.accept();
+    QEventLoop mainLoop;
+    QTimer::singleShot(0, &mainLoop, [&] {
+        QTimer::singleShot(0, &dialog, [&] {
+            after.Run([&] { ran.push_back(answered ? "first" : "first, before the answer"); });
+            after.Run([&] { ran.push_back("second"); });
+            QTimer::singleShot(300, &dialog, [&] {
+                ranDuringTheDialog = ran.size();
+                dialog.accept();
+            });
         });
+        dialog.exec();
+        answered = true;
+        mainLoop.quit();
     });
-    dialog.exec();
-    answered = true;
+    mainLoop.exec();
     EXPECT_EQ(ranDuringTheDialog, 1u) << "work ran over the open dialog";
 
     QDeadlineTimer deadline(10000);
