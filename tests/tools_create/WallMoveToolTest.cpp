@@ -176,6 +176,14 @@ std::string Describe(const Lines& lines)
     return text.str();
 }
 
+// How far a wall reaches past its end at the given point.
+int& ReachAt(CWallEx* wall, CVector2F end)
+{
+    CVector2F a, b;
+    wall->GetEndPoints(a, b);
+    return a == end ? wall->m_nStartExtension : wall->m_nEndExtension;
+}
+
 // A room drawn with the room tool, and a door or window put into a wall.
 struct DrawnRoom {
     const char* type;
@@ -1361,11 +1369,6 @@ TEST_F(WallMoveToolTest, AWallEndOnTheStretchARoomGivesUpNoLongerReachesIntoIt)
 // into the moved wall as that wall is thick.
 TEST_F(WallMoveToolTest, AWallEndTakenToTheMovedCornerReachesIntoTheMovedWallOnly)
 {
-    auto reachAt = [](CWallEx* wall, CVector2F corner) {
-        CVector2F a, b;
-        wall->GetEndPoints(a, b);
-        return a == corner ? wall->m_nStartExtension : wall->m_nEndExtension;
-    };
     const std::pair<const char*, double> cases[] = {{"out", -910}, {"in", 910}};
     for (const auto& [name, x] : cases) {
         SCOPED_TRACE(name);
@@ -1374,7 +1377,7 @@ TEST_F(WallMoveToolTest, AWallEndTakenToTheMovedCornerReachesIntoTheMovedWallOnl
         Select({WallBetween({0, 2730}, {0, 5460})});
         Start(kThickness);
         DrawRoom("洋室", {0, 0}, {3640, 2730});
-        ASSERT_EQ(reachAt(WallBetween({0, 2730}, {3640, 2730}), {0, 2730}), 75);
+        ASSERT_EQ(ReachAt(WallBetween({0, 2730}, {3640, 2730}), {0, 2730}), 75);
 
         StartMoving({0, 0}, {0, 2730});
         Move(x, 1000);
@@ -1382,7 +1385,7 @@ TEST_F(WallMoveToolTest, AWallEndTakenToTheMovedCornerReachesIntoTheMovedWallOnl
 
         CWallEx* top = WallBetween(CVector2F(x, 2730.0), {3640, 2730});
         ASSERT_NE(top, nullptr);
-        EXPECT_EQ(reachAt(top, CVector2F(x, 2730.0)), 50);
+        EXPECT_EQ(ReachAt(top, CVector2F(x, 2730.0)), 50);
         EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
         ClearPlan();
     }
@@ -1482,9 +1485,7 @@ TEST_F(WallMoveToolTest, AnEndPastTheWallItMeetsIsDrawnBackToItsFaceWhenTheWallI
 
     CWallEx* piece = WallBetween({1820, 1820}, {2735, 1820});
     ASSERT_NE(piece, nullptr);
-    CVector2F a, b;
-    piece->GetEndPoints(a, b);
-    EXPECT_EQ(a == CVector2F(2735, 1820) ? piece->m_nStartExtension : piece->m_nEndExtension, 45);
+    EXPECT_EQ(ReachAt(piece, {2735, 1820}), 45);
     EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
 }
 
@@ -1507,9 +1508,7 @@ TEST_F(WallMoveToolTest, AnEndReachingIntoNothingBeforeIsFittedWhenTheMoveChange
     }
     CWallEx* inner = WallBetween({1820, 0}, {1820, 1820});
     ASSERT_NE(inner, nullptr);
-    CVector2F a, b;
-    inner->GetEndPoints(a, b);
-    (a == CVector2F(1820, 0) ? inner->m_nStartExtension : inner->m_nEndExtension) = 150;
+    ReachAt(inner, {1820, 0}) = 150;
     inner->BuildShape();
     ASSERT_EQ(EndsPokingOut(), std::vector<std::string>{"at 1820, 0 by 150"});
 
