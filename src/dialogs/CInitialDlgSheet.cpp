@@ -224,7 +224,7 @@ void CInitialDlgSheet::OnRegisterInitialFile()
     }
     storePages(*m_pBuffer, true);
     if (!WriteInitialFile(*m_pBuffer, path)) {
-        KvMessageBox(InitialFileNames::kWriteFailed, MB_OK | MB_ICONEXCLAMATION);
+        KvMessageBox(InitialFileNames::WriteFailedMessage(path), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     m_pBuffer->InitialFilePath = path;

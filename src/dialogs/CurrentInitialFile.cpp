@@ -19,6 +19,6 @@ bool WriteCurrentInitialFile(CEnvData& settings)
     settings.InitialFilePath = CurrentInitialFilePath(settings);
     if (WriteInitialFile(settings, settings.InitialFilePath))
         return true;
-    KvMessageBox(InitialFileNames::kWriteFailed, MB_OK | MB_ICONEXCLAMATION);
+    KvMessageBox(InitialFileNames::WriteFailedMessage(settings.InitialFilePath), MB_OK | MB_ICONEXCLAMATION);
     return false;
 }

@@ -1,5 +1,6 @@
 #include "CDxfWriter.h"
 
+#include "AtomicFile.h"
 #include "CDxfSource.h"
 #include "Cp932Text.h"
 #include "DxfColour.h"
@@ -246,6 +247,7 @@ std::string entityText(const std::string& utf8)
 
 } // namespace
 
+CDxfWriter::CDxfWriter() = default;
 CDxfWriter::~CDxfWriter() = default;
 
 bool CDxfWriter::Open(const std::string& path)
@@ -253,7 +255,9 @@ bool CDxfWriter::Open(const std::string& path)
     m_file.reset();
     m_fileName = path;
     m_writeFailed = false;
-    m_file.reset(std::fopen(path.c_str(), "wb"));
+    m_file = std::make_unique<AtomicFile::Replacement>(path);
+    if (!m_file->ok())
+        m_file.reset();
     return m_file != nullptr;
 }
 
@@ -261,8 +265,8 @@ bool CDxfWriter::Close()
 {
     if (!m_file)
         return false;
-    bool closed = std::fclose(m_file.release()) == 0;
-    return closed && !m_writeFailed;
+    const std::unique_ptr<AtomicFile::Replacement> file = std::move(m_file);
+    return !m_writeFailed && file->Commit();
 }
 
 bool CDxfWriter::Write(const CDxfSource& source)
@@ -361,7 +365,7 @@ void CDxfWriter::writeBytes(std::string_view bytes)
 {
     if (!m_file || bytes.empty())
         return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) != bytes.size())
+    if (!m_file->Append(bytes))
         m_writeFailed = true;
 }
 

@@ -4,13 +4,15 @@
 #include "CVector2F.h"
 #include "Colorref.h"
 
-#include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 class CDxfSource;
+namespace AtomicFile {
+class Replacement;
+}
 
 // Writes a plan as a DXF text file of the AC1003 generation: a fixed header
 // with the drawing size, fixed line types, layers 1 to 5 and text styles, and
@@ -18,16 +20,16 @@ class CDxfSource;
 // end in CR LF and texts are CP932.
 class CDxfWriter {
 public:
-    CDxfWriter() = default;
+    CDxfWriter();
     ~CDxfWriter();
     CDxfWriter(const CDxfWriter&) = delete;
     CDxfWriter& operator=(const CDxfWriter&) = delete;
 
-    // Creates or truncates the file; false when it cannot be opened (no file
-    // is open then, and writing does nothing).
+    // Starts the file, which replaces any old one only when Close succeeds;
+    // false when it cannot be made (no file is open then, and writing does nothing).
     bool Open(const std::string& path);
-    // Closes the file; false when anything written to it failed, so the
-    // export does not report a file that is incomplete.
+    // Puts the file in place; false when anything written to it failed, so the
+    // export does not report a file that is incomplete (the old one stays).
     bool Close();
     // The whole file: header, tables, the source's entities, end of file.
     // False without an open file or after a write error.
@@ -53,10 +55,6 @@ public:
     static std::string_view EntityLineTypeName(int lineType);
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
     void writeBytes(std::string_view bytes);
     void writeLine(std::string_view utf8);
     void writeGroup(int code, std::string_view value);
@@ -71,7 +69,7 @@ private:
     void writeEntityAttributes(long layer, COLORREF colour, int lineType);
     void writePoint(int index, const CVector2F& point);
 
-    std::unique_ptr<std::FILE, FileCloser> m_file;
+    std::unique_ptr<AtomicFile::Replacement> m_file;
     std::string m_fileName;
     bool m_writeFailed = false;
 };

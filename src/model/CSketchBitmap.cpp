@@ -1,6 +1,7 @@
 #include "CSketchBitmap.h"
 
 #include "ArchiveEncoding.h"
+#include "BoundedFile.h"
 #include "CArchive.h"
 #include "CDC.h"
 #include "CDib.h"
@@ -9,6 +10,7 @@
 #include "CProjectiveTransform.h"
 #include "CViewTransform.h"
 #include "DeviceConstants.h"
+#include "FileSizeLimits.h"
 #include "ImageLimits.h"
 #include "TruncateToInt.h"
 
@@ -394,19 +396,37 @@ bool CSketchBitmap::loadByExtension(const std::string& path)
 }
 
 // A picture that cannot be found or read leaves the record as it was read, with
-// no bitmap: nothing is drawn, and saving the drawing keeps the record.
+// no bitmap: nothing is drawn, and saving the drawing keeps the record. Why it
+// could not be loaded is kept for the document to tell.
 void CSketchBitmap::reloadAfterReading()
 {
+    m_loadProblem.clear();
+    if (m_path.empty())
+        return;
     std::string path = m_path;
     if (!isPlainFile(path)) {
         const std::string name = fileNameOf(path);
-        if (name.empty() || g_programFolder.empty())
+        const std::string inProgramFolder = name.empty() || g_programFolder.empty()
+                                                ? std::string()
+                                                : (std::filesystem::path(g_programFolder) / name).string();
+        if (!isPlainFile(inProgramFolder)) {
+            m_loadProblem = PictureFileProblem(m_path);
             return;
-        path = (std::filesystem::path(g_programFolder) / name).string();
-        if (!isPlainFile(path))
-            return;
+        }
+        path = inProgramFolder;
     }
     const CVector2F corner1 = m_corner1, corner2 = m_corner2;
-    if (loadByExtension(path))
+    if (loadByExtension(path)) {
         SetCorners(corner1, corner2);
+        return;
+    }
+    m_loadProblem = PictureFileProblem(path);
+    if (m_loadProblem.empty())
+        m_loadProblem = path + " は画像として読み込めません（壊れているか、対応していない形式です）。";
+}
+
+std::string CSketchBitmap::PictureFileProblem(const std::string& path)
+{
+    const BoundedFile::Reading reading = BoundedFile::Examine(path, kMaxPictureFileBytes);
+    return BoundedFile::DescribeRefusal(path, reading, kMaxPictureFileBytes);
 }

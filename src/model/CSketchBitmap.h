@@ -88,6 +88,14 @@ public:
     static void SetProgramFolder(const std::string& folder);
     static const std::string& GetProgramFolder();
 
+    // Why the picture of the record read last could not be loaded, naming
+    // the file ("… が見つかりません" and the like); empty when it was loaded or
+    // the record names none.
+    const std::string& GetLoadProblem() const { return m_loadProblem; }
+    // Why the picture file cannot be read, naming it; empty when it is a
+    // regular file within the size limit.
+    static std::string PictureFileProblem(const std::string& path);
+
     const std::string& GetPath() const { return m_path; }
     bool IsVisible() const { return m_visible != 0; }
     void SetVisible(bool visible) { m_visible = visible ? 1 : 0; }
@@ -132,6 +140,7 @@ private:
     bool loadByExtension(const std::string& path);
 
     std::string m_path;
+    std::string m_loadProblem;
     std::unique_ptr<CImageBitmap> m_bitmap;
     CVector2F m_corner1;
     CVector2F m_corner2;

@@ -1,10 +1,10 @@
 #include "ImageFileIo.h"
 
+#include "AtomicFile.h"
 #include "BoundedFile.h"
 #include "FileSizeLimits.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <new>
 
 bool ReadWholeFile(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes)
@@ -33,21 +33,9 @@ FILE* OpenPictureFile(const std::string& path)
 
 bool WriteWholeFile(const std::string& path, std::initializer_list<FilePiece> pieces)
 {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    bool written = true;
+    AtomicFile::Replacement file(path);
     for (const FilePiece& piece : pieces)
-        written = written && std::fwrite(piece.data, 1, piece.size, file) == piece.size;
-    written = std::fclose(file) == 0 && written;
-    if (!written)
-        RemovePartialFile(path);
-    return written;
-}
-
-void RemovePartialFile(const std::string& path)
-{
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error))
-        std::filesystem::remove(path, error);
+        if (!file.Append(std::string_view(reinterpret_cast<const char*>(piece.data), piece.size)))
+            return false;
+    return file.Commit();
 }

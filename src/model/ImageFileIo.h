@@ -17,14 +17,10 @@ bool ReadWholeFile(const std::string& path, uint64_t maxBytes, std::vector<uint8
 // kMaxPictureFileBytes, and never waiting on a FIFO or device. Null otherwise.
 FILE* OpenPictureFile(const std::string& path);
 
-// Creates or replaces the file with the pieces in order. False when any byte
-// cannot be written or the file cannot be closed; the partial file is removed.
+// Creates or replaces the file with the pieces in order, whole or not at all.
+// False when any byte cannot be written; AtomicFile::FailureReason says why.
 struct FilePiece {
     const uint8_t* data;
     size_t size;
 };
 bool WriteWholeFile(const std::string& path, std::initializer_list<FilePiece> pieces);
-
-// Removes what a failed write left behind: never anything but a plain file (the
-// path may name a device).
-void RemovePartialFile(const std::string& path);

@@ -1,5 +1,6 @@
 #include "JpegFile.h"
 
+#include "AtomicFile.h"
 #include "ImageFileIo.h"
 #include "ImageLimits.h"
 #include "MessageBox.h"
@@ -217,18 +218,15 @@ bool WriteJpegFile(const std::string& path, const uint8_t* rgb, int width, int h
         showMessage("Memory error", MB_OK, nullptr);
         return false;
     }
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        showMessage(("JpegFile :\nCan't open " + path + "\n").c_str(), MB_OK, nullptr);
+    AtomicFile::Replacement file(path);
+    if (!file.ok()) {
+        showMessage(("JpegFile :\nCan't open " + path + "\n" + AtomicFile::FailureReason()).c_str(), MB_OK,
+                    nullptr);
         return false;
     }
     const EncodeRequest request{colour ? rgb : grey.data(), width, height, colour ? 3 : 1, quality, dpi};
     EncodeState state;
-    bool written = encodeJpeg(&state, file, &request);
-    written = std::fclose(file) == 0 && written;
-    if (!written)
-        RemovePartialFile(path);
-    return written;
+    return encodeJpeg(&state, file.Stream(), &request) && file.Commit();
 }
 
 bool ReadJpegFile(const std::string& path, std::vector<uint8_t>& rows, int& width, int& height)

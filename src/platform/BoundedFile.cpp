@@ -1,6 +1,7 @@
 #include "BoundedFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -191,6 +192,42 @@ std::string RefusalMessage(const std::string& name, Refusal refusal, uint64_t si
 std::string RefusalMessage(const std::string& name, const Reading& reading, uint64_t limit)
 {
     return RefusalMessage(name, reading.refusal, reading.size, limit);
+}
+
+std::string ErrorReason(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return "見つかりません";
+    case EACCES:
+    case EPERM:
+        return "アクセスが許可されていません";
+    case ENOSPC:
+    case EDQUOT:
+        return "ディスクの空きが足りません";
+    case EROFS:
+        return "読み取り専用の場所です";
+    case ELOOP:
+        return "シンボリックリンクが循環しています";
+    case ENOTDIR:
+        return "途中のフォルダがありません";
+    case EIO:
+        return "入出力エラーが起きました";
+    case ENOMEM:
+        return "メモリが足りません";
+    default:
+        return std::strerror(error);
+    }
+}
+
+std::string DescribeRefusal(const std::string& name, const Reading& reading, uint64_t limit)
+{
+    std::string message = RefusalMessage(name, reading, limit);
+    if (!message.empty() || reading.ok())
+        return message;
+    if (reading.refusal == Refusal::cannotOpen && reading.error == ENOENT)
+        return name + " が見つかりません。";
+    return name + " を読み込めません（" + ErrorReason(reading.error ? reading.error : EIO) + "）。";
 }
 
 } // namespace BoundedFile

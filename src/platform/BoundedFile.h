@@ -65,5 +65,9 @@ Reading Examine(const std::filesystem::path& file, uint64_t limit);
 // file as the user named it.
 std::string RefusalMessage(const std::string& name, Refusal refusal, uint64_t size, uint64_t limit);
 std::string RefusalMessage(const std::string& name, const Reading& reading, uint64_t limit);
+// The same for every refusal, a missing or unreadable file included.
+std::string DescribeRefusal(const std::string& name, const Reading& reading, uint64_t limit);
+// Why a system call failed, in the user's words ("アクセスが許可されていません").
+std::string ErrorReason(int error);
 
 } // namespace BoundedFile

@@ -20,7 +20,7 @@ void CRegistryStore::load()
     m_root = CRegistryNode();
     m_skippedLines = 0;
     m_stamp = stampOf(m_file);
-    if (auto text = AtomicFile::Read(m_file, kMaxSettingsFileBytes))
+    if (auto text = AtomicFile::ReadToRewrite(m_file, kMaxSettingsFileBytes))
         m_skippedLines = CRegistryFileFormat::Read(*text, m_root);
 }
 

@@ -31,7 +31,7 @@ public:
         }
         if (file == m_file && sameStamp(status))
             return &m_document;
-        auto bytes = AtomicFile::Read(file, kMaxSettingsFileBytes);
+        auto bytes = AtomicFile::ReadToRewrite(file, kMaxSettingsFileBytes);
         if (!bytes) {
             Forget();
             return nullptr;

@@ -19,19 +19,25 @@ void CBatchShell::StartBatch(int message, const std::string& source, const std::
     m_destination = image ? CAppCommandLineInfo::WithoutQuotes(destination) : destination;
 }
 
-bool CBatchShell::sourceExists() const
+std::string CBatchShell::sourceProblem() const
 {
+    if (m_source.empty())
+        return "変換元が指定されていません。";
     std::error_code error;
     const fs::path source = WindowsPath::Resolve(m_source);
-    if (m_message == WM_PLOT_BATCHIMAGE && fs::is_regular_file(source, error))
-        return true;
-    return fs::is_directory(source, error);
+    const bool image = m_message == WM_PLOT_BATCHIMAGE;
+    if (fs::is_directory(source, error) || (image && fs::is_regular_file(source, error)))
+        return {};
+    if (!fs::exists(source, error))
+        return "変換元 " + m_source + " が見つかりません。";
+    return "変換元 " + m_source +
+           (image ? " はフォルダでも通常の図面ファイルでもありません。" : " はフォルダではありません。");
 }
 
 int CBatchShell::Run()
 {
-    if (m_source.empty() || !sourceExists()) {
-        std::cerr << "kalvento3: 変換元 " << m_source << " が見つかりません。\n";
+    if (const std::string problem = sourceProblem(); !problem.empty()) {
+        std::cerr << "kalvento3: " << problem << "\n";
         return 1;
     }
     CBatchConverter converter(m_openProgress);

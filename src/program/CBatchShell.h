@@ -25,7 +25,8 @@ public:
     int Run();
 
 private:
-    bool sourceExists() const;
+    // Why the source cannot be converted; empty when it can.
+    std::string sourceProblem() const;
 
     CBatchConverter::ProgressOpener m_openProgress;
     int m_message = 0;

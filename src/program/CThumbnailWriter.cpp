@@ -1,12 +1,13 @@
 #include "CThumbnailWriter.h"
 
+#include "AtomicFile.h"
 #include "CPlotDoc.h"
 #include "CPlotSrvrItem.h"
 #include "CPlotView.h"
 #include "CQtDC.h"
 
+#include <QBuffer>
 #include <QImage>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,8 @@ bool CThumbnailWriter::Write(const std::string& drawing, const std::string& png,
             return false;
     }
     // The PNG appears whole or not at all.
-    QSaveFile file(QString::fromStdString(png));
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") &&
+           AtomicFile::Write(png, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }

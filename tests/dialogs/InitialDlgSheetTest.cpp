@@ -193,7 +193,8 @@ TEST_F(InitialDlgSheetTest, AFailedWriteOnOkIsReportedAndTheValuesStillHold)
     sheet.InitDialog();
     sheet.WallPage().Color = 0x00FF00;
     sheet.accept();
-    EXPECT_EQ(LastMessage(), InitialFileNames::kWriteFailed);
+    EXPECT_EQ(LastMessage(), std::string(InitialFileNames::kWriteFailed) + "\n" + Settings().InitialFilePath +
+                                 "（書き込む先のフォルダがありません）");
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
     EXPECT_EQ(Settings().WallColor, 0x00FF00);
 }

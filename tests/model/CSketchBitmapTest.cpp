@@ -16,7 +16,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <sys/stat.h>
 #include <tuple>
 
 namespace {
@@ -465,4 +467,49 @@ TEST(CSketchBitmap, DrawsTheVisiblePictureStretchedBetweenItsCorners)
     CRecordingDC dc;
     sketch.Draw(dc, view);
     EXPECT_EQ(dc.Count("StretchDIBits"), 0u);
+}
+
+// A picture the drawing names but that cannot be used says which file and
+// why; the record stays as read.
+TEST(CSketchBitmap, APictureThatCannotBeUsedSaysWhichFileAndWhy)
+{
+    TempDir dir;
+    namespace fs = std::filesystem;
+    WriteBytes(dir.file("text.jpg"), {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+    ASSERT_EQ(::mkfifo(dir.file("fifo.bmp").c_str(), 0600), 0);
+    fs::create_directories(dir.file("folder.jpg"));
+    fs::create_symlink("/dev/zero", dir.file("zero.bmp"));
+    std::ofstream(dir.file("huge.tif"), std::ios::binary) << "II";
+    fs::resize_file(dir.file("huge.tif"), uint64_t(300) << 20);
+    const std::string gone = dir.file("gone.jpg").string();
+    struct Case {
+        std::string path;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {gone, gone + " が見つかりません。"},
+        {dir.file("fifo.bmp").string(),
+         dir.file("fifo.bmp").string() + " は通常のファイルではないため開けません。"},
+        {dir.file("folder.jpg").string(),
+         dir.file("folder.jpg").string() + " は通常のファイルではないため開けません。"},
+        {dir.file("zero.bmp").string(),
+         dir.file("zero.bmp").string() + " は通常のファイルではないため開けません。"},
+        {dir.file("huge.tif").string(),
+         dir.file("huge.tif").string() +
+             " は大きすぎるため開けません（314,572,800 バイト。読み込めるのは 268,435,456 バイトまで）。"},
+        {dir.file("text.jpg").string(),
+         dir.file("text.jpg").string() +
+             " は画像として読み込めません（壊れているか、対応していない形式です）。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        CSketchBitmap read;
+        readRecord(read, recordBytes(c.path, 1, CVector2F(0.0, 200.0), CVector2F(300.0, 0.0)));
+        EXPECT_EQ(read.GetBitmap(), nullptr);
+        EXPECT_EQ(read.GetLoadProblem(), c.problem);
+        EXPECT_EQ(read.GetPath(), c.path);
+    }
+    CSketchBitmap none;
+    readRecord(none, recordBytes("", 0, CVector2F(0.0, 0.0), CVector2F(0.0, 0.0)));
+    EXPECT_EQ(none.GetLoadProblem(), "");
 }

@@ -1,6 +1,7 @@
 #include "JpegFile.h"
 #include "CHeadlessMessages.h"
 #include "CImageBitmap.h"
+#include "FileSizeLimit.h"
 #include "ImageTestSupport.h"
 #include "TempDir.h"
 
@@ -156,10 +157,18 @@ TEST(JpegFile, FailuresAndTheirMessages)
          nullptr},
         {"file cannot be created",
          [&] { return WriteJpegFile(dir.file("no/such/dir.jpg"), rgb.data(), 4, 4, 1, 75, 0); },
-         {"JpegFile :\nCan't open " + dir.file("no/such/dir.jpg").string() + "\n"},
+         {"JpegFile :\nCan't open " + dir.file("no/such/dir.jpg").string() + "\n書き込む先のフォルダがありません"},
+         "Kalvento3"},
+        // A device is never written over, not even one that takes every byte.
+        {"device",
+         [&] { return WriteJpegFile("/dev/full", rgb.data(), 4, 4, 1, 75, 0); },
+         {"JpegFile :\nCan't open /dev/full\n通常のファイルではないため書き込めません"},
          "Kalvento3"},
         {"full disk",
-         [&] { return WriteJpegFile("/dev/full", rgb.data(), 4, 4, 1, 75, 0); },
+         [&] {
+             FileSizeLimit full(16);
+             return WriteJpegFile(dir.file("full.jpg"), rgb.data(), 4, 4, 1, 75, 0);
+         },
          {"Output file write error --- out of disk space?"},
          "JPEG Fatal Error"},
     };
@@ -175,6 +184,7 @@ TEST(JpegFile, FailuresAndTheirMessages)
     // The failed loads kept the picture; the full disk is still a device.
     EXPECT_EQ(PixelAt(target, 1, 1), (Rgb{9, 9, 9}));
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("full.jpg"))) << "the half-written picture is gone";
 }
 
 TEST(JpegFile, CmykFileIsRefusedWithoutAMessage)

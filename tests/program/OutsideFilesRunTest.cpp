@@ -37,8 +37,9 @@ protected:
 
 // The thumbnailer (what the desktop runs for any file with the extension)
 // ends at once on a FIFO, a folder, an endless device or a 3 GiB file, naming
-// it, and writes nothing. A batch conversion passes over what is no regular
-// file in its folder and counts the file too large as failed.
+// it, and writes nothing. A batch conversion names each of them with its
+// reason and counts it as failed; a source that is there but is neither a
+// folder nor a drawing is named as such.
 TEST_F(OutsideFilesRunTest, CommandLineDrawingsThatAreNoRegularFileOrTooLargeAreRefusedAtOnce)
 {
     const fs::path out = m_home.file("out");
@@ -57,12 +58,33 @@ TEST_F(OutsideFilesRunTest, CommandLineDrawingsThatAreNoRegularFileOrTooLargeAre
     const RunResult converted = run({"/ZCHConv", "-Sd" + batch.string(), "-Dd" + out.string()}, "batch");
     ASSERT_TRUE(converted.exited) << converted.errors;
     EXPECT_EQ(converted.exitCode, 1) << converted.errors;
-    EXPECT_NE(converted.errors.find("変換 0 件、失敗 1 件、対象外 3 件"), std::string::npos)
+    EXPECT_NE(converted.errors.find("変換 0 件、失敗 4 件、対象外 0 件"), std::string::npos)
         << converted.errors;
     EXPECT_NE(converted.errors.find((batch / "sparse.ZCG").string() + " は大きすぎるため開けません"),
               std::string::npos)
         << converted.errors;
+    for (const char* name : {"fifo.ZCG", "folder.ZCG", "zero.ZCG"})
+        EXPECT_NE(
+            converted.errors.find((batch / name).string() + " は通常のファイルではないため開けません。"),
+            std::string::npos)
+            << converted.errors;
     EXPECT_TRUE(fs::is_empty(out)) << Shell::Output("ls " + Shell::Quote(out.string()));
+
+    for (const char* name : {"fifo.ZCG", "zero.ZCG"}) {
+        const fs::path source = batch / name;
+        const RunResult image = run({"-Image", "-Sd" + source.string(), "-Dd" + out.string()}, "image");
+        ASSERT_TRUE(image.exited) << image.errors;
+        EXPECT_EQ(image.exitCode, 1) << image.errors;
+        EXPECT_NE(image.errors.find("変換元 " + source.string() +
+                                    " はフォルダでも通常の図面ファイルでもありません。"),
+                  std::string::npos)
+            << image.errors;
+    }
+    const RunResult fileSource =
+        run({"-ZCGConv", "-Sd" + (batch / "sparse.ZCG").string(), "-Dd" + out.string()}, "file-source");
+    ASSERT_TRUE(fileSource.exited) << fileSource.errors;
+    EXPECT_EQ(fileSource.exitCode, 1) << fileSource.errors;
+    EXPECT_NE(fileSource.errors.find(" はフォルダではありません。"), std::string::npos) << fileSource.errors;
 }
 
 // A drawing whose OLE item count no bytes hold is damaged: the batch

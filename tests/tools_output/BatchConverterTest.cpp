@@ -149,7 +149,7 @@ TEST_F(BatchConverterTest, DrawingsChangeFormIntoTheDestinationReplacingOldTarge
     ASSERT_NE(bench.OpenDocument(out() / "a.ZCG"), nullptr);
 }
 
-TEST_F(BatchConverterTest, CountsDamagedDrawingsAsFailedAndEmptyStoriesAsSkipped)
+TEST_F(BatchConverterTest, CountsDamagedDrawingsAndFoldersAsFailedAndEmptyStoriesAsSkippedNamingEach)
 {
     writeDrawing(in() / "a.ZCG");
     writeDrawing(in() / "b.ZCG", false);
@@ -158,8 +158,15 @@ TEST_F(BatchConverterTest, CountsDamagedDrawingsAsFailedAndEmptyStoriesAsSkipped
     CBatchConverter batch = converter();
     batch.BatchConvertImages(in().string(), out().string());
     EXPECT_EQ(batch.GetCounts().converted, 1);
-    EXPECT_EQ(batch.GetCounts().failed, 1);
-    EXPECT_EQ(batch.GetCounts().skipped, 2) << "the empty story and the folder";
+    EXPECT_EQ(batch.GetCounts().failed, 2) << "the damaged drawing and the folder";
+    EXPECT_EQ(batch.GetCounts().skipped, 1) << "the empty story";
+    std::string told;
+    for (const auto& box : bench.Messages().Boxes())
+        told += box.text + "\n";
+    EXPECT_NE(told.find((in() / "d.ZCG").string() + " は通常のファイルではないため開けません。"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("b.ZCG は図面が空のため、画像を作りません。"), std::string::npos) << told;
     EXPECT_FALSE(fs::exists(out() / "b.JPG"));
     EXPECT_FALSE(fs::exists(out() / "c.JPG"));
     EXPECT_EQ(log.positions, (std::vector<int>{33})) << "the bar counts converted files only";

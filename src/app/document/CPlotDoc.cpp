@@ -48,6 +48,8 @@ constexpr unsigned kRedoText = 62000;
 constexpr unsigned kRedoAccelerator = 62001;
 constexpr unsigned kUndoText = 62002;
 constexpr unsigned kUndoAccelerator = 62003;
+// Said before why the background picture of a drawing just opened is missing.
+constexpr const char* kPictureNotShown = "背景画像を表示できません。背景画像なしで開きます。";
 constexpr const char* kFilterName = "Kalvento3（圧縮形式）(*.ZCH)";
 constexpr const char* kPlainFilterName = "非圧縮形式 (*.ZCG)";
 constexpr const char* kExtension = ".ZCH";
@@ -437,6 +439,10 @@ bool CPlotDoc::OnOpenDocument(const std::string& path)
     stamp.SetContentsRead(bytes);
     m_diskStamp = stamp;
     arrangeWindowsAfterOpen();
+    // The drawing opens without the picture it could not load; the user learns why.
+    const std::string& pictureProblem = m_pPlan->GetSketchBitmap().GetLoadProblem();
+    if (!pictureProblem.empty())
+        KvMessageBox(std::string(kPictureNotShown) + "\n" + pictureProblem, MB_OK | MB_ICONEXCLAMATION);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "InitialFile.h"
 
 #include "AtomicFile.h"
+#include "BoundedFile.h"
 #include "CEnvData.h"
 #include "CIniDocument.h"
 #include "CRoomData.h"
@@ -41,7 +42,9 @@ enum class TextRule { Keep, Blank, KeepWhenEmpty };
 
 std::optional<CIniDocument> loadInitialDocument(const std::string& path)
 {
-    auto bytes = AtomicFile::Read(WindowsPath::Resolve(path), kMaxSettingsFileBytes);
+    // The caller tells the user of a refused file (InitialFileProblem).
+    std::string refusal;
+    auto bytes = AtomicFile::ReadToRewrite(WindowsPath::Resolve(path), kMaxSettingsFileBytes, &refusal);
     if (!bytes)
         return std::nullopt;
     CIniDocument document = CIniDocument::Parse(*bytes);
@@ -163,13 +166,22 @@ public:
     {
         put(key, RegistryReal::FormatDecimals(field, decimals));
     }
-    void Text(std::string_view key, const std::string& field, int, TextRule) { put(key, field); }
+    void Text(std::string_view key, const std::string& field, int, TextRule rule)
+    {
+        // A missing key reads as empty under these rules: an empty value adds nothing.
+        if (field.empty() && rule != TextRule::Keep && !m_document.Get(m_section, key))
+            return;
+        put(key, field);
+    }
     void FaceName(std::string_view key, const std::string& face, int, int, int, TextRule) { put(key, face); }
     void WriteOnly(std::string_view key, const std::string& value) { put(key, value); }
 
 private:
     void put(std::string_view key, const std::string& value)
     {
+        // A value that reads the same keeps its line as written (blanks, quotes).
+        if (m_document.Get(m_section, key) == value)
+            return;
         if (!m_document.Set(m_section, key, value))
             m_failed = true;
     }
@@ -334,7 +346,8 @@ bool WriteInitialFile(const CEnvData& holder, const std::string& path)
     const std::filesystem::path file = WindowsPath::Resolve(path);
     // One document, written once: the keys of an existing file the writer does
     // not know stay, and a failed write leaves the old file whole.
-    auto existing = AtomicFile::Read(file, kMaxSettingsFileBytes);
+    // A file refused on reading is kept as it is: the write below refuses it.
+    auto existing = AtomicFile::ReadToRewrite(file, kMaxSettingsFileBytes);
     CIniDocument document = existing ? CIniDocument::Parse(*existing) : CIniDocument();
     InitialFileWriter writer(document);
     writer.Section("Version");
@@ -349,7 +362,23 @@ bool WriteInitialFile(const CEnvData& holder, const std::string& path)
     visitHouseEquipment(writer, holder);
     visitImage(writer, holder);
     visitFlags(writer, holder);
-    return !writer.Failed() && AtomicFile::Write(file, document.Serialize());
+    if (writer.Failed())
+        return false;
+    // Settings that did not change leave the file as it was, to the byte.
+    const std::string text = document.Serialize();
+    return (existing && text == *existing) || AtomicFile::Write(file, text);
+}
+
+std::string InitialFileProblem(const std::string& path)
+{
+    const std::filesystem::path file = WindowsPath::Resolve(path);
+    const BoundedFile::Reading reading = BoundedFile::Read(file, kMaxSettingsFileBytes);
+    if (!reading.ok())
+        return BoundedFile::DescribeRefusal(file.string(), reading, kMaxSettingsFileBytes);
+    if (CIniDocument::Parse(reading.bytes).Get("Version", "名称") != std::string(kVersionName))
+        return file.string() + " は環境設定ファイルではありません（[Version] の名称が " +
+               std::string(kVersionName) + " ではありません）。";
+    return {};
 }
 
 bool ReadInitialFile(CEnvData& holder, bool allGroups)

@@ -18,6 +18,9 @@ bool WriteInitialFile(const CEnvData& holder, const std::string& path);
 // set, and the flags stay. False, with nothing changed, when the file is
 // missing or not an initial-settings file.
 bool ReadInitialFile(CEnvData& holder, bool allGroups);
+// Why the initial-settings file at `path` cannot be read, naming it; empty
+// when it can.
+std::string InitialFileProblem(const std::string& path);
 
 // Reads the file at the path into the holder: every group and the flags,
 // whatever the flags say. False, with nothing changed, when the file is

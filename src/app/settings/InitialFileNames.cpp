@@ -1,8 +1,15 @@
 #include "InitialFileNames.h"
 
+#include "AtomicFile.h"
+
 #include <filesystem>
 
 namespace InitialFileNames {
+
+std::string WriteFailedMessage(const std::string& path)
+{
+    return std::string(kWriteFailed) + "\n" + path + "（" + AtomicFile::FailureReason() + "）";
+}
 
 std::string FolderOf(const std::string& path)
 {

@@ -6,6 +6,8 @@
 namespace InitialFileNames {
 
 inline constexpr const char* kWriteFailed = "ファイルの書き込みに失敗しました";
+// kWriteFailed with the file and why the write just made failed.
+std::string WriteFailedMessage(const std::string& path);
 inline constexpr const char* kNotInitialFile =
     "指定されたファイルは初期値ファイルではありません。\n処理を行いません。";
 inline constexpr const char* kFilter = "環境設定ファイル(*.ini)|*.ini||";

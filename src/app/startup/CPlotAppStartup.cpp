@@ -1,5 +1,6 @@
 #include "CPlotAppStartup.h"
 
+#include "AtomicFile.h"
 #include "CAppServices.h"
 #include "CArchiveException.h"
 #include "CCellLib.h"
@@ -124,6 +125,7 @@ bool CPlotAppStartup::LoadSettingsAndLibraries()
     if (!loadHolders())
         return false;
     readInitialSettings();
+    reportRefusedSettingsFiles();
     m_app.State().saveSettingsAtExit = true;
 
     loadPartsLibrary();
@@ -189,8 +191,22 @@ void CPlotAppStartup::readInitialSettings()
         m_readInitialFile(m_app.GetEnvBuffer());
         return;
     }
-    KvMessageBox(kInitialFileUnreadable, MB_OK);
+    const std::string problem = InitialFileProblem(m_app.GetEnvData().InitialFilePath);
+    KvMessageBox(problem.empty() ? std::string(kInitialFileUnreadable)
+                                 : std::string(kInitialFileUnreadable) + "\n" + problem,
+                 MB_OK);
     readBuiltInInitialSettings();
+}
+
+void CPlotAppStartup::reportRefusedSettingsFiles()
+{
+    const std::vector<std::string> notes = AtomicFile::TakeRefusalNotes();
+    if (notes.empty())
+        return;
+    std::string text;
+    for (const std::string& note : notes)
+        text += note + "\n";
+    KvMessageBox(text + kRefusedSettingsKept, MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool CPlotAppStartup::readBuiltInInitialSettings()

@@ -52,6 +52,8 @@ public:
     // True when start-up ended after printing the drawing of the command line.
     bool HasPrinted() const { return m_printed; }
 
+    static constexpr const char* kRefusedSettingsKept =
+        "これらのファイルの設定は初期値で起動します。ファイルはそのまま残し、書き換えません。";
     static constexpr const char* kInitialFileUnreadable =
         "環境設定ファイルを読み込むことができませんでした。初期値で起動します。";
 
@@ -60,6 +62,8 @@ private:
     void clearStoredSettings();
     bool loadHolders();
     void readInitialSettings();
+    // Tells the user once of the settings files that could not be read.
+    void reportRefusedSettingsFiles();
     bool readBuiltInInitialSettings();
     void loadPartsLibrary();
     bool openNamedDrawing(IStartupShell& shell);

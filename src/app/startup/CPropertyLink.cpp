@@ -68,7 +68,13 @@ void CPropertyLink::ReadWithMessages(const std::vector<std::string>& folders)
     takeReading(reading);
     if (!reading.found) {
         m_linkFilePath.clear();
-        KvMessageBox(kMissingMessage, MB_OK);
+        std::string message = kMissingMessage;
+        for (const std::string& folder : folders)
+            message += "\n" + WindowsPath::Resolve(kFileName, folder).string();
+        KvMessageBox(message, MB_OK);
+        clearNames();
+    } else if (!reading.refusal.empty()) {
+        KvMessageBox(std::string(kInvalidMessage) + "\n" + reading.refusal, MB_OK);
         clearNames();
     } else if (!m_valid) {
         KvMessageBox(invalidMessage(reading), MB_OK);
@@ -78,9 +84,9 @@ void CPropertyLink::ReadWithMessages(const std::vector<std::string>& folders)
 
 void CPropertyLink::DeleteLinkFile()
 {
-    std::error_code error;
-    if (!m_linkFilePath.empty() && fs::is_regular_file(m_linkFilePath, error))
-        fs::remove(m_linkFilePath, error);
+    // One the program could not read is not its own to delete.
+    if (!m_linkFilePath.empty())
+        AtomicFile::Remove(m_linkFilePath);
 }
 
 CPropertyLink::Reading CPropertyLink::readFile(const std::vector<std::string>& folders)
@@ -92,7 +98,8 @@ CPropertyLink::Reading CPropertyLink::readFile(const std::vector<std::string>& f
         const fs::path path = WindowsPath::Resolve(kFileName, folder);
         if (m_linkFilePath.empty())
             m_linkFilePath = path.string();
-        if (fs::is_regular_file(path, error)) {
+        // Whatever is there under the name is the link file, read or refused.
+        if (fs::exists(path, error)) {
             m_linkFilePath = path.string();
             reading.found = true;
             break;
@@ -101,7 +108,8 @@ CPropertyLink::Reading CPropertyLink::readFile(const std::vector<std::string>& f
     if (!reading.found)
         return reading;
     // More than a few short lines is no link file.
-    const std::optional<std::string> text = AtomicFile::Read(m_linkFilePath, kMaxLinkFileBytes);
+    const std::optional<std::string> text =
+        AtomicFile::ReadToRewrite(m_linkFilePath, kMaxLinkFileBytes, &reading.refusal);
     if (!text)
         return reading;
     const std::vector<std::string> lines = firstNonEmptyLines(*text);

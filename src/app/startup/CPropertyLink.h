@@ -28,7 +28,7 @@ public:
     // The same, telling the user when the file is missing or unusable; the
     // names are then cleared, and a missing file is not deleted at exit.
     void ReadWithMessages(const std::vector<std::string>& folders);
-    // Deletes the link file read, when there is one.
+    // Deletes the link file read, when there is one and it could be read.
     void DeleteLinkFile();
 
     const std::string& GetBaseName() const { return m_baseName; }
@@ -45,6 +45,8 @@ private:
         bool found = false;
         bool drawingFolderResolved = false;
         bool imageFolderResolved = false;
+        // Why a file that is there could not be read.
+        std::string refusal;
         std::string lines[3];
     };
 

@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -55,14 +54,7 @@ bool writeWhenChanged(const fs::path& path, const std::string& text, bool& chang
         return true;
     changed = true;
     fs::create_directories(path.parent_path(), error);
-    const fs::path temporary = path.string() + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!(out << text) || !out.flush())
-            return false;
-    }
-    fs::rename(temporary, path, error);
-    return !error;
+    return AtomicFile::Write(path, text);
 }
 
 // An Exec argument quoted as the desktop entry format wants it.

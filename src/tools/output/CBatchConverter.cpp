@@ -1,10 +1,12 @@
 #include "CBatchConverter.h"
 
+#include "BoundedFile.h"
 #include "CBatchProgress.h"
 #include "CFilePlaneSaveProc.h"
 #include "CPlotApp.h"
 #include "CPlotDoc.h"
 #include "DrawingImage.h"
+#include "FileSizeLimits.h"
 #include "MessageBox.h"
 #include "PathFunctions.h"
 #include "WindowsPath.h"
@@ -151,10 +153,16 @@ void CBatchConverter::convertFolder(const std::string& source, std::string desti
     std::vector<fs::path> files;
     for (const std::string& name : WindowsPath::ListMatching(folder, pattern)) {
         std::error_code error;
-        if (fs::is_regular_file(folder / name, error))
+        if (fs::is_regular_file(folder / name, error)) {
             files.push_back(folder / name);
-        else
-            ++m_counts.skipped;
+            continue;
+        }
+        // A FIFO, device or folder under a drawing's name is a drawing that cannot be read.
+        KvMessageBox(BoundedFile::DescribeRefusal((folder / name).string(),
+                                                  BoundedFile::Examine(folder / name, kMaxDrawingFileBytes),
+                                                  kMaxDrawingFileBytes),
+                     MB_OK);
+        ++m_counts.failed;
     }
     // A folder without drawings shows no progress at all.
     if (files.empty())
@@ -206,6 +214,7 @@ CBatchConverter::Outcome CBatchConverter::convertToImage(CPlotDoc& document, con
     case DrawingImageResult::Written:
         return Outcome::Converted;
     case DrawingImageResult::Empty:
+        KvMessageBox(document.GetPathName() + kEmptyDrawingSkipped, MB_OK);
         return Outcome::Skipped;
     case DrawingImageResult::Failed:
         break;

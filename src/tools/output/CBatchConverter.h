@@ -17,14 +17,15 @@ class CBatchConverter {
 public:
     struct Counts {
         int converted = 0;
-        int failed = 0;  // could not be read, written or saved
-        int skipped = 0; // an empty story (no image) or a match that is no file
+        int failed = 0;  // could not be read, written or saved, or a match that is no regular file
+        int skipped = 0; // an empty story (no image)
     };
     // Opens the progress of a folder run, showing its first text.
     using ProgressOpener = std::function<std::unique_ptr<CBatchProgress>(const std::string& firstText)>;
 
     static constexpr const char* kImageText = "画像一括変換中です。";
     static constexpr const char* kDrawingText = "データファイル一括変換中です。";
+    static constexpr const char* kEmptyDrawingSkipped = " は図面が空のため、画像を作りません。";
 
     explicit CBatchConverter(ProgressOpener openProgress = {});
 

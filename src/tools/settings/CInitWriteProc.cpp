@@ -23,7 +23,7 @@ int CInitWriteProc::Process(IToolView*, unsigned message, unsigned, const CVecto
                                     path))
         return kEnd;
     if (!WriteInitialFile(app->GetEnvData(), path))
-        KvMessageBox(InitialFileNames::kWriteFailed, MB_OK | MB_ICONEXCLAMATION);
+        KvMessageBox(InitialFileNames::WriteFailedMessage(path), MB_OK | MB_ICONEXCLAMATION);
     return kEnd;
 }
 

@@ -322,3 +322,37 @@ TEST_F(DocumentTest, SavingOverAFileChangedOnDiskAsksFirst)
         EXPECT_TRUE(messages.Boxes().empty()) << "after its own save it asks no more";
     }
 }
+
+// Saving under a name that is a symbolic link writes the drawing the link
+// names and keeps the link, the second time as the first; a FIFO under the
+// name is refused by name and reason and stays a FIFO.
+TEST_F(DocumentTest, SavingThroughALinkWritesTheLinkedDrawingAndKeepsTheLink)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(temp.file("real"));
+    fs::create_directories(temp.file("links"));
+    auto drawing = NewDrawing();
+    ASSERT_TRUE(drawing->DoSave(Path("real/plan.ZCG")));
+    fs::create_symlink("../real/plan.ZCG", temp.file("links/plan.ZCG"));
+    for (double width : {777.0, 888.0}) {
+        SCOPED_TRACE(width);
+        drawing->GetPlan()->m_SiteSize.x = width;
+        drawing->SetModifiedFlag(true);
+        ASSERT_TRUE(drawing->DoSave(Path("links/plan.ZCG")));
+        EXPECT_TRUE(fs::is_symlink(temp.file("links/plan.ZCG")));
+        auto reopened = NewDrawing();
+        ASSERT_TRUE(reopened->OnOpenDocument(Path("real/plan.ZCG")));
+        EXPECT_EQ(reopened->GetPlan()->m_SiteSize.x, width);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.file("real")), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.file("links")), fs::directory_iterator()), 1);
+    EXPECT_TRUE(messages.Boxes().empty());
+
+    ASSERT_EQ(::mkfifo(temp.file("fifo.ZCG").c_str(), 0600), 0);
+    EXPECT_FALSE(drawing->DoSave(Path("fifo.ZCG")));
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_NE(messages.Boxes()[0].text.find(Path("fifo.ZCG")), std::string::npos) << messages.Boxes()[0].text;
+    EXPECT_NE(messages.Boxes()[0].text.find("通常のファイルではないため書き込めません"), std::string::npos)
+        << messages.Boxes()[0].text;
+    EXPECT_TRUE(fs::is_fifo(temp.file("fifo.ZCG")));
+}

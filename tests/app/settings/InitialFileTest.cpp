@@ -58,7 +58,11 @@ protected:
 
     static std::vector<std::string> FileLines(const std::string& path)
     {
-        std::string text = Cp932::ToUtf8(*AtomicFile::Read(path, kMaxSettingsFileBytes));
+        return SplitLines(Cp932::ToUtf8(*AtomicFile::Read(path, kMaxSettingsFileBytes)));
+    }
+
+    static std::vector<std::string> SplitLines(const std::string& text)
+    {
         std::vector<std::string> lines;
         size_t start = 0;
         for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -255,6 +259,37 @@ TEST_F(InitialFileTest, TheBuiltInSettingsWrittenBackGiveTheBuiltInText)
     // The sections whose keys the built-in text holds in the writer's order.
     for (const char* section : {"Version", "壁データ", "文字入力", "建具", "備品", "INIT_SECTION"})
         EXPECT_EQ(SectionLines(actual, section), SectionLines(expected, section)) << section;
+}
+
+// Writing back settings read from a file, with nothing changed, leaves the
+// file as it was to the byte, its blanks and missing keys included, the
+// first time as every later one; a change rewrites only its own line.
+TEST_F(InitialFileTest, SettingsWrittenBackUnchangedLeaveTheFileAsItWas)
+{
+    const std::string path = (m_host.Root() / "Kalvento.ini").string();
+    ASSERT_TRUE(DefaultInitialFile::Write(path));
+    const std::optional<std::string> original = AtomicFile::Read(path, kMaxSettingsFileBytes);
+    ASSERT_TRUE(original.has_value());
+    ASSERT_NE(original->find(Cp932::FromUtf8("部屋名称= \r\n")), std::string::npos)
+        << "the built-in text has a name of one blank";
+    const auto modified = std::filesystem::last_write_time(path);
+    auto holder = Holder();
+    holder->InitialFilePath = path;
+    ASSERT_TRUE(ReadInitialFile(*holder, true));
+    for (int time = 0; time < 2; ++time) {
+        ASSERT_TRUE(WriteInitialFile(*holder, path));
+        EXPECT_EQ(AtomicFile::Read(path, kMaxSettingsFileBytes), original) << "write " << time;
+        EXPECT_EQ(std::filesystem::last_write_time(path), modified) << "write " << time;
+    }
+    holder->WallThickRight += 5;
+    ASSERT_TRUE(WriteInitialFile(*holder, path));
+    const std::vector<std::string> before = SplitLines(Cp932::ToUtf8(*original));
+    const std::vector<std::string> after = FileLines(path);
+    ASSERT_EQ(after.size(), before.size());
+    size_t changed = 0;
+    for (size_t i = 0; i < before.size(); ++i)
+        changed += before[i] != after[i];
+    EXPECT_EQ(changed, 1u);
 }
 
 TEST_F(InitialFileTest, TheWholeDefaultFileIsWrittenAndReadQuickly)

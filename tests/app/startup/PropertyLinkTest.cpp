@@ -105,7 +105,9 @@ TEST_F(PropertyLinkTest, AMissingFileIsToldAndNotDeletedAtExit)
     EXPECT_FALSE(link.IsValid());
     EXPECT_TRUE(messages.Boxes().empty()) << "the first reading is silent";
     link.ReadWithMessages(folders());
-    EXPECT_EQ(lastMessage(), CPropertyLink::kMissingMessage);
+    EXPECT_EQ(lastMessage(), std::string(CPropertyLink::kMissingMessage) + "\n" +
+                                 (programFolder() / CPropertyLink::kFileName).string() + "\n" +
+                                 linkFile().string());
     EXPECT_EQ(link.GetLinkFilePath(), "");
 }
 
