@@ -237,7 +237,9 @@ void CCompoundFile::WriteFile(const std::string& path) const
     errno = 0;
     if (!AtomicFile::Write(path, bytes)) {
         const int error = errno ? errno : EIO;
-        throw CFileException(CFileException::CauseFromErrno(error), path, AtomicFile::FailureReason());
+        CFileException failure(CFileException::CauseFromErrno(error), path, std::strerror(error));
+        failure.m_userReason = AtomicFile::FailureReason();
+        throw failure;
     }
 }
 

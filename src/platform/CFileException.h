@@ -20,6 +20,8 @@ public:
 
     int m_cause;
     std::string m_strFileName;
+    // Why, in the user's words, when the code that failed knows better than the cause.
+    std::string m_userReason;
 
     // The cause that fits an errno value.
     static int CauseFromErrno(int error);

@@ -47,7 +47,7 @@ std::string describeArchiveFault(int cause)
 std::string DescribeFault(const std::exception& error)
 {
     if (const auto* file = dynamic_cast<const CFileException*>(&error))
-        return describeFileFault(file->m_cause);
+        return file->m_userReason.empty() ? describeFileFault(file->m_cause) : file->m_userReason;
     if (const auto* archive = dynamic_cast<const CArchiveException*>(&error))
         return describeArchiveFault(archive->m_cause);
     if (dynamic_cast<const CTextConversionError*>(&error))

@@ -1,6 +1,7 @@
 #include "CDxfWriter.h"
 #include "CDxfSource.h"
 #include "Cp932.h"
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -200,14 +201,23 @@ TEST(CDxfWriter, ReportsAFileThatCannotBeOpened)
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A full disk fails the file and leaves nothing of it; a device is never
+// written over at all.
 TEST(CDxfWriter, ReportsAWriteError)
 {
-    if (!std::filesystem::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
-    CDxfWriter writer;
-    ASSERT_TRUE(writer.Open("/dev/full"));
-    writer.Write(FakeSource());
-    EXPECT_FALSE(writer.Close());
+    TempDir dir;
+    const auto path = dir.path() / "plan.dxf";
+    {
+        FileSizeLimit full(64);
+        CDxfWriter writer;
+        ASSERT_TRUE(writer.Open(path.string()));
+        writer.Write(FakeSource());
+        EXPECT_FALSE(writer.Close());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    CDxfWriter device;
+    EXPECT_FALSE(device.Open("/dev/full"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 TEST(CDxfWriter, OutsideReaderLoadsTheFileWithoutAuditErrors)

@@ -168,15 +168,26 @@ public:
     }
     void Text(std::string_view key, const std::string& field, int, TextRule rule)
     {
-        // A missing key reads as empty under these rules: an empty value adds nothing.
-        if (field.empty() && rule != TextRule::Keep && !m_document.Get(m_section, key))
+        if (!m_document.Get(m_section, key) && addsNothing(field, rule))
             return;
         put(key, field);
     }
     void FaceName(std::string_view key, const std::string& face, int, int, int, TextRule) { put(key, face); }
     void WriteOnly(std::string_view key, const std::string& value) { put(key, value); }
 
+    // Writing into an existing file: a key it lacks is added only when
+    // reading the file without it would give another value.
+    void SetWritingOverExistingFile(bool existing) { m_overExisting = existing; }
+
 private:
+    // A missing key reads as empty under the blank rule; under the folder rule
+    // it keeps the folder of the settings, which is where that folder lives.
+    bool addsNothing(const std::string& field, TextRule rule) const
+    {
+        return (rule == TextRule::Blank && field.empty()) ||
+               (rule == TextRule::KeepWhenEmpty && (field.empty() || m_overExisting));
+    }
+
     void put(std::string_view key, const std::string& value)
     {
         // A value that reads the same keeps its line as written (blanks, quotes).
@@ -189,6 +200,7 @@ private:
     CIniDocument& m_document;
     std::string m_section;
     bool m_failed = false;
+    bool m_overExisting = false;
 };
 
 // The keys of one room type, in the file's order. Room keys without a default
@@ -350,6 +362,7 @@ bool WriteInitialFile(const CEnvData& holder, const std::string& path)
     auto existing = AtomicFile::ReadToRewrite(file, kMaxSettingsFileBytes);
     CIniDocument document = existing ? CIniDocument::Parse(*existing) : CIniDocument();
     InitialFileWriter writer(document);
+    writer.SetWritingOverExistingFile(existing.has_value());
     writer.Section("Version");
     writer.Text("名称", std::string(kVersionName), kAllOnly, TextRule::Keep);
     for (int index = 0; index < holder.RoomTypes.GetCount(); ++index) {

@@ -65,7 +65,7 @@ TEST_F(DocumentTest, AFailedOpenOrSaveNamesTheFileAndTheFaultInJapanese)
         std::string detail;
     } saves[] = {
         {"階😀", Path("emoji.ZCG"), "(Shift-JIS (CP932) で表せない文字があります)"},
-        {"階", Path("no folder/plan.ZCG"), "(ファイルまたはフォルダが見つかりません)"},
+        {"階", Path("no folder/plan.ZCG"), "(書き込む先のフォルダがありません)"},
     };
     for (const auto& save : saves) {
         SCOPED_TRACE(save.path);

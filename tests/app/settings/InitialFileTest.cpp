@@ -278,7 +278,11 @@ TEST_F(InitialFileTest, SettingsWrittenBackUnchangedLeaveTheFileAsItWas)
     ASSERT_TRUE(ReadInitialFile(*holder, true));
     for (int time = 0; time < 2; ++time) {
         ASSERT_TRUE(WriteInitialFile(*holder, path));
-        EXPECT_EQ(AtomicFile::Read(path, kMaxSettingsFileBytes), original) << "write " << time;
+        const std::vector<std::string> written = FileLines(path), expected = SplitLines(Cp932::ToUtf8(*original));
+        for (size_t i = 0; i < std::max(written.size(), expected.size()); ++i)
+            EXPECT_EQ(i < written.size() ? written[i] : "", i < expected.size() ? expected[i] : "")
+                << "line " << i << ", write " << time;
+        EXPECT_TRUE(AtomicFile::Read(path, kMaxSettingsFileBytes) == original) << "write " << time;
         EXPECT_EQ(std::filesystem::last_write_time(path), modified) << "write " << time;
     }
     holder->WallThickRight += 5;

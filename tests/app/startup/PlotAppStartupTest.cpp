@@ -157,8 +157,12 @@ TEST_F(PlotAppStartupTest, UnreadableInitialFileIsReportedAndTheBuiltInTextRead)
     ASSERT_TRUE(startup.LoadSettingsAndLibraries());
 
     ASSERT_EQ(m_messages.Boxes().size(), 1u);
-    EXPECT_EQ(m_messages.Boxes()[0].text,
-              "環境設定ファイルを読み込むことができませんでした。初期値で起動します。");
+    EXPECT_EQ(m_messages.Boxes()[0].text.rfind(
+                  "環境設定ファイルを読み込むことができませんでした。初期値で起動します。\n", 0),
+              0u)
+        << m_messages.Boxes()[0].text;
+    EXPECT_NE(m_messages.Boxes()[0].text.find("Kalvento.ini は環境設定ファイルではありません"), std::string::npos)
+        << "names the file and why: " << m_messages.Boxes()[0].text;
     // The user's file fails; the built-in text is then read into both holders
     // from one temporary file, which is gone afterwards.
     ASSERT_EQ(readPaths.size(), 3u);
