@@ -322,7 +322,9 @@ TEST_F(InitialDlgSheetTest, ALoadedFileWithoutAnImageFolderKeepsThePagesFolder)
 {
     Settings().ImageFolder = "/plans/images";
     const std::string other = WriteOtherFile("other", 0x123456, kWestern);
-    ASSERT_TRUE(DeletePrivateProfileKey("画像設定", "保存場所", other));
+    // Written without a folder, the file holds no key for it.
+    DeletePrivateProfileKey("画像設定", "保存場所", other);
+    ASSERT_EQ(GetPrivateProfileString("画像設定", "保存場所", "<none>", other), "<none>");
     chosenTitle = "other";
     sheet.InitDialog();
     sheet.OnLoadInitialFile();

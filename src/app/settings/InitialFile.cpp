@@ -175,17 +175,11 @@ public:
     void FaceName(std::string_view key, const std::string& face, int, int, int, TextRule) { put(key, face); }
     void WriteOnly(std::string_view key, const std::string& value) { put(key, value); }
 
-    // Writing into an existing file: a key it lacks is added only when
-    // reading the file without it would give another value.
-    void SetWritingOverExistingFile(bool existing) { m_overExisting = existing; }
-
 private:
-    // A missing key reads as empty under the blank rule; under the folder rule
-    // it keeps the folder of the settings, which is where that folder lives.
-    bool addsNothing(const std::string& field, TextRule rule) const
+    // A missing key and an empty value read the same under these rules.
+    static bool addsNothing(const std::string& field, TextRule rule)
     {
-        return (rule == TextRule::Blank && field.empty()) ||
-               (rule == TextRule::KeepWhenEmpty && (field.empty() || m_overExisting));
+        return field.empty() && rule != TextRule::Keep;
     }
 
     void put(std::string_view key, const std::string& value)
@@ -200,7 +194,6 @@ private:
     CIniDocument& m_document;
     std::string m_section;
     bool m_failed = false;
-    bool m_overExisting = false;
 };
 
 // The keys of one room type, in the file's order. Room keys without a default
@@ -362,7 +355,6 @@ bool WriteInitialFile(const CEnvData& holder, const std::string& path)
     auto existing = AtomicFile::ReadToRewrite(file, kMaxSettingsFileBytes);
     CIniDocument document = existing ? CIniDocument::Parse(*existing) : CIniDocument();
     InitialFileWriter writer(document);
-    writer.SetWritingOverExistingFile(existing.has_value());
     writer.Section("Version");
     writer.Text("名称", std::string(kVersionName), kAllOnly, TextRule::Keep);
     for (int index = 0; index < holder.RoomTypes.GetCount(); ++index) {

@@ -274,6 +274,8 @@ TEST_F(InitialFileTest, SettingsWrittenBackUnchangedLeaveTheFileAsItWas)
         << "the built-in text has a name of one blank";
     const auto modified = std::filesystem::last_write_time(path);
     auto holder = Holder();
+    // A user who never chose a folder for images: the file has none either.
+    holder->ImageFolder.clear();
     holder->InitialFilePath = path;
     ASSERT_TRUE(ReadInitialFile(*holder, true));
     for (int time = 0; time < 2; ++time) {
