@@ -48,6 +48,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -164,8 +165,8 @@ CMainFrame::~CMainFrame()
     m_updateTimer->stop();
     if (IPaletteSelection::Current() == m_paletteSelection.get())
         IPaletteSelection::Install(nullptr);
-    delete m_mdiArea;
-    m_mdiArea = nullptr;
+    // Windows going with the area report their state: nothing is there to show it.
+    delete std::exchange(m_mdiArea, nullptr);
     if (g_mainFrame == this)
         g_mainFrame = nullptr;
 }
@@ -463,6 +464,7 @@ CChildFrame* CMainFrame::OpenChildFrame(QWidget* view, IFrameView* frameView, co
     child->setWindowTitle(title);
     const bool maximised = ActiveChildFrame() && ActiveChildFrame()->isMaximized();
     connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::showActiveDrawingInTitle);
+    connect(child, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::showActiveDrawingInTitle);
     m_mdiArea->addSubWindow(child);
     placeNewChildFrame(*child, maximised);
     m_mdiArea->setActiveSubWindow(child);
@@ -695,12 +697,19 @@ void CMainFrame::ForgetView(IFrameView* view)
         m_currentView = nullptr;
 }
 
-// "Kalvento3 - plan.ZCH": the program's name, then the active drawing window's.
+// "Kalvento3 - plan.ZCH": the program's name, then the active drawing window's;
+// "Kalvento3 - [plan.ZCH]" while that window is maximised and has no title bar
+// of its own. The toolkit names a maximised window in the main title too, from
+// the title it finds there: written in its own form, the name is not repeated.
 void CMainFrame::showActiveDrawingInTitle()
 {
+    if (!m_mdiArea)
+        return;
     QString title = QString::fromStdString(StringTable::Load(57344));
-    if (const CChildFrame* child = ActiveChildFrame(); child && !child->IsClosed())
-        title += QStringLiteral(" - ") + child->windowTitle();
+    if (const CChildFrame* child = ActiveChildFrame(); child && !child->IsClosed()) {
+        const QString name = child->windowTitle();
+        title += child->isMaximized() ? QStringLiteral(" - [%1]").arg(name) : QStringLiteral(" - ") + name;
+    }
     setWindowTitle(title);
 }
 

@@ -4,8 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -59,6 +63,35 @@ bool isTransient(const QWidget& window)
            window.testAttribute(Qt::WA_DeleteOnClose);
 }
 
+// The widest a box's text may grow: the toolkit's own ceiling for a message
+// box on a screen of that width, less room for the icon and the margins.
+int widestTextOn(const QScreen* screen)
+{
+    constexpr int kIconAndMargins = 120;
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    const int ceiling = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    return ceiling - kIconAndMargins;
+}
+
+// Japanese has no spaces to break at: a line a little wider than the box the
+// toolkit prefers breaks before its last characters, which then stand alone.
+// A line that fits on the screen gets a box wide enough to keep it whole.
+void keepLinesWhole(QMessageBox& box, const QString& text)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // Slack for the rounding of the layout, which would still break the line.
+    widest += metrics.averageCharWidth();
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (widest <= widestTextOn(screen))
+        label->setMinimumWidth(widest);
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> CQtMessageService::BuildBox(const std::string& text, const std::string& caption,
@@ -67,6 +100,7 @@ std::unique_ptr<QMessageBox> CQtMessageService::BuildBox(const std::string& text
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(QString::fromStdString(caption));
     box->setText(QString::fromStdString(text));
+    keepLinesWhole(*box, box->text());
     box->setIcon(IconOf(style));
     const int defaultAnswer = DefaultAnswer(style);
     for (const ButtonSpec& spec : ButtonsOf(style)) {

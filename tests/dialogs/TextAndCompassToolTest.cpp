@@ -12,6 +12,8 @@
 #include "DialogTestSupport.h"
 #include "DraftTestBed.h"
 #include "ModelServices.h"
+#include "OutputToolRegistry.h"
+#include "SettingsToolRegistry.h"
 #include "ToolMessages.h"
 
 #include <QCheckBox>
@@ -276,4 +278,54 @@ TEST_F(CompassToolTest, ItsMenuStepsBackAndShowsTheViewCommandsWithoutTheSelectT
     EXPECT_EQ(menu[2].subItems[3].text, "標準サイズ表示(&A)");
     EXPECT_EQ(menu[2].subItems[4].text, "物件全体表示(&W)");
     EXPECT_EQ(Step(), 0) << "the right click enters no point";
+}
+
+// While a dialog asks for settings the bar asks for no point; once it has
+// closed, it shows what the tool then current asks for, or nothing when the
+// dialog's command was the only tool.
+TEST_F(CompassToolTest, TheStatusBarAsksForNoPointWhileADialogIsOpenAndForWhatTheToolAsksAfter)
+{
+    RegisterOutputTools();
+    RegisterSettingsTools();
+    constexpr const char* kCompassPrompt = "配置基準点を指定してください。";
+    constexpr const char* kSettingsPrompt = "必要な項目を設定してください。";
+    const struct Case {
+        const char* name;
+        int command;
+        const char* whileOpen;
+        const char* after;
+    } cases[] = {
+        {"方位計", 33160, "", kCompassPrompt},
+        {"壁設定 (over the compass)", 33176, kSettingsPrompt, ""},
+        {"画像設定 (over the compass)", 33179, kSettingsPrompt, ""},
+        {"印刷 (over the compass)", 33155, "", kCompassPrompt},
+        {"印刷ﾌﾟﾚﾋﾞｭｰ (over the compass)", 33156, "", kCompassPrompt},
+    };
+    std::string seen = "<no dialog>";
+    m_view.whilePrintDialogOpen = [&] { seen = m_document.Pane(1); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.command != 33160) {
+            WhenModal<CCompassDlg>([](CCompassDlg& dialog) { dialog.accept(); });
+            Start(33160);
+        }
+        seen = "<no dialog>";
+        if (c.command == 33160)
+            WhenModal<CCompassDlg>([&](CCompassDlg& dialog) {
+                seen = m_document.Pane(1);
+                dialog.accept();
+            });
+        else if (c.command != 33155 && c.command != 33156)
+            WhenModal<QDialog>([&](QDialog& dialog) {
+                seen = m_document.Pane(1);
+                dialog.accept();
+                // A page that refuses its values here (no export folder) is
+                // cancelled: the command ends the same way.
+                if (dialog.isVisible())
+                    dialog.reject();
+            });
+        Start(c.command);
+        EXPECT_EQ(seen, c.whileOpen) << "while the dialog is open";
+        EXPECT_EQ(m_document.Pane(1), c.after) << "after it closed";
+    }
 }

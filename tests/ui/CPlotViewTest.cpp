@@ -929,7 +929,8 @@ TEST(PlotViewMenu, ToolMenuShowsItsItemsAndPostsTheChosenCommand)
     EXPECT_EQ(host.menuCommands.size(), 1u);
 }
 
-TEST(PlotViewOfADrawing, TheWallMoveCommandStartsForOneWallBetweenTwoRoomsAndIsGreyedOtherwise)
+// 作成 → 壁移動 and 編集 → 移動 take the same selections for the wall move.
+TEST(PlotViewOfADrawing, TheWallMoveAndTheMoveCommandAgreeOnWhichSelectionIsOneWall)
 {
     EditBench bench;
     CHeadlessMessages messages;
@@ -941,42 +942,63 @@ TEST(PlotViewOfADrawing, TheWallMoveCommandStartsForOneWallBetweenTwoRoomsAndIsG
     CRoomEx* left = AddRoomToPlan(plan, first, "洋室", 0, 0, 3640, 2730);
     AddRoomToPlan(plan, first, "洋室", 3640, 0, 7280, 2730);
     CWallEx* between = AddWallToPlan(plan, first, {3640, 0}, {3640, 2730});
+    CWallEx* other = AddWallToPlan(plan, first, {0, 2730}, {3640, 2730});
     CWallEx* inside = AddWallToPlan(plan, first, {1820, 500}, {1820, 2000});
-    auto door = std::make_unique<CFittingEx>();
-    door->AddPoint(std::make_unique<CVector2F>(3640, 1365));
-    door->m_dWidth = 780.0;
-    door->SetAngle(90.0);
-    door->SetStory(first);
-    CArchiBase* doorInTheWall = plan.GetHouse().AddChild(std::move(door));
-    doorInTheWall->BuildShape();
+    auto fittingAt = [&](double x, double y, double width) {
+        auto fitting = std::make_unique<CFittingEx>();
+        fitting->AddPoint(std::make_unique<CVector2F>(x, y));
+        fitting->m_dWidth = width;
+        fitting->SetAngle(90.0);
+        fitting->SetStory(first);
+        CArchiBase* added = plan.GetHouse().AddChild(std::move(fitting));
+        added->BuildShape();
+        return added;
+    };
+    CArchiBase* doorInTheWall = fittingAt(3640, 1000, 780.0);
+    CArchiBase* windowInTheWall = fittingAt(3640, 2200, 600.0);
+    CArchiBase* doorInsideTheRoom = fittingAt(1820, 1250, 600.0);
     {
         CPlotView view(drawing);
         view.resize(640, 480);
         view.show();
         view.OnInitialUpdate();
         CArchiSet& selection = *drawing.GetToolManager()->GetSelection();
-        // Picking a wall picks the doors in it too.
         const struct Case {
+            const char* name;
             std::vector<CArchiBase*> selected;
-            bool movable;
-        } cases[] = {{{}, false},
-                     {{left}, false},
-                     {{inside}, false},
-                     {{inside, doorInTheWall}, false},
-                     {{between, doorInTheWall}, true},
-                     {{between}, true}};
+            bool wallMove;
+        } cases[] = {{"nothing", {}, false},
+                     {"a room", {left}, false},
+                     {"one wall between two rooms", {between}, true},
+                     {"that wall with its door (a click picks both)", {between, doorInTheWall}, true},
+                     {"that wall with its door and window", {between, doorInTheWall, windowInTheWall}, true},
+                     {"that wall with a door in another wall", {between, doorInsideTheRoom}, false},
+                     {"two walls", {between, other}, false},
+                     {"a wall and a room", {between, left}, false},
+                     {"a wall inside one room", {inside}, false},
+                     {"a wall inside one room with its door", {inside, doorInsideTheRoom}, false}};
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.selected.size());
-            ASSERT_TRUE(view.OnCommand(32805));
-            selection.DeselectAll();
-            for (CArchiBase* element : c.selected)
-                selection.Add(element, 0);
-            CommandState command(33145);
-            ASSERT_TRUE(view.OnUpdateCommandUi(command));
-            EXPECT_EQ(command.enabled, c.movable);
+            SCOPED_TRACE(c.name);
+            auto selectOnly = [&] {
+                ASSERT_TRUE(view.OnCommand(32805));
+                selection.DeselectAll();
+                for (CArchiBase* element : c.selected)
+                    selection.Add(element, 0);
+            };
+            selectOnly();
+            CommandState wallMove(33145);
+            ASSERT_TRUE(view.OnUpdateCommandUi(wallMove));
+            EXPECT_EQ(wallMove.enabled, c.wallMove);
             view.OnCommand(33145);
-            EXPECT_EQ(CurrentToolClass(drawing), c.movable ? "CWallMoveTransformProc" : "CSelectProc");
+            EXPECT_EQ(CurrentToolClass(drawing), c.wallMove ? "CWallMoveTransformProc" : "CSelectProc");
+
+            selectOnly();
+            view.OnCommand(32832);
+            EXPECT_EQ(CurrentToolClass(drawing) == "CWallMoveTransformProc", c.wallMove) << "編集 → 移動";
         }
+        selection.DeselectAll();
+        selection.Add(between, 0);
+        view.OnCommand(33145);
         ASSERT_EQ(CurrentToolClass(drawing), "CWallMoveTransformProc");
         EXPECT_EQ(drawing.GetToolManager()->GetCurrentProc()->GetStep(), 2)
             << "the moved wall follows the mouse";

@@ -151,6 +151,36 @@ TEST_F(DrawingWindowsTest, AWindowOpenedBeforeTheMainWindowIsShownGetsAWorkingSi
     EXPECT_EQ(frame.windowTitle(), "Kalvento3 - 一") << "the main window names the active drawing";
 }
 
+// The main title names the active drawing once, whether its window is
+// maximised or not, through opening, renaming, switching and restoring.
+TEST_F(DrawingWindowsTest, TheMainTitleNamesTheActiveDrawingOnce)
+{
+    frame.show();
+    CChildFrame& first = Show(NewDrawing("無題1"));
+    EXPECT_EQ(frame.windowTitle(), "Kalvento3 - 無題1");
+
+    first.showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), "Kalvento3 - [無題1]");
+
+    CPlotDoc& second = NewDrawing("無題2");
+    CChildFrame& other = Show(second);
+    ASSERT_TRUE(other.isMaximized()) << "the next window opens maximised";
+    EXPECT_EQ(frame.windowTitle(), "Kalvento3 - [無題2]");
+
+    second.SetTitle("plan.ZCH");
+    QApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), "Kalvento3 - [plan.ZCH]");
+
+    frame.MdiArea().setActiveSubWindow(&first);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), "Kalvento3 - [無題1]");
+
+    first.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), "Kalvento3 - 無題1");
+}
+
 // Another spelling of the open drawing's file is that drawing; another
 // file is not, also one whose name differs in case only.
 TEST_F(DrawingWindowsTest, AnOpenDrawingIsFoundByItsFileWhateverThePathsSpelling)

@@ -4,8 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -124,4 +127,30 @@ TEST(QtMessageService, AParentThatIsGoneIsNotUsed)
     });
     EXPECT_EQ(service.Show("本文", "Kalvento3", MB_OK), IDOK);
     EXPECT_EQ(owner, QApplication::activeWindow());
+}
+
+// Japanese breaks anywhere: a line that fits the screen is shown whole, so
+// that no last words stand alone on a line of their own.
+TEST(QtMessageService, ALineThatFitsTheScreenIsShownWhole)
+{
+    const struct Case {
+        const char* text;
+        int lines;
+    } cases[] = {
+        {"画像が大きすぎます（5000×4000、2000万画素。読み込めるのは1800万画素まで）。", 1},
+        {"水平／垂直ではありません。\n壁移動処理を中断します。", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto box = CQtMessageService::BuildBox(c.text, "Kalvento3", MB_OK | MB_ICONEXCLAMATION, nullptr);
+        box->show();
+        QApplication::processEvents();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.text)) << "the text as it stands";
+        const int lineHeight = QFontMetrics(label->font()).lineSpacing();
+        EXPECT_LT(label->height(), (c.lines + 1) * lineHeight) << "at most " << c.lines << " line(s)";
+        EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
+        box->close();
+    }
 }

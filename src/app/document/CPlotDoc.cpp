@@ -185,26 +185,24 @@ int CPlotDoc::MapMoveCommand() const
     CArchiSet* selection = m_pToolManager->GetSelection();
     if (!selection)
         return CommandId::Move;
-    switch (selection->Classify()) {
-    case CArchiSet::kOneFitting:
+    if (selection->Classify() == CArchiSet::kOneFitting)
         return CommandId::MoveFitting;
-    case CArchiSet::kOneWall:
-        return firstWallHasSameRoomBothSides(*selection) ? CommandId::Move : CommandId::WallMove;
-    default:
-        return CommandId::Move;
-    }
+    return isWallMoveSelection(*selection) ? CommandId::WallMove : CommandId::Move;
 }
 
 bool CPlotDoc::CanMoveWall() const
 {
     CArchiSet* selection = m_pToolManager->GetSelection();
-    if (!selection)
-        return false;
-    const int kind = selection->Classify();
+    return selection && isWallMoveSelection(*selection);
+}
+
+bool CPlotDoc::isWallMoveSelection(CArchiSet& selection)
+{
+    const int kind = selection.Classify();
     // Picking a wall picks the doors and windows in it too: they move with it.
-    if (kind == CArchiSet::kWallsWithFittings)
-        return isOneWallWithItsFittings(*selection) && !firstWallHasSameRoomBothSides(*selection);
-    return kind == CArchiSet::kOneWall && !firstWallHasSameRoomBothSides(*selection);
+    if (kind != CArchiSet::kOneWall && kind != CArchiSet::kWallsWithFittings)
+        return false;
+    return isOneWallWithItsFittings(selection) && !firstWallHasSameRoomBothSides(selection);
 }
 
 bool CPlotDoc::isOneWallWithItsFittings(CArchiSet& selection)

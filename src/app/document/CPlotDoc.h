@@ -73,7 +73,7 @@ public:
     void RemoveView(IToolView* view);
     // The move command for the selection: fittings and walls have their own move tools.
     int MapMoveCommand() const;
-    // Whether the selection is one wall between different rooms, which the wall move moves.
+    // Whether the wall move takes the selection; the move command decides by the same rule.
     bool CanMoveWall() const;
     // Not modified, and the house holds nothing but the plan options holder.
     bool IsUntouchedNew() const;
@@ -191,6 +191,9 @@ private:
     void updateMenuText(IToolCommandUi& command, bool undo);
     static std::string menuText(const std::string& verb, const std::string& stepName,
                                 const std::string& accelerator, bool hasStep);
+    // One wall, alone or with doors and windows that lie on it, between two
+    // different rooms (or a room and the outside).
+    static bool isWallMoveSelection(CArchiSet& selection);
     static bool firstWallHasSameRoomBothSides(CArchiSet& selection);
     static bool isOneWallWithItsFittings(CArchiSet& selection);
 

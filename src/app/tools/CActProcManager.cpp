@@ -140,6 +140,10 @@ bool CActProcManager::StartProc(IToolView* view, int commandId)
     PushProc(std::move(tool));
     if (m_pDocument)
         m_pDocument->SetToolPanes(started->GetPaneList());
+    // Until the tool asks for something the bar names it and asks nothing: a
+    // dialog it opens first must not stand under the words of the tool before.
+    SetPaneText(started->GetCaptionPane(), started->GetCaption());
+    SetPaneText(started->GetPromptPane(), {});
     Dispatch(view, ToolEvent::Start, 0, CPoint{0, 0});
     return true;
 }
@@ -235,6 +239,8 @@ void CActProcManager::endCurrentTool(IToolView* view, unsigned message, unsigned
     std::unique_ptr<CActProc> ended = std::move(m_stack.back());
     m_stack.pop_back();
     CActProc* endedTool = ended.get();
+    const int captionPane = endedTool->GetCaptionPane();
+    const int promptPane = endedTool->GetPromptPane();
     retire(std::move(ended));
     {
         ToolCallGuard guard(*this);
@@ -246,6 +252,11 @@ void CActProcManager::endCurrentTool(IToolView* view, unsigned message, unsigned
         below->ShowStatus();
         ShowTotalArea(view);
         ShowSelectedArea(view);
+    } else {
+        // No tool is current until the next event starts the select tool: the
+        // ended tool's words must not stand as if it still asked for something.
+        SetPaneText(captionPane, {});
+        SetPaneText(promptPane, {});
     }
 }
 

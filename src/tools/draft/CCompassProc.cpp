@@ -90,7 +90,10 @@ int CCompassProc::restart(IToolView* view)
 {
     EraseFeedback(view);
     ResetStep();
+    // The dialog asks for no point: the first point is asked for once it has closed.
+    writePane(GetPromptPane(), {});
     RunDesignDialog(view);
+    writePrompt();
     return 0;
 }
 

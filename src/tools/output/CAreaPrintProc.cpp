@@ -29,6 +29,13 @@ int CAreaPrintProc::Process(IToolView* view, unsigned message, unsigned flags, c
     return result;
 }
 
+std::string CAreaPrintProc::GetPrompt(int step)
+{
+    if (GetCommandId() != kAreaPrintCommand)
+        return {};
+    return AreaCornerTool<CActProc>::GetPrompt(step);
+}
+
 int CAreaPrintProc::onStart(IToolView* view)
 {
     ResetStep();

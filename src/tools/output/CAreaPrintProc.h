@@ -21,6 +21,9 @@ public:
         "印刷範囲に幅または高さがありません。二つ目の頂点を指定し直してください。";
 
     int Process(IToolView* view, unsigned message, unsigned flags, const CVector2F& point) override;
+    // Only area print asks for points; print and preview ask for nothing
+    // while their dialog is open.
+    std::string GetPrompt(int step) override;
 
 private:
     int onStart(IToolView* view);

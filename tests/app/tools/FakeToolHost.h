@@ -94,6 +94,8 @@ public:
     bool RunPrintDialog(bool preview) override
     {
         printDialogs.push_back(preview);
+        if (whilePrintDialogOpen)
+            whilePrintDialogOpen();
         return printDialogAnswer;
     }
     void ToggleViewFlag() override
@@ -129,6 +131,7 @@ public:
     bool printAreaGiven = false;
     std::vector<bool> printDialogs; // the preview flag of each run
     bool printDialogAnswer = false;
+    std::function<void()> whilePrintDialogOpen;
     int viewFlagToggles = 0;
     std::vector<bool> waitCursor; // each change of the wait cursor
 };
