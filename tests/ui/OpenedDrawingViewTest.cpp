@@ -14,6 +14,7 @@
 #include "CRoomEx.h"
 #include "CSketchBitmap.h"
 #include "CStoryEx.h"
+#include "CViewHost.h"
 #include "CViewTransform.h"
 #include "DrawingExtents.h"
 #include "EditBench.h"
@@ -80,6 +81,18 @@ public:
 
 private:
     CHeadlessMessages m_messages;
+};
+
+// New views start in colour, as the program's main window has them while no
+// drawing window is active.
+class ColourViewHost : public CViewHost {
+public:
+    ColourViewHost() { CViewHost::Install(this); }
+    ~ColourViewHost() override { CViewHost::Install(nullptr); }
+    ColourViewHost(const ColourViewHost&) = delete;
+    ColourViewHost& operator=(const ColourViewHost&) = delete;
+    int GetViewOption() const override { return 0; }
+    std::string GetStoryName(const CStoryData&) const override { return {}; }
 };
 
 // A new drawing on a 15 x 12 m site whose first story shows rooms and walls.
@@ -286,6 +299,7 @@ TEST(OpenedDrawingView, ShowsWhatItShowedWhenSavedWithAndWithoutAPicture)
 {
     EditBench bench;
     FittedViews fitted;
+    ColourViewHost colour;
     RegisterSketchTools();
     const std::string picturePath = bench.temp.file("scan.bmp").string();
     QImage scan(60, 48, QImage::Format_RGB32);
