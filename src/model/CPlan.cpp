@@ -7,6 +7,7 @@
 #include "CPlanLibrary.h"
 #include "CSketch.h"
 #include "CSketchBitmap.h"
+#include "CViewTransform.h"
 #include "CZumenData.h"
 #include "GeometryFunctions.h"
 #include "IPlanDefaults.h"
@@ -211,6 +212,12 @@ int CPlan::GetScaleRelation() const
     default:
         return 0;
     }
+}
+
+void CPlan::ApplyDisplaySwitches(CViewTransform& view) const
+{
+    view.PictureShown = m_pSketchBitmap->IsVisible() ? 1 : 0;
+    view.ColourSwitch = m_RenderData.Compass;
 }
 
 void CPlan::DrawBackgroundPicture(CDC& dc, const CViewTransform& view)

@@ -86,6 +86,11 @@ public:
     void ForEachOwnedObject();
     // 1 when the grid step is 2, 4, 6 or 8 snap steps, 2 for 3 or 12, else 0.
     int GetScaleRelation() const;
+    // Sets the switches a view of this plan draws by from the plan: whether
+    // its picture is shown (rooms are then drawn see-through over it) and
+    // whether it is shown in monochrome. Every view of the plan, new or
+    // reopened, takes them from here.
+    void ApplyDisplaySwitches(CViewTransform& view) const;
 
     // IHousePlan
     const CDispData& GetDisplaySwitches() const override { return m_DispData; }

@@ -77,6 +77,10 @@ bool CPlanPrinter::PrintPage(QPrinter& printer, CPlan& plan, const CViewTransfor
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
+    // Nothing is printed beyond the printable area, where the painter's
+    // origin lies: the plan is fitted into it, the picture under the plan may
+    // reach far beyond it.
+    painter.setClipRect(QRect(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).toAlignedRect().size()));
 
     const QRectF page = printer.pageRect(QPrinter::Millimeter);
     const double widthMm = paperWidth > 0 ? paperWidth : page.width();

@@ -199,6 +199,7 @@ void CPlotView::OnInitialUpdate()
     if (!plan)
         return;
     m_pTransform->PictureInFront = static_cast<std::uint8_t>(plan->m_bGridOnTop);
+    plan->ApplyDisplaySwitches(*m_pTransform);
     SetViewOption(plan->GetBackColor());
     if (!m_registered) {
         plan->RegisterView(this);

@@ -7,8 +7,10 @@
 #include "CEnvData.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
+#include "CRecordingDC.h"
 #include "CTextPropPage.h"
 #include "CToolDialogs.h"
+#include "CViewTransform.h"
 #include "DialogTestSupport.h"
 #include "DraftTestBed.h"
 #include "ModelServices.h"
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -175,6 +178,64 @@ TEST_F(TextToolTest, CancellingOrConfirmingNoTextEndsTheToolWithoutAChange)
     EXPECT_EQ(m_manager->GetCurrentProc(), nullptr) << "an empty text could be neither seen nor selected";
     EXPECT_TRUE(AliveOfType(kTypeText).empty());
     EXPECT_EQ(UndoSteps(), 0);
+}
+
+namespace {
+
+// The corners of the box a band draws through a view of `scale` pixels per
+// millimetre, in device pixels, in drawing order.
+std::vector<CVector2F> DrawnCorners(CCellCompo& band, double scale)
+{
+    CViewTransform view;
+    view.Scale = scale;
+    view.SetOrigin(CVector2F(0, 4000));
+    CRecordingDC dc;
+    band.Draw(dc, view, CVector2F(), 0);
+    std::vector<CVector2F> corners;
+    for (const CRecordedCall& call : dc.Calls())
+        if (call.name == "Polygon" || call.name == "Polyline")
+            for (const CPoint& point : call.points)
+                corners.emplace_back(point.x, point.y);
+    return corners;
+}
+
+double Distance(const CVector2F& a, const CVector2F& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+} // namespace
+
+TEST_F(TextToolTest, TheBoxFollowingTheCursorShowsTheSpaceTheTextTakes)
+{
+    struct Case {
+        double scale; // pixels per millimetre
+        double angle; // degrees
+    };
+    for (const Case& c : {Case{0.1, 0}, Case{0.02, 0}, Case{0.1, 30}, Case{0.05, 90}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", angle " << c.angle);
+        m_app->GetEnvData().TextFont.TextWidth = 200.0;
+        m_app->GetEnvData().TextFont.TextHeight = 400.0;
+        m_app->GetEnvData().TextFont.Rotate = c.angle;
+        TypeAndConfirm("洋室");
+        Start(33122);
+        ASSERT_EQ(Step(), 1);
+        Move(2000, 1500);
+        CCellCompo* band = m_manager->GetCurrentProc()->GetFeedback();
+        const std::vector<CVector2F> corners = DrawnCorners(*band, c.scale);
+        ASSERT_GE(corners.size(), 4u);
+        // Four CP932 bytes of 200 mm along the text, one character of 400 mm across it.
+        EXPECT_NEAR(Distance(corners[0], corners[1]), 800 * c.scale, 1.5);
+        EXPECT_NEAR(Distance(corners[1], corners[2]), 400 * c.scale, 1.5);
+        const CVector2F centre = (corners[0] + corners[2]) / 2.0;
+        EXPECT_NEAR(centre.x, 2000 * c.scale, 1.0) << "centred on the cursor";
+        EXPECT_NEAR(centre.y, (4000 - 1500) * c.scale, 1.0);
+        const CVector2F along = corners[1] - corners[0];
+        EXPECT_NEAR(std::atan2(-along.y, along.x) * 180 / kPi, c.angle, 2.0) << "turned by the font's angle";
+        Cancel();
+        Dispatch(WM_PLOT_STEPBACK);
+        ASSERT_EQ(m_manager->GetCurrentProc(), nullptr);
+    }
 }
 
 TEST_F(TextToolTest, StepBackOpensTheDialogAgainWithTheTextEntered)

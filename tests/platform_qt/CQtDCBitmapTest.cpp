@@ -68,18 +68,51 @@ struct StretchCase {
     bool stamped = false; // drawn from the device's converted copy
 };
 
-// What the device must show at image pixel (x, y): the source pixel under the
-// pixel's centre, in the visible area, else the white of the image.
+// The source pixels (from..to) that the device pixel at p (the painter's
+// coordinates) shows along a side drawn from a to b: the one under its
+// centre where the side is shown at its size or larger, else every one whose
+// centre lies in the device pixel. Empty outside the side.
+std::pair<int, int> shownAlong(int p, int a, int b, int first, int length)
+{
+    const int count = std::abs(b - a);
+    const int i = p - std::min(a, b);
+    if (i < 0 || i >= count)
+        return {0, 0};
+    const int along = b < a ? count - 1 - i : i;
+    if (count >= length) {
+        const int s = (2 * along + 1) * length / (2 * count);
+        return {first + s, first + s + 1};
+    }
+    int from = length, to = 0;
+    for (int s = 0; s < length; ++s)
+        if ((2 * s + 1) * count / (2 * length) == along) {
+            from = std::min(from, s);
+            to = s + 1;
+        }
+    return {first + from, first + to};
+}
+
+// What the device must show at image pixel (x, y): the source pixels it
+// shows (shownAlong), the darkest value of each colour among them, in the
+// visible area, else the white of the image.
 QRgb expectedAt(const StretchCase& c, int x, int y)
 {
     if (!c.clip.isEmpty() && !c.clip.contains(x, y))
         return 0xFFFFFF;
-    const double px = x + 0.5 - c.origin.x(), py = y + 0.5 - c.origin.y();
-    const double u = (px - c.destination.left) * c.source.Width() / c.destination.Width();
-    const double v = (py - c.destination.top) * c.source.Height() / c.destination.Height();
-    if (u < 0 || v < 0 || u >= c.source.Width() || v >= c.source.Height())
+    const auto [left, right] = shownAlong(x - c.origin.x(), c.destination.left, c.destination.right,
+                                          c.source.left, c.source.Width());
+    const auto [top, bottom] = shownAlong(y - c.origin.y(), c.destination.top, c.destination.bottom,
+                                          c.source.top, c.source.Height());
+    if (left >= right || top >= bottom)
         return 0xFFFFFF;
-    return colourOf(c.source.left + static_cast<int>(u), c.source.top + static_cast<int>(v));
+    int red = 255, green = 255, blue = 255;
+    for (int v = top; v < bottom; ++v)
+        for (int u = left; u < right; ++u) {
+            red = std::min(red, qRed(colourOf(u, v)));
+            green = std::min(green, qGreen(colourOf(u, v)));
+            blue = std::min(blue, qBlue(colourOf(u, v)));
+        }
+    return static_cast<QRgb>(red << 16 | green << 8 | blue);
 }
 
 class StretchedBitmap : public testing::TestWithParam<StretchCase> {};
@@ -88,7 +121,7 @@ class StretchedBitmap : public testing::TestWithParam<StretchCase> {};
 
 // Scales with no half-pixel ties (23 / 5 and 14 / 3): the pixel under each
 // centre is unambiguous.
-TEST_P(StretchedBitmap, ShowsTheSourcePixelUnderEachPixelOfTheVisibleArea)
+TEST_P(StretchedBitmap, ShowsTheSourcePixelsOfEachPixelOfTheVisibleArea)
 {
     const StretchCase& c = GetParam();
     TestBitmap bitmap(c.bitsPerPixel, c.bottomUp);
@@ -142,6 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         // Shown smaller than its pixels: drawn from a reduced copy.
         StretchCase{"StampedReduced", 24, true, {3, 5, 7, 7}, {0, 0, 5, 3}, {}, {}, true},
+        StretchCase{"ReducedFromItsOwnRows", 24, false, {3, 5, 7, 7}, {0, 0, 5, 3}, {}, {}},
         StretchCase{"StampedReducedMirroredScrolledAndClipped",
                     24,
                     false,
@@ -373,4 +407,159 @@ TEST(CQtDCBitmap, PrintsThePictureOnThePage)
             EXPECT_NEAR(qGray(printed.pixel(middle)), quarters[row][1 - column], 16)
                 << "page quarter (" << column << ", " << row << ")";
         }
+}
+
+namespace {
+
+// A scanned plan's thin lines: one-pixel dark lines every 7 pixels both ways
+// and along the far edges, on white.
+struct GridPicture {
+    static constexpr int kWidth = 403;
+    static constexpr int kHeight = 301;
+    static constexpr int kStep = 7;
+    std::vector<std::uint8_t> rows;
+    CDibView view;
+
+    static bool IsLine(int at, int length) { return at % kStep == 0 || at == length - 1; }
+
+    GridPicture()
+    {
+        view.width = kWidth;
+        view.height = kHeight;
+        rows.assign(view.RowBytes() * kHeight, 0);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (!IsLine(x, kWidth) && !IsLine(y, kHeight))
+                    std::fill_n(rows.data() + (kHeight - 1 - y) * view.RowBytes() + 3 * x, 3, 0xFF);
+        view.bits = rows.data();
+        view.byteCount = rows.size();
+        view.stamp = NewDibStamp();
+    }
+};
+
+// The lines of the grid not shown dark all along where the grid is drawn at
+// `shown` from `topLeft` on the image: each line lies under the device pixels
+// whose span holds its centre, or up to `slack` pixels beyond where a
+// rasteriser may have placed the picture that much off.
+std::vector<std::string> lostLines(const QImage& image, QPoint topLeft, QSize shown, int slack = 0)
+{
+    const auto deviceOf = [](int at, int length, int count) {
+        return static_cast<int>((2LL * at + 1) * count / (2LL * length));
+    };
+    const auto darkAt = [&](int x, int y) {
+        const QPoint at = topLeft + QPoint(x, y);
+        return image.valid(at) && qGray(image.pixel(at)) < 128;
+    };
+    const auto dark = [&](int x, int y) {
+        for (int dx = 0; dx <= slack; ++dx)
+            for (int dy = 0; dy <= slack; ++dy)
+                if (darkAt(x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    std::vector<std::string> lost;
+    for (int x = 0; x < GridPicture::kWidth; ++x) {
+        if (!GridPicture::IsLine(x, GridPicture::kWidth))
+            continue;
+        const int column = deviceOf(x, GridPicture::kWidth, shown.width());
+        for (int y = 0; y < shown.height(); ++y)
+            if (!dark(column, y)) {
+                lost.push_back("column " + std::to_string(x));
+                break;
+            }
+    }
+    for (int y = 0; y < GridPicture::kHeight; ++y) {
+        if (!GridPicture::IsLine(y, GridPicture::kHeight))
+            continue;
+        const int row = deviceOf(y, GridPicture::kHeight, shown.height());
+        for (int x = 0; x < shown.width(); ++x)
+            if (!dark(x, row)) {
+                lost.push_back("row " + std::to_string(y));
+                break;
+            }
+    }
+    return lost;
+}
+
+// The zoom steps of the view below the picture's own size: a zoom out
+// multiplies the scale by 0.7072, from a first one just below 1.
+std::vector<QSize> zoomStepsBelowOwnSize()
+{
+    std::vector<QSize> sizes;
+    for (double scale = 0.93; scale > 0.08; scale *= 0.7072135785007072)
+        sizes.emplace_back(static_cast<int>(std::lround(GridPicture::kWidth * scale)),
+                           static_cast<int>(std::lround(GridPicture::kHeight * scale)));
+    return sizes;
+}
+
+} // namespace
+
+// Shown smaller than its pixels, on screen (and so in image exports and
+// thumbnails, which draw on images too) a picture keeps every one-pixel line
+// at each zoom step, each drawn just after the step before.
+TEST(CQtDCBitmap, APictureShownSmallerKeepsEveryThinLineOnScreen)
+{
+    const GridPicture grid;
+    const QPoint topLeft(6, 4);
+    for (const bool scrolled : {false, true})
+        for (const QSize& shown : zoomStepsBelowOwnSize()) {
+            SCOPED_TRACE(testing::Message()
+                         << shown.width() << " × " << shown.height() << (scrolled ? ", scrolled" : ""));
+            QImage image = whiteImage(420, 320);
+            {
+                QPainter painter(&image);
+                // Scrolled: the painter's origin lies off the image, as a scrolled view's does.
+                const QPoint origin = scrolled ? QPoint(-30, -20) : QPoint();
+                painter.translate(origin);
+                CQtDC dc(&painter);
+                dc.SetStretchBltMode(COLORONCOLOR);
+                const QPoint at = topLeft - origin;
+                ASSERT_TRUE(
+                    dc.StretchDIBits({at.x(), at.y(), at.x() + shown.width(), at.y() + shown.height()},
+                                     {0, 0, GridPicture::kWidth, GridPicture::kHeight}, grid.view, SRCCOPY));
+            }
+            const std::vector<std::string> lost = lostLines(image, topLeft, shown);
+            EXPECT_TRUE(lost.empty()) << lost.size() << " lines lost, the first " << lost.front();
+        }
+}
+
+// A printer keeps every one-pixel line of a picture printed smaller than its pixels.
+TEST(CQtDCBitmap, APicturePrintedSmallerKeepsEveryThinLine)
+{
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftoppm is not installed";
+    const GridPicture grid;
+    for (const QSize& shown : zoomStepsBelowOwnSize()) {
+        SCOPED_TRACE(testing::Message() << shown.width() << " × " << shown.height());
+        const std::string pdf = testing::TempDir() + "/grid-print.pdf";
+        const std::string page = testing::TempDir() + "/grid-print";
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setResolution(100);
+            printer.setOutputFileName(QString::fromStdString(pdf));
+            CQtDC dc(&printer);
+            dc.SetStretchBltMode(COLORONCOLOR);
+            ASSERT_TRUE(dc.StretchDIBits({10, 10, 10 + shown.width(), 10 + shown.height()},
+                                         {0, 0, GridPicture::kWidth, GridPicture::kHeight}, grid.view,
+                                         SRCCOPY));
+        }
+        // At the printer's resolution, one page pixel to a printer pixel.
+        ASSERT_EQ(
+            std::system(("pdftoppm -r 100 -aa no -aaVector no -gray -singlefile '" + pdf + "' '" + page + "'")
+                            .c_str()),
+            0);
+        const QImage printed(QString::fromStdString(page + ".pgm"));
+        ASSERT_FALSE(printed.isNull());
+        QRect drawn;
+        for (int y = 0; y < printed.height(); ++y)
+            for (int x = 0; x < printed.width(); ++x)
+                if (qGray(printed.pixel(x, y)) < 128)
+                    drawn |= QRect(x, y, 1, 1);
+        // The rasteriser may shade one more row and column at the edges.
+        ASSERT_NEAR(drawn.width(), shown.width(), 1) << "the picture's edge lines are printed";
+        ASSERT_NEAR(drawn.height(), shown.height(), 1);
+        const std::vector<std::string> lost = lostLines(printed, drawn.topLeft(), shown, 1);
+        EXPECT_TRUE(lost.empty()) << lost.size() << " lines lost, the first " << lost.front();
+    }
 }

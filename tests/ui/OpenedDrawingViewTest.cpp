@@ -12,12 +12,16 @@
 #include "CRecordingDC.h"
 #include "CRoomData.h"
 #include "CRoomEx.h"
+#include "CSketchBitmap.h"
 #include "CStoryEx.h"
+#include "CViewHost.h"
 #include "CViewTransform.h"
 #include "DrawingExtents.h"
 #include "EditBench.h"
+#include "SketchToolRegistry.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -77,6 +81,18 @@ public:
 
 private:
     CHeadlessMessages m_messages;
+};
+
+// New views start in colour, as the program's main window has them while no
+// drawing window is active.
+class ColourViewHost : public CViewHost {
+public:
+    ColourViewHost() { CViewHost::Install(this); }
+    ~ColourViewHost() override { CViewHost::Install(nullptr); }
+    ColourViewHost(const ColourViewHost&) = delete;
+    ColourViewHost& operator=(const ColourViewHost&) = delete;
+    int GetViewOption() const override { return 0; }
+    std::string GetStoryName(const CStoryData&) const override { return {}; }
 };
 
 // A new drawing on a 15 x 12 m site whose first story shows rooms and walls.
@@ -274,6 +290,57 @@ TEST(OpenedDrawingView, ShowsEveryRoomInTheWindowAfterTheFrameFitsIt)
     }
     CPlotView::SetDrawingExtentsFunction({});
     CMessageService::Install(nullptr);
+}
+
+// A drawing saved with a room over a shown picture, or without a picture,
+// opens again (in a fresh view, as in a fresh program) looking as it did when
+// saved: the rooms see-through over the picture, or filled without one.
+TEST(OpenedDrawingView, ShowsWhatItShowedWhenSavedWithAndWithoutAPicture)
+{
+    EditBench bench;
+    FittedViews fitted;
+    ColourViewHost colour;
+    RegisterSketchTools();
+    const std::string picturePath = bench.temp.file("scan.bmp").string();
+    QImage scan(60, 48, QImage::Format_RGB32);
+    for (int y = 0; y < scan.height(); ++y)
+        for (int x = 0; x < scan.width(); ++x)
+            scan.setPixel(x, y, (x / 6 + y / 6) % 2 ? qRgb(90, 90, 90) : qRgb(230, 230, 230));
+    ASSERT_TRUE(scan.save(QString::fromStdString(picturePath), "BMP"));
+    for (const bool withPicture : {false, true}) {
+        SCOPED_TRACE(withPicture ? "with a picture" : "without a picture");
+        const std::string path = bench.temp.file(withPicture ? "picture.ZCG" : "plain.ZCG").string();
+        QImage saved;
+        {
+            CPlotDoc drawing;
+            CStoryData* first = PrepareDrawing(drawing);
+            CPlan& plan = *drawing.GetPlan();
+            AddRoomToPlan(plan, first, "洋室", 1820, 1820, 7280, 5460);
+            CPlotView view(drawing);
+            OpenView(view);
+            if (withPicture) {
+                CSketchBitmap& picture = plan.GetSketchBitmap();
+                ASSERT_TRUE(picture.LoadImage(picturePath));
+                ASSERT_TRUE(picture.SetCorners({0, 0}, {15000, 12000}));
+                ASSERT_TRUE(view.OnCommand(32881)); // shows the picture
+                ASSERT_TRUE(picture.IsVisible());
+            }
+            saved = view.Surface().copy();
+            ASSERT_TRUE(drawing.OnSaveDocument(path));
+            EXPECT_TRUE(view.Surface() == saved) << "saving changes nothing on the screen";
+        }
+        CPlotDoc reopened;
+        ASSERT_TRUE(reopened.OnOpenDocument(path));
+        CPlotView view(reopened);
+        OpenView(view);
+        const QImage& opened = view.Surface();
+        ASSERT_EQ(opened.size(), saved.size());
+        int differing = 0;
+        for (int y = 0; y < saved.height(); ++y)
+            for (int x = 0; x < saved.width(); ++x)
+                differing += opened.pixel(x, y) != saved.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "pixels that differ between the saved and the reopened drawing";
+    }
 }
 
 // A click beside a grid point, with snapping on, picks the room under the

@@ -1,6 +1,7 @@
 #include "CPlanPrinter.h"
 #include "CRoomData.h"
 #include "CRoomEx.h"
+#include "CSketchBitmap.h"
 #include "CViewTransform.h"
 #include "EditBench.h"
 #include "ShellCommand.h"
@@ -136,4 +137,52 @@ TEST_F(PrintPreviewTest, ThePreviewShowsThePrintedPage)
         for (int x = 0; x < kPageWidth; ++x)
             apart += std::abs(printed.pixelColor(x, y).value() - previewed.pixelColor(x, y).value()) / 255.0;
     EXPECT_LT(apart, 0.5 * printedInk);
+}
+
+// A picture laid far beyond the page prints only within the printable area,
+// as the plan does: the margins stay white.
+TEST_F(PrintPreviewTest, ThePicturePrintsOnlyWithinThePrintableArea)
+{
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftoppm is not installed";
+    const std::string picturePath = bench.temp.file("black.bmp").string();
+    QImage black(64, 48, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    ASSERT_TRUE(black.save(QString::fromStdString(picturePath), "BMP"));
+    CSketchBitmap& picture = bench.plan.GetSketchBitmap();
+    ASSERT_TRUE(picture.LoadImage(picturePath));
+    ASSERT_TRUE(picture.SetCorners({-200000, -150000}, {200000, 150000}));
+    picture.SetVisible(true);
+    settings.backgroundPicture = 1;
+
+    const std::string pdf = bench.temp.file("picture.pdf").string();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    UseA4(printer);
+    ASSERT_TRUE(PrintTo(printer));
+    const std::string rendered = bench.temp.file("picture").string();
+    int status = 0;
+    // 1 pixel to 1 mm, give or take.
+    Shell::Output("pdftoppm -r 25.4 -gray -singlefile " + Shell::Quote(pdf) + " " + Shell::Quote(rendered),
+                  &status);
+    ASSERT_EQ(status, 0);
+    const QImage page =
+        QImage(QString::fromStdString(rendered + ".pgm")).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_FALSE(page.isNull());
+    const double pixelsPerMm = page.width() / 210.0;
+    // The 10 mm margins, less a pixel at their inner edge for rounding.
+    const int margin = static_cast<int>(std::floor(10 * pixelsPerMm)) - 1;
+    int inkInMargin = 0;
+    int inkInside = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const bool inMargin =
+                x < margin || y < margin || x >= page.width() - margin || y >= page.height() - margin;
+            const bool dark = page.constScanLine(y)[x] < 128;
+            inkInMargin += inMargin && dark ? 1 : 0;
+            inkInside += !inMargin && dark ? 1 : 0;
+        }
+    EXPECT_GT(inkInside, page.width() * page.height() / 2) << "the picture is printed";
+    EXPECT_EQ(inkInMargin, 0) << "no picture pixel in the page's margins";
 }

@@ -959,7 +959,5 @@ void CPlotDoc::updateFirstViewFromPlan()
     IToolView* view = GetFirstPlotView();
     if (!view)
         return;
-    CViewTransform& transform = view->GetTransform();
-    transform.PictureShown = m_pPlan->GetSketchBitmap().IsVisible() ? 1 : 0;
-    transform.ColourSwitch = m_pPlan->m_RenderData.Compass;
+    m_pPlan->ApplyDisplaySwitches(view->GetTransform());
 }

@@ -560,7 +560,7 @@ bool CQtDC::StretchDIBits(const CRect& destination, const CRect& source, const C
     // raster engine stretches a plain copy several times faster.
     if (raster && mode == QPainter::CompositionMode_SourceOver)
         mode = QPainter::CompositionMode_Source;
-    if (raster && drawStretchedCopy(bitmapToLogical, sourceBox, bitmap, mode))
+    if (drawStretchedCopy(bitmapToLogical, sourceBox, bitmap, mode, raster))
         return true;
     // Only the pixels that land in the visible area are read (or converted):
     // a window on a large scan shows a small part of it.
@@ -584,14 +584,21 @@ bool CQtDC::StretchDIBits(const CRect& destination, const CRect& source, const C
 }
 
 bool CQtDC::drawStretchedCopy(const QTransform& bitmapToLogical, const QRect& sourceBox,
-                              const CDibView& bitmap, QPainter::CompositionMode mode)
+                              const CDibView& bitmap, QPainter::CompositionMode mode, bool raster)
 {
-    if (bitmap.stamp == 0 || bitmap.bitsPerPixel != 24 || GetStretchBltMode() == HALFTONE ||
-        m_painter->viewTransformEnabled() || m_painter->device()->devicePixelRatio() != 1.0)
+    if (bitmap.bitsPerPixel != 24 || m_painter->viewTransformEnabled() ||
+        m_painter->device()->devicePixelRatio() != 1.0)
         return false;
     // Without a view transform or a pixel ratio the world transform leads to device pixels.
     const QTransform toDevice = bitmapToLogical * m_base.transform;
     if (toDevice.type() > QTransform::TxScale)
+        return false;
+    // Shown smaller than its pixels, a picture is reduced here on every
+    // device: the painter's own stretch would pass over its thin lines. Shown
+    // larger, only a raster image keeps a copy; other devices stretch it themselves.
+    const bool reduced = std::fabs(toDevice.m11()) < 1.0 || std::fabs(toDevice.m22()) < 1.0;
+    const bool kept = raster && bitmap.stamp != 0 && GetStretchBltMode() != HALFTONE;
+    if (!kept && !reduced)
         return false;
     // The box's edges land on whole device pixels as the painter rounds them.
     const QRectF shown = toDevice.mapRect(QRectF(sourceBox));
@@ -605,7 +612,15 @@ bool CQtDC::drawStretchedCopy(const QTransform& bitmapToLogical, const QRect& so
         return true;
     const DibStretch stretch{sourceBox, onDevice.size(), toDevice.m11() < 0.0, toDevice.m22() < 0.0,
                              visible.translated(-onDevice.topLeft())};
-    const DibImageCache::Stretched copy = DibImageCache::Instance().Stretch(bitmap, stretch, room.size());
+    DibImageCache::Stretched copy;
+    if (kept) {
+        copy = DibImageCache::Instance().Stretch(bitmap, stretch, room.size());
+    } else {
+        // The device may keep the image beyond this draw: it gets pixels of its own.
+        copy = {QImage(stretch.part.size(), QImage::Format_RGB32), stretch.part.topLeft()};
+        if (!copy.image.isNull() && !StretchDibInto(bitmap, stretch, copy.image))
+            copy.image = QImage();
+    }
     if (copy.image.isNull())
         return false;
     applyMixingComposition(mode);

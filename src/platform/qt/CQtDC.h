@@ -65,12 +65,14 @@ private:
     bool isActive() const;
     // What the device shows of the painter's coordinates: its bounds within the clip.
     QRectF visibleArea() const;
-    // Draws a stamped 24-bit picture shown without turning from a copy of the
-    // part on the device stretched to its device pixels, kept for the redraws
-    // at the same scale; false when the picture or the device does not allow
-    // it (the caller stretches it then).
+    // Draws a 24-bit picture shown without turning from a copy of the part on
+    // the device stretched to its device pixels: on a raster image a stamped
+    // picture's copy is kept for the redraws at the same scale; on any device
+    // a picture shown smaller than its pixels is reduced keeping its darkest
+    // pixels. False when the picture or the device does not allow it (the
+    // caller stretches it then).
     bool drawStretchedCopy(const QTransform& bitmapToLogical, const QRect& sourceBox, const CDibView& bitmap,
-                           QPainter::CompositionMode mode);
+                           QPainter::CompositionMode mode, bool raster);
     struct FontEntry {
         LOGFONT record;
         CDeviceFont font;

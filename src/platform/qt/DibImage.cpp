@@ -5,7 +5,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -47,19 +49,61 @@ DibImage convertedPart(const CDibView& bitmap, const QRect& part)
     return {image, image.rect(), QTransform::fromTranslate(part.x(), part.y())};
 }
 
-// For the device pixels from..from + n of count along a side, the bitmap pixel
-// under each one's centre: the side's first + floor((i + 0.5) * length / count),
-// counted from the far end when the side is turned over.
-std::vector<int> pixelsUnderCentres(int first, int length, int count, bool mirrored, int from, int n)
+// The bitmap pixels that one device pixel along a side shows: from `first`
+// up to, not including, `end`, in pixels of the whole bitmap.
+struct PixelSpan {
+    int first;
+    int end;
+};
+
+// For the device pixels from..from + n of count along a side, the bitmap
+// pixels each one shows, counted from the far end when the side is turned
+// over. Shown at its size or larger, that is the pixel under the device
+// pixel's centre: the side's first + floor((i + 0.5) * length / count).
+// Shown smaller, it is every pixel whose centre lies in the device pixel, so
+// that each bitmap pixel is shown by exactly one device pixel and none is
+// passed over.
+std::vector<PixelSpan> pixelsShownBy(int first, int length, int count, bool mirrored, int from, int n)
 {
-    std::vector<int> pixels(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const int along = mirrored ? count - 1 - (from + i) : from + i;
+    const auto underCentre = [&](int along) {
         const auto offset =
             static_cast<int>((2 * static_cast<long long>(along) + 1) * length / (2LL * count));
-        pixels[static_cast<size_t>(i)] = first + std::min(offset, length - 1);
+        return std::min(offset, length - 1);
+    };
+    // The first pixel whose centre lies at or beyond the device pixel's left
+    // edge: ceil(along * length / count - 0.5).
+    const auto firstCentreFrom = [&](int along) {
+        const long long twice = 2LL * along * length - count;
+        return twice <= 0 ? 0 : static_cast<int>((twice + 2LL * count - 1) / (2LL * count));
+    };
+    std::vector<PixelSpan> spans(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int along = mirrored ? count - 1 - (from + i) : from + i;
+        PixelSpan& span = spans[static_cast<size_t>(i)];
+        if (count >= length) {
+            span.first = first + underCentre(along);
+            span.end = span.first + 1;
+        } else {
+            span.first = first + firstCentreFrom(along);
+            span.end = first + std::min(firstCentreFrom(along + 1), length);
+        }
     }
-    return pixels;
+    return spans;
+}
+
+// The darker of two opaque pixels in each of red, green and blue, so that a
+// thin dark line survives being shown smaller.
+inline QRgb darkerOf(QRgb a, QRgb b)
+{
+    return qRgb(std::min(qRed(a), qRed(b)), std::min(qGreen(a), qGreen(b)), std::min(qBlue(a), qBlue(b)));
+}
+
+// Keeps the darker byte of each pair: the colours of two rows at once,
+// whatever the form of their pixels.
+void keepDarkerBytes(std::uint8_t* into, const std::uint8_t* row, size_t bytes)
+{
+    for (size_t i = 0; i < bytes; ++i)
+        into[i] = std::min(into[i], row[i]);
 }
 
 // `count` pixels of blue, green and red bytes as opaque RGB values. Each is
@@ -85,8 +129,10 @@ bool DibStretch::SameScaleAs(const DibStretch& other) const
 
 namespace {
 
-// The lines of a stretched part, from the bitmap pixels under their centres.
-// Lines apart from each other can be written at the same time.
+// The lines of a stretched part, from the bitmap pixels each device pixel
+// shows: the one under its centre where the picture is shown larger, the
+// darkest of them where it is shown smaller. Lines apart from each other can
+// be written at the same time.
 class LineStretcher {
 public:
     LineStretcher(const CDibView& bitmap, const DibStretch& stretch, QImage& image, const QImage* converted)
@@ -95,15 +141,22 @@ public:
     {
         const QRect& box = stretch.box;
         const QRect& part = stretch.part;
-        m_columns = pixelsUnderCentres(box.x(), box.width(), stretch.size.width(), stretch.mirrorX, part.x(),
-                                       part.width());
-        m_rows = pixelsUnderCentres(box.y(), box.height(), stretch.size.height(), stretch.mirrorY, part.y(),
-                                    part.height());
-        const auto [lowest, highest] = std::minmax_element(m_columns.begin(), m_columns.end());
-        m_firstColumn = *lowest;
-        m_span = *highest - m_firstColumn + 1;
-        for (int& column : m_columns)
-            column -= m_firstColumn;
+        m_columns = pixelsShownBy(box.x(), box.width(), stretch.size.width(), stretch.mirrorX, part.x(),
+                                  part.width());
+        m_rows = pixelsShownBy(box.y(), box.height(), stretch.size.height(), stretch.mirrorY, part.y(),
+                               part.height());
+        m_firstColumn = std::numeric_limits<int>::max();
+        int end = 0;
+        for (const PixelSpan& column : m_columns) {
+            m_firstColumn = std::min(m_firstColumn, column.first);
+            end = std::max(end, column.end);
+            m_columnsReduced = m_columnsReduced || column.end - column.first > 1;
+        }
+        m_span = end - m_firstColumn;
+        for (PixelSpan& column : m_columns) {
+            column.first -= m_firstColumn;
+            column.end -= m_firstColumn;
+        }
     }
 
     // Writes the lines from `from` up to `to`. Each bitmap row is converted
@@ -112,36 +165,87 @@ public:
     void Write(int from, int to) const
     {
         std::vector<QRgb> convertedRow(m_converted ? 0 : static_cast<size_t>(m_span));
+        std::vector<std::uint8_t> darkest;
         for (int y = from; y < to; ++y) {
             auto* line = reinterpret_cast<QRgb*>(m_lines + static_cast<size_t>(y) * m_lineBytes);
-            const int fromTop = m_rows[static_cast<size_t>(y)];
+            const PixelSpan rows = m_rows[static_cast<size_t>(y)];
             // Shown larger than its pixels, a bitmap row fills several lines alike.
-            if (y > from && fromTop == m_rows[static_cast<size_t>(y) - 1]) {
+            if (y > from && rows.first == m_rows[static_cast<size_t>(y) - 1].first) {
                 std::memcpy(line, line - m_lineBytes / sizeof(QRgb),
                             static_cast<size_t>(m_width) * sizeof(QRgb));
                 continue;
             }
-            const int memoryRow = m_bitmap.height > 0 ? m_bitmap.Rows() - 1 - fromTop : fromTop;
-            const QRgb* source = convertedRow.data();
-            if (m_converted)
-                source = reinterpret_cast<const QRgb*>(m_converted->constScanLine(memoryRow)) + m_firstColumn;
+            const QRgb* source = rows.end - rows.first > 1 ? darkestRow(rows, convertedRow, darkest)
+                                                           : sourceRow(rows.first, convertedRow);
+            if (m_columnsReduced)
+                writeDarkestColumns(source, line);
             else
-                convertPixels(m_bitmap.bits + static_cast<size_t>(memoryRow) * m_bitmap.RowBytes() +
-                                  3 * static_cast<size_t>(m_firstColumn),
-                              m_span, convertedRow.data());
-            for (int x = 0; x < m_width; ++x)
-                line[x] = source[m_columns[static_cast<size_t>(x)]];
+                for (int x = 0; x < m_width; ++x)
+                    line[x] = source[m_columns[static_cast<size_t>(x)].first];
         }
     }
 
 private:
+    // The row `fromTop` across the columns wanted, as 32-bit pixels: in the
+    // converted copy, or converted into `convertedRow`.
+    const QRgb* sourceRow(int fromTop, std::vector<QRgb>& convertedRow) const
+    {
+        if (m_converted)
+            return convertedLine(fromTop);
+        convertPixels(ownLine(fromTop), m_span, convertedRow.data());
+        return convertedRow.data();
+    }
+
+    // The darkest value of each colour down the rows, across the columns
+    // wanted, as 32-bit pixels. The rows are compared as they are kept, so a
+    // bitmap's own rows are converted once for all of them.
+    const QRgb* darkestRow(PixelSpan rows, std::vector<QRgb>& convertedRow,
+                           std::vector<std::uint8_t>& darkest) const
+    {
+        const size_t bytes = (m_converted ? 4 : 3) * static_cast<size_t>(m_span);
+        const auto line = [this](int fromTop) {
+            return m_converted ? reinterpret_cast<const std::uint8_t*>(convertedLine(fromTop))
+                               : ownLine(fromTop);
+        };
+        darkest.assign(line(rows.first), line(rows.first) + bytes);
+        for (int row = rows.first + 1; row < rows.end; ++row)
+            keepDarkerBytes(darkest.data(), line(row), bytes);
+        if (m_converted)
+            return reinterpret_cast<const QRgb*>(darkest.data());
+        convertPixels(darkest.data(), m_span, convertedRow.data());
+        return convertedRow.data();
+    }
+
+    int memoryRow(int fromTop) const { return m_bitmap.height > 0 ? m_bitmap.Rows() - 1 - fromTop : fromTop; }
+    const QRgb* convertedLine(int fromTop) const
+    {
+        return reinterpret_cast<const QRgb*>(m_converted->constScanLine(memoryRow(fromTop))) + m_firstColumn;
+    }
+    const std::uint8_t* ownLine(int fromTop) const
+    {
+        return m_bitmap.bits + static_cast<size_t>(memoryRow(fromTop)) * m_bitmap.RowBytes() +
+               3 * static_cast<size_t>(m_firstColumn);
+    }
+
+    void writeDarkestColumns(const QRgb* source, QRgb* line) const
+    {
+        for (int x = 0; x < m_width; ++x) {
+            const PixelSpan& columns = m_columns[static_cast<size_t>(x)];
+            QRgb darkest = source[columns.first];
+            for (int column = columns.first + 1; column < columns.end; ++column)
+                darkest = darkerOf(darkest, source[column]);
+            line[x] = darkest;
+        }
+    }
+
     const CDibView& m_bitmap;
     const QImage* m_converted;
     int m_width;
     uchar* m_lines;
     size_t m_lineBytes;
-    std::vector<int> m_columns;
-    std::vector<int> m_rows;
+    std::vector<PixelSpan> m_columns;
+    std::vector<PixelSpan> m_rows;
+    bool m_columnsReduced = false;
     int m_firstColumn = 0;
     int m_span = 0;
 };

@@ -44,9 +44,12 @@ struct DibStretch {
 
 // Writes the part of the box of a valid 24-bit bitmap shown at the stretch's
 // size into the top-left corner of an opaque 32-bit RGB image at least the
-// part's size, each pixel the bitmap pixel under its centre (as a
-// colour-on-colour stretch picks it): only the part is read and written,
-// however large the picture is shown. False, writing nothing, when the part
+// part's size. Along a side shown at its size or larger each pixel is the
+// bitmap pixel under its centre (as a colour-on-colour stretch picks it);
+// along a side shown smaller it is the darkest value of each colour among
+// the bitmap pixels whose centres it covers, so that no thin dark line of a
+// scan is passed over. Only the part is read and written, however large the
+// picture is shown. False, writing nothing, when the part
 // lies outside what is shown or the image is too small or of another form.
 // `converted`, when given, is the bitmap converted to 32-bit pixels with its
 // rows in memory order (DibImageCache): its rows are read instead of

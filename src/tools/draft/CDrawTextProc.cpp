@@ -138,7 +138,8 @@ void CDrawTextProc::MakeFeedback()
 {
     MakeMarkFeedback();
     CCellCompo& band = *GetFeedback();
-    band.SetSizeXY(m_font.TextWidth * static_cast<double>(textCells(m_text)), m_font.TextHeight, 0);
+    // The unit square is stretched with the band: the band's own size alone draws nothing larger.
+    band.SetSizeXY(m_font.TextWidth * static_cast<double>(textCells(m_text)), m_font.TextHeight, 1);
     band.SetOrigin(*m_pPosition);
     band.SetRotation(m_font.Rotate);
 }
