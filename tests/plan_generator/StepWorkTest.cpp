@@ -106,6 +106,8 @@ TEST_F(StepWorkTest, PlacingARoomAndMovingAWallLookAtNoMoreOnALargerPlan)
     ASSERT_EQ(small.lookedAt.size(), 2u);
     ASSERT_EQ(large.lookedAt.size(), 2u);
     for (const auto& [what, count] : small.lookedAt) {
+        RecordProperty(what + " at size " + std::to_string(kSmall), std::to_string(count));
+        RecordProperty(what + " at size " + std::to_string(kLarge), std::to_string(large.lookedAt.at(what)));
         EXPECT_GT(count, 0u) << what;
         EXPECT_LE(large.lookedAt.at(what), 2 * count)
             << what << " looked at " << count << " elements on the plan of size " << kSmall << " and "
