@@ -141,6 +141,7 @@ void HouseElementIndex::rebuild()
     m_changedInStep.clear();
     m_firstOrder = 0;
     m_lastOrder = -1;
+    lookedAt(m_children.GetCount());
     for (auto& child : m_children) {
         if (!child)
             continue;
@@ -162,6 +163,7 @@ bool HouseElementIndex::catchUpOnRemovals()
     if (static_cast<size_t>(m_children.GetCount()) > m_slots.size())
         return false;
     const std::uint64_t walk = ++m_walks;
+    lookedAt(m_children.GetCount());
     std::int64_t previous = m_firstOrder - 1;
     for (auto& child : m_children) {
         auto slot = m_slots.find(child.get());
@@ -291,6 +293,7 @@ std::vector<CArchiBase*> HouseElementIndex::Candidates(const Query& query)
             addCandidates(key, bucket, query, found);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
+    lookedAt(found.size());
     std::vector<CArchiBase*> elements;
     elements.reserve(found.size());
     for (const Ranked& entry : found)
@@ -369,6 +372,7 @@ void HouseElementIndex::buildGrid(Bucket& bucket)
     grid.cells.clear();
     grid.large.clear();
     grid.built = true;
+    lookedAt(bucket.alive.size());
     for (const Ranked& entry : bucket.alive) {
         auto slot = m_slots.find(entry.second);
         if (slot != m_slots.end())

@@ -95,6 +95,12 @@ public:
     // stories and types has the same answer.
     std::uint64_t MembershipVersion();
 
+    // How many elements the index has looked at for the questions asked while
+    // an edit step was open: the candidates it answered and the elements it
+    // walked to build itself or its grid. The work of a step in elements,
+    // which must not grow with the plan.
+    std::uint64_t ElementsLookedAtInSteps() const { return m_lookedAtInSteps; }
+
     // The box of a polyline's points, and of an element (outline and extents).
     static bool BoxOf(const CPolylist2F& points, CVector2F& minimum, CVector2F& maximum);
     static void BoxOf(CArchiBase& element, CVector2F& minimum, CVector2F& maximum);
@@ -149,6 +155,11 @@ private:
     void moveInGrid(CArchiBase* element, Slot& slot);
     static bool cellRange(const CVector2F& minimum, const CVector2F& maximum, std::int64_t range[4]);
     static std::int64_t cellKey(std::int64_t x, std::int64_t y);
+    void lookedAt(size_t count)
+    {
+        if (m_step)
+            m_lookedAtInSteps += count;
+    }
 
     CArchiList& m_children;
     bool m_built = false;
@@ -166,6 +177,7 @@ private:
     std::vector<CArchiBase*> m_changedInStep;
     std::uint64_t m_walks = 0;
     std::uint64_t m_membershipVersion = 0;
+    std::uint64_t m_lookedAtInSteps = 0;
     // Kept between questions to spare the allocations.
     std::vector<Ranked> m_found;
 };

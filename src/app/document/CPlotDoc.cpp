@@ -413,8 +413,7 @@ bool CPlotDoc::OnOpenDocument(const std::string& path)
     CDiskFileStamp stamp = CDiskFileStamp::BeforeReading(path);
     // Reading takes a while for a large plan or background picture.
     setWaitCursor(true);
-    std::string bytes;
-    std::string failure = readDrawingFile(path, file, bytes);
+    std::string failure = readDrawingFile(path, file, stamp);
     setWaitCursor(false);
     m_nFileVersion = CArchive::kCurrentFileVersion;
     if (!failure.empty()) {
@@ -434,7 +433,6 @@ bool CPlotDoc::OnOpenDocument(const std::string& path)
     handPlanToTools();
     SetPathName(path, true);
     SetModifiedFlag(false);
-    stamp.SetContentsRead(bytes);
     m_diskStamp = stamp;
     arrangeWindowsAfterOpen();
     // The drawing opens without the picture it could not load; the user learns why.
@@ -445,10 +443,15 @@ bool CPlotDoc::OnOpenDocument(const std::string& path)
 }
 
 std::string CPlotDoc::readDrawingFile(const std::string& path, std::unique_ptr<CCompoundFile>& file,
-                                      std::string& bytes)
+                                      CDiskFileStamp& stamp)
 {
     try {
+        std::string bytes;
         file = std::make_unique<CCompoundFile>(CCompoundFile::ReadFile(path, &bytes));
+        // The file's bytes are wanted for the digest only: they go before the
+        // plan and its drawing are built.
+        stamp.SetContentsRead(bytes);
+        std::string().swap(bytes);
         const std::string* contents = file->FindStream(CCompoundFile::kContentsStream);
         if (!contents)
             throw CArchiveException(CArchiveException::badIndex, CCompoundFile::kContentsStream);

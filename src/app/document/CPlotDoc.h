@@ -156,9 +156,9 @@ private:
     void releasePlanObjects();
 
     void handPlanToTools();
-    // Reads the drawing into the plan; `bytes` receives the file as it was read.
+    // Reads the drawing, and gives the stamp the digest of the file's bytes.
     std::string readDrawingFile(const std::string& path, std::unique_ptr<CCompoundFile>& file,
-                                std::string& bytes);
+                                CDiskFileStamp& stamp);
     void arrangeWindowsAfterNew();
     void arrangeWindowsAfterOpen();
     void postFitCommands();

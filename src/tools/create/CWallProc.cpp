@@ -14,6 +14,7 @@
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
 #include "FeedbackCells.h"
+#include "HouseElementIndex.h"
 #include "IToolView.h"
 #include "StringTable.h"
 
@@ -185,12 +186,15 @@ bool CWallProc::isDuplicate(CWallEx& wall, const std::vector<CWallEx*>& kept, co
     auto* house = dynamic_cast<CArchiBaseEx*>(wall.GetParent());
     if (!house)
         return false;
-    for (auto& child : *house->GetChildList()) {
-        auto* other = dynamic_cast<CWallEx*>(child.get());
-        if (other && other->IsAlive() && other->GetStory() &&
-            other->GetStory()->m_nNumber == story.m_nNumber && matches(other))
+    // A wall with the same ends lies where this one does.
+    HouseElementIndex::Query query = HouseElementIndex::OnStoryNumber(story.m_nNumber, kTypeWall);
+    const HouseElementIndex::Query near = HouseElementIndex::NearElement(&wall);
+    query.hasBox = near.hasBox;
+    query.minimum = near.minimum;
+    query.maximum = near.maximum;
+    for (CArchiBase* child : HouseElementIndex::AliveChildren(*house, query))
+        if (auto* other = dynamic_cast<CWallEx*>(child); other && matches(other))
             return true;
-    }
     return false;
 }
 

@@ -17,9 +17,11 @@
 #include "FeedbackCells.h"
 #include "FittingsLeftOnNoWall.h"
 #include "GeometryFunctions.h"
+#include "HouseElementIndex.h"
 #include "IToolView.h"
 #include "MessageBox.h"
 #include "MovedWallNeighbours.h"
+#include "OpenStepWalls.h"
 #include "OutlineHandles.h"
 #include "PolygonInput.h"
 #include "RoomRebuild.h"
@@ -238,16 +240,19 @@ void CWallMoveTransformProc::landOnNearLine(IToolView* view)
             consider(corner);
     CPlan* plan = ToolPlan(view);
     CStoryData* story = ToolStory(view);
-    if (plan && story)
-        for (auto& child : *plan->GetHouse().GetChildList()) {
-            auto* wall = dynamic_cast<CWallEx*>(child.get());
+    if (plan && story) {
+        // Only wall ends within the band around the moved wall count.
+        const CVector2F first = vertical ? CVector2F(at - gap, low) : CVector2F(low, at - gap);
+        const CVector2F second = vertical ? CVector2F(at + gap, high) : CVector2F(high, at + gap);
+        for (CArchiBase* child : aliveNear(view, kTypeWall, first, second)) {
+            auto* wall = dynamic_cast<CWallEx*>(child);
             CVector2F start, end;
-            if (wall && wall != m_pWall && wall->GetType() == kTypeWall && wall->IsAlive() &&
-                wall->GetStory() == story && wall->GetEndPoints(start, end)) {
+            if (wall && wall != m_pWall && wall->GetEndPoints(start, end)) {
                 consider(start);
                 consider(end);
             }
         }
+    }
     if (vertical)
         m_movedStart.x = m_movedEnd.x = nearest;
     else
@@ -338,10 +343,11 @@ void CWallMoveTransformProc::CollectRooms(IToolView* view)
     CStoryData* story = ToolStory(view);
     if (!plan || !story || !m_pWall)
         return;
-    for (auto& child : *plan->GetHouse().GetChildList()) {
-        auto* room = dynamic_cast<CRoomEx*>(child.get());
-        if (room && room->GetType() == kTypeRoom && room->IsAlive() && room->GetStory() == story &&
-            room->IsBoundedByWall(m_pWall))
+    CVector2F low, high;
+    HouseElementIndex::BoxOf(*m_pWall, low, high);
+    for (CArchiBase* child : aliveNear(view, kTypeRoom, low, high)) {
+        auto* room = dynamic_cast<CRoomEx*>(child);
+        if (room && room->IsBoundedByWall(m_pWall))
             m_rooms.push_back(room);
     }
 }
@@ -478,12 +484,6 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
     onWall.SetReference(m_pWall);
     onWall.CollectRelated(story, CArchiSet::kOn, true);
 
-    // The fittings on a wall now; those the step leaves on none go.
-    std::vector<CFittingEx*> onWalls;
-    for (CFittingEx* fitting : aliveFittings(view))
-        if (IsOnAnyWall(view, *fitting))
-            onWalls.push_back(fitting);
-
     // Only the moved wall and the walls meeting it change: the room's other
     // walls keep their thickness, kind and fittings, and the new room refits them.
     eraseRecorded(*history, room);
@@ -502,6 +502,8 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
         EraseCrossedFittings(view, *moved, changed);
     changed.insert(changed.end(), neighbours.FittingsOfChangedWalls().begin(),
                    neighbours.FittingsOfChangedWalls().end());
+    // The fittings on a wall before the step; those it leaves on none go.
+    const std::vector<CFittingEx*> onWalls = fittingsOnErasedWalls(view, *history);
     changed.insert(changed.end(), onWalls.begin(), onWalls.end());
     EraseLooseFittings(view, changed);
     history->EndStep();
@@ -549,7 +551,7 @@ void CWallMoveTransformProc::EraseCrossedFittings(IToolView* view, CWallEx& wall
     if (!history || !wall.GetEndPoints(start, end))
         return;
     std::vector<CFittingEx*> crossed;
-    for (CFittingEx* fitting : aliveFittings(view))
+    for (CFittingEx* fitting : aliveFittingsNear(view, wall))
         if (std::find(ownFittings.begin(), ownFittings.end(), fitting) == ownFittings.end() &&
             IsCrossedByWall(*fitting, start, end))
             crossed.push_back(fitting);
@@ -592,16 +594,51 @@ void CWallMoveTransformProc::EraseLooseFittings(IToolView* view, const std::vect
         eraseRecorded(*history, *fitting);
 }
 
-std::vector<CFittingEx*> CWallMoveTransformProc::aliveFittings(IToolView* view)
+std::vector<CArchiBase*> CWallMoveTransformProc::aliveNear(IToolView* view, int type, const CVector2F& low,
+                                                           const CVector2F& high)
+{
+    CPlan* plan = ToolPlan(view);
+    CStoryData* story = ToolStory(view);
+    if (!plan || !story)
+        return {};
+    HouseElementIndex::Query query;
+    query.hasBox = true;
+    query.minimum = low;
+    query.maximum = high;
+    query.story = story;
+    query.type = [type](int candidate) { return candidate == type; };
+    return HouseElementIndex::AliveChildren(plan->GetHouse(), query);
+}
+
+std::vector<CFittingEx*> CWallMoveTransformProc::aliveFittingsNear(IToolView* view, CArchiBase& element)
+{
+    std::vector<CFittingEx*> fittings;
+    CVector2F low, high;
+    HouseElementIndex::BoxOf(element, low, high);
+    for (CArchiBase* child : aliveNear(view, kTypeFitting, low, high))
+        if (auto* fitting = dynamic_cast<CFittingEx*>(child))
+            fittings.push_back(fitting);
+    return fittings;
+}
+
+// A fitting left on no wall stood on one the step erased: only those near
+// such walls are looked at, and the walls they stood on are those of the
+// house at the step's start.
+std::vector<CFittingEx*> CWallMoveTransformProc::fittingsOnErasedWalls(IToolView* view, CHouseEditor& history)
 {
     std::vector<CFittingEx*> fittings;
     CPlan* plan = ToolPlan(view);
     CStoryData* story = ToolStory(view);
-    if (!plan || !story)
+    const OpenStepWalls step(history);
+    HouseElementIndex::Query query;
+    if (!plan || !story || !OpenStepWalls::NearWalls(step.Erased(), query))
         return fittings;
-    for (auto& child : *plan->GetHouse().GetChildList())
-        if (child->GetType() == kTypeFitting && child->IsAlive() && child->GetStory() == story)
-            if (auto* fitting = dynamic_cast<CFittingEx*>(child.get()))
+    query.story = story;
+    query.type = [](int type) { return type == kTypeFitting; };
+    for (CArchiBase* child : HouseElementIndex::AliveChildren(plan->GetHouse(), query))
+        if (auto* fitting = dynamic_cast<CFittingEx*>(child); fitting && !step.Made(fitting))
+            if (FittingsLeftOnNoWall::StandsOnWalls(*fitting,
+                                                    step.WallsAtStartNear(plan->GetHouse(), story, *fitting)))
                 fittings.push_back(fitting);
     return fittings;
 }
@@ -611,12 +648,8 @@ std::vector<CFittingEx*> CWallMoveTransformProc::aliveFittings(IToolView* view)
 bool CWallMoveTransformProc::IsOnAnyWall(IToolView* view, CFittingEx& fitting)
 {
     CPlan* plan = ToolPlan(view);
-    if (!plan)
+    if (!plan || !fitting.GetStory())
         return false;
-    std::vector<CWallEx*> walls;
-    for (auto& child : *plan->GetHouse().GetChildList())
-        if (child->GetType() == kTypeWall && child->IsAlive() && child->GetStory() == fitting.GetStory())
-            if (auto* wall = dynamic_cast<CWallEx*>(child.get()))
-                walls.push_back(wall);
-    return FittingsLeftOnNoWall::StandsOnWalls(fitting, walls);
+    return FittingsLeftOnNoWall::StandsOnWalls(
+        fitting, FittingsLeftOnNoWall::AliveWallsNear(plan->GetHouse(), *fitting.GetStory(), fitting));
 }

@@ -5,8 +5,10 @@
 
 #include <vector>
 
+class CArchiBase;
 class CArchiSet;
 class CFittingEx;
+class CHouseEditor;
 class CRoomEx;
 class CWallEx;
 
@@ -69,7 +71,14 @@ private:
     // removed along the list, so that one at its head would stay, and one of
     // the wall's ends at its tail could go.
     std::vector<CVector2F> startingAtWall(std::vector<CVector2F> points) const;
-    std::vector<CFittingEx*> aliveFittings(IToolView* view);
+    // The alive elements of the type on the view's story that the house's
+    // index finds near the box, and the fittings near the element.
+    std::vector<CArchiBase*> aliveNear(IToolView* view, int type, const CVector2F& low,
+                                       const CVector2F& high);
+    std::vector<CFittingEx*> aliveFittingsNear(IToolView* view, CArchiBase& element);
+    // The alive fittings that stood on a wall at the open step's start and lie
+    // near a wall it erased.
+    std::vector<CFittingEx*> fittingsOnErasedWalls(IToolView* view, CHouseEditor& history);
     // Appends the moved wall in place of the old edge f-h, keeping the old
     // corners whose other edge runs along the wall.
     void insertMovedEdge(std::vector<CVector2F>& outline, std::vector<bool>& marked,

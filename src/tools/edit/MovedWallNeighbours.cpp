@@ -9,6 +9,8 @@
 #include "CStoryData.h"
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
+#include "HouseElementIndex.h"
+#include "OpenStepWalls.h"
 #include "WallThickness.h"
 
 #include <algorithm>
@@ -56,7 +58,6 @@ int& reachAt(CWallEx& wall, bool atStart)
 MovedWallNeighbours::MovedWallNeighbours(CHouse& house, CHouseEditor& history, CStoryData& story)
     : m_house(house), m_history(history), m_story(story)
 {
-    m_standingOut = endsReachingIntoNoWall();
 }
 
 CWallEx* MovedWallNeighbours::MoveWall(CWallEx& wall, const CVector2F& offset)
@@ -83,7 +84,7 @@ void MovedWallNeighbours::SettleInLine(CWallEx& movedWall)
         return;
     }
     // Otherwise it takes the place of what it lands on, as a wall drawn there would.
-    for (CWallEx* wall : aliveWalls())
+    for (CWallEx* wall : aliveWallsNear(start, end))
         if (wall != &movedWall)
             cutUnder(*wall, start, end);
 }
@@ -129,7 +130,7 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
     const CVector2F shift = movedCorner - oldCorner;
     if (shift.Length() < kSamePoint)
         return;
-    for (CWallEx* wall : aliveWalls()) {
+    for (CWallEx* wall : aliveWallsNear(oldCorner, oldCorner)) {
         CVector2F start, end;
         if (wall == &movedWall || !wall->GetEndPoints(start, end))
             continue;
@@ -184,7 +185,7 @@ void MovedWallNeighbours::giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& 
 CWallEx* MovedWallNeighbours::wallInLineFrom(const CVector2F& from, const CVector2F& towards)
 {
     const CVector2F way = towards - from;
-    for (CWallEx* wall : aliveWalls()) {
+    for (CWallEx* wall : aliveWallsNear(from, from)) {
         CVector2F start, end;
         if (!wall->GetEndPoints(start, end) || (!(start == from) && !(end == from)))
             continue;
@@ -203,7 +204,7 @@ void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStar
         return;
     // The walls lengthened to the moved corners kept the reach they had at the old ones.
     for (const CVector2F& corner : {oldStart, oldEnd, start, end})
-        for (CWallEx* wall : aliveWalls())
+        for (CWallEx* wall : aliveWallsNear(corner, corner))
             if (wall != &movedWall)
                 fitEnd(*wall, corner);
     // The moved wall is new in this step: it is fitted in place.
@@ -217,10 +218,15 @@ void MovedWallNeighbours::FitJoints(CWallEx& movedWall, const CVector2F& oldStar
         movedWall.BuildShape();
 }
 
-std::vector<MovedWallNeighbours::Joint> MovedWallNeighbours::endsReachingIntoNoWall()
+// Only the ends of walls near those the step made or erased can have come to
+// reach into no wall: every other end reaches as far into what it did before.
+std::vector<MovedWallNeighbours::Joint> MovedWallNeighbours::endsReachingIntoNoWall(const OpenStepWalls& step)
 {
     std::vector<Joint> ends;
-    for (CWallEx* wall : aliveWalls()) {
+    HouseElementIndex::Query query;
+    if (!OpenStepWalls::NearWalls(step.Touched(), query))
+        return ends;
+    for (CWallEx* wall : aliveWallsNear(query.minimum, query.maximum)) {
         CVector2F start, end;
         if (wall->GetEndPoints(start, end))
             for (const bool atStart : {true, false})
@@ -231,17 +237,42 @@ std::vector<MovedWallNeighbours::Joint> MovedWallNeighbours::endsReachingIntoNoW
     return ends;
 }
 
+// Whether a wall standing at the step's start had the same end, with the same
+// reach, reaching into no wall then.
+bool MovedWallNeighbours::stoodOut(const OpenStepWalls& step, const Joint& joint)
+{
+    std::vector<CWallEx*> walls;
+    for (CWallEx* wall : aliveWallsNear(joint.at, joint.at))
+        if (!step.Made(wall))
+            walls.push_back(wall);
+    for (CWallEx* wall : step.Erased())
+        if (!step.Made(wall) && wall->GetStory() == &m_story)
+            walls.push_back(wall);
+    for (CWallEx* wall : walls) {
+        CVector2F start, end;
+        if (!wall->GetEndPoints(start, end))
+            continue;
+        for (const bool atStart : {true, false}) {
+            if (!((atStart ? start : end) == joint.at) || !((atStart ? end : start) == joint.from) ||
+                reachAt(*wall, atStart) != joint.reach)
+                continue;
+            const std::optional<CVector2F> tip = EndTip(*wall, atStart);
+            if (tip && !step.HeldAtStart(m_house, m_story, wall, *tip))
+                return true;
+        }
+    }
+    return false;
+}
+
 void MovedWallNeighbours::FitEndsLeftReachingIntoNoWall()
 {
     // A wall is replaced once a round: its second end is fitted on its copy in the next.
     for (int round = 0; round < 2; ++round) {
+        const OpenStepWalls step(m_history);
         std::vector<CWallEx*> fitted;
-        for (const Joint& joint : endsReachingIntoNoWall()) {
-            const bool stoodOut =
-                std::any_of(m_standingOut.begin(), m_standingOut.end(), [&joint](const Joint& was) {
-                    return was.at == joint.at && was.from == joint.from && was.reach == joint.reach;
-                });
-            if (!stoodOut && std::find(fitted.begin(), fitted.end(), joint.wall) == fitted.end()) {
+        for (const Joint& joint : endsReachingIntoNoWall(step)) {
+            if (std::find(fitted.begin(), fitted.end(), joint.wall) == fitted.end() &&
+                !stoodOut(step, joint)) {
                 fitted.push_back(joint.wall);
                 fitEndStandingOut(*joint.wall, joint.at);
             }
@@ -286,7 +317,7 @@ void MovedWallNeighbours::fitEndsAlong(const CVector2F& from, const CVector2F& t
 {
     const CVector2F stretch = to - from;
     const double squared = stretch.Dot(stretch);
-    for (CWallEx* wall : aliveWalls()) {
+    for (CWallEx* wall : aliveWallsNear(from, to)) {
         CVector2F start, end;
         if (squared <= 0.0 || !wall->GetEndPoints(start, end))
             continue;
@@ -319,13 +350,23 @@ MovedWallNeighbours::reachWanted(CWallEx& wall, const CVector2F& corner, bool an
     return EndReach{atStart, *reach};
 }
 
-std::vector<CWallEx*> MovedWallNeighbours::aliveWalls()
+std::vector<CArchiBase*> MovedWallNeighbours::aliveNear(int type, const CVector2F& a, const CVector2F& b)
+{
+    HouseElementIndex::Query query;
+    query.hasBox = true;
+    query.minimum = CVector2F(std::min(a.x, b.x), std::min(a.y, b.y)) - CVector2F(kSamePoint, kSamePoint);
+    query.maximum = CVector2F(std::max(a.x, b.x), std::max(a.y, b.y)) + CVector2F(kSamePoint, kSamePoint);
+    query.story = &m_story;
+    query.type = [type](int candidate) { return candidate == type; };
+    return HouseElementIndex::AliveChildren(m_house, query);
+}
+
+std::vector<CWallEx*> MovedWallNeighbours::aliveWallsNear(const CVector2F& a, const CVector2F& b)
 {
     std::vector<CWallEx*> walls;
-    for (auto& child : *m_house.GetChildList())
-        if (child->GetType() == kTypeWall && child->IsAlive() && child->GetStory() == &m_story)
-            if (auto* wall = dynamic_cast<CWallEx*>(child.get()))
-                walls.push_back(wall);
+    for (CArchiBase* element : aliveNear(kTypeWall, a, b))
+        if (auto* wall = dynamic_cast<CWallEx*>(element))
+            walls.push_back(wall);
     return walls;
 }
 
@@ -348,7 +389,8 @@ std::vector<std::pair<double, double>>
 MovedWallNeighbours::partsInLine(const CVector2F& a, const CVector2F& b, const CWallEx* except)
 {
     std::vector<std::pair<double, double>> parts;
-    for (CWallEx* wall : aliveWalls())
+    // Only the walls along the stretch take part in what follows.
+    for (CWallEx* wall : aliveWallsNear(a, b))
         if (wall != except)
             if (const std::optional<std::pair<double, double>> part = partAlong(*wall, a, b))
                 parts.emplace_back(std::min(part->first, part->second), std::max(part->first, part->second));
@@ -380,9 +422,8 @@ bool MovedWallNeighbours::isCornerAcross(CRoomEx& room, const CVector2F& oldCorn
     const CVector2F grown = oldCorner + ahead + inward;
     const CVector2F acrossAhead = oldCorner + ahead - inward;
     const CVector2F acrossBehind = oldCorner - ahead - inward;
-    for (auto& child : *m_house.GetChildList()) {
-        if (child.get() == &room || child->GetType() != kTypeRoom || !child->IsAlive() ||
-            child->GetStory() != &m_story || !hasCornerAt(*child->GetOutline(), oldCorner))
+    for (CArchiBase* child : aliveNear(kTypeRoom, oldCorner, oldCorner)) {
+        if (child == &room || !hasCornerAt(*child->GetOutline(), oldCorner))
             continue;
         // A room the moved wall cuts loses the corner, unless it reaches
         // across the wall's line there and keeps it beside the grown room.
@@ -396,9 +437,9 @@ bool MovedWallNeighbours::isCornerAcross(CRoomEx& room, const CVector2F& oldCorn
 
 bool MovedWallNeighbours::isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room)
 {
-    for (auto& child : *m_house.GetChildList())
-        if (child.get() != &room && child->GetType() == kTypeRoom && child->IsAlive() &&
-            child->GetStory() == &m_story && child->GetOutline()->IsPointOnOutline((a + b) / 2.0, kSamePoint))
+    const CVector2F middle = (a + b) / 2.0;
+    for (CArchiBase* child : aliveNear(kTypeRoom, middle, middle))
+        if (child != &room && child->GetOutline()->IsPointOnOutline(middle, kSamePoint))
             return true;
     return false;
 }
@@ -434,8 +475,9 @@ CWallEx* MovedWallNeighbours::addCopy(std::unique_ptr<CWallEx> copy)
 
 void MovedWallNeighbours::rememberFittingsOf(CWallEx& wall)
 {
-    for (auto& child : *m_house.GetChildList())
-        if (child->GetType() == kTypeFitting && child->IsAlive() && child->GetStory() == &m_story)
-            if (auto* fitting = dynamic_cast<CFittingEx*>(child.get()); fitting && fitting->LiesOnWall(&wall))
-                m_fittings.push_back(fitting);
+    CVector2F low, high;
+    HouseElementIndex::BoxOf(wall, low, high);
+    for (CArchiBase* child : aliveNear(kTypeFitting, low, high))
+        if (auto* fitting = dynamic_cast<CFittingEx*>(child); fitting && fitting->LiesOnWall(&wall))
+            m_fittings.push_back(fitting);
 }

@@ -11,6 +11,7 @@ class CArchiBase;
 class CFittingEx;
 class CHouse;
 class CHouseEditor;
+class OpenStepWalls;
 class CRoomEx;
 class CStoryData;
 class CWallEx;
@@ -54,7 +55,10 @@ public:
     const std::vector<CFittingEx*>& FittingsOfChangedWalls() const { return m_fittings; }
 
 private:
-    std::vector<CWallEx*> aliveWalls();
+    // The alive elements of the type, and the walls, of the story that the
+    // house's index finds near the box of the two points.
+    std::vector<CArchiBase*> aliveNear(int type, const CVector2F& a, const CVector2F& b);
+    std::vector<CWallEx*> aliveWallsNear(const CVector2F& a, const CVector2F& b);
     // A wall end: the wall, the end point, the wall's other end, and how far
     // the end reaches.
     struct Joint {
@@ -63,7 +67,9 @@ private:
         CVector2F from;
         int reach = 0;
     };
-    std::vector<Joint> endsReachingIntoNoWall();
+    // The ends reaching into no wall now, near what the step changed.
+    std::vector<Joint> endsReachingIntoNoWall(const OpenStepWalls& step);
+    bool stoodOut(const OpenStepWalls& step, const Joint& joint);
     // The parts of the stretch from a to b (0 at a, 1 at b) that the walls in
     // line with it cover, the one left out, by where they begin.
     std::vector<std::pair<double, double>> partsInLine(const CVector2F& a, const CVector2F& b,
@@ -120,7 +126,4 @@ private:
     CHouseEditor& m_history;
     CStoryData& m_story;
     std::vector<CFittingEx*> m_fittings;
-    // The ends that reached into no wall before the move, by their points and
-    // reach: one the move gave another reach is its own to fit.
-    std::vector<Joint> m_standingOut;
 };

@@ -6,6 +6,7 @@
 #include "CObjectEntry.h"
 #include "CWallEx.h"
 #include "HouseElementIndex.h"
+#include "OpenStepWalls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,18 +60,6 @@ bool coveredByWallsInLine(const CVector2F& first, const CVector2F& second, const
     return reached >= length - kOnWall;
 }
 
-std::vector<CWallEx*> aliveWallsNear(CHouse& house, CStoryData& story, CArchiBase& element)
-{
-    HouseElementIndex::Query query = HouseElementIndex::NearElement(&element);
-    query.story = &story;
-    query.type = [](int type) { return type == kTypeWall; };
-    std::vector<CWallEx*> walls;
-    for (CArchiBase* wall : HouseElementIndex::AliveChildren(house, query))
-        if (wall->GetStory() == &story)
-            walls.push_back(static_cast<CWallEx*>(wall));
-    return walls;
-}
-
 } // namespace
 
 namespace FittingsLeftOnNoWall {
@@ -80,14 +69,16 @@ void EraseThem(CHouse& house, CHouseEditor& history, CStoryData& story)
     const std::vector<CWallEx*> erased = wallsErasedInTheOpenStep(history);
     if (erased.empty())
         return;
+    // Only a fitting near an erased wall can have stood on it.
     HouseElementIndex::Query query;
+    OpenStepWalls::NearWalls(erased, query);
     query.story = &story;
     query.type = [](int type) { return type == kTypeFitting; };
     for (CArchiBase* element : HouseElementIndex::AliveChildren(house, query)) {
         auto* fitting = dynamic_cast<CFittingEx*>(element);
         if (!fitting || fitting->GetStory() != &story)
             continue;
-        std::vector<CWallEx*> walls = aliveWallsNear(house, story, *fitting);
+        std::vector<CWallEx*> walls = AliveWallsNear(house, story, *fitting);
         if (StandsOnWalls(*fitting, walls))
             continue;
         // Only a fitting the erased walls held: others on no wall stay as they were.
@@ -97,6 +88,18 @@ void EraseThem(CHouse& house, CHouseEditor& history, CStoryData& story)
         fitting->SetErased(true);
         history.Record(fitting, CObjectEntry::kErased);
     }
+}
+
+std::vector<CWallEx*> AliveWallsNear(CHouse& house, CStoryData& story, CArchiBase& element)
+{
+    HouseElementIndex::Query query = HouseElementIndex::NearElement(&element);
+    query.story = &story;
+    query.type = [](int type) { return type == kTypeWall; };
+    std::vector<CWallEx*> walls;
+    for (CArchiBase* wall : HouseElementIndex::AliveChildren(house, query))
+        if (wall->GetStory() == &story)
+            walls.push_back(static_cast<CWallEx*>(wall));
+    return walls;
 }
 
 bool StandsOnWalls(CFittingEx& fitting, const std::vector<CWallEx*>& walls)

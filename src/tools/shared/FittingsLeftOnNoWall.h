@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class CArchiBase;
 class CFittingEx;
 class CHouse;
 class CHouseEditor;
@@ -18,6 +19,9 @@ namespace FittingsLeftOnNoWall {
 // those the open step of `history` erased, and stands on no alive wall now
 // (StandsOnWalls).
 void EraseThem(CHouse& house, CHouseEditor& history, CStoryData& story);
+
+// The alive walls of the story that the house's index finds near the element.
+std::vector<CWallEx*> AliveWallsNear(CHouse& house, CStoryData& story, CArchiBase& element);
 
 // Whether the fitting lies on one of the walls, or on walls of them joined end
 // to end under the whole of it.

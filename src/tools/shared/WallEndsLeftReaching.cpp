@@ -7,6 +7,7 @@
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
 #include "HouseElementIndex.h"
+#include "OpenStepWalls.h"
 #include "WallThickness.h"
 
 #include <algorithm>
@@ -20,29 +21,17 @@ namespace {
 // face still counts as inside the wall.
 constexpr double kProbeInset = 1.0;
 
-struct Walls {
-    std::vector<CWallEx*> alive;
-    std::vector<CWallEx*> erased;
-    std::set<CWallEx*> made;
-};
-
-Walls wallsOfTheStep(CHouse& house, CHouseEditor& history, CStoryData& story)
+// The alive walls of the story's number near what the step made or erased,
+// in house order: only their ends can have lost what held them.
+std::vector<CWallEx*> wallsNearTheStep(CHouse& house, const OpenStepWalls& step, CStoryData& story)
 {
-    Walls walls;
-    for (auto position = history.GetOpenStepHead(); position;) {
-        CObjectEntry* entry = history.GetOpenStepNext(position);
-        auto* wall = entry ? dynamic_cast<CWallEx*>(entry->GetObject()) : nullptr;
-        if (!wall)
-            continue;
-        if (entry->GetKind() == CObjectEntry::kErased && wall->IsErased())
-            walls.erased.push_back(wall);
-        else if (entry->GetKind() == CObjectEntry::kCreated)
-            walls.made.insert(wall);
-    }
-    for (CArchiBase* element : HouseElementIndex::AliveChildren(
-             house, HouseElementIndex::OnStoryNumber(story.m_nNumber, kTypeWall)))
+    std::vector<CWallEx*> walls;
+    HouseElementIndex::Query query = HouseElementIndex::OnStoryNumber(story.m_nNumber, kTypeWall);
+    if (!OpenStepWalls::NearWalls(step.Touched(), query))
+        return walls;
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(house, query))
         if (auto* wall = dynamic_cast<CWallEx*>(element))
-            walls.alive.push_back(wall);
+            walls.push_back(wall);
     return walls;
 }
 
@@ -52,27 +41,49 @@ bool anyHolds(const std::vector<CWallEx*>& walls, const CWallEx* self, const CVe
                        [&](CWallEx* wall) { return wall != self && WallBodyHolds(*wall, point); });
 }
 
+// Whether a wall alive when the sweep began, other than `self`, holds the
+// point: the alive walls near it but the copies the sweep made, and the walls
+// the sweep replaced.
+bool heldAtTheStart(CHouse& house, CStoryData& story, const CWallEx* self, const CVector2F& point,
+                    const std::set<CWallEx*>& copies, const std::vector<CWallEx*>& replaced)
+{
+    HouseElementIndex::Query query = HouseElementIndex::Near(point, kProbeInset);
+    query.byNumber = true;
+    query.storyNumber = story.m_nNumber;
+    query.type = [](int type) { return type == kTypeWall; };
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(house, query)) {
+        auto* wall = dynamic_cast<CWallEx*>(element);
+        if (wall && wall != self && !copies.count(wall) && WallBodyHolds(*wall, point))
+            return true;
+    }
+    return anyHolds(replaced, self, point);
+}
+
 } // namespace
 
 namespace WallEndsLeftReaching {
 
 void DrawThemBack(CHouse& house, CHouseEditor& history, CStoryData& story)
 {
-    const Walls walls = wallsOfTheStep(house, history, story);
-    for (CWallEx* wall : walls.alive) {
+    const OpenStepWalls step(history);
+    std::set<CWallEx*> copies;
+    std::vector<CWallEx*> replaced;
+    for (CWallEx* wall : wallsNearTheStep(house, step, story)) {
         CVector2F a, b;
         if (!wall->IsAlive() || !wall->GetEndPoints(a, b) || (b - a).Length() < kProbeInset)
             continue;
         int reaches[2] = {wall->m_nStartExtension, wall->m_nEndExtension};
         bool changed = false;
         for (int i = 0; i < 2; ++i) {
+            if (reaches[i] <= 1)
+                continue;
             const CVector2F joint = i == 0 ? a : b;
             const CVector2F outwards = (i == 0 ? a - b : b - a) / (b - a).Length();
             const CVector2F tip = joint + outwards * (reaches[i] - kProbeInset);
             // A wall the step made may have reached into one it made and took
             // away again (an open connection's), which leaves no record.
-            if (reaches[i] <= 1 || anyHolds(walls.alive, wall, tip) ||
-                !(walls.made.count(wall) || anyHolds(walls.erased, wall, tip)))
+            if (!(step.Made(wall) || anyHolds(step.Erased(), wall, tip)) ||
+                heldAtTheStart(house, story, wall, tip, copies, replaced))
                 continue;
             reaches[i] = ReachHeld(house, story, *wall, i == 0, reaches[i] - 1);
             changed = true;
@@ -80,7 +91,7 @@ void DrawThemBack(CHouse& house, CHouseEditor& history, CStoryData& story)
         if (!changed)
             continue;
         CWallEx* target = wall;
-        if (!walls.made.count(wall)) {
+        if (!step.Made(wall)) {
             std::unique_ptr<CWallEx> copy = CloneAs(*wall);
             if (!copy)
                 continue;
@@ -89,6 +100,8 @@ void DrawThemBack(CHouse& house, CHouseEditor& history, CStoryData& story)
             history.Record(target, CObjectEntry::kCreated);
             wall->SetErased(true);
             history.Record(wall, CObjectEntry::kErased);
+            copies.insert(target);
+            replaced.push_back(wall);
         }
         target->m_nStartExtension = reaches[0];
         target->m_nEndExtension = reaches[1];

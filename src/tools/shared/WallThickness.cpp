@@ -14,6 +14,7 @@
 #include "GeometryFunctions.h"
 #include "HouseElementIndex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -140,11 +141,16 @@ void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool ke
     }
 }
 
-std::vector<CWallEx*> wallsOnStory(CHouse& house, CStoryData& story)
+// The alive walls of the story's number that the house's index finds near the box.
+std::vector<CWallEx*> wallsNear(CHouse& house, CStoryData& story, const CVector2F& minimum,
+                                const CVector2F& maximum)
 {
+    HouseElementIndex::Query query = HouseElementIndex::OnStoryNumber(story.m_nNumber, kTypeWall);
+    query.hasBox = true;
+    query.minimum = minimum;
+    query.maximum = maximum;
     std::vector<CWallEx*> walls;
-    for (CArchiBase* element : HouseElementIndex::AliveChildren(
-             house, HouseElementIndex::OnStoryNumber(story.m_nNumber, kTypeWall)))
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(house, query))
         if (auto* wall = dynamic_cast<CWallEx*>(element))
             walls.push_back(wall);
     return walls;
@@ -154,7 +160,8 @@ std::vector<CWallEx*> wallsOnStory(CHouse& house, CStoryData& story)
 // the one given.
 bool inAnotherWallBody(CHouse& house, CStoryData& story, const CWallEx* self, const CVector2F& point)
 {
-    for (CWallEx* wall : wallsOnStory(house, story))
+    const CVector2F margin(kProbeInset, kProbeInset);
+    for (CWallEx* wall : wallsNear(house, story, point - margin, point + margin))
         if (wall != self && WallBodyHolds(*wall, point))
             return true;
     return false;
@@ -179,7 +186,11 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
         int reach;
     };
     std::vector<Poking> poking;
-    for (CWallEx* wall : wallsOnStory(plan.GetHouse(), *story)) {
+    // Only a joint within the join distance of the centre line counts.
+    const CVector2F margin(kJoinDistance, kJoinDistance);
+    const CVector2F low(std::min(start.x, end.x), std::min(start.y, end.y));
+    const CVector2F high(std::max(start.x, end.x), std::max(start.y, end.y));
+    for (CWallEx* wall : wallsNear(plan.GetHouse(), *story, low - margin, high + margin)) {
         CVector2F a, b;
         if (wall == &changed || !wall->GetEndPoints(a, b) || a == b)
             continue;
@@ -206,15 +217,23 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
 
 } // namespace
 
-bool EndReachesIntoNoWall(CHouse& house, CStoryData& story, CWallEx& wall, bool atStart)
+std::optional<CVector2F> EndTip(CWallEx& wall, bool atStart)
 {
     CVector2F a, b;
     if (!wall.GetEndPoints(a, b) || a == b)
-        return false;
+        return std::nullopt;
     const int reach = atStart ? wall.m_nStartExtension : wall.m_nEndExtension;
+    if (reach <= 1)
+        return std::nullopt;
     const CVector2F joint = atStart ? a : b;
     const CVector2F outwards = atStart ? unitOf(a - b) : unitOf(b - a);
-    return reach > 1 && !inAnotherWallBody(house, story, &wall, joint + outwards * (reach - 1));
+    return joint + outwards * (reach - 1);
+}
+
+bool EndReachesIntoNoWall(CHouse& house, CStoryData& story, CWallEx& wall, bool atStart)
+{
+    const std::optional<CVector2F> tip = EndTip(wall, atStart);
+    return tip && !inAnotherWallBody(house, story, &wall, *tip);
 }
 
 std::optional<int> JoinedReach(CWallEx& wall, CWallEx& met, bool atStart)
@@ -250,8 +269,13 @@ bool reachHoldsAnotherEnd(CHouse& house, CStoryData& story, CWallEx& wall, bool 
 {
     int& reach = atStart ? wall.m_nStartExtension : wall.m_nEndExtension;
     const int joined = reach;
+    // An end the old reach holds has its tip in the wall's old body.
+    CVector2F low, high;
+    reach = oldReach;
+    HouseElementIndex::BoxOf(wall, low, high);
+    reach = joined;
     std::vector<std::pair<CWallEx*, bool>> left;
-    for (CWallEx* other : wallsOnStory(house, story))
+    for (CWallEx* other : wallsNear(house, story, low, high))
         for (const bool otherAtStart : {true, false})
             if (other != &wall && EndReachesIntoNoWall(house, story, *other, otherAtStart))
                 left.emplace_back(other, otherAtStart);

@@ -31,6 +31,11 @@ CWallEx* ChangeWallThickness(CPlan& plan, CWallEx& wall, int half1, int half2, b
 CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int half1, int half2,
                     bool keepExtensions);
 
+// Where the wall's end (its start or its end) is probed for the wall it
+// reaches into: a millimetre inside the end of its reach. Nothing for an end
+// that does not reach.
+std::optional<CVector2F> EndTip(CWallEx& wall, bool atStart);
+
 // Whether the wall's end (its start or its end) reaches past its joint into
 // no other wall of the story; an end that does not reach never does.
 bool EndReachesIntoNoWall(CHouse& house, CStoryData& story, CWallEx& wall, bool atStart);
