@@ -221,6 +221,39 @@ TEST_F(WallEditToolTest, AWallEndReachingIntoAThinnedWallIsDrawnBackToItsFace)
         }
 }
 
+// An end that stops at the old face of a thick wall, short of its centre line,
+// and reaches across it to the far face is drawn back to the far face of the
+// thinner wall, from either side.
+TEST_F(WallEditToolTest, AWallEndStoppingShortOfAThinnedWallsLineReachesItsFarFace)
+{
+    struct Case {
+        std::pair<CVector2F, CVector2F> meeting;
+        bool atStart;
+    };
+    for (const Case& c : {Case{{{1820, 0}, {1820, 2730}}, false}, Case{{{1820, 2830}, {1820, 5460}}, true}}) {
+        SCOPED_TRACE(c.meeting.first.y);
+        DrawWall({0, 2780}, {3640, 2780});
+        DrawWall(c.meeting.first, c.meeting.second);
+        m_wallDialogs.thickness = 200;
+        Select({WallBetween({0, 2780}, {3640, 2780})});
+        Start(kThickness);
+        // Through the old body to its far face.
+        CWallEx* meeting = WallBetween(c.meeting.first, c.meeting.second);
+        (c.atStart ? meeting->m_nStartExtension : meeting->m_nEndExtension) = 150;
+
+        m_wallDialogs.thickness = 100;
+        Select({WallBetween({0, 2780}, {3640, 2780})});
+        Start(kThickness);
+        meeting = WallBetween(c.meeting.first, c.meeting.second);
+        EXPECT_EQ(c.atStart ? meeting->m_nStartExtension : meeting->m_nEndExtension, 100);
+        for (CWallEx* wall : AliveWalls())
+            for (const bool atStart : {true, false})
+                EXPECT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *wall->GetStory(), *wall, atStart));
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+    }
+}
+
 // A wall in line with a thickened wall reaches along it, not across: a short
 // thickened wall must not leave it reaching past its far end into no wall.
 TEST_F(WallEditToolTest, AWallInLineWithAShortThickenedWallKeepsItsReach)
