@@ -57,7 +57,25 @@ limits=(-rss_limit_mb=2048 -timeout=10)
 extra_limits() {
     case "$1" in
     picture_* | cabinet | drawing_zch) echo "-malloc_limit_mb=200" ;;
+    # Long enough for every step a sequence may hold (48 steps of at most 9
+    # bytes). The application keeps what it loaded between sequences, so
+    # libFuzzer would run every sequence twice to look for a leak: memory
+    # that grows is caught by the memory limit instead.
+    edit_sequence) echo "-max_len=440 -detect_leaks=0" ;;
     esac
+}
+
+# A sequence of edits takes a good part of a second: a short run (CI's) goes
+# on for the edit-sequence target until it has run this many, within a bound.
+min_edit_sequences=1000
+max_edit_sequence_seconds=1500
+
+run_length() {
+    if [ "$1" = edit_sequence ] && [ "$seconds" -lt 300 ]; then
+        echo "-runs=$min_edit_sequences -max_total_time=$max_edit_sequence_seconds"
+    else
+        echo "-max_total_time=$seconds"
+    fi
 }
 
 inputs_of() {
@@ -88,7 +106,7 @@ fuzz_one() {
         [ -d "$folder" ] && folders+=("$folder")
     done
     # shellcheck disable=SC2046
-    "$program" "${limits[@]}" $(extra_limits "$name") -max_total_time="$seconds" -print_final_stats=1 \
+    "$program" "${limits[@]}" $(extra_limits "$name") $(run_length "$name") -print_final_stats=1 \
         -artifact_prefix="$findings/" "${folders[@]}" >"$logs/$name.log" 2>&1
 }
 
