@@ -516,8 +516,10 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
         else if (!replay && kind != Kind::Delete && kind != Kind::CutOut)
             expectNone(PlanPromises::StretchesNotIn(after.uncoveredRoomEdges, before.uncoveredRoomEdges),
                        "room edges without walls");
+        // A delete takes only the fittings inside its pick area, a cut-out those
+        // whose anchor lies on its stretch: one standing partly on the wall stays.
         expectNoneAdded(before.fittingsPartlyOnWalls, after.fittingsPartlyOnWalls,
-                        "fittings partly on no wall", replay);
+                        "fittings partly on no wall", replay || kind == Kind::Delete || kind == Kind::CutOut);
         expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross", replay);
     }
     m_countOnly = false;

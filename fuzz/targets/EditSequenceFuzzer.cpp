@@ -30,7 +30,8 @@
 // opens the rooms along a deleted wall, as a cut-out does along its stretch,
 // whose pieces keep the reach of their ends; a pasted, moved or mirrored wall
 // keeps the reach of its ends as copied; a delete, paste or mirror may take a
-// fitting it holds off its walls; a room drawn, pasted or mirrored
+// fitting it holds off its walls, and a delete or cut-out leaves a fitting
+// outside its pick area or stretch partly on the wall it takes; a room drawn, pasted or mirrored
 // wholly inside a larger one leaves both; the room tool leaves no wall
 // between an entrance and a corridor, a corridor and stairs or corridor, a
 // bay window and the room beside it, nor around a porch or plot.
