@@ -254,6 +254,28 @@ TEST_F(WallEditToolTest, AWallEndStoppingShortOfAThinnedWallsLineReachesItsFarFa
     }
 }
 
+// An oblique wall meeting a thickened wall at its end reaches into it only as
+// far as the thicker body holds its tip: the half thickness along the oblique
+// wall would take the tip out past the thickened wall's end.
+TEST_F(WallEditToolTest, AnObliqueWallMeetingAThickenedWallsEndStaysInsideItsBody)
+{
+    DrawWall({910, 1365}, {3640, 1365});
+    DrawWall({3640, 1365}, {2275, 3185});
+    WallBetween({910, 1365}, {3640, 1365})->m_nEndExtension = 50;
+    WallBetween({3640, 1365}, {2275, 3185})->m_nStartExtension = 50;
+    m_wallDialogs.thickness = 200;
+    Select({WallBetween({910, 1365}, {3640, 1365})});
+    Start(kThickness);
+
+    ASSERT_EQ(WallBetween({910, 1365}, {3640, 1365})->GetThickness(), 200);
+    const int reach = WallBetween({3640, 1365}, {2275, 3185})->m_nStartExtension;
+    EXPECT_GT(reach, 50) << "it reaches deeper into the thicker wall";
+    EXPECT_LT(reach, 100) << "but not past the thicker wall's end";
+    for (CWallEx* wall : AliveWalls())
+        for (const bool atStart : {true, false})
+            EXPECT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *wall->GetStory(), *wall, atStart));
+}
+
 // A wall in line with a thickened wall reaches along it, not across: a short
 // thickened wall must not leave it reaching past its far end into no wall.
 TEST_F(WallEditToolTest, AWallInLineWithAShortThickenedWallKeepsItsReach)

@@ -69,19 +69,30 @@ double cross(const CVector2F& u, const CVector2F& v)
     return u.x * v.y - u.y * v.x;
 }
 
+// A joined reach from the joint along `outwards`, drawn back while its tip
+// would stand out of the changed wall: an oblique end meeting the wall near
+// its own end leaves the body past that end before it reaches the far face.
+int reachInside(CWallEx& changed, const CVector2F& joint, const CVector2F& outwards, int reach)
+{
+    for (int kept = reach; kept > 0; --kept)
+        if (WallBodyHolds(changed, joint + outwards * double(kept)))
+            return kept;
+    return reach;
+}
+
 // The neighbour's end at the joint reaches into the changed wall as a joined
-// end does; one in line keeps its reach.
+// end does, as far as the wall's body holds it; one in line keeps its reach.
 void fitNeighbourEnd(CWallEx& neighbour, const CVector2F& joint, CWallEx& changed)
 {
     CVector2F start, end;
-    if (!neighbour.GetEndPoints(start, end))
+    if (!neighbour.GetEndPoints(start, end) || start == end)
         return;
     if (joint == start)
-        neighbour.m_nStartExtension =
-            JoinedReach(neighbour, changed, true).value_or(neighbour.m_nStartExtension);
+        if (std::optional<int> reach = JoinedReach(neighbour, changed, true))
+            neighbour.m_nStartExtension = reachInside(changed, start, unitOf(start - end), *reach);
     if (joint == end)
-        neighbour.m_nEndExtension =
-            JoinedReach(neighbour, changed, false).value_or(neighbour.m_nEndExtension);
+        if (std::optional<int> reach = JoinedReach(neighbour, changed, false))
+            neighbour.m_nEndExtension = reachInside(changed, end, unitOf(end - start), *reach);
 }
 
 // Adjusts a neighbour by the edit: in place when the work set changes it
