@@ -8,7 +8,8 @@
 #   scripts/fuzz.sh --seconds 60 [name…]  that long each
 #   scripts/fuzz.sh --minutes 30 [name…]  a long campaign
 #   scripts/fuzz.sh --jobs 2              build jobs and targets fuzzed at once
-#                                         (default: cores)
+#                                         (default: cores); fewer targets than
+#                                         jobs run several workers each
 #
 # The corpus each target grows is kept in build-fuzz/fuzz-corpus/<name>, so a
 # later run goes on from where the last one stopped.
@@ -23,7 +24,7 @@ while [ $# -gt 0 ]; do
     --seconds) seconds="$2"; shift 2 ;;
     --minutes) seconds=$(($2 * 60)); shift 2 ;;
     --jobs) parallel="$2"; shift 2 ;;
-    -h | --help) sed -n '2,15p' "${BASH_SOURCE[0]}"; exit 0 ;;
+    -h | --help) sed -n '2,16p' "${BASH_SOURCE[0]}"; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) selected+=("$1"); shift ;;
     esac
@@ -57,7 +58,25 @@ limits=(-rss_limit_mb=2048 -timeout=10)
 extra_limits() {
     case "$1" in
     picture_* | cabinet | drawing_zch) echo "-malloc_limit_mb=200" ;;
+    # Long enough for every step a sequence may hold (48 steps of at most 9
+    # bytes). The application keeps what it loaded between sequences, so
+    # libFuzzer would run every sequence twice to look for a leak: memory
+    # that grows is caught by the memory limit instead.
+    edit_sequence) echo "-max_len=440 -detect_leaks=0" ;;
     esac
+}
+
+# A sequence of edits takes a good part of a second: a short run (CI's) goes
+# on for the edit-sequence target until it has run this many, within a bound.
+min_edit_sequences=1000
+max_edit_sequence_seconds=1500
+
+run_length() {
+    if [ "$1" = edit_sequence ] && [ "$seconds" -lt 300 ]; then
+        echo "-runs=$min_edit_sequences -max_total_time=$max_edit_sequence_seconds"
+    else
+        echo "-max_total_time=$seconds"
+    fi
 }
 
 inputs_of() {
@@ -77,6 +96,9 @@ replay() {
     "$program" "${limits[@]}" $(extra_limits "$name") "${files[@]}" >"$logs/$name.replay.log" 2>&1
 }
 
+# Fewer targets than jobs: each target runs that many worker processes.
+workers=1
+
 fuzz_one() {
     local name="$1"
     local program="$build/fuzz/fuzz_$name"
@@ -88,7 +110,9 @@ fuzz_one() {
         [ -d "$folder" ] && folders+=("$folder")
     done
     # shellcheck disable=SC2046
-    "$program" "${limits[@]}" $(extra_limits "$name") -max_total_time="$seconds" -print_final_stats=1 \
+    local fork=()
+    [ "$workers" -gt 1 ] && fork=(-fork="$workers")
+    "$program" "${limits[@]}" $(extra_limits "$name") $(run_length "$name") "${fork[@]}" -print_final_stats=1 \
         -artifact_prefix="$findings/" "${folders[@]}" >"$logs/$name.log" 2>&1
 }
 
@@ -97,6 +121,8 @@ summary() {
     local name="$1" log="$logs/$1.log"
     local runs cov ft units
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    # Workers report their runs on lines "#<runs>: cov: …".
+    [ -z "$runs" ] && runs=$(grep -oE '^#[0-9]+:' "$log" | tail -1 | tr -d '#:')
     cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2)
     ft=$(grep -oE 'ft: [0-9]+' "$log" | tail -1 | cut -d' ' -f2)
     units=$(find "$build/fuzz-corpus/$name" -type f | wc -l)
@@ -118,6 +144,9 @@ run_target() {
     summary "$name"
 }
 
+if [ "${#selected[@]}" -lt "$parallel" ]; then
+    workers=$((parallel / ${#selected[@]}))
+fi
 echo "Fuzzing ${#selected[@]} targets for ${seconds} s each, ${parallel} at once"
 failed=0
 running=0

@@ -30,9 +30,6 @@
 namespace {
 
 constexpr double kGrid = 455.0;
-// Rooms are cut along the grid, turned copies along half of it; pasted ones
-// are 50 mm off it, never on the middles of the half grid's cells.
-constexpr double kRoomSampleUnit = kGrid / 2.0;
 
 constexpr int kDeleteCommand = 32809;
 constexpr int kCopyCommand = 57634;
@@ -47,6 +44,8 @@ constexpr int kHingedDoorOtherHand = 0x9502;
 const char* const kRoomTypes[] = {"洋室",   "和室",   "台所", "廊下", "玄関",    "収納",
                                   "ＬＤＫ", "トイレ", "浴室", "階段", "ベランダ"};
 const int kThicknesses[] = {100, 120, 150, 180, 200, 240, 300};
+// A round basin of the shipped parts.
+constexpr int kRoundBasin = 0x9830;
 
 std::string pointText(CVector2F p)
 {
@@ -116,7 +115,7 @@ void EditSequence::Play()
     m_startingBytes = snapshot().bytes;
     drawStartingPlan();
     for (int step = 0; step < kMaxSteps && m_read < m_size; ++step)
-        playChecked(static_cast<Kind>(next() % (static_cast<int>(Kind::Redo) + 1)),
+        playChecked(static_cast<Kind>(next() % static_cast<int>(Kind::Count)),
                     [this](Kind kind) { playStep(kind); });
     checkSaveOpenSave();
     checkUndoEverything();
@@ -141,16 +140,19 @@ void EditSequence::drawStartingPlan()
 
 void EditSequence::playChecked(Kind kind, const std::function<void(Kind)>& play)
 {
-    const Snapshot before = snapshot();
-    const Faults faultsBefore = faults();
+    // Only steps change the plan: what the last one left is where this one starts.
+    const Snapshot before = m_lastSnapshot ? std::move(*m_lastSnapshot) : snapshot();
+    const Faults faultsBefore = m_lastFaults ? std::move(*m_lastFaults) : faults();
     play(kind);
     m_session.TakeMessages();
     // To follow a finding step by step.
     if (std::getenv("KV_EDIT_SEQUENCE_TRACE"))
         std::fprintf(stderr, "%s\n%s", m_log.empty() ? "" : m_log.back().c_str(), describeStory().c_str());
-    const Faults faultsAfter = faults();
-    checkHistory(kind, before, snapshot());
-    checkPlan(kind, faultsBefore, faultsAfter);
+    m_lastFaults = faults();
+    m_lastSnapshot = snapshot();
+    checkHistory(kind, before, *m_lastSnapshot);
+    checkPlan(kind, faultsBefore, *m_lastFaults);
+    checkFittingsKept(kind, faultsBefore);
 }
 
 void EditSequence::playStep(Kind kind)
@@ -190,7 +192,146 @@ void EditSequence::playStep(Kind kind)
         log("redo");
         m_session.Command(kRedoCommand);
         break;
+    case Kind::PolygonRoom:
+        drawPolygonRoom();
+        break;
+    case Kind::ObliqueWall:
+        drawObliqueWall();
+        break;
+    case Kind::CutOut:
+        cutOut();
+        break;
+    case Kind::Fixture:
+        placeFixture();
+        break;
+    case Kind::Stair:
+        drawStair();
+        break;
+    case Kind::Move:
+        moveSelection();
+        break;
+    case Kind::Rotate:
+        rotate();
+        break;
+    case Kind::RoomRename:
+        renameRoom();
+        break;
+    case Kind::Count:
+        break;
     }
+}
+
+// An L-shaped room (a rectangle with one corner cut away) or a trapezoid.
+void EditSequence::drawPolygonRoom()
+{
+    const std::string type = kRoomTypes[next() % std::size(kRoomTypes)];
+    const std::uint8_t shape = next();
+    const CVector2F low = gridPoint(13);
+    const int width = 2 + next() % 5;
+    const int height = 2 + next() % 5;
+    const int cutWidth = 1 + next() % (width - 1);
+    const int cutHeight = 1 + next() % (height - 1);
+    const CVector2F high = low + CVector2F(width, height) * kGrid;
+    std::vector<CVector2F> corners = {low, {high.x, low.y}, high, {low.x, high.y}};
+    if (shape & 1) {
+        const size_t cut = (shape >> 1) % 4;
+        const CVector2F corner = corners[cut];
+        auto towards = [&](const CVector2F& other) {
+            const CVector2F along = other - corner;
+            const double length = std::fabs(along.x) > 0.5 ? cutWidth * kGrid : cutHeight * kGrid;
+            return along / along.Length() * length;
+        };
+        const CVector2F back = towards(corners[(cut + 3) % 4]);
+        const CVector2F ahead = towards(corners[(cut + 1) % 4]);
+        corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(cut));
+        corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(cut),
+                       {corner + back, corner + back + ahead, corner + ahead});
+    } else {
+        // The top edge shortened at one end: one side runs obliquely.
+        corners[(shape & 2) ? 2 : 3].x += ((shape & 2) ? -cutWidth : cutWidth) * kGrid;
+    }
+    std::string text = "polygon room " + type;
+    for (const CVector2F& corner : corners)
+        text += " " + pointText(corner);
+    log(text);
+    m_session.DrawPolygonRoom(type, corners);
+}
+
+void EditSequence::drawObliqueWall()
+{
+    const CVector2F a = gridPoint(17);
+    const int dx = next() % 9 - 4;
+    const int dy = next() % 9 - 4;
+    const CVector2F b = a + CVector2F(dx == 0 ? 1 : dx, dy == 0 ? 1 : dy) * kGrid;
+    log("oblique wall " + pointText(a) + " " + pointText(b));
+    m_session.DrawWall(a, b);
+}
+
+void EditSequence::cutOut()
+{
+    CWallEx* wall = wallOfByte();
+    const double from = (next() % 9) / 8.0;
+    const double to = (next() % 9) / 8.0;
+    if (!wall)
+        return;
+    CVector2F start, end;
+    wall->GetEndPoints(start, end);
+    const CVector2F a = start + (end - start) * from;
+    const CVector2F b = start + (end - start) * to;
+    log("cut-out of " + pointText(start) + " - " + pointText(end) + " from " + pointText(a) + " to " +
+        pointText(b));
+    m_session.CutOut(a, b);
+}
+
+void EditSequence::placeFixture()
+{
+    const std::uint8_t choice = next();
+    const CVector2F from((next() % 33) * kGrid / 2.0, (next() % 33) * kGrid / 2.0);
+    const int turn = choice % 4;
+    const CVector2F along(turn == 0 ? 1 : turn == 2 ? -1 : 0, turn == 1 ? 1 : turn == 3 ? -1 : 0);
+    const CVector2F to = from + along * kGrid * (1 + (choice >> 2) % 2);
+    const CVector2F depth = (from + to) / 2.0 + CVector2F(-along.y, along.x) * 600.0;
+    log("fixture " + std::to_string(kRoundBasin) + " along " + pointText(from) + " - " + pointText(to) +
+        " to " + pointText(depth));
+    m_session.PlaceFixture(kRoundBasin, from, to, depth);
+}
+
+void EditSequence::drawStair()
+{
+    const CVector2F low = gridPoint(15);
+    const CVector2F high = low + CVector2F(2 + next() % 3, 2 + next() % 5) * kGrid;
+    log("stair " + pointText(low) + " " + pointText(high));
+    m_session.DrawStair({low, {high.x, low.y}, high, {low.x, high.y}});
+}
+
+void EditSequence::moveSelection()
+{
+    select();
+    const CVector2F base = gridPoint(17);
+    const int dx = next() % 9 - 4;
+    const int dy = next() % 9 - 4;
+    const int turns = next() % 4;
+    const CVector2F target = base + CVector2F(dx == 0 && dy == 0 ? 1 : dx, dy) * kGrid;
+    log("move from " + pointText(base) + " to " + pointText(target) + " turned " +
+        std::to_string(turns * 90));
+    m_session.Move(base, target, turns);
+}
+
+void EditSequence::rotate()
+{
+    const std::uint8_t choice = next();
+    const int sign = (choice & 1) ? 1 : -1;
+    const int degrees = 90 * (1 + (choice >> 1) % 3);
+    log("rotate the plan by " + std::to_string(sign * degrees));
+    m_session.Rotate(sign, degrees);
+}
+
+void EditSequence::renameRoom()
+{
+    const CVector2F at((next() % 33) * kGrid / 2.0, (next() % 33) * kGrid / 2.0);
+    const std::string type = kRoomTypes[next() % std::size(kRoomTypes)];
+    log("rename the room at " + pointText(at) + " to " + type);
+    m_session.RenameRoom(at, type);
 }
 
 void EditSequence::drawRoom()
@@ -348,19 +489,54 @@ void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapsho
 void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& after)
 {
     const bool replay = kind == Kind::Undo || kind == Kind::Redo;
-    const bool copying = kind == Kind::CopyPaste || kind == Kind::Mirror;
+    const bool copying = kind == Kind::CopyPaste || kind == Kind::Mirror || kind == Kind::Move;
+    const bool handDrawn = kind == Kind::HandWall || kind == Kind::ObliqueWall;
+    // Turning the whole plan moves every fault with it: none may be added.
+    m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap", replay);
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
-                    replay || copying || kind == Kind::HandWall || kind == Kind::Delete);
+                    replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut);
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop", false);
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
     expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap", replay);
-    if (!replay && !copying && kind != Kind::Delete && kind != Kind::HandWall)
+    expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
+                    "floors or ceilings off their rooms", replay);
+    const bool moveHeldBack = kind == Kind::Move && heldBackChecks();
+    if (!replay && (!copying || moveHeldBack) && kind != Kind::Delete && kind != Kind::CutOut && !handDrawn)
         expect(after.looseFittings <= before.looseFittings,
                "the step left " + std::to_string(after.looseFittings - before.looseFittings) +
                    " more fittings on no wall");
+    if (heldBackChecks()) {
+        // Deleting a wall or cutting it out opens the rooms along it.
+        if (kind == Kind::Rotate)
+            expect(after.uncoveredRoomEdges.size() <= before.uncoveredRoomEdges.size(),
+                   "turning the plan left room edges without walls");
+        else if (!replay && kind != Kind::Delete && kind != Kind::CutOut)
+            expectNone(PlanPromises::StretchesNotIn(after.uncoveredRoomEdges, before.uncoveredRoomEdges),
+                       "room edges without walls");
+        // A delete takes only the fittings inside its pick area, a cut-out those
+        // whose anchor lies on its stretch: one standing partly on the wall stays.
+        expectNoneAdded(before.fittingsPartlyOnWalls, after.fittingsPartlyOnWalls,
+                        "fittings partly on no wall", replay || kind == Kind::Delete || kind == Kind::CutOut);
+        expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross", replay);
+    }
+    m_countOnly = false;
+}
+
+// The checks that find faults the tools still have, run only when
+// KV_EDIT_SEQUENCE_ALL_CHECKS is set, so that the kept inputs that show them
+// pass until they are mended: room edges left without walls (wall moves, a
+// mirror, pastes, rooms drawn over rooms), fittings left partly on no wall
+// (wall moves, thickness changes, rooms drawn over their walls), fittings
+// erased though walls still run under them (wall moves, thickness changes),
+// walls left crossing (a wall moved across a hand-drawn one) and fittings a
+// move takes off every wall (a box move taking walls without their room).
+bool EditSequence::heldBackChecks()
+{
+    static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
+    return all;
 }
 
 void EditSequence::expectNoneAdded(const std::set<std::string>& before, const std::set<std::string>& after,
@@ -368,9 +544,31 @@ void EditSequence::expectNoneAdded(const std::set<std::string>& before, const st
 {
     if (allowed)
         return;
+    if (m_countOnly) {
+        expect(after.size() <= before.size(),
+               what + ": turning the plan added " + std::to_string(after.size() - before.size()));
+        return;
+    }
     std::vector<std::string> added;
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
     expectNone(added, what);
+}
+
+// A fitting that stood wholly on walls stays while walls run under it,
+// unless the step took it: a delete, move or mirror of a selection holding
+// it, or the whole plan turned.
+void EditSequence::checkFittingsKept(Kind kind, const Faults& before)
+{
+    if (kind == Kind::Undo || kind == Kind::Redo || kind == Kind::Rotate || !heldBackChecks())
+        return;
+    const bool selectionTaken = kind == Kind::Delete || kind == Kind::Move || kind == Kind::Mirror;
+    const std::vector<CArchiBase*>& taken = m_session.SelectionAtCommand();
+    std::vector<CFittingEx*> kept;
+    for (CFittingEx* fitting : before.fittingsOnWalls)
+        if (!selectionTaken || std::find(taken.begin(), taken.end(), fitting) == taken.end())
+            kept.push_back(fitting);
+    expectNone(PlanPromises::FittingsLost(kept, m_session.Alive(kTypeFitting), m_session.AliveWalls()),
+               "fittings erased");
 }
 
 EditSequence::Faults EditSequence::faults()
@@ -382,14 +580,28 @@ EditSequence::Faults EditSequence::faults()
     auto asSet = [](const std::vector<std::string>& lines) {
         return std::set<std::string>(lines.begin(), lines.end());
     };
-    return {asSet(PlanPromises::OverlappingWalls(walls)),
-            asSet(PlanPromises::EndsReachingIntoNothing(walls)),
-            asSet(PlanPromises::WallsReadingDrops(walls)),
-            asSet(PlanPromises::RoomsWithoutArea(rooms)),
-            asSet(PlanPromises::RoomsWithoutFloorOrCeiling(rooms)),
-            asSet(PlanPromises::OverlappingRooms(rooms, kRoomSampleUnit)),
-            PlanPromises::LooseFittings(m_session.Alive(kTypeFitting), walls).size(),
-            m_session.UndoSteps()};
+    const std::vector<CArchiBase*> fittings = m_session.Alive(kTypeFitting);
+    std::vector<CFittingEx*> onWalls;
+    for (CArchiBase* element : fittings) {
+        auto* fitting = static_cast<CFittingEx*>(element);
+        if (PlanPromises::FittingOnWalls(*fitting, walls) == PlanPromises::OnWalls::Wholly)
+            onWalls.push_back(fitting);
+    }
+    Faults found;
+    found.overlappingWalls = asSet(PlanPromises::OverlappingWalls(walls));
+    found.endsIntoNothing = asSet(PlanPromises::EndsReachingIntoNothing(walls));
+    found.wallsReadingDrops = asSet(PlanPromises::WallsReadingDrops(walls));
+    found.roomsWithoutArea = asSet(PlanPromises::RoomsWithoutArea(rooms));
+    found.roomsWithoutFloorOrCeiling = asSet(PlanPromises::RoomsWithoutFloorOrCeiling(rooms));
+    found.overlappingRooms = asSet(PlanPromises::OverlappingRooms(rooms));
+    found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(rooms, walls);
+    found.floorsOrCeilingsOff = asSet(PlanPromises::FloorsOrCeilingsOffTheirRoom(rooms));
+    found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls));
+    found.fittingsPartlyOnWalls = asSet(PlanPromises::FittingsPartlyOnWalls(fittings, walls));
+    found.looseFittings = PlanPromises::LooseFittings(fittings, walls).size();
+    found.fittingsOnWalls = std::move(onWalls);
+    found.undoSteps = m_session.UndoSteps();
+    return found;
 }
 
 // Saved, opened and saved again, a drawing is the same file.
@@ -471,6 +683,14 @@ std::string EditSequence::describeStory()
         static_cast<CFittingEx*>(element)->GetEndPoints(a, b);
         text << "  fitting " << pointText(a) << " - " << pointText(b) << "\n";
     }
+    for (const auto& [type, name] :
+         {std::pair{kTypeFixture, "fixture"}, std::pair{kTypePolygonStair, "stair"}})
+        for (CArchiBase* element : m_session.Alive(type)) {
+            text << "  " << name;
+            for (const CVector2F& p : element->GetOutline()->Values())
+                text << " " << pointText(p);
+            text << "\n";
+        }
     return text.str();
 }
 

@@ -2,14 +2,17 @@
 
 #include "CVector2F.h"
 #include "EditSession.h"
+#include "PlanPromises.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+class CFittingEx;
 class PlanWorkbench;
 
 // Reads an input as a sequence of editing steps on a small plan and plays
@@ -31,7 +34,28 @@ public:
     void Play();
 
 private:
-    enum class Kind { Room, HandWall, WallMove, Thickness, Fitting, Delete, CopyPaste, Mirror, Undo, Redo };
+    // The first ten keep their codes, so that the inputs kept read as before.
+    enum class Kind {
+        Room,
+        HandWall,
+        WallMove,
+        Thickness,
+        Fitting,
+        Delete,
+        CopyPaste,
+        Mirror,
+        Undo,
+        Redo,
+        PolygonRoom,
+        ObliqueWall,
+        CutOut,
+        Fixture,
+        Stair,
+        Move,
+        Rotate,
+        RoomRename,
+        Count
+    };
     // The plan's records and its undo steps, as a step left them.
     struct Snapshot {
         std::string bytes;
@@ -46,7 +70,13 @@ private:
         std::set<std::string> roomsWithoutArea;
         std::set<std::string> roomsWithoutFloorOrCeiling;
         std::set<std::string> overlappingRooms;
+        std::vector<PlanPromises::Stretch> uncoveredRoomEdges;
+        std::set<std::string> floorsOrCeilingsOff;
+        std::set<std::string> crossingWalls;
+        std::set<std::string> fittingsPartlyOnWalls;
         std::size_t looseFittings = 0;
+        // The fittings standing wholly on walls.
+        std::vector<CFittingEx*> fittingsOnWalls;
         int undoSteps = 0;
     };
     struct RecordedStep {
@@ -66,6 +96,16 @@ private:
     void select();
     void copyAndPaste();
     void mirror();
+    void drawPolygonRoom();
+    void drawObliqueWall();
+    void cutOut();
+    void placeFixture();
+    void drawStair();
+    void moveSelection();
+    void rotate();
+    void renameRoom();
+    void checkFittingsKept(Kind kind, const Faults& before);
+    static bool heldBackChecks();
 
     void checkHistory(Kind kind, const Snapshot& before, const Snapshot& after);
     void checkPlan(Kind kind, const Faults& before, const Faults& after);
@@ -94,4 +134,9 @@ private:
     std::string m_startingBytes;
     std::vector<RecordedStep> m_done;
     std::vector<RecordedStep> m_undone;
+    // What the last step left, which the next one starts from.
+    std::optional<Snapshot> m_lastSnapshot;
+    std::optional<Faults> m_lastFaults;
+    // While a step that turns the whole plan is checked: faults are counted.
+    bool m_countOnly = false;
 };

@@ -26,6 +26,14 @@ constexpr int kWallMoveCommand = 33145;
 constexpr int kThicknessCommand = 33167;
 constexpr int kPasteCommand = 57637;
 constexpr int kStepBackCommand = 32811;
+constexpr int kPolygonRoomCommand = 32868;
+constexpr int kCutOutCommand = 33147;
+constexpr int kFixtureCommand = 32778;
+constexpr int kStairCommand = 33162;
+constexpr int kMoveCommand = 32832;
+constexpr int kRotateCommand = 33183;
+constexpr int kRoomNameCommand = 33161;
+constexpr int kPolygonInput = 3;
 
 constexpr int kRectangleInput = 2;
 // The palette row of the Japanese-style rooms, which get tatami.
@@ -84,6 +92,19 @@ bool EditSession::Dialogs::RunWallThickDialog(const std::string&, int& inner, in
     return true;
 }
 
+bool EditSession::Dialogs::RunRotateDialog(int& sign, int& degrees)
+{
+    sign = rotateSign;
+    degrees = rotateDegrees;
+    return true;
+}
+
+bool EditSession::Dialogs::RunRoomRenameDialog(const std::string&, std::string& name)
+{
+    name = renameTo;
+    return true;
+}
+
 EditSession::EditSession(PlanWorkbench& workbench)
     : m_workbench(workbench), m_document(workbench.NewDocument())
 {
@@ -113,6 +134,11 @@ EditSession::~EditSession()
     m_document.reset();
     SetToolDialogs(nullptr);
     IPaletteSelection::Install(nullptr);
+    // What was copied goes with the session: a run that leaves nothing behind
+    // is not run again by the fuzzer to look for a leak.
+    CPlotApp& app = *GetPlotApp();
+    app.GetCopyGroup().DeleteAllChildren();
+    app.GetClipBuffer().DeleteAll();
 }
 
 CPlan& EditSession::Plan()
@@ -230,6 +256,7 @@ bool EditSession::Command(int commandId)
     ToolCommandState state = CommandStateOf(manager, static_cast<unsigned>(commandId));
     if (state.enabled == false)
         return false;
+    noteSelection();
     return manager.StartProc(&m_view, commandId);
 }
 
@@ -248,7 +275,92 @@ void EditSession::Mirror(int commandId, CVector2F axisPoint)
     if (!Command(commandId))
         return;
     move(axisPoint);
+    noteSelection();
     click(axisPoint);
+}
+
+void EditSession::DrawPolygonRoom(const std::string& type, const std::vector<CVector2F>& corners)
+{
+    CRoomDataList& types = GetPlotApp()->GetRoomInfo();
+    if (CRoomData* chosen = types.FindByName(type))
+        types.SetDefault(chosen);
+    m_palette.roomMode = kPolygonInput;
+    m_palette.roomCategory = type == "和室" ? kJapaneseRoomRow : 0;
+    m_palette.roomName = type;
+    if (!Command(kPolygonRoomCommand))
+        return;
+    for (const CVector2F& corner : corners)
+        click(corner);
+    click(corners.front());
+}
+
+void EditSession::CutOut(CVector2F a, CVector2F b)
+{
+    if (!Command(kCutOutCommand))
+        return;
+    click(a);
+    move(b);
+    click(b);
+}
+
+void EditSession::PlaceFixture(int code, CVector2F from, CVector2F to, CVector2F depth)
+{
+    m_palette.fixtureCode = code;
+    m_palette.fittingCode = 0;
+    if (Command(kFixtureCommand)) {
+        click(from);
+        move(to);
+        click(to);
+        move(depth);
+        click(depth);
+    }
+    m_palette.fixtureCode = 0;
+}
+
+void EditSession::DrawStair(const std::vector<CVector2F>& corners)
+{
+    if (!Command(kStairCommand))
+        return;
+    for (const CVector2F& corner : corners)
+        click(corner);
+    m_document->GetToolManager()->Dispatch(&m_view, WM_PLOT_FINISHINPUT, 0, CPoint{0, 0});
+}
+
+void EditSession::Move(CVector2F base, CVector2F target, int turns)
+{
+    if (!Command(kMoveCommand))
+        return;
+
+    click(base);
+    move(target);
+    for (int turn = 0; turn < turns; ++turn)
+        key(kSpaceBar);
+    // The first click brought in what travels with the selection.
+    noteSelection();
+    click(target);
+}
+
+void EditSession::Rotate(int sign, int degrees)
+{
+    m_dialogs.rotateSign = sign;
+    m_dialogs.rotateDegrees = degrees;
+    Command(kRotateCommand);
+}
+
+void EditSession::RenameRoom(CVector2F at, const std::string& type)
+{
+    SelectAt(at);
+    m_dialogs.renameTo = type;
+    Command(kRoomNameCommand);
+}
+
+void EditSession::noteSelection()
+{
+    m_selectionAtCommand.clear();
+    CArchiSet& selection = *m_document->GetToolManager()->GetSelection();
+    for (auto position = selection.GetHeadPosition(); position;)
+        if (CArchiBase* element = selection.GetNext(position))
+            m_selectionAtCommand.push_back(element);
 }
 
 std::vector<std::string> EditSession::TakeMessages()

@@ -61,6 +61,24 @@ public:
     void Paste(CVector2F at, int turns);
     // A mirror command with its axis through the point.
     void Mirror(int commandId, CVector2F axisPoint);
+    // The room tool in polygon input: a click at every corner, then on the first again.
+    void DrawPolygonRoom(const std::string& type, const std::vector<CVector2F>& corners);
+    // The wall cut-out from the first point to the second.
+    void CutOut(CVector2F a, CVector2F b);
+    // A fixture of the palette by its back edge from `from` to `to`, then a
+    // click giving its depth and side.
+    void PlaceFixture(int code, CVector2F from, CVector2F to, CVector2F depth);
+    // The stair tool: a click at every corner, then the end of input.
+    void DrawStair(const std::vector<CVector2F>& corners);
+    // The move tool: a base point, the space bar pressed `turns` times, a target.
+    void Move(CVector2F base, CVector2F target, int turns);
+    // The whole-plan rotation, its dialog answered with the sign and degrees.
+    void Rotate(int sign, int degrees);
+    // The room name change of the room a click at the point selects, answered
+    // with the type.
+    void RenameRoom(CVector2F at, const std::string& type);
+    // The selection as the last command that works on it found it.
+    const std::vector<CArchiBase*>& SelectionAtCommand() const { return m_selectionAtCommand; }
 
     // The messages shown since the last call.
     std::vector<std::string> TakeMessages();
@@ -78,7 +96,12 @@ private:
         int GetSelectedPart(int& category, int& button, std::string& name, double& width,
                             double& depth) override;
         int GetSelectedFitting(std::uint32_t* secondCode) override;
-        int GetSelectedFixture(std::uint32_t*) override { return 0; }
+        int GetSelectedFixture(std::uint32_t* secondCode) override
+        {
+            if (secondCode)
+                *secondCode = static_cast<std::uint32_t>(fixtureCode);
+            return fixtureCode;
+        }
         int GetPartFlag() override { return fittingFlag; }
 
         int roomMode = 0;
@@ -87,6 +110,7 @@ private:
         int fittingCode = 0;
         int fittingSecondCode = 0;
         int fittingFlag = 0;
+        int fixtureCode = 0;
     };
     // Every room button names its room type; the thickness dialog answers
     // with the thickness halved on both sides, as the real dialog does.
@@ -95,11 +119,17 @@ private:
         int RunRoomNameDialog(int, int, int, std::string& name) override;
         bool RunWallThickDialog(const std::string& caption, int& inner, int& outer, bool allEqual,
                                 int wallCount, int& mode) override;
+        bool RunRotateDialog(int& sign, int& degrees) override;
+        bool RunRoomRenameDialog(const std::string& current, std::string& name) override;
 
         int thickness = 100;
+        int rotateSign = 1;
+        int rotateDegrees = 90;
+        std::string renameTo;
     };
 
     void selectOnly(CArchiBase* element);
+    void noteSelection();
     void click(CVector2F at, unsigned flags = 0);
     void move(CVector2F at);
     void key(unsigned code);
@@ -111,4 +141,5 @@ private:
     Palette m_palette;
     Dialogs m_dialogs;
     size_t m_messagesSeen = 0;
+    std::vector<CArchiBase*> m_selectionAtCommand;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -77,33 +78,210 @@ int childrenOfType(CRoomEx* room, int type)
     return count;
 }
 
-// Even-odd ray casting: fast, and exact for a point on no edge, as the
-// samples are.
-bool encloses(const std::vector<CVector2F>& outline, CVector2F point)
+// Along a wall or a room's edge, closer than this to the line is on it, as
+// pasted and turned copies land a hair off their places.
+constexpr double kOnLine = 1.0;
+// A fitting lies on a wall within this of its centre line and of its ends, as
+// the fitting's own test of lying on a wall.
+constexpr double kFittingOnWall = 10.0;
+// Two rooms sharing less area than this (a millimetre by a decimetre) only
+// touch, as rounding leaves them.
+constexpr double kSharedArea = 100.0;
+
+using Outline = std::vector<CVector2F>;
+
+// The y-intervals of the outline's inside along the vertical line at x, by
+// the even-odd rule; x must be no corner's.
+std::vector<std::pair<double, double>> crossSection(const Outline& outline, double x)
 {
-    bool inside = false;
+    std::vector<double> ys;
     for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
         const CVector2F& a = outline[i];
         const CVector2F& b = outline[j];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
+        if ((a.x < x) != (b.x < x))
+            ys.push_back(a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
     }
-    return inside;
+    std::sort(ys.begin(), ys.end());
+    std::vector<std::pair<double, double>> intervals;
+    for (size_t i = 0; i + 1 < ys.size(); i += 2)
+        intervals.emplace_back(ys[i], ys[i + 1]);
+    return intervals;
 }
 
-// Whether the rooms, by the places of the sample each holds, lie one inside
-// the next, as a room placed wholly over another (one the same size
-// included, as a copy pasted onto its original) leaves them, rather than over
-// each other in part.
-bool nestInEachOther(const std::vector<std::set<std::pair<double, double>>>& held,
-                     std::vector<size_t> holders)
+double sharedLength(const std::vector<std::pair<double, double>>& a,
+                    const std::vector<std::pair<double, double>>& b)
 {
-    std::sort(holders.begin(), holders.end(),
-              [&](size_t a, size_t b) { return held[a].size() < held[b].size(); });
-    for (size_t i = 0; i + 1 < holders.size(); ++i)
-        if (!std::includes(held[holders[i + 1]].begin(), held[holders[i + 1]].end(), held[holders[i]].begin(),
-                           held[holders[i]].end()))
-            return false;
+    double shared = 0.0;
+    for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+        shared += std::max(0.0, std::min(a[i].second, b[j].second) - std::max(a[i].first, b[j].first));
+        if (a[i].second < b[j].second)
+            ++i;
+        else
+            ++j;
+    }
+    return shared;
+}
+
+// The x of the point where segments ab and cd cross inside both, if they do.
+bool crossingX(const CVector2F& a, const CVector2F& b, const CVector2F& c, const CVector2F& d, double& x)
+{
+    const CVector2F r = b - a;
+    const CVector2F q = d - c;
+    const double denominator = cross(r, q);
+    if (std::fabs(denominator) < 1e-12)
+        return false;
+    const double t = cross(c - a, q) / denominator;
+    const double u = cross(c - a, r) / denominator;
+    if (t <= 0.0 || t >= 1.0 || u <= 0.0 || u >= 1.0)
+        return false;
+    x = a.x + r.x * t;
+    return true;
+}
+
+// The area the two outlines share, exactly: the plane is cut into vertical
+// slabs at every corner and every crossing of their edges, inside which the
+// shared length along x changes linearly, so its middle gives the slab's area.
+double sharedArea(const Outline& a, const Outline& b)
+{
+    std::vector<double> cuts;
+    for (const Outline* outline : {&a, &b})
+        for (const CVector2F& p : *outline)
+            cuts.push_back(p.x);
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t j = 0; j < b.size(); ++j) {
+            double x = 0.0;
+            if (crossingX(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()], x))
+                cuts.push_back(x);
+        }
+    std::sort(cuts.begin(), cuts.end());
+    double area = 0.0;
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const double width = cuts[i + 1] - cuts[i];
+        if (width < 1e-9)
+            continue;
+        const double middle = (cuts[i] + cuts[i + 1]) / 2.0;
+        area += width * sharedLength(crossSection(a, middle), crossSection(b, middle));
+    }
+    return area;
+}
+
+bool boxesMeet(const std::pair<CVector2F, CVector2F>& a, const std::pair<CVector2F, CVector2F>& b)
+{
+    return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y &&
+           b.first.y < a.second.y;
+}
+
+std::pair<CVector2F, CVector2F> boxOf(const Outline& outline)
+{
+    CVector2F low = outline.empty() ? CVector2F() : outline.front();
+    CVector2F high = low;
+    for (const CVector2F& p : outline) {
+        low = CVector2F(std::min(low.x, p.x), std::min(low.y, p.y));
+        high = CVector2F(std::max(high.x, p.x), std::max(high.y, p.y));
+    }
+    return {low, high};
+}
+
+// The stretches of [0, length] that none of the intervals covers, longer than
+// the slack.
+std::vector<std::pair<double, double>> gaps(std::vector<std::pair<double, double>> covered, double length,
+                                            double slack)
+{
+    std::sort(covered.begin(), covered.end());
+    std::vector<std::pair<double, double>> open;
+    double reached = 0.0;
+    for (const auto& [from, to] : covered) {
+        if (from > reached + slack)
+            open.emplace_back(reached, std::min(from, length));
+        reached = std::max(reached, to);
+        if (reached >= length)
+            break;
+    }
+    if (reached < length - slack)
+        open.emplace_back(reached, length);
+    return open;
+}
+
+// The stretches along the segment from `first` to `second` where segments in
+// line with it run, within `offLine` of its line.
+std::vector<std::pair<double, double>>
+segmentsAlong(const CVector2F& first, const CVector2F& second,
+              const std::vector<std::pair<CVector2F, CVector2F>>& segments, double offLine)
+{
+    const double length = (second - first).Length();
+    const CVector2F direction = (second - first) / length;
+    std::vector<std::pair<double, double>> stretches;
+    for (const auto& [start, end] : segments) {
+        if (std::fabs(cross(direction, start - first)) > offLine ||
+            std::fabs(cross(direction, end - first)) > offLine)
+            continue;
+        const double a = (start - first).Dot(direction);
+        const double b = (end - first).Dot(direction);
+        if (std::max(a, b) > 0.0 && std::min(a, b) < length)
+            stretches.emplace_back(std::max(0.0, std::min(a, b)), std::min(length, std::max(a, b)));
+    }
+    return stretches;
+}
+
+std::vector<std::pair<double, double>> wallsAlong(const CVector2F& first, const CVector2F& second,
+                                                  const std::vector<CWallEx*>& walls, double offLine)
+{
+    std::vector<std::pair<CVector2F, CVector2F>> axes;
+    for (CWallEx* wall : walls) {
+        Axis axis;
+        if (axisOf(wall, axis))
+            axes.emplace_back(axis.start, axis.end);
+    }
+    return segmentsAlong(first, second, axes, offLine);
+}
+
+// Where the edges of the other outline run along the segment.
+std::vector<std::pair<double, double>> edgesAlong(const CVector2F& first, const CVector2F& second,
+                                                  const Outline& outline)
+{
+    std::vector<std::pair<CVector2F, CVector2F>> edges;
+    for (size_t i = 0; i < outline.size(); ++i)
+        edges.emplace_back(outline[i], outline[(i + 1) % outline.size()]);
+    return segmentsAlong(first, second, edges, kOnLine);
+}
+
+// The room types the room tool leaves without walls between them.
+bool openToEachOther(const std::string& a, const std::string& b)
+{
+    static const std::set<std::pair<std::string, std::string>> pairs = {
+        {"玄関", "廊下"}, {"廊下", "廊下"}, {"廊下", "階段"}};
+    static const std::set<std::string> bayWindowNeighbours = {"洋室",     "和室", "台所",   "玄関",   "収納",
+                                                              "浴室",     "ＵＢ", "洗面所", "トイレ", "階段",
+                                                              "ベランダ", "廊下", "その他"};
+    return pairs.count({a, b}) || pairs.count({b, a}) || (a == "出窓" && bayWindowNeighbours.count(b)) ||
+           (b == "出窓" && bayWindowNeighbours.count(a));
+}
+
+double distanceToOutline(const Outline& outline, const CVector2F& p)
+{
+    double nearest = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const CVector2F& a = outline[i];
+        const CVector2F& b = outline[(i + 1) % outline.size()];
+        const CVector2F ab = b - a;
+        const double squared = ab.Dot(ab);
+        const double t = squared > 0.0 ? std::clamp((p - a).Dot(ab) / squared, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, (p - (a + ab * t)).Length());
+    }
+    return nearest;
+}
+
+// Whether the two outlines bound the same area: the same size, each corner of
+// one on the other's edges.
+bool sameOutline(const Outline& a, const Outline& b)
+{
+    if (a.size() < 3 || b.size() < 3 ||
+        std::fabs(std::fabs(twiceSignedArea(a)) - std::fabs(twiceSignedArea(b))) > 2.0 * kOnLine * kOnLine)
+        return false;
+    for (const auto& [from, to] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        for (const CVector2F& p : *from)
+            if (distanceToOutline(*to, p) > kOnLine)
+                return false;
     return true;
 }
 
@@ -218,54 +396,188 @@ std::vector<std::string> PlanPromises::RoomsWithoutFloorOrCeiling(const std::vec
     return faults;
 }
 
-std::vector<std::string> PlanPromises::OverlappingRooms(const std::vector<CRoomEx*>& rooms, double unit)
+std::vector<std::string> PlanPromises::OverlappingRooms(const std::vector<CRoomEx*>& rooms)
 {
-    double low[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-    double high[2] = {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-    for (CRoomEx* room : rooms)
-        for (const CVector2F& p : room->GetOutline()->Values()) {
-            low[0] = std::min(low[0], p.x);
-            low[1] = std::min(low[1], p.y);
-            high[0] = std::max(high[0], p.x);
-            high[1] = std::max(high[1], p.y);
-        }
-    std::vector<std::string> faults;
-    if (rooms.size() < 2)
-        return faults;
-    // Each room's extent, so that only the rooms around a place are asked.
-    std::vector<std::pair<CVector2F, CVector2F>> extents;
-    std::vector<std::vector<CVector2F>> outlines;
+    std::vector<Outline> outlines;
+    std::vector<std::pair<CVector2F, CVector2F>> boxes;
     for (CRoomEx* room : rooms) {
-        CVector2F minimum(low[0], low[1]), maximum(low[0], low[1]);
-        const std::vector<CVector2F>& outline = outlines.emplace_back(room->GetOutline()->Values());
-        if (!outline.empty())
-            minimum = maximum = outline.front();
-        for (const CVector2F& p : outline) {
-            minimum = CVector2F(std::min(minimum.x, p.x), std::min(minimum.y, p.y));
-            maximum = CVector2F(std::max(maximum.x, p.x), std::max(maximum.y, p.y));
-        }
-        extents.emplace_back(minimum, maximum);
+        outlines.push_back(room->GetOutline()->Values());
+        boxes.push_back(boxOf(outlines.back()));
     }
-    // The rooms holding each sampled place, and the places each room holds.
-    std::vector<std::pair<CVector2F, std::vector<size_t>>> shared;
-    std::vector<std::set<std::pair<double, double>>> held(rooms.size());
-    for (double x = std::floor(low[0] / unit) * unit + unit / 2; x < high[0]; x += unit)
-        for (double y = std::floor(low[1] / unit) * unit + unit / 2; y < high[1]; y += unit) {
-            const CVector2F sample(x, y);
-            std::vector<size_t> holders;
-            for (size_t i = 0; i < rooms.size(); ++i) {
-                const auto& [minimum, maximum] = extents[i];
-                if (x > minimum.x && x < maximum.x && y > minimum.y && y < maximum.y &&
-                    encloses(outlines[i], sample)) {
-                    holders.push_back(i);
-                    held[i].emplace(x, y);
-                }
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < rooms.size(); ++i)
+        for (size_t j = i + 1; j < rooms.size(); ++j) {
+            if (outlines[i].size() < 3 || outlines[j].size() < 3 || !boxesMeet(boxes[i], boxes[j]))
+                continue;
+            const double shared = sharedArea(outlines[i], outlines[j]);
+            const double smaller =
+                std::min(std::fabs(twiceSignedArea(outlines[i])), std::fabs(twiceSignedArea(outlines[j]))) /
+                2.0;
+            // A room wholly inside another is left by the story placement.
+            if (shared > kSharedArea && shared < smaller - kSharedArea) {
+                std::string names[] = {roomText(rooms[i]), roomText(rooms[j])};
+                if (names[1] < names[0])
+                    std::swap(names[0], names[1]);
+                faults.push_back(names[0] + " and " + names[1] + " overlap");
             }
-            if (holders.size() > 1)
-                shared.emplace_back(sample, holders);
         }
-    for (auto& [sample, holders] : shared)
-        if (!nestInEachOther(held, holders))
-            faults.push_back(at(sample) + " lies in " + std::to_string(holders.size()) + " rooms");
     return faults;
+}
+
+std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::vector<CRoomEx*>& rooms,
+                                                                    const std::vector<CWallEx*>& walls)
+{
+    std::vector<Stretch> open;
+    for (CRoomEx* room : rooms) {
+        const std::string& type = room->GetRoomData().Name;
+        if (type == "ポーチ" || type == "土地")
+            continue;
+        const Outline outline = room->GetOutline()->Values();
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const CVector2F& a = outline[i];
+            const CVector2F& b = outline[(i + 1) % outline.size()];
+            const double length = (b - a).Length();
+            if (length < kOnLine)
+                continue;
+            std::vector<std::pair<double, double>> covered = wallsAlong(a, b, walls, kOnLine);
+            for (CRoomEx* other : rooms)
+                if (other != room && openToEachOther(type, other->GetRoomData().Name)) {
+                    const auto shared = edgesAlong(a, b, other->GetOutline()->Values());
+                    covered.insert(covered.end(), shared.begin(), shared.end());
+                }
+            const CVector2F along = (b - a) / length;
+            for (const auto& [from, to] : gaps(covered, length, kOnLine))
+                open.push_back({a + along * from, a + along * to});
+        }
+    }
+    return open;
+}
+
+std::vector<std::string> PlanPromises::StretchesNotIn(const std::vector<Stretch>& stretches,
+                                                      const std::vector<Stretch>& before)
+{
+    std::vector<std::string> faults;
+    for (const Stretch& stretch : stretches) {
+        const double length = (stretch.to - stretch.from).Length();
+        if (length < kOnLine)
+            continue;
+        std::vector<std::pair<double, double>> known;
+        for (const Stretch& old : before) {
+            const auto along = segmentsAlong(stretch.from, stretch.to, {{old.from, old.to}}, kOnLine);
+            known.insert(known.end(), along.begin(), along.end());
+        }
+        const CVector2F direction = (stretch.to - stretch.from) / length;
+        for (const auto& [from, to] : gaps(known, length, kOnLine)) {
+            std::string ends[] = {at(stretch.from + direction * from), at(stretch.from + direction * to)};
+            if (ends[1] < ends[0])
+                std::swap(ends[0], ends[1]);
+            faults.push_back("no wall along the room edge " + ends[0] + " - " + ends[1]);
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> PlanPromises::FloorsOrCeilingsOffTheirRoom(const std::vector<CRoomEx*>& rooms)
+{
+    std::vector<std::string> faults;
+    for (CRoomEx* room : rooms) {
+        const Outline outline = room->GetOutline()->Values();
+        if (CArchiList* children = room->GetChildList())
+            for (auto& child : *children) {
+                if (!child || !child->IsAlive() ||
+                    (child->GetType() != kTypeFloor && child->GetType() != kTypeCeiling))
+                    continue;
+                if (!sameOutline(outline, child->GetOutline()->Values()))
+                    faults.push_back(roomText(room) +
+                                     (child->GetType() == kTypeFloor ? " has a floor" : " has a ceiling") +
+                                     " of another outline");
+            }
+    }
+    return faults;
+}
+
+std::vector<std::string> PlanPromises::CrossingWalls(const std::vector<CWallEx*>& walls)
+{
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < walls.size(); ++i) {
+        Axis first;
+        if (!axisOf(walls[i], first))
+            continue;
+        for (size_t j = i + 1; j < walls.size(); ++j) {
+            Axis second;
+            double x = 0.0;
+            if (!axisOf(walls[j], second) || !crossingX(first.start, first.end, second.start, second.end, x))
+                continue;
+            const double t =
+                cross(second.start - first.start, second.along) / cross(first.along, second.along);
+            const CVector2F crossing = first.start + first.along * t;
+            const CVector2F ends[] = {first.start, first.end, second.start, second.end};
+            const bool atAnEnd = std::any_of(std::begin(ends), std::end(ends), [&](const CVector2F& end) {
+                return (end - crossing).Length() < kOnLine;
+            });
+            if (!atAnEnd)
+                faults.push_back("two walls cross at " + at(crossing));
+        }
+    }
+    return faults;
+}
+
+PlanPromises::OnWalls PlanPromises::FittingOnWalls(CFittingEx& fitting, const std::vector<CWallEx*>& walls)
+{
+    CVector2F first, second;
+    fitting.GetEndPoints(first, second);
+    const double length = (second - first).Length();
+    if (length < kFittingOnWall)
+        return OnWalls::Wholly;
+    const auto along = wallsAlong(first, second, walls, kFittingOnWall);
+    const auto open = gaps(along, length, kFittingOnWall);
+    if (open.empty())
+        return OnWalls::Wholly;
+    double uncovered = 0.0;
+    for (const auto& [from, to] : open)
+        uncovered += to - from;
+    return uncovered > length - kFittingOnWall ? OnWalls::None : OnWalls::Partly;
+}
+
+std::vector<std::string> PlanPromises::FittingsPartlyOnWalls(const std::vector<CArchiBase*>& fittings,
+                                                             const std::vector<CWallEx*>& walls)
+{
+    std::vector<std::string> faults;
+    for (CArchiBase* element : fittings) {
+        auto* fitting = static_cast<CFittingEx*>(element);
+        if (FittingOnWalls(*fitting, walls) == OnWalls::Partly)
+            faults.push_back(FittingText(*fitting) + " lies partly on no wall");
+    }
+    return faults;
+}
+
+bool PlanPromises::FittingStandsAt(CFittingEx& fitting, const std::vector<CArchiBase*>& fittings)
+{
+    CVector2F first, second;
+    fitting.GetEndPoints(first, second);
+    return std::any_of(fittings.begin(), fittings.end(), [&](CArchiBase* element) {
+        CVector2F a, b;
+        static_cast<CFittingEx*>(element)->GetEndPoints(a, b);
+        return ((a - first).Length() < kOnLine && (b - second).Length() < kOnLine) ||
+               ((a - second).Length() < kOnLine && (b - first).Length() < kOnLine);
+    });
+}
+
+std::vector<std::string> PlanPromises::FittingsLost(const std::vector<CFittingEx*>& before,
+                                                    const std::vector<CArchiBase*>& fittings,
+                                                    const std::vector<CWallEx*>& walls)
+{
+    std::vector<std::string> lost;
+    for (CFittingEx* fitting : before)
+        if (!fitting->IsAlive() && FittingOnWalls(*fitting, walls) == OnWalls::Wholly &&
+            !FittingStandsAt(*fitting, fittings))
+            lost.push_back(FittingText(*fitting) + " is gone though walls still run under it");
+    return lost;
+}
+
+std::string PlanPromises::FittingText(CFittingEx& fitting)
+{
+    CVector2F first, second;
+    fitting.GetEndPoints(first, second);
+    return "the fitting " + at(first) + " - " + at(second);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CVector2F.h"
+
 #include <string>
 #include <vector>
 
@@ -29,9 +31,43 @@ std::vector<CFittingEx*> LooseFittings(const std::vector<CArchiBase*>& fittings,
 std::vector<std::string> RoomsWithoutArea(const std::vector<CRoomEx*>& rooms);
 // Every room has its floor and its ceiling.
 std::vector<std::string> RoomsWithoutFloorOrCeiling(const std::vector<CRoomEx*>& rooms);
-// No place lies inside two rooms, but where a room lies wholly inside a larger
-// one. Room corners lie on a grid of `unit` millimetres, so the middles of its
-// cells sample every place.
-std::vector<std::string> OverlappingRooms(const std::vector<CRoomEx*>& rooms, double unit);
+// No two rooms share an area, but where a room lies wholly inside another:
+// the outlines are intersected exactly, so a strip of any width counts.
+std::vector<std::string> OverlappingRooms(const std::vector<CRoomEx*>& rooms);
+// A stretch of a room's edge that no wall lies along.
+struct Stretch {
+    CVector2F from;
+    CVector2F to;
+};
+// Every edge of every room runs along walls from end to end, but where the
+// room tool leaves rooms open to each other (an entrance and a corridor, a
+// corridor and stairs, a bay window and the room it opens) and along a porch
+// or a plot, which get no walls.
+std::vector<Stretch> UncoveredRoomEdges(const std::vector<CRoomEx*>& rooms,
+                                        const std::vector<CWallEx*>& walls);
+// The parts of the stretches that none of `before` lies along, a line each.
+std::vector<std::string> StretchesNotIn(const std::vector<Stretch>& stretches,
+                                        const std::vector<Stretch>& before);
+// A room's floor and ceiling have the room's outline.
+std::vector<std::string> FloorsOrCeilingsOffTheirRoom(const std::vector<CRoomEx*>& rooms);
+// Two walls meet only at a junction: where their centre lines cross, one of
+// them ends.
+std::vector<std::string> CrossingWalls(const std::vector<CWallEx*>& walls);
+
+// How a fitting's width lies on walls in line with it, joined end to end.
+enum class OnWalls { None, Partly, Wholly };
+OnWalls FittingOnWalls(CFittingEx& fitting, const std::vector<CWallEx*>& walls);
+// The fittings that lie partly on walls and partly on none.
+std::vector<std::string> FittingsPartlyOnWalls(const std::vector<CArchiBase*>& fittings,
+                                               const std::vector<CWallEx*>& walls);
+// Whether an alive fitting lies where the fitting lies: the same ends.
+bool FittingStandsAt(CFittingEx& fitting, const std::vector<CArchiBase*>& fittings);
+// Of the fittings that stood wholly on walls before a step, those gone from
+// their place though walls still run under the whole of it.
+std::vector<std::string> FittingsLost(const std::vector<CFittingEx*>& before,
+                                      const std::vector<CArchiBase*>& fittings,
+                                      const std::vector<CWallEx*>& walls);
+// A line naming the fitting by its ends.
+std::string FittingText(CFittingEx& fitting);
 
 } // namespace PlanPromises

@@ -1,26 +1,40 @@
 // Random editing sessions: the input is read as a sequence of editing steps
-// (rooms of several types from the palette, hand-drawn walls, wall moves,
-// wall thickness changes, doors and windows, delete, copy and paste, the four
-// mirror commands, undo and redo) on a small plan of two rooms with a door
-// and a window, each step given through the document's tool manager as the
-// user gives it (fuzz/editsequence/EditSequence.h has the encoding).
+// (rooms of every type from the palette, by rectangle or polygon, hand-drawn
+// and oblique walls, wall moves, thickness changes and cut-outs, doors,
+// windows, fixtures and stairs, delete, copy and paste, move, the four mirror
+// commands, turning the whole plan, room type changes, undo and redo) on a
+// small plan of two rooms with a door and a window, each step given through
+// the document's tool manager as the user gives it
+// (fuzz/editsequence/EditSequence.h has the encoding).
 //
 // After every step: the step is one undo step or changes nothing; an undo
 // gives back the plan's records of before the step and a redo those of after
 // it, byte for byte; and the step adds none of these faults: two walls lying
 // over each other along a line, a wall end drawn past its end point into no
-// wall, a room without area, floor or ceiling, a place in two rooms, a fitting
-// on no wall, a wall that reading the drawing would drop (shorter than 10 mm,
-// or with the ends of another). At the end the drawing saved, opened and saved again is the
-// same .ZCG file and reads back as the plan saved, and undoing every step
-// gives back the new drawing byte for byte.
+// wall, a room without area, floor or ceiling, a floor or ceiling off its
+// room's outline, two rooms sharing an area (outlines intersected exactly), a
+// fitting on no wall, a wall that reading the drawing would drop (shorter
+// than 10 mm, or with the ends of another). At the end the drawing saved,
+// opened and saved again is the same .ZCG file and reads back as the plan
+// saved, and undoing every step gives back the new drawing byte for byte.
+//
+// Held back until the faults they find are mended (run with
+// KV_EDIT_SEQUENCE_ALL_CHECKS=1): every room edge runs along walls; no
+// fitting lies partly on walls; a fitting that stood wholly on walls stays
+// while walls run under it; no two walls cross but where one ends; a move
+// leaves no fitting on no wall.
 //
 // Left out where the program allows the state (EditSequence::checkPlan): a
 // hand-drawn wall may end anywhere and leave a fitting of a wall it cuts on
-// no wall; a delete leaves the ends of the walls that met a deleted one; a
-// pasted or mirrored wall keeps the reach of its ends as copied; a delete,
-// paste or mirror may leave or put a fitting on no wall; a room drawn, pasted
-// or mirrored wholly inside a larger one leaves both.
+// no wall; a delete leaves the ends of the walls that met a deleted one and
+// opens the rooms along a deleted wall, as a cut-out does along its stretch,
+// whose pieces keep the reach of their ends; a pasted, moved or mirrored wall
+// keeps the reach of its ends as copied; a delete, paste or mirror may take a
+// fitting it holds off its walls, and a delete or cut-out leaves a fitting
+// outside its pick area or stretch partly on the wall it takes; a room drawn, pasted or mirrored
+// wholly inside a larger one leaves both; the room tool leaves no wall
+// between an entrance and a corridor, a corridor and stairs or corridor, a
+// bay window and the room beside it, nor around a porch or plot.
 #include "EditSequence.h"
 #include "FuzzEnvironment.h"
 #include "PlanWorkbench.h"

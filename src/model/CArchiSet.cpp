@@ -318,10 +318,7 @@ void CArchiSet::AddAll(CArchiSet& other)
 
 bool CArchiSet::ContainsElement(CArchiBase* element)
 {
-    if (!element)
-        return false;
-    std::vector<CArchiBase*> list = elements();
-    return std::find(list.begin(), list.end(), element) != list.end();
+    return element && m_pGroup->FindEntry(element);
 }
 
 bool CArchiSet::ContainsType(int type)

@@ -2,6 +2,9 @@
 
 #include "CArchiBase.h"
 
+#include <algorithm>
+#include <iterator>
+
 KV_IMPLEMENT_DYNAMIC(CEntryGroup, CObject)
 
 CEntryGroup::~CEntryGroup()
@@ -12,7 +15,41 @@ CEntryGroup::~CEntryGroup()
 CObjectEntry* CEntryGroup::AddTail(std::unique_ptr<CObjectEntry> entry)
 {
     m_entries.push_back(std::move(entry));
+    index(std::prev(m_entries.end()));
     return m_entries.back().get();
+}
+
+void CEntryGroup::index(List::iterator node)
+{
+    CObjectEntry* entry = node->get();
+    if (!entry)
+        return;
+    m_nodes.emplace(entry, node);
+    m_byElement[entry->GetObject()].push_back(entry);
+}
+
+void CEntryGroup::unindex(List::iterator node)
+{
+    CObjectEntry* entry = node->get();
+    if (!entry)
+        return;
+    m_nodes.erase(entry);
+    auto found = m_byElement.find(entry->GetObject());
+    if (found == m_byElement.end())
+        return;
+    std::vector<CObjectEntry*>& entries = found->second;
+    entries.erase(std::find(entries.begin(), entries.end(), entry));
+    if (entries.empty())
+        m_byElement.erase(found);
+}
+
+CEntryGroup::List::iterator CEntryGroup::nodeOf(CObjectEntry* entry)
+{
+    if (entry) {
+        auto found = m_nodes.find(entry);
+        return found == m_nodes.end() ? m_entries.end() : found->second;
+    }
+    return std::find_if(m_entries.begin(), m_entries.end(), [](const auto& held) { return !held; });
 }
 
 bool CEntryGroup::DeleteEntries()
@@ -21,6 +58,8 @@ bool CEntryGroup::DeleteEntries()
         if (entry)
             entry->Release();
     m_entries.clear();
+    m_byElement.clear();
+    m_nodes.clear();
     return true;
 }
 
@@ -56,10 +95,8 @@ bool CEntryGroup::Redo()
 
 CObjectEntry* CEntryGroup::FindEntry(CArchiBase* element)
 {
-    for (auto& entry : m_entries)
-        if (entry && entry->GetObject() == element)
-            return entry.get();
-    return nullptr;
+    auto found = m_byElement.find(element);
+    return found == m_byElement.end() ? nullptr : found->second.front();
 }
 
 CObjectEntry* CEntryGroup::FindEntryAt(const CVector2F& point)
@@ -76,14 +113,13 @@ CObjectEntry* CEntryGroup::FindEntryAt(const CVector2F& point)
 
 std::unique_ptr<CObjectEntry> CEntryGroup::RemoveEntry(CObjectEntry* entry)
 {
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it->get() == entry) {
-            std::unique_ptr<CObjectEntry> removed = std::move(*it);
-            m_entries.erase(it);
-            return removed;
-        }
-    }
-    return nullptr;
+    const List::iterator node = nodeOf(entry);
+    if (node == m_entries.end())
+        return nullptr;
+    unindex(node);
+    std::unique_ptr<CObjectEntry> removed = std::move(*node);
+    m_entries.erase(node);
+    return removed;
 }
 
 CArchiBase* CEntryGroup::GetNextObject(Position& position)
@@ -102,6 +138,7 @@ std::unique_ptr<CObjectEntry> CEntryGroup::RemoveAt(Position& position)
         return nullptr;
     auto node = position.Node();
     position.Next();
+    unindex(node);
     std::unique_ptr<CObjectEntry> removed = std::move(*node);
     m_entries.erase(node);
     return removed;

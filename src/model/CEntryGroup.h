@@ -7,12 +7,16 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class CVector2F;
 
 // A named, ordered list of entries: one undo step, one selection group, or
 // the copy buffer. It owns its entries, never their elements (the copy buffer
-// aside). Undo and Redo flip the erased flags of the elements.
+// aside). Undo and Redo flip the erased flags of the elements. Beside the list
+// an index from element to entries keeps finding and removing an element's
+// entry as cheap in a step of thousands of elements as in one of ten.
 class CEntryGroup : public CObject {
     KV_DECLARE_DYNAMIC(CEntryGroup)
 
@@ -54,6 +58,14 @@ public:
     bool IsEmpty() const { return m_entries.empty(); }
 
 private:
+    void index(List::iterator node);
+    void unindex(List::iterator node);
+    List::iterator nodeOf(CObjectEntry* entry);
+
     List m_entries;
     std::string m_strCaption;
+    // The entries of each element in list order, and where each entry lies;
+    // an entry's element never changes once it is in a group.
+    std::unordered_map<CArchiBase*, std::vector<CObjectEntry*>> m_byElement;
+    std::unordered_map<CObjectEntry*, List::iterator> m_nodes;
 };

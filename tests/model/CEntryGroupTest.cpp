@@ -60,7 +60,7 @@ TEST(CEntryGroup, FindAndRemoveEntries)
     TestElement a;
     CEntryGroup group;
     CObjectEntry* first = group.AddTail(std::make_unique<CObjectEntry>(&a, 1));
-    group.AddTail(std::make_unique<CObjectEntry>(&a, 3));
+    CObjectEntry* second = group.AddTail(std::make_unique<CObjectEntry>(&a, 3));
     EXPECT_EQ(group.FindEntry(&a), first);
     EXPECT_EQ(group.FindEntry(nullptr), nullptr);
 
@@ -70,6 +70,23 @@ TEST(CEntryGroup, FindAndRemoveEntries)
     std::unique_ptr<CObjectEntry> removed = group.RemoveEntry(first);
     EXPECT_EQ(removed.get(), first);
     EXPECT_EQ(group.GetCount(), 1);
+    EXPECT_EQ(group.FindEntry(&a), second) << "the next entry of the element is found after the first goes";
+    EXPECT_EQ(group.RemoveEntry(first), nullptr) << "an entry is removed once";
+
+    // Removed at a position, or with every entry, an entry is found no more.
+    TestElement b;
+    CObjectEntry* ofB = group.AddTail(std::make_unique<CObjectEntry>(&b, 1));
+    auto position = group.GetHeadPosition();
+    EXPECT_EQ(group.RemoveAt(position).get(), second);
+    EXPECT_EQ(group.FindEntry(&a), nullptr);
+    EXPECT_EQ(group.FindEntry(&b), ofB);
+    group.DeleteEntries();
+    EXPECT_EQ(group.FindEntry(&b), nullptr);
+    EXPECT_EQ(group.RemoveEntry(ofB), nullptr);
+
+    // An entry without an element is found by null, as the list holds it.
+    CObjectEntry* ofNothing = group.AddTail(std::make_unique<CObjectEntry>(nullptr, 1));
+    EXPECT_EQ(group.FindEntry(nullptr), ofNothing);
 }
 
 namespace {

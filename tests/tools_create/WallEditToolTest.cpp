@@ -221,6 +221,61 @@ TEST_F(WallEditToolTest, AWallEndReachingIntoAThinnedWallIsDrawnBackToItsFace)
         }
 }
 
+// An end that stops at the old face of a thick wall, short of its centre line,
+// and reaches across it to the far face is drawn back to the far face of the
+// thinner wall, from either side.
+TEST_F(WallEditToolTest, AWallEndStoppingShortOfAThinnedWallsLineReachesItsFarFace)
+{
+    struct Case {
+        std::pair<CVector2F, CVector2F> meeting;
+        bool atStart;
+    };
+    for (const Case& c : {Case{{{1820, 0}, {1820, 2730}}, false}, Case{{{1820, 2830}, {1820, 5460}}, true}}) {
+        SCOPED_TRACE(c.meeting.first.y);
+        DrawWall({0, 2780}, {3640, 2780});
+        DrawWall(c.meeting.first, c.meeting.second);
+        m_wallDialogs.thickness = 200;
+        Select({WallBetween({0, 2780}, {3640, 2780})});
+        Start(kThickness);
+        // Through the old body to its far face.
+        CWallEx* meeting = WallBetween(c.meeting.first, c.meeting.second);
+        (c.atStart ? meeting->m_nStartExtension : meeting->m_nEndExtension) = 150;
+
+        m_wallDialogs.thickness = 100;
+        Select({WallBetween({0, 2780}, {3640, 2780})});
+        Start(kThickness);
+        meeting = WallBetween(c.meeting.first, c.meeting.second);
+        EXPECT_EQ(c.atStart ? meeting->m_nStartExtension : meeting->m_nEndExtension, 100);
+        for (CWallEx* wall : AliveWalls())
+            for (const bool atStart : {true, false})
+                EXPECT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *wall->GetStory(), *wall, atStart));
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+    }
+}
+
+// An oblique wall meeting a thickened wall at its end reaches into it only as
+// far as the thicker body holds its tip: the half thickness along the oblique
+// wall would take the tip out past the thickened wall's end.
+TEST_F(WallEditToolTest, AnObliqueWallMeetingAThickenedWallsEndStaysInsideItsBody)
+{
+    DrawWall({910, 1365}, {3640, 1365});
+    DrawWall({3640, 1365}, {2275, 3185});
+    WallBetween({910, 1365}, {3640, 1365})->m_nEndExtension = 50;
+    WallBetween({3640, 1365}, {2275, 3185})->m_nStartExtension = 50;
+    m_wallDialogs.thickness = 200;
+    Select({WallBetween({910, 1365}, {3640, 1365})});
+    Start(kThickness);
+
+    ASSERT_EQ(WallBetween({910, 1365}, {3640, 1365})->GetThickness(), 200);
+    const int reach = WallBetween({3640, 1365}, {2275, 3185})->m_nStartExtension;
+    EXPECT_GT(reach, 50) << "it reaches deeper into the thicker wall";
+    EXPECT_LT(reach, 100) << "but not past the thicker wall's end";
+    for (CWallEx* wall : AliveWalls())
+        for (const bool atStart : {true, false})
+            EXPECT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *wall->GetStory(), *wall, atStart));
+}
+
 // A wall in line with a thickened wall reaches along it, not across: a short
 // thickened wall must not leave it reaching past its far end into no wall.
 TEST_F(WallEditToolTest, AWallInLineWithAShortThickenedWallKeepsItsReach)

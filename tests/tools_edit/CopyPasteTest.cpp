@@ -2,6 +2,7 @@
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CPasteProc.h"
+#include "CPlotApp.h"
 #include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CStoryEx.h"
@@ -216,4 +217,31 @@ TEST(CopyPaste, TheTotalAreaPaneCountsThePastedRoomAtOnce)
     bench.view.roomAreas = 2 * 3640.0 * 2730.0; // what the story sums once the copy is in
     bench.Click(5460, 0);
     EXPECT_EQ(bench.document.Pane(4), "総面積: 19.87 ㎡");
+}
+
+// A fitting pasted exactly onto an identical one replaces it, so pasting what
+// a click picked back onto its place, once or again, never stacks a second
+// door in one opening; a door of another width in the same place stays.
+TEST(CopyPaste, AFittingPastedOntoAnIdenticalOneReplacesIt)
+{
+    RoomWithDoor bench;
+    CFittingEx* wider = bench.AddFitting({910, 0}, 1820, 0);
+    bench.Selection().DeselectAll();
+    bench.Selection().Add(bench.door, 0);
+    bench.Start(kCopy);
+    for (int paste = 1; paste <= 2; ++paste) {
+        SCOPED_TRACE(paste);
+        bench.Start(kPaste);
+        const CVector2F base = GetPlotApp()->GetClipBuffer().m_ptBase;
+        bench.Click(base.x, base.y);
+        std::vector<CArchiBase*> doors = bench.Alive(kTypeFitting);
+        ASSERT_EQ(doors.size(), 2u);
+        EXPECT_TRUE(wider->IsAlive());
+        EXPECT_FALSE(bench.door->IsAlive()) << "the pasted copy took the door's place";
+        EXPECT_EQ(PointsOf(*(doors[0] == wider ? doors[1] : doors[0]))[0], CVector2F(910, 0));
+    }
+    bench.plan.GetHistory().Undo();
+    bench.plan.GetHistory().Undo();
+    EXPECT_TRUE(bench.door->IsAlive()) << "undone, the door is back";
+    EXPECT_EQ(bench.Alive(kTypeFitting).size(), 2u);
 }

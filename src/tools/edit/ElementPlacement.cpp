@@ -13,6 +13,7 @@
 #include "CStoryData.h"
 #include "CWallEx.h"
 #include "GeometryFunctions.h"
+#include "HouseElementIndex.h"
 #include "WallSideRules.h"
 
 #include <cmath>
@@ -45,6 +46,30 @@ void rebuild(CArchiBase& element)
 {
     element.BuildShape();
     element.AfterUpdate();
+}
+
+// Closer than this, two fittings' anchors and sizes are the same.
+constexpr double kSameFitting = 0.5;
+
+bool sameDegrees(double a, double b)
+{
+    const double apart = std::fabs(normalizedDegrees(a) - normalizedDegrees(b));
+    return apart < 1e-6 || std::fabs(apart - 360.0) < 1e-6;
+}
+
+// The same part at the same place, of the same sizes and turned alike: a
+// fitting that lies exactly on the other adds nothing to the plan.
+bool sameFitting(CArchiBaseAccessory& a, CArchiBaseAccessory& b)
+{
+    CVector2F anchorA, anchorB;
+    a.GetAnchor(anchorA);
+    b.GetAnchor(anchorB);
+    auto same = [](double x, double y) { return std::fabs(x - y) < kSameFitting; };
+    return a.GetType() == b.GetType() && a.m_nPartCode == b.m_nPartCode &&
+           (anchorA - anchorB).Length() < kSameFitting && same(a.m_dWidth, b.m_dWidth) &&
+           same(a.m_dHeight, b.m_dHeight) && same(a.m_dDepth, b.m_dDepth) &&
+           same(a.m_dElevation, b.m_dElevation) && sameDegrees(a.m_dAngle, b.m_dAngle) &&
+           (a.m_ptReference - b.m_ptReference).Length() < kSameFitting;
 }
 
 // How far off a room's edge a wall still lies on it: pasted and turned
@@ -209,7 +234,26 @@ CArchiBase* ElementPlacement::PlaceOther(CArchiBase& element)
     add(std::move(copy));
     m_history.Record(placed, CObjectEntry::kCreated);
     replaceOriginal(element);
+    replaceSameFittings(*placed);
     return placed;
+}
+
+void ElementPlacement::replaceSameFittings(CArchiBase& placed)
+{
+    auto* fitting = dynamic_cast<CArchiBaseAccessory*>(&placed);
+    if (!fitting || placed.GetType() != kTypeFitting)
+        return;
+    HouseElementIndex::Query query = HouseElementIndex::NearElement(&placed);
+    query.story = m_story;
+    query.type = [](int type) { return type == kTypeFitting; };
+    for (CArchiBase* other : HouseElementIndex::AliveChildren(m_house, query)) {
+        auto* same = dynamic_cast<CArchiBaseAccessory*>(other);
+        if (other == &placed || !same || !sameFitting(*fitting, *same))
+            continue;
+        other->SetHighlight(0);
+        other->SetErased(true);
+        m_history.Record(other, CObjectEntry::kErased);
+    }
 }
 
 void ElementPlacement::RederiveCutWalls()

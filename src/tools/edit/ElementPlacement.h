@@ -44,7 +44,9 @@ public:
     CArchiBase* PlaceRoom(CArchiBase& room, bool straighten);
     // `rederiveKind` makes the wall's kind follow its new rooms.
     CWallEx* PlaceWall(CArchiBase& wall, WallRule rule, bool rederiveKind);
-    // Anything but rooms and walls: no merge.
+    // Anything but rooms and walls: no merge, but a fitting placed exactly
+    // on an identical one replaces it, so pasting what a click picked at the
+    // same place again never stacks a second door in the same opening.
     CArchiBase* PlaceOther(CArchiBase& element);
     // The pieces the placements cut out of the story's walls take their sides
     // from the rooms beside them; call before the step closes.
@@ -64,6 +66,7 @@ public:
 private:
     CArchiBase* add(std::unique_ptr<CArchiBase> element);
     void replaceOriginal(CArchiBase& element);
+    void replaceSameFittings(CArchiBase& placed);
 
     CHouse& m_house;
     CHouseEditor& m_history;

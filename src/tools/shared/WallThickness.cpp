@@ -70,19 +70,30 @@ double cross(const CVector2F& u, const CVector2F& v)
     return u.x * v.y - u.y * v.x;
 }
 
+// A joined reach from the joint along `outwards`, drawn back while its tip
+// would stand out of the changed wall: an oblique end meeting the wall near
+// its own end leaves the body past that end before it reaches the far face.
+int reachInside(CWallEx& changed, const CVector2F& joint, const CVector2F& outwards, int reach)
+{
+    for (int kept = reach; kept > 0; --kept)
+        if (WallBodyHolds(changed, joint + outwards * double(kept)))
+            return kept;
+    return reach;
+}
+
 // The neighbour's end at the joint reaches into the changed wall as a joined
-// end does; one in line keeps its reach.
+// end does, as far as the wall's body holds it; one in line keeps its reach.
 void fitNeighbourEnd(CWallEx& neighbour, const CVector2F& joint, CWallEx& changed)
 {
     CVector2F start, end;
-    if (!neighbour.GetEndPoints(start, end))
+    if (!neighbour.GetEndPoints(start, end) || start == end)
         return;
     if (joint == start)
-        neighbour.m_nStartExtension =
-            JoinedReach(neighbour, changed, true).value_or(neighbour.m_nStartExtension);
+        if (std::optional<int> reach = JoinedReach(neighbour, changed, true))
+            neighbour.m_nStartExtension = reachInside(changed, start, unitOf(start - end), *reach);
     if (joint == end)
-        neighbour.m_nEndExtension =
-            JoinedReach(neighbour, changed, false).value_or(neighbour.m_nEndExtension);
+        if (std::optional<int> reach = JoinedReach(neighbour, changed, false))
+            neighbour.m_nEndExtension = reachInside(changed, end, unitOf(end - start), *reach);
 }
 
 // Adjusts a neighbour by the edit: in place when the work set changes it
@@ -167,8 +178,24 @@ bool inAnotherWallBody(CHouse& house, CStoryData& story, const CWallEx* self, co
     return false;
 }
 
-// The ends of walls that meet the changed wall's centre line and reached into
-// its old body: one now standing out of a thinner wall is drawn back to the
+// How far an end at the joint must reach along `outwards` for its tip to lie
+// on the changed wall's face it points at. An end on the centre line reaches
+// the half thickness on that side, as a joined end does; one that stops short
+// of the centre line, at the old face of a thicker wall, reaches the further
+// for it.
+int reachToFace(CWallEx& changed, const CVector2F& start, const CVector2F& along, const CVector2F& joint,
+                double side)
+{
+    const int half = side > 0.0 ? changed.GetThickness1() : changed.GetThickness2();
+    const double offset = cross(along, joint - start);
+    if (std::fabs(offset) < kJoinDistance)
+        return half;
+    const double face = side > 0.0 ? half : -half;
+    return static_cast<int>(std::floor((face - offset) / side + 1e-6));
+}
+
+// The ends of walls that reached into the changed wall's old body across its
+// centre line: one now standing out of a thinner wall is drawn back to the
 // face it points at, as a joined end reaches, whatever its kind (an end of
 // another kind keeps its reach only while something holds it). Other ends,
 // held by the wall or another one, and ends running along its line stay.
@@ -199,11 +226,15 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
             const CVector2F outwards = atStart ? unitOf(a - b) : unitOf(b - a);
             const double at = (joint - start).Dot(along);
             const double side = cross(along, outwards);
-            if (std::fabs(cross(along, joint - start)) < kJoinDistance && at > -kJoinDistance &&
-                at < length + kJoinDistance && std::fabs(side) > kAlongSlack &&
+            const int reach = atStart ? wall->m_nStartExtension : wall->m_nEndExtension;
+            const double offset = cross(along, joint - start);
+            // On the centre line, or short of it with the reach crossing it.
+            const bool acrossTheLine = std::fabs(offset) < kJoinDistance ||
+                                       (offset * side < 0.0 && (offset + side * reach > 0.0) == (side > 0.0));
+            if (acrossTheLine && at > -kJoinDistance && at < length + kJoinDistance &&
+                std::fabs(side) > kAlongSlack &&
                 EndReachesIntoNoWall(plan.GetHouse(), *story, *wall, atStart)) {
-                poking.push_back(
-                    {wall, atStart, side > 0.0 ? changed.GetThickness1() : changed.GetThickness2()});
+                poking.push_back({wall, atStart, reachToFace(changed, start, along, joint, side)});
                 // A wall is replaced once; a second end of it in the same wall is left as it is.
                 break;
             }

@@ -1,0 +1,253 @@
+#include "PlanPromises.h"
+#include "CCeiling.h"
+#include "CFittingEx.h"
+#include "CFloor.h"
+#include "CHouse.h"
+#include "CRoomData.h"
+#include "CRoomEx.h"
+#include "CWallEx.h"
+#include "EditBench.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<CWallEx*> WallsOf(EditBench& bench)
+{
+    std::vector<CWallEx*> walls;
+    for (CArchiBase* wall : bench.Alive(kTypeWall))
+        walls.push_back(static_cast<CWallEx*>(wall));
+    return walls;
+}
+
+std::vector<CRoomEx*> RoomsOf(EditBench& bench)
+{
+    std::vector<CRoomEx*> rooms;
+    for (CArchiBase* room : bench.Alive(kTypeRoom))
+        rooms.push_back(static_cast<CRoomEx*>(room));
+    return rooms;
+}
+
+// Elements put into the story as they are, without the story placement
+// cutting what they overlap: the plans are broken on purpose.
+template <class Element> Element* AddAsIs(EditBench& bench, std::unique_ptr<Element> element)
+{
+    Element* raw = element.get();
+    raw->SetStory(bench.Story());
+    bench.plan.GetHouse().AddChild(std::move(element));
+    raw->BuildShape();
+    return raw;
+}
+
+CWallEx* WallAsIs(EditBench& bench, CVector2F start, CVector2F end)
+{
+    auto wall = std::make_unique<CWallEx>();
+    wall->AddPoint(std::make_unique<CVector2F>(start));
+    wall->AddPoint(std::make_unique<CVector2F>(end));
+    wall->GetOutline()->RecomputeCorners();
+    wall->SetThicknesses(50, 50);
+    return AddAsIs(bench, std::move(wall));
+}
+
+CRoomEx* RoomAsIs(EditBench& bench, double x0, double y0, double x1, double y1)
+{
+    auto room = std::make_unique<CRoomEx>();
+    room->GetRoomData().Name = "洋室";
+    for (const CVector2F& corner :
+         {CVector2F(x0, y0), CVector2F(x1, y0), CVector2F(x1, y1), CVector2F(x0, y1)})
+        room->AddPoint(std::make_unique<CVector2F>(corner));
+    room->GetOutline()->RecomputeCorners();
+    CRoomEx* raw = AddAsIs(bench, std::move(room));
+    raw->AddChild(std::make_unique<CFloor>())->SetStory(bench.Story());
+    raw->AddChild(std::make_unique<CCeiling>())->SetStory(bench.Story());
+    raw->PropagateToChildren();
+    return raw;
+}
+
+CRoomEx* RoomWithWalls(EditBench& bench, double x0, double y0, double x1, double y1)
+{
+    CRoomEx* room = bench.AddRoomWithFloorAndCeiling("洋室", x0, y0, x1, y1, 0);
+    bench.AddWallsAround(x0, y0, x1, y1);
+    return room;
+}
+
+// A plan made by hand and the faults one check finds in it.
+struct Case {
+    const char* plan;
+    std::function<std::vector<std::string>(EditBench&)> check;
+    bool broken;
+};
+
+std::vector<std::string> UncoveredEdges(EditBench& bench)
+{
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)), {});
+}
+
+std::vector<std::string> PartlyOnWalls(EditBench& bench)
+{
+    return PlanPromises::FittingsPartlyOnWalls(bench.Alive(kTypeFitting), WallsOf(bench));
+}
+
+std::vector<std::string> OnNoWall(EditBench& bench)
+{
+    std::vector<std::string> loose;
+    for (CFittingEx* fitting : PlanPromises::LooseFittings(bench.Alive(kTypeFitting), WallsOf(bench)))
+        loose.push_back(PlanPromises::FittingText(*fitting));
+    return loose;
+}
+
+// The window of the lower wall, standing wholly on walls, taken by a step
+// that leaves walls under it (or not).
+std::vector<std::string> WindowLost(EditBench& bench, bool wallsStay)
+{
+    RoomWithWalls(bench, 0, 0, 3640, 2730);
+    CFittingEx* window = bench.AddFitting({1820, 0}, 1820, 0);
+    const std::vector<CFittingEx*> before = {window};
+    window->SetErased(true);
+    if (!wallsStay)
+        for (CWallEx* wall : WallsOf(bench)) {
+            CVector2F start, end;
+            if (wall->GetEndPoints(start, end) && start.y == 0 && end.y == 0)
+                wall->SetErased(true);
+        }
+    return PlanPromises::FittingsLost(before, bench.Alive(kTypeFitting), WallsOf(bench));
+}
+
+} // namespace
+
+// Each check of the edit-sequence target finds the fault it is for in a plan
+// made broken by hand, and nothing in its sound neighbour; the faults users
+// met in the program are rows too.
+TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
+{
+    const Case cases[] = {
+        {"a room with walls all round",
+         [](EditBench& bench) {
+             RoomWithWalls(bench, 0, 0, 3640, 2730);
+             return UncoveredEdges(bench);
+         },
+         false},
+        {"a room with no wall along its left edge",
+         [](EditBench& bench) {
+             bench.AddRoomWithFloorAndCeiling("和室", 0, 0, 3640, 2730, 0);
+             bench.AddWall({0, 0}, {3640, 0});
+             bench.AddWall({3640, 0}, {3640, 2730});
+             bench.AddWall({3640, 2730}, {0, 2730});
+             return UncoveredEdges(bench);
+         },
+         true},
+        {"a room whose edge a wall covers only in part",
+         [](EditBench& bench) {
+             bench.AddRoomWithFloorAndCeiling("和室", 0, 0, 3640, 2730, 0);
+             bench.AddWall({0, 0}, {3640, 0});
+             bench.AddWall({3640, 0}, {3640, 2730});
+             bench.AddWall({3640, 2730}, {0, 2730});
+             bench.AddWall({0, 0}, {0, 1820});
+             return UncoveredEdges(bench);
+         },
+         true},
+        {"an entrance open to a corridor, as the room tool leaves them",
+         [](EditBench& bench) {
+             CRoomEx* entrance = RoomAsIs(bench, 0, 0, 1820, 1820);
+             entrance->GetRoomData().Name = "玄関";
+             CRoomEx* corridor = RoomAsIs(bench, 1820, 0, 2730, 3640);
+             corridor->GetRoomData().Name = "廊下";
+             for (const auto& [a, b] :
+                  std::vector<std::pair<CVector2F, CVector2F>>{{{0, 0}, {2730, 0}},
+                                                               {{2730, 0}, {2730, 3640}},
+                                                               {{2730, 3640}, {1820, 3640}},
+                                                               {{1820, 3640}, {1820, 1820}},
+                                                               {{1820, 1820}, {0, 1820}},
+                                                               {{0, 1820}, {0, 0}}})
+                 WallAsIs(bench, a, b);
+             return UncoveredEdges(bench);
+         },
+         false},
+        {"a window gone though its walls stay", [](EditBench& bench) { return WindowLost(bench, true); },
+         true},
+        {"a window gone with its wall", [](EditBench& bench) { return WindowLost(bench, false); }, false},
+        {"a window partly over a room's floor with no wall under it (a room placed over its wall)",
+         [](EditBench& bench) {
+             WallAsIs(bench, {0, 0}, {1820, 0});
+             bench.AddFitting({1820, 0}, 1700, 0);
+             return PartlyOnWalls(bench);
+         },
+         true},
+        {"a window on two walls joined end to end",
+         [](EditBench& bench) {
+             WallAsIs(bench, {0, 0}, {1820, 0});
+             WallAsIs(bench, {1820, 0}, {3640, 0});
+             bench.AddFitting({1820, 0}, 1700, 0);
+             return PartlyOnWalls(bench);
+         },
+         false},
+        {"a door and a window moved 643 mm off any wall (a box move without the room)",
+         [](EditBench& bench) {
+             bench.AddWall({0, 0}, {3640, 0});
+             bench.AddFitting({1820, 643}, 780, 0);
+             return OnNoWall(bench);
+         },
+         true},
+        {"rooms sharing a strip of 50 mm",
+         [](EditBench& bench) {
+             RoomAsIs(bench, 0, 0, 3640, 2730);
+             RoomAsIs(bench, 3590, 0, 6370, 2730);
+             return PlanPromises::OverlappingRooms(RoomsOf(bench));
+         },
+         true},
+        {"rooms side by side",
+         [](EditBench& bench) {
+             RoomAsIs(bench, 0, 0, 3640, 2730);
+             RoomAsIs(bench, 3640, 0, 6370, 2730);
+             return PlanPromises::OverlappingRooms(RoomsOf(bench));
+         },
+         false},
+        {"a room wholly inside another",
+         [](EditBench& bench) {
+             RoomAsIs(bench, 0, 0, 3640, 2730);
+             RoomAsIs(bench, 910, 910, 1820, 1820);
+             return PlanPromises::OverlappingRooms(RoomsOf(bench));
+         },
+         false},
+        {"a floor moved off its room",
+         [](EditBench& bench) {
+             CRoomEx* room = bench.AddRoomWithFloorAndCeiling("洋室", 0, 0, 3640, 2730, 0);
+             for (auto& child : *room->GetChildList())
+                 if (child->GetType() == kTypeFloor)
+                     child->Move(CVector2F(455, 0));
+             return PlanPromises::FloorsOrCeilingsOffTheirRoom(RoomsOf(bench));
+         },
+         true},
+        {"a floor and a ceiling on their room",
+         [](EditBench& bench) {
+             bench.AddRoomWithFloorAndCeiling("洋室", 0, 0, 3640, 2730, 0);
+             return PlanPromises::FloorsOrCeilingsOffTheirRoom(RoomsOf(bench));
+         },
+         false},
+        {"two walls crossing where neither ends",
+         [](EditBench& bench) {
+             WallAsIs(bench, {0, 1365}, {3640, 1365});
+             WallAsIs(bench, {1820, 0}, {1820, 2730});
+             return PlanPromises::CrossingWalls(WallsOf(bench));
+         },
+         true},
+        {"a wall ending on another",
+         [](EditBench& bench) {
+             WallAsIs(bench, {0, 1365}, {3640, 1365});
+             WallAsIs(bench, {1820, 0}, {1820, 1365});
+             return PlanPromises::CrossingWalls(WallsOf(bench));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plan);
+        EditBench bench;
+        const std::vector<std::string> faults = c.check(bench);
+        EXPECT_EQ(!faults.empty(), c.broken) << (faults.empty() ? std::string() : faults.front());
+    }
+}
