@@ -44,7 +44,13 @@ public:
     CArchiBase* PlaceRoom(CArchiBase& room, bool straighten);
     // `rederiveKind` makes the wall's kind follow its new rooms.
     CWallEx* PlaceWall(CArchiBase& wall, WallRule rule, bool rederiveKind);
-    // Anything but rooms and walls: no merge.
+    // The doors and windows among `elements` must land wholly on walls: every
+    // one of them, or those standing wholly on walls of the story now (call
+    // before the originals are hidden).
+    enum class Held { Every, ThoseOnWallsNow };
+    void HoldFittingsToWalls(const std::vector<CArchiBase*>& elements, Held which);
+    // Anything but rooms and walls: no merge. A held fitting that would land
+    // off its walls is not placed (null): a moved one stays where it was.
     CArchiBase* PlaceOther(CArchiBase& element);
     // The pieces the placements cut out of the story's walls take their sides
     // from the rooms beside them; call before the step closes.
@@ -64,6 +70,7 @@ public:
 private:
     CArchiBase* add(std::unique_ptr<CArchiBase> element);
     void replaceOriginal(CArchiBase& element);
+    bool landsOffWalls(CArchiBase& original, CArchiBase& copy);
 
     CHouse& m_house;
     CHouseEditor& m_history;
@@ -71,4 +78,5 @@ private:
     Reshape m_reshape;
     bool m_replacingOriginals = false;
     std::set<CArchiBase*> m_placedWalls;
+    std::set<CArchiBase*> m_heldFittings;
 };
