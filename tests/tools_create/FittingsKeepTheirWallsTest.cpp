@@ -4,7 +4,6 @@
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CMemoryStream.h"
-#include "CRoomEx.h"
 #include "CWallEx.h"
 #include "EditToolRegistry.h"
 #include "WallEditTestBed.h"
@@ -173,7 +172,14 @@ protected:
         CMemoryStream saved(stream.Bytes());
         CArchive archive(saved, CArchive::load);
         reopened.Serialize(archive);
-        return FittingsOffWalls(reopened.GetHouse());
+        std::vector<std::string> off = FittingsOffWalls(reopened.GetHouse());
+        size_t read = 0;
+        for (auto& child : *reopened.GetHouse().GetChildList())
+            read += child->IsAlive() && child->GetType() == kTypeFitting ? 1 : 0;
+        if (read != AliveFittings().size())
+            off.push_back(std::to_string(read) + " doors and windows read back of " +
+                          std::to_string(AliveFittings().size()));
+        return off;
     }
     // Where every door and window stands, sorted.
     std::vector<std::string> FittingEnds()
