@@ -11,6 +11,7 @@
 #include "IRoomPlacement.h"
 #include "IWallPlacement.h"
 #include "ModelServices.h"
+#include "WallUnderFittings.h"
 
 namespace {
 
@@ -259,6 +260,12 @@ void CHouseEditor::mergeErased(CArchiBase* reference, CArchiBase* element)
 {
     if (!reference->IsAdjoinType(element))
         return;
+    // A wall the placed room holds whole still keeps the stretch under a
+    // door or window the room reaches over but does not take.
+    if (!heldByFittings(reference, element).empty()) {
+        mergeRelated(reference, element, 0);
+        return;
+    }
     element->SetErased(true);
     Record(element, CObjectEntry::kErased);
 }
@@ -274,15 +281,17 @@ void CHouseEditor::mergeRelated(CArchiBase* reference, CArchiBase* element, int 
     // rather than being erased without a replacement.
     if (!cut)
         return;
+    const std::vector<WallUnderFittings::Stretch> held = heldByFittings(reference, element);
     cut->MergeOutlineInto(reference);
+    WallUnderFittings::CutAtEnds(*cut, *reference, held);
     if (AsRoom(cut.get()))
         addRoomPieces(reference, cut.get(), element);
     reference->BuildShape();
     if (cut->HasMiddlePoints())
-        splitStraightRuns(reference, element, cut);
+        splitStraightRuns(reference, element, cut, held);
     // A wall the placed element wholly covers goes, cut or not: one the same
     // length as a new wall along it, or shorter, would otherwise stay under it.
-    else if (AsWall(cut.get()) && reference->ContainsElement(cut.get()))
+    else if (AsWall(cut.get()) && takesAway(reference, *cut, held))
         cut.reset();
     if (cut) {
         if (AsRoom(cut.get()) && AsRoom(reference) && cut->IsInsideElement(reference)) {
@@ -320,15 +329,30 @@ void CHouseEditor::addRoomPieces(CArchiBase* reference, CArchiBase* cut, CArchiB
     }
 }
 
+std::vector<WallUnderFittings::Stretch> CHouseEditor::heldByFittings(CArchiBase* reference,
+                                                                     CArchiBase* element)
+{
+    if (!m_pHouse || !AsRoom(reference) || !AsWall(element))
+        return {};
+    return WallUnderFittings::HeldOver(*m_pHouse, *reference, *element);
+}
+
+bool CHouseEditor::takesAway(CArchiBase* reference, CArchiBase& piece,
+                             const std::vector<WallUnderFittings::Stretch>& held)
+{
+    return reference->ContainsElement(&piece) && !WallUnderFittings::Holds(held, piece);
+}
+
 void CHouseEditor::splitStraightRuns(CArchiBase* reference, CArchiBase* original,
-                                     std::unique_ptr<CArchiBase>& cut)
+                                     std::unique_ptr<CArchiBase>& cut,
+                                     const std::vector<WallUnderFittings::Stretch>& held)
 {
     while (cut->HasMiddlePoints()) {
         const int pointsBefore = cut->GetOutline()->GetCount();
         std::unique_ptr<CArchiBase> run = cut->CloneStraight();
         if (!run)
             break;
-        if (!reference->ContainsElement(run.get())) {
+        if (!takesAway(reference, *run, held)) {
             run->PropagateToChildren();
             if (IWallPlacement* wall = AsWall(run.get()))
                 wall->UpdateKindFromRooms();
@@ -338,7 +362,7 @@ void CHouseEditor::splitStraightRuns(CArchiBase* reference, CArchiBase* original
         if (cut->GetOutline()->GetCount() >= pointsBefore)
             break;
     }
-    if (reference->ContainsElement(cut.get()))
+    if (takesAway(reference, *cut, held))
         cut.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CObjectSetBase.h"
+#include "WallUnderFittings.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,6 @@ class CArchiSet;
 class CStoryData;
 class CStoryEx;
 class HouseElementIndex;
-class CVector2F;
 class INewPlan;
 
 // The edit history of one drawing: every change is one named step that
@@ -76,9 +76,16 @@ private:
     void mergeErased(CArchiBase* reference, CArchiBase* element);
     void mergeRelated(CArchiBase* reference, CArchiBase* element, int flag);
     void addRoomPieces(CArchiBase* reference, CArchiBase* cut, CArchiBase* original);
+    // The stretches of a wall under the doors and windows a placed room
+    // reaches over but does not take (none for anything else).
+    std::vector<WallUnderFittings::Stretch> heldByFittings(CArchiBase* reference, CArchiBase* element);
+    // A piece of a cut wall goes when the reference contains it and no fitting holds it.
+    static bool takesAway(CArchiBase* reference, CArchiBase& piece,
+                          const std::vector<WallUnderFittings::Stretch>& held);
     // Splits the straight runs off a cut wall; the cut itself is gone when the
-    // reference contains what remains.
-    void splitStraightRuns(CArchiBase* reference, CArchiBase* original, std::unique_ptr<CArchiBase>& cut);
+    // reference takes away what remains.
+    void splitStraightRuns(CArchiBase* reference, CArchiBase* original, std::unique_ptr<CArchiBase>& cut,
+                           const std::vector<WallUnderFittings::Stretch>& held);
     void splitReferenceRuns(CArchiBase* reference, CStoryData* story);
     void clearWallExtensions(CArchiBase* reference, CArchiBase* cut);
     // Shapes a new element, adds it to `parent` (the house when null) and records its creation.

@@ -23,9 +23,9 @@ protected:
 // A 洋室 and a 和室 side by side with their walls, a door in the shared wall
 // from y = 853.5 to 1876.5 and a window in the bottom wall from x = 910 to
 // 2730; then a room drawn over part of them. A fitting whose middle the new
-// room holds goes with the room's merge; one whose middle lands on the end of
-// a wall the room cut stands on no wall and goes too.
-TEST_F(RoomOverFittingsTest, AFittingWhoseWallTheNewRoomCutsAwayGoesAndOneOverAWallSplitAtItsCornerStays)
+// room holds goes with the room's merge; one whose middle lies on the room's
+// edge stays, with the wall under it.
+TEST_F(RoomOverFittingsTest, AFittingWhoseMiddleTheNewRoomHoldsGoesAndOneWhoseMiddleItsEdgeCutsStays)
 {
     struct Case {
         const char* name;
@@ -36,17 +36,17 @@ TEST_F(RoomOverFittingsTest, AFittingWhoseWallTheNewRoomCutsAwayGoesAndOneOverAW
         {"a room over the door's upper half, its edge through the door's middle",
          {2730, 1365},
          {4550, 4550},
-         false,
+         true,
          true},
         {"a room over the door's upper end only", {2730, 1820}, {4550, 4550}, true, true},
         {"a room over the door's middle", {2730, 910}, {4550, 4550}, false, true},
         {"a room whose corner lands under the window", {1365, 0}, {2730, 1365}, true, true},
         {"a room that only touches the door's wall at its end", {3640, 2730}, {5460, 4550}, true, true},
-        {"a room with its edge through the window's middle", {1820, -1365}, {2730, 1365}, true, false},
+        {"a room with its edge through the window's middle", {1820, -1365}, {2730, 1365}, true, true},
         {"a room over the lower of two walls joined under the door's middle",
          {2730, 0},
          {4550, 1365},
-         false,
+         true,
          true,
          true},
         {"a room beside two walls joined under the door's middle", {4550, 0}, {5460, 1365}, true, true, true},

@@ -143,12 +143,15 @@ std::pair<Line, Stretch> PieceOf(CVector2F a, CVector2F b)
 
 // Every room stands in walls, but for the edges between rooms that open onto
 // each other: the lines the walls cover.
-Lines EdgesOf(const std::vector<Shape>& rooms, const std::vector<std::pair<CVector2F, CVector2F>>& open)
+Lines EdgesOf(const std::vector<Shape>& rooms, const std::vector<std::pair<CVector2F, CVector2F>>& open,
+              const std::vector<std::pair<CVector2F, CVector2F>>& alsoWalled = {})
 {
     std::vector<std::pair<Line, Stretch>> pieces;
     for (const Shape& room : rooms)
         for (const auto& [a, b] : room.Edges())
             pieces.push_back(PieceOf(a, b));
+    for (const auto& [a, b] : alsoWalled)
+        pieces.push_back(PieceOf(a, b));
     Lines lines = Merged(pieces, nullptr);
     for (auto [a, b] : open) {
         const auto [line, gap] = PieceOf(a, b);
@@ -215,6 +218,8 @@ struct MoveCase {
     std::vector<Segment> freeWalls = {};
     // Rooms drawn once the walls are thickened, before the move.
     std::vector<DrawnRoom> laterRooms = {};
+    // Walls left inside a room under a door or window it does not take.
+    std::vector<Segment> wallsUnderFittings = {};
 };
 
 const DrawnRoom kLone = {"洋室", {0, 0, 3640, 2730}};
@@ -434,13 +439,15 @@ const std::vector<MoveCase>& MoveCases()
          kLowerPartitionMoved,
          {{4550, 4550, 5330, 4550}},
          {{kLowerPartition, 300}}},
-        {"a window the partition now crosses in its middle",
+        // The outer walls split where the partition meets them; the windows
+        // stand on the two pieces joined under them.
+        {"a window the partition now meets in its middle",
          kPair,
          {{{4550, 2730}, 0, 1820}, {{4550, 0}, 0, 780}},
          kRight,
          {4550, 1000},
          {{0, 0, 4550, 2730}, {4550, 0, 7280, 2730}},
-         {}},
+         {{3640, 2730, 5460, 2730}, {4160, 0, 4940, 0}}},
         // The wall moved covers only part of the hall's edge: the hall keeps
         // the old corner and turns into an L.
         {"a hall wall covering part of the hall's edge",
@@ -495,8 +502,9 @@ const std::vector<MoveCase>& MoveCases()
           {1820, 1365, 6370, 2730},
           {1820, 0, 6370, 1365}},
          {}},
-        // The partition under the grown room goes, and the doors in it: one
-        // wholly under the room, one reaching past it onto the piece left.
+        // The partition under the grown room goes, and the door whose middle
+        // the room holds; the door whose middle lies on the room's edge stays,
+        // and so does the wall under it.
         {"a room grown across the partition of the rooms around it",
          {kPair[0], kPair[1], {"洋室", {1820, 0, 2730, 1365}}},
          {{{3640, 682}, 90, 780}, {{3640, 1365}, 90, 780}},
@@ -505,7 +513,12 @@ const std::vector<MoveCase>& MoveCases()
          {{{0, 0}, {1820, 0}, {1820, 1365}, {3640, 1365}, {3640, 2730}, {0, 2730}},
           {1820, 0, 4550, 1365},
           {{4550, 0}, {7280, 0}, {7280, 2730}, {3640, 2730}, {3640, 1365}, {4550, 1365}}},
-         {}},
+         {{3640, 975, 3640, 1755}},
+         {},
+         {},
+         {},
+         {},
+         {{{3640, 975}, {3640, 1365}}}},
         // The room beside keeps the piece of the side wall it stands on; the
         // pieces in line along the edge the room gives up go, past that piece too.
         {"the top wall moved down past a small room beside the side wall",
@@ -938,7 +951,7 @@ protected:
     // or left inside a room, every wall of the thickness and kind of the wall it stands in for; one undo
     // gives the plan back as it was, and a redo the moved plan again. The rooms afterwards, sorted.
     void MoveChecked(const Segment& moving, CVector2F target, const std::vector<Segment>& openEdges,
-                     std::vector<Shape>& rooms)
+                     std::vector<Shape>& rooms, const std::vector<Segment>& wallsUnderFittings = {})
     {
         CWallEx* wall = WallBetween(moving.first, moving.second);
         ASSERT_NE(wall, nullptr) << "no wall from " << moving.first.x << ", " << moving.first.y << " to "
@@ -962,7 +975,7 @@ protected:
         // Walls stand on the rooms' edges and nowhere else, one deep.
         std::vector<std::string> overlaps;
         const Lines lines = WallLines(overlaps);
-        EXPECT_EQ(Describe(lines), Describe(EdgesOf(rooms, openEdges)));
+        EXPECT_EQ(Describe(lines), Describe(EdgesOf(rooms, openEdges, wallsUnderFittings)));
         EXPECT_EQ(overlaps, std::vector<std::string>{}) << "collinear walls lying over each other";
         EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{}) << "wall ends drawn past the walls they meet";
         for (CWallEx* built : AliveWalls()) {
@@ -971,9 +984,13 @@ protected:
             // Reading the drawing would drop it: too short, or on the ends of another.
             EXPECT_TRUE(built->IsValid())
                 << "a wall the plan cannot keep from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
+            const bool underFitting =
+                std::any_of(wallsUnderFittings.begin(), wallsUnderFittings.end(), [&](const Segment& kept) {
+                    return (kept.first == a && kept.second == b) || (kept.first == b && kept.second == a);
+                });
             for (CVector2F end : {a, b})
                 for (const Shape& room : rooms)
-                    EXPECT_FALSE(room.HoldsStrictly(end))
+                    EXPECT_FALSE(!underFitting && room.HoldsStrictly(end))
                         << "a wall ends inside a room at " << end.x << ", " << end.y;
         }
 
@@ -1045,7 +1062,7 @@ protected:
         }
         DrawRoomsAndOpenings(c.laterRooms, {});
         std::vector<Shape> rooms;
-        MoveChecked(c.wall, c.target, c.openEdges, rooms);
+        MoveChecked(c.wall, c.target, c.openEdges, rooms, c.wallsUnderFittings);
         if (HasFatalFailure())
             return;
         std::vector<Shape> expectedRooms = c.roomsAfter;
@@ -1581,7 +1598,7 @@ TEST_F(WallMoveToolTest, TheWallBetweenTheTwoRoomsOfAThreeLdkMovesAloneAndEveryF
     EXPECT_EQ(AliveElements(), after);
 }
 
-TEST_F(WallMoveToolTest, AFittingThePartitionNowRunsThroughGoesAndALoneRoomShrinksWithoutAStub)
+TEST_F(WallMoveToolTest, AFittingThePartitionNowMeetsStaysAndALoneRoomShrinksWithoutAStub)
 {
     DrawRoom("洋室", {0, 0}, {3640, 2730});
     DrawRoom("洋室", {3640, 0}, {7280, 2730});
@@ -1590,7 +1607,7 @@ TEST_F(WallMoveToolTest, AFittingThePartitionNowRunsThroughGoesAndALoneRoomShrin
     StartMoving({3640, 0}, {3640, 2730});
     Move(4550, 1000);
     Click(4550, 1000);
-    EXPECT_FALSE(inTheWay->IsAlive()) << "the moved wall runs through it";
+    EXPECT_TRUE(inTheWay->IsAlive()) << "it stands on the outer walls joined where the moved wall meets them";
     EXPECT_TRUE(clear->IsAlive());
 
     // The outer wall of the right room moved in: the walls along it are cut back.

@@ -241,6 +241,7 @@ void CMoveProc::TransferSelection(IToolView* view, bool copy)
         ElementPlacement::MoveAndTurn(element, delta, centre, turn);
     });
     placement.SetReplacingOriginals(!copy);
+    placement.HoldFittingsToWalls(elements, ElementPlacement::Held::ThoseOnWallsNow);
     if (!copy) {
         for (CArchiBase* element : elements)
             element->SetErased(true);

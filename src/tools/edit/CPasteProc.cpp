@@ -165,6 +165,8 @@ void CPasteProc::PasteClipboard(IToolView* view)
                                [delta, centre, turn](CArchiBase& element) {
                                    ElementPlacement::MoveAndTurn(element, delta, centre, turn);
                                });
+    // A door or window lands in walls, or is not pasted at all.
+    placement.HoldFittingsToWalls(sources, ElementPlacement::Held::Every);
     for (CArchiBase* element : sources)
         if (element->GetType() == kTypeRoom)
             placement.PlaceRoom(*element, false);

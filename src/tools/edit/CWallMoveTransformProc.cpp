@@ -498,8 +498,6 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
     RebuildRoomOnOutline(view, GetManager(), *history, room, outline);
     neighbours.FitEndsLeftReachingIntoNoWall();
     std::vector<CFittingEx*> changed = MoveWallFittings(view, onWall);
-    if (moved)
-        EraseCrossedFittings(view, *moved, changed);
     changed.insert(changed.end(), neighbours.FittingsOfChangedWalls().begin(),
                    neighbours.FittingsOfChangedWalls().end());
     // The fittings on a wall before the step; those it leaves on none go.
@@ -541,43 +539,6 @@ std::vector<CFittingEx*> CWallMoveTransformProc::MoveWallFittings(IToolView* vie
         moved.push_back(added);
     }
     return moved;
-}
-
-void CWallMoveTransformProc::EraseCrossedFittings(IToolView* view, CWallEx& wall,
-                                                  const std::vector<CFittingEx*>& ownFittings)
-{
-    CHouseEditor* history = ToolHistory(*this, view);
-    CVector2F start, end;
-    if (!history || !wall.GetEndPoints(start, end))
-        return;
-    std::vector<CFittingEx*> crossed;
-    for (CFittingEx* fitting : aliveFittingsNear(view, wall))
-        if (std::find(ownFittings.begin(), ownFittings.end(), fitting) == ownFittings.end() &&
-            IsCrossedByWall(*fitting, start, end))
-            crossed.push_back(fitting);
-    for (CFittingEx* fitting : crossed)
-        eraseRecorded(*history, *fitting);
-}
-
-bool CWallMoveTransformProc::IsCrossedByWall(CFittingEx& fitting, const CVector2F& start,
-                                             const CVector2F& end)
-{
-    CVector2F first, second;
-    fitting.GetEndPoints(first, second);
-    const bool vertical = std::fabs(end.x - start.x) < kSamePoint;
-    auto across = [vertical](const CVector2F& p) { return vertical ? p.x : p.y; };
-    auto along = [vertical](const CVector2F& p) { return vertical ? p.y : p.x; };
-    // Only a fitting in a wall across the moved one, where that wall meets it.
-    const double meets = along(first);
-    if (std::fabs(meets - along(second)) >= kSamePoint ||
-        meets < std::min(along(start), along(end)) - kSamePoint ||
-        meets > std::max(along(start), along(end)) + kSamePoint)
-        return false;
-    // The axis must pass strictly inside the opening: a fitting whose end only
-    // meets the new junction still lies on the wall beside it.
-    const double wallAt = across(start);
-    return std::min(across(first), across(second)) < wallAt - kSamePoint &&
-           std::max(across(first), across(second)) > wallAt + kSamePoint;
 }
 
 void CWallMoveTransformProc::EraseLooseFittings(IToolView* view, const std::vector<CFittingEx*>& candidates)

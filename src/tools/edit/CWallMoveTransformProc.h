@@ -44,14 +44,9 @@ public:
     void RebuildRooms(IToolView* view, const std::vector<CVector2F>& outline, CRoomEx& room);
     // Moves the fittings of the wall with it; their moved copies.
     std::vector<CFittingEx*> MoveWallFittings(IToolView* view, CArchiSet& onWall);
-    // Erases the fittings of other walls that the moved wall now runs through.
-    void EraseCrossedFittings(IToolView* view, CWallEx& wall, const std::vector<CFittingEx*>& ownFittings);
     // Erases those of the fittings that lie on no wall any more.
     void EraseLooseFittings(IToolView* view, const std::vector<CFittingEx*>& candidates);
     bool IsOnAnyWall(IToolView* view, CFittingEx& fitting);
-    // Whether the axis of the axis-parallel wall from start to end runs through
-    // the opening of a fitting across it.
-    static bool IsCrossedByWall(CFittingEx& fitting, const CVector2F& start, const CVector2F& end);
 
     const CVector2F& GetMovedStart() const { return m_movedStart; }
     const CVector2F& GetMovedEnd() const { return m_movedEnd; }

@@ -5,6 +5,7 @@
 #include "CArchiSet.h"
 #include "CDrawArc.h"
 #include "CDrawLine.h"
+#include "CFittingEx.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CPointPtrArray.h"
@@ -12,6 +13,7 @@
 #include "CRoomFinish.h"
 #include "CStoryData.h"
 #include "CWallEx.h"
+#include "FittingsLeftOnNoWall.h"
 #include "GeometryFunctions.h"
 #include "HouseElementIndex.h"
 #include "WallSideRules.h"
@@ -222,6 +224,22 @@ CWallEx* ElementPlacement::PlaceWall(CArchiBase& wall, WallRule rule, bool reder
     return placed;
 }
 
+void ElementPlacement::HoldFittingsToWalls(const std::vector<CArchiBase*>& elements, Held which)
+{
+    for (CArchiBase* element : elements)
+        if (auto* fitting = dynamic_cast<CFittingEx*>(element);
+            fitting && m_story &&
+            (which == Held::Every || FittingsLeftOnNoWall::StandsWhollyOnWalls(m_house, *m_story, *fitting)))
+            m_heldFittings.insert(fitting);
+}
+
+bool ElementPlacement::landsOffWalls(CArchiBase& original, CArchiBase& copy)
+{
+    auto* fitting = dynamic_cast<CFittingEx*>(&copy);
+    return fitting && m_story && m_heldFittings.count(&original) &&
+           !FittingsLeftOnNoWall::StandsWhollyOnWalls(m_house, *m_story, *fitting);
+}
+
 CArchiBase* ElementPlacement::PlaceOther(CArchiBase& element)
 {
     std::unique_ptr<CArchiBase> copy = AliveClone(element, m_story);
@@ -229,6 +247,12 @@ CArchiBase* ElementPlacement::PlaceOther(CArchiBase& element)
         return nullptr;
     m_reshape(*copy);
     copy->SetStory(m_story);
+    if (landsOffWalls(element, *copy)) {
+        // Moved without the walls under it: it stays on them.
+        if (m_replacingOriginals)
+            element.SetErased(false);
+        return nullptr;
+    }
     CArchiBase* placed = copy.get();
     rebuild(*placed);
     add(std::move(copy));

@@ -44,9 +44,15 @@ public:
     CArchiBase* PlaceRoom(CArchiBase& room, bool straighten);
     // `rederiveKind` makes the wall's kind follow its new rooms.
     CWallEx* PlaceWall(CArchiBase& wall, WallRule rule, bool rederiveKind);
-    // Anything but rooms and walls: no merge, but a fitting placed exactly
+    // The doors and windows among `elements` must land wholly on walls: every
+    // one of them, or those standing wholly on walls of the story now (call
+    // before the originals are hidden).
+    enum class Held { Every, ThoseOnWallsNow };
+    void HoldFittingsToWalls(const std::vector<CArchiBase*>& elements, Held which);
+    // Anything but rooms and walls: no merge; a fitting placed exactly
     // on an identical one replaces it, so pasting what a click picked at the
-    // same place again never stacks a second door in the same opening.
+    // same place again never stacks a second door in the same opening. A held fitting that would land
+    // off its walls is not placed (null): a moved one stays where it was.
     CArchiBase* PlaceOther(CArchiBase& element);
     // The pieces the placements cut out of the story's walls take their sides
     // from the rooms beside them; call before the step closes.
@@ -67,6 +73,7 @@ private:
     CArchiBase* add(std::unique_ptr<CArchiBase> element);
     void replaceOriginal(CArchiBase& element);
     void replaceSameFittings(CArchiBase& placed);
+    bool landsOffWalls(CArchiBase& original, CArchiBase& copy);
 
     CHouse& m_house;
     CHouseEditor& m_history;
@@ -74,4 +81,5 @@ private:
     Reshape m_reshape;
     bool m_replacingOriginals = false;
     std::set<CArchiBase*> m_placedWalls;
+    std::set<CArchiBase*> m_heldFittings;
 };

@@ -60,6 +60,13 @@ bool coveredByWallsInLine(const CVector2F& first, const CVector2F& second, const
     return reached >= length - kOnWall;
 }
 
+bool coveredWhole(CFittingEx& fitting, const std::vector<CWallEx*>& walls)
+{
+    CVector2F first, second;
+    fitting.GetEndPoints(first, second);
+    return (second - first).Length() >= 1.0 && coveredByWallsInLine(first, second, walls);
+}
+
 } // namespace
 
 namespace FittingsLeftOnNoWall {
@@ -104,11 +111,13 @@ std::vector<CWallEx*> AliveWallsNear(CHouse& house, CStoryData& story, CArchiBas
 
 bool StandsOnWalls(CFittingEx& fitting, const std::vector<CWallEx*>& walls)
 {
-    if (std::any_of(walls.begin(), walls.end(), [&](CWallEx* wall) { return fitting.IsOnWall(wall); }))
-        return true;
-    CVector2F first, second;
-    fitting.GetEndPoints(first, second);
-    return (second - first).Length() >= 1.0 && coveredByWallsInLine(first, second, walls);
+    return std::any_of(walls.begin(), walls.end(), [&](CWallEx* wall) { return fitting.IsOnWall(wall); }) ||
+           coveredWhole(fitting, walls);
+}
+
+bool StandsWhollyOnWalls(CHouse& house, CStoryData& story, CFittingEx& fitting)
+{
+    return coveredWhole(fitting, AliveWallsNear(house, story, fitting));
 }
 
 } // namespace FittingsLeftOnNoWall

@@ -27,4 +27,8 @@ std::vector<CWallEx*> AliveWallsNear(CHouse& house, CStoryData& story, CArchiBas
 // to end under the whole of it.
 bool StandsOnWalls(CFittingEx& fitting, const std::vector<CWallEx*>& walls);
 
+// Whether walls of `story` in line with the fitting run under the whole of it,
+// from one end to the other.
+bool StandsWhollyOnWalls(CHouse& house, CStoryData& story, CFittingEx& fitting);
+
 } // namespace FittingsLeftOnNoWall

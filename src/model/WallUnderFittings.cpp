@@ -1,0 +1,131 @@
+#include "WallUnderFittings.h"
+
+#include "CArchiBaseEx.h"
+#include "CFittingEx.h"
+#include "CPolylist2F.h"
+#include "HouseElementIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// As a fitting's own test of lying on a wall.
+constexpr double kOnWall = 10.0;
+constexpr double kSamePoint = 0.1;
+
+bool endPointsOf(CArchiBase& wall, CVector2F& start, CVector2F& end)
+{
+    CPolylist2F* line = wall.GetOutline();
+    if (!line || line->GetCount() < 2)
+        return false;
+    const std::vector<CVector2F> points = line->Values();
+    start = points.front();
+    end = points.back();
+    return (end - start).Length() >= kSamePoint;
+}
+
+// The point on the wall's line across from p.
+CVector2F onLine(const CVector2F& p, const CVector2F& start, const CVector2F& end)
+{
+    const CVector2F direction = (end - start) / (end - start).Length();
+    return start + direction * (p - start).Dot(direction);
+}
+
+bool strictlyInside(CArchiBase& room, const CVector2F& p)
+{
+    CPolylist2F* outline = room.GetOutline();
+    return outline && outline->IsPointInside(p, kSamePoint) && !outline->IsPointOnOutline(p, kSamePoint);
+}
+
+// Where, from 0 at `first` to 1 at `second`, the segment meets the edge p-q.
+bool crossingOf(const CVector2F& first, const CVector2F& second, const CVector2F& p, const CVector2F& q,
+                double& t)
+{
+    const CVector2F along = second - first;
+    const CVector2F edge = q - p;
+    const double denominator = along.x * edge.y - along.y * edge.x;
+    if (std::fabs(denominator) < 1e-9)
+        return false;
+    const CVector2F offset = p - first;
+    t = (offset.x * edge.y - offset.y * edge.x) / denominator;
+    const double u = (offset.x * along.y - offset.y * along.x) / denominator;
+    return t > 0.0 && t < 1.0 && u >= 0.0 && u <= 1.0;
+}
+
+// Whether some stretch of the segment lies strictly inside the room: the
+// middle of one of the pieces the room's edges cut it into does.
+bool reachesInto(CArchiBase& room, const CVector2F& first, const CVector2F& second)
+{
+    CPolylist2F* outline = room.GetOutline();
+    if (!outline)
+        return false;
+    const std::vector<CVector2F> corners = outline->Values();
+    std::vector<double> cuts = {0.0, 1.0};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        double t = 0.0;
+        if (crossingOf(first, second, corners[i], corners[(i + 1) % corners.size()], t))
+            cuts.push_back(t);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (size_t i = 0; i + 1 < cuts.size(); ++i)
+        if (strictlyInside(room, first + (second - first) * ((cuts[i] + cuts[i + 1]) / 2.0)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+namespace WallUnderFittings {
+
+std::vector<Stretch> HeldOver(CArchiBaseEx& house, CArchiBase& room, CArchiBase& wall)
+{
+    std::vector<Stretch> held;
+    HouseElementIndex::Query query = HouseElementIndex::NearElement(&wall);
+    query.story = wall.GetStory();
+    query.type = [](int type) { return type == kTypeFitting; };
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(house, query)) {
+        auto* fitting = dynamic_cast<CFittingEx*>(element);
+        if (!fitting || fitting->GetStory() != wall.GetStory() || !fitting->LiesOnWall(&wall) ||
+            fitting->IsInsideElement(&room))
+            continue;
+        CVector2F first, second;
+        fitting->GetEndPoints(first, second);
+        if (reachesInto(room, first, second))
+            held.emplace_back(first, second);
+    }
+    return held;
+}
+
+void CutAtEnds(CArchiBase& wall, CArchiBase& room, const std::vector<Stretch>& held)
+{
+    CVector2F start, end;
+    if (held.empty() || !endPointsOf(wall, start, end))
+        return;
+    for (const auto& [first, second] : held)
+        for (const CVector2F& tip : {first, second})
+            if (strictlyInside(room, tip))
+                wall.GetOutline()->InsertPointOnOutline(onLine(tip, start, end), kSamePoint);
+}
+
+bool Holds(const std::vector<Stretch>& held, CArchiBase& run)
+{
+    CVector2F start, end;
+    if (!endPointsOf(run, start, end))
+        return false;
+    const CVector2F middle = (start + end) / 2.0;
+    for (const auto& [first, second] : held) {
+        const CVector2F along = second - first;
+        const double length = along.Length();
+        if (length < kSamePoint)
+            continue;
+        const CVector2F direction = along / length;
+        const CVector2F offset = middle - first;
+        const double t = offset.Dot(direction);
+        if (std::fabs(direction.x * offset.y - direction.y * offset.x) <= kOnWall && t > 0.0 && t < length)
+            return true;
+    }
+    return false;
+}
+
+} // namespace WallUnderFittings
