@@ -60,6 +60,19 @@ extra_limits() {
     esac
 }
 
+# AddressSanitizer holds freed blocks back to catch a use after free, up to
+# 256 MB counted in the bytes asked for, not in what the blocks take. A fast
+# target runs millions of times and shifts between block sizes as its corpus
+# grows, so that over an hour its process would pass the memory limit without a
+# finding. The hand-over runs free a few kilobytes each: 32 MB still holds the
+# blocks of thousands of runs.
+asan_options_of() {
+    case "$1" in
+    hand_over) echo "$ASAN_OPTIONS:quarantine_size_mb=32" ;;
+    *) echo "$ASAN_OPTIONS" ;;
+    esac
+}
+
 inputs_of() {
     local name="$1"
     for folder in "$repo_root/fuzz/seeds/$name" "$repo_root/fuzz/regressions/$name"; do
@@ -74,7 +87,8 @@ replay() {
     mapfile -t files < <(inputs_of "$name")
     [ ${#files[@]} -eq 0 ] && return 0
     # shellcheck disable=SC2046
-    "$program" "${limits[@]}" $(extra_limits "$name") "${files[@]}" >"$logs/$name.replay.log" 2>&1
+    ASAN_OPTIONS="$(asan_options_of "$name")" \
+        "$program" "${limits[@]}" $(extra_limits "$name") "${files[@]}" >"$logs/$name.replay.log" 2>&1
 }
 
 fuzz_one() {
@@ -88,7 +102,8 @@ fuzz_one() {
         [ -d "$folder" ] && folders+=("$folder")
     done
     # shellcheck disable=SC2046
-    "$program" "${limits[@]}" $(extra_limits "$name") -max_total_time="$seconds" -print_final_stats=1 \
+    ASAN_OPTIONS="$(asan_options_of "$name")" \
+        "$program" "${limits[@]}" $(extra_limits "$name") -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$findings/" "${folders[@]}" >"$logs/$name.log" 2>&1
 }
 
