@@ -9,8 +9,9 @@ endif()
 set(allowed_prefixes
     src/ui/ src/dialogs/ src/platform/qt/ src/program/
     tests/ui/ tests/dialogs/ tests/platform_qt/ tests/program/
-    # Gives the Qt tests of the folders above their application object.
-    tests/support/QtGuiTestApplication.cpp)
+    # Gives the Qt tests of the folders above their application object, and
+    # answers the modal dialogs they run.
+    tests/support/QtGuiTestApplication.cpp tests/support/ModalDialogs.h)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp"
      "${SOURCE_DIR}/tests/*.h" "${SOURCE_DIR}/tests/*.cpp")

@@ -35,12 +35,21 @@ function(kv_folder_library target)
     target_link_libraries(${target} PUBLIC kv_options ${ARG_DEPS})
 endfunction()
 
+# The seconds a test may take before ctest ends it as failed: a test that
+# hangs fails within this instead of running until CI's own limit. The slowest
+# ordinary test takes about a tenth of it under the sanitizers on two cores.
+set(KV_TEST_TIMEOUT 300)
+
 # One test program per test folder, made of every .cpp in it. Only test
 # folders marked QT may link Qt; they run on the offscreen platform. SERIAL
-# tests run while no other test does.
-# kv_test_folder(<name> [QT] [SERIAL] DEPS <targets...>)
+# tests run while no other test does. Each test may take KV_TEST_TIMEOUT
+# seconds, or TIMEOUT where its folder needs longer.
+# kv_test_folder(<name> [QT] [SERIAL] [TIMEOUT <seconds>] DEPS <targets...>)
 function(kv_test_folder name)
-    cmake_parse_arguments(ARG "QT;SERIAL" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "QT;SERIAL" "TIMEOUT" "DEPS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT ${KV_TEST_TIMEOUT})
+    endif()
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     set(target test_${name})
     add_executable(${target} ${sources})
@@ -58,7 +67,8 @@ function(kv_test_folder name)
     if(ARG_SERIAL)
         set(serial TRUE)
     endif()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial}
+                         TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # An interface target that links every object of the given libraries: element

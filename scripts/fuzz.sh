@@ -79,6 +79,19 @@ run_length() {
     fi
 }
 
+# AddressSanitizer holds freed blocks back to catch a use after free, up to
+# 256 MB counted in the bytes asked for, not in what the blocks take. A fast
+# target runs millions of times and shifts between block sizes as its corpus
+# grows, so that over an hour its process would pass the memory limit without a
+# finding. The hand-over runs free a few kilobytes each: 32 MB still holds the
+# blocks of thousands of runs.
+asan_options_of() {
+    case "$1" in
+    hand_over) echo "$ASAN_OPTIONS:quarantine_size_mb=32" ;;
+    *) echo "$ASAN_OPTIONS" ;;
+    esac
+}
+
 inputs_of() {
     local name="$1"
     for folder in "$repo_root/fuzz/seeds/$name" "$repo_root/fuzz/regressions/$name"; do
@@ -93,7 +106,8 @@ replay() {
     mapfile -t files < <(inputs_of "$name")
     [ ${#files[@]} -eq 0 ] && return 0
     # shellcheck disable=SC2046
-    "$program" "${limits[@]}" $(extra_limits "$name") "${files[@]}" >"$logs/$name.replay.log" 2>&1
+    ASAN_OPTIONS="$(asan_options_of "$name")" \
+        "$program" "${limits[@]}" $(extra_limits "$name") "${files[@]}" >"$logs/$name.replay.log" 2>&1
 }
 
 # Fewer targets than jobs: each target runs that many worker processes.
@@ -109,10 +123,11 @@ fuzz_one() {
     for folder in "$repo_root/fuzz/seeds/$name" "$repo_root/fuzz/regressions/$name"; do
         [ -d "$folder" ] && folders+=("$folder")
     done
-    # shellcheck disable=SC2046
     local fork=()
     [ "$workers" -gt 1 ] && fork=(-fork="$workers")
-    "$program" "${limits[@]}" $(extra_limits "$name") $(run_length "$name") "${fork[@]}" -print_final_stats=1 \
+    # shellcheck disable=SC2046
+    ASAN_OPTIONS="$(asan_options_of "$name")" \
+        "$program" "${limits[@]}" $(extra_limits "$name") $(run_length "$name") "${fork[@]}" -print_final_stats=1 \
         -artifact_prefix="$findings/" "${folders[@]}" >"$logs/$name.log" 2>&1
 }
 

@@ -21,7 +21,9 @@ export QT_QPA_PLATFORM=offscreen
 # step that cannot go on fails within a minute saying what it waited for; a
 # test's scenarios share seven minutes, and ctest's limit of 480 s is the last
 # resort. On a loaded machine a scenario still misses now and then, so one that
-# fails is run again (twice at most) before it counts as failed.
+# fails is run again (twice at most) before it counts as failed. Every test has
+# a time limit of its own (KV_TEST_TIMEOUT, cmake/KvTargets.cmake); --timeout
+# holds any test registered without one.
 scenarios='^(UserScenarioTest|LinkedModeScenarioTest|FileTypeRegistrationTest|ProgramRunTest)\.'
-ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$scenarios" "$@"
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$scenarios" --timeout 300 "$@"
 ctest --test-dir "$build" --output-on-failure -j 2 -R "$scenarios" --timeout 480 --repeat until-pass:3 "$@"

@@ -5,6 +5,7 @@
 // very same message again.
 #include "CInstanceHandOver.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -14,11 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     using Reception = CInstanceHandOver::Reception;
     const qsizetype piece = qsizetype(data[0]) + 1;
-    const QByteArray arriving(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    // The input is read where it lies, and what arrives goes into one buffer
+    // reserved once: a run allocates next to nothing, so the sanitizer's
+    // quarantine of freed blocks does not grow the process over a long run.
+    const QByteArray arriving =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     QByteArray received;
+    received.reserve(arriving.size());
     Reception reception = Reception::Incomplete;
     for (qsizetype at = 0; at < arriving.size() && reception == Reception::Incomplete; at += piece) {
-        received += arriving.mid(at, piece);
+        received.append(arriving.constData() + at, std::min(piece, arriving.size() - at));
         reception = CInstanceHandOver::Receive(received);
         // Nothing beyond the bound is ever held while waiting.
         if (reception == Reception::Incomplete && received.size() > CInstanceHandOver::kMaxMessageSize)

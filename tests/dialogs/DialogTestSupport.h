@@ -3,12 +3,9 @@
 #include "CDialogModelServices.h"
 #include "CPlotApp.h"
 #include "CRegistryStore.h"
+#include "ModalDialogs.h"
 #include "ModelServices.h"
 #include "TempDir.h"
-
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -44,17 +41,9 @@ private:
 };
 
 // Runs the action on the modal dialog of type Dialog once its run has begun.
-// The action must end the run (accept, reject or a button).
+// The action must end the run (accept, reject or a button); a dialog that does
+// not open, or stays open, fails the test within the deadline and is closed.
 template <class Dialog> void WhenModal(std::function<void(Dialog&)> action)
 {
-    QTimer::singleShot(0, [action] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "no modal dialog of the expected type";
-            if (QWidget* other = QApplication::activeModalWidget())
-                other->close();
-            return;
-        }
-        action(*dialog);
-    });
+    ModalDialogs::WhenModal<Dialog>(std::move(action), 0);
 }

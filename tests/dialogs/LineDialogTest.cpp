@@ -158,12 +158,10 @@ TEST(LineDialog, ColourDialogKeepsItsOwnCustomColoursForUnusualColours)
     EXPECT_FALSE(CPlotColorDialog::IsBasicColor(0x010101));
 
     const QColor shared = QColorDialog::customColor(0);
-    QTimer::singleShot(0, [] {
-        auto* shown = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->windowTitle(), QStringLiteral("線色の設定"));
+    WhenModal<QColorDialog>([](QColorDialog& shown) {
+        EXPECT_EQ(shown.windowTitle(), QStringLiteral("線色の設定"));
         EXPECT_EQ(QColorDialog::customColor(0), QColor(0x56, 0x34, 0x12)) << "lent for the run";
-        shown->reject();
+        shown.reject();
     });
     unusual.m_strCaption = QStringLiteral("線色の設定");
     COLORREF chosen = 0x123456;

@@ -8,6 +8,7 @@
 #include "CProgramShell.h"
 #include "CRegistryStore.h"
 #include "MessageBox.h"
+#include "ModalDialogs.h"
 #include "TempDir.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QFileDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -102,11 +102,10 @@ TEST_F(ProgramShellTest, ASaveForAnotherProgramAsksToGoBackAndOkClosesTheWindow)
         m_app.State().pendingPath = path;
         ASSERT_TRUE(m_shell.NewDocument());
         Frame().show();
-        QTimer::singleShot(0, [goBack] {
-            auto* dialog = qobject_cast<CEntryConfirmDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr) << "the question after the save";
-            dialog->Item<QPushButton>(goBack ? IDOK : IDCANCEL)->click();
-        });
+        ModalDialogs::WhenModal<CEntryConfirmDlg>(
+            "question after the save", [goBack](CEntryConfirmDlg& dialog) {
+                dialog.Item<QPushButton>(goBack ? IDOK : IDCANCEL)->click();
+            });
         ASSERT_TRUE(Frame().OnCommand(57603));
         EXPECT_TRUE(fs::exists(path)) << "saved under the name given with NEW=";
         QCoreApplication::processEvents();
@@ -166,11 +165,8 @@ TEST_F(ProgramShellTest, AnOpenDrawingAskedForAgainComesToTheFrontInsteadOfASeco
             Frame().FindAction(57616)->trigger();
             break;
         case Way::FileOpen:
-            QTimer::singleShot(0, [&c] {
-                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                ASSERT_NE(dialog, nullptr) << "the open dialog";
-                dialog->selectFile(QString::fromStdString(c.spelling));
-                QMetaObject::invokeMethod(dialog, &QDialog::accept);
+            ModalDialogs::WhenModal<QFileDialog>("open dialog", [&c](QFileDialog& dialog) {
+                ModalDialogs::ChooseFile(dialog, QString::fromStdString(c.spelling));
             });
             EXPECT_TRUE(Frame().OnCommand(57601));
             break;

@@ -25,6 +25,7 @@
 #include "IToolCommandUi.h"
 #include "IViewDocument.h"
 #include "KeyboardState.h"
+#include "ModalDialogs.h"
 #include "StoryDisplayRecord.h"
 #include "TempDir.h"
 #include "ToolCursors.h"
@@ -851,14 +852,21 @@ QMenu* ShownPopup()
     return nullptr;
 }
 
-// Runs the action on the popup as soon as it is shown.
-void WhenPopupShown(std::function<void(QMenu&)> action)
+// Runs the action on the popup as soon as it is shown; a popup that does not
+// show in time fails the test, and any popup open then is closed.
+void WhenPopupShown(std::function<void(QMenu&)> action,
+                    QDeadlineTimer deadline = QDeadlineTimer(ModalDialogs::kDeadline))
 {
-    QTimer::singleShot(10, [action] {
-        if (QMenu* popup = ShownPopup())
+    QTimer::singleShot(10, [action, deadline] {
+        if (QMenu* popup = ShownPopup()) {
             action(*popup);
-        else
-            WhenPopupShown(action);
+        } else if (deadline.hasExpired()) {
+            ADD_FAILURE() << "no popup menu shown within the deadline";
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        } else {
+            WhenPopupShown(action, deadline);
+        }
     });
 }
 

@@ -8,6 +8,7 @@
 #include "CRegistryStore.h"
 #include "FrameResources.h"
 #include "MessageBox.h"
+#include "ModalDialogs.h"
 #include "PrinterBlocks.h"
 #include "PrinterDevMode.h"
 #include "TempDir.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -45,15 +45,10 @@ Blocks blocksOf(const char* device, int paper, int orientation)
 // Closes the modal dialog that opens next, recording its title.
 void closeNextDialog(bool accept, QString* title = nullptr)
 {
-    QTimer::singleShot(0, [accept, title] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            closeNextDialog(accept, title);
-            return;
-        }
+    ModalDialogs::WhenModal<QDialog>("printer dialog", [accept, title](QDialog& dialog) {
         if (title)
-            *title = dialog->windowTitle();
-        accept ? dialog->accept() : dialog->reject();
+            *title = dialog.windowTitle();
+        accept ? dialog.accept() : dialog.reject();
     });
 }
 
@@ -85,7 +80,8 @@ TEST_F(PrinterSetupTest, TheSetupShowsThePrinterAndReturnsTheChosenPaperAndOrien
     EXPECT_EQ(PrinterBlocks::Device(dialog.GetDevNames()), "Office");
     EXPECT_EQ(PrinterDevMode::DeviceName(dialog.GetDevMode()), "Office");
     EXPECT_EQ(PrinterDevMode::Get(dialog.GetDevMode(), PrinterDevMode::kPaperSize), 13);
-    EXPECT_EQ(PrinterDevMode::Get(dialog.GetDevMode(), PrinterDevMode::kOrientation), PrinterDevMode::kPortrait);
+    EXPECT_EQ(PrinterDevMode::Get(dialog.GetDevMode(), PrinterDevMode::kOrientation),
+              PrinterDevMode::kPortrait);
 }
 
 TEST_F(PrinterSetupTest, APrinterThatIsGoneOrMismatchedEndsTheRunAtOnce)
@@ -96,7 +92,8 @@ TEST_F(PrinterSetupTest, APrinterThatIsGoneOrMismatchedEndsTheRunAtOnce)
         IPrintDialog::Error error;
     } cases[] = {
         {"gone", blocksOf("Gone", 9, 1), IPrintDialog::Error::PrinterNotFound},
-        {"mismatch", {blocksOf("Office", 9, 1).names, blocksOf("Plotter", 9, 1).mode},
+        {"mismatch",
+         {blocksOf("Office", 9, 1).names, blocksOf("Plotter", 9, 1).mode},
          IPrintDialog::Error::PrinterMismatch},
     };
     for (const auto& c : cases) {
@@ -105,8 +102,8 @@ TEST_F(PrinterSetupTest, APrinterThatIsGoneOrMismatchedEndsTheRunAtOnce)
             QPrinter printer;
             CDlgPrint print(printer);
             CPlotPrintDialog setup;
-            CPrinterChoiceDialog& dialog =
-                printDialog ? static_cast<CPrinterChoiceDialog&>(print) : static_cast<CPrinterChoiceDialog&>(setup);
+            CPrinterChoiceDialog& dialog = printDialog ? static_cast<CPrinterChoiceDialog&>(print)
+                                                       : static_cast<CPrinterChoiceDialog&>(setup);
             dialog.SetPrinter(c.blocks.names, c.blocks.mode);
             EXPECT_EQ(dialog.DoModal(), 0) << "shown without waiting for a user";
             EXPECT_EQ(dialog.GetError(), c.error);

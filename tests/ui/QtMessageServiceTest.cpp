@@ -1,6 +1,7 @@
 #include "CQtMessageService.h"
 #include "CSplashWnd.h"
 #include "MessageBox.h"
+#include "ModalDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,10 +73,8 @@ TEST(QtMessageService, ShowReturnsTheAnswerOfTheButtonPressed)
 {
     CQtMessageService service;
     // Presses the box's "No" once it is up.
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        for (QAbstractButton* button : box->buttons())
+    ModalDialogs::WhenModal<QMessageBox>("message box", [](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons())
             if (CQtMessageService::AnswerOf(button) == IDNO)
                 button->click();
     });
@@ -97,14 +96,14 @@ TEST(QtMessageService, ABoxShownOverTheSplashStaysWhenTheSplashCloses)
     QTimer::singleShot(0, [] { CSplashWnd::HideSplashScreen(); });
     QWidget* owner = nullptr;
     bool boxWasThere = false;
-    QTimer::singleShot(100, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        boxWasThere = box != nullptr;
-        if (!box)
-            return;
-        owner = box->parentWidget();
-        box->buttons().front()->click();
-    });
+    ModalDialogs::WhenModal<QMessageBox>(
+        "message box after the splash closed",
+        [&](QMessageBox& box) {
+            boxWasThere = true;
+            owner = box.parentWidget();
+            box.buttons().front()->click();
+        },
+        100);
     CQtMessageService service;
     EXPECT_EQ(service.Show("連携処理用に必要な情報ファイルが見つかりません。", "Kalvento3", MB_OK), IDOK);
     EXPECT_TRUE(boxWasThere);
@@ -119,11 +118,9 @@ TEST(QtMessageService, AParentThatIsGoneIsNotUsed)
     CQtMessageService service(parent.get());
     parent.reset();
     QWidget* owner = parent.get();
-    QTimer::singleShot(0, [&owner] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        owner = box->parentWidget();
-        box->buttons().front()->click();
+    ModalDialogs::WhenModal<QMessageBox>("message box", [&owner](QMessageBox& box) {
+        owner = box.parentWidget();
+        box.buttons().front()->click();
     });
     EXPECT_EQ(service.Show("本文", "Kalvento3", MB_OK), IDOK);
     EXPECT_EQ(owner, QApplication::activeWindow());

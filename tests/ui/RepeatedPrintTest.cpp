@@ -18,6 +18,7 @@
 #include "DrawingImage.h"
 #include "EditToolRegistry.h"
 #include "ImageCanvasFactory.h"
+#include "ModalDialogs.h"
 #include "OutputToolRegistry.h"
 #include "PlanGenerator.h"
 #include "PlanWorkbench.h"
@@ -26,12 +27,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +38,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -52,34 +52,19 @@ constexpr int kPreviewCommand = 33156;
 constexpr int kAreaPrintCommand = 33186;
 constexpr int kZoomIn = 32788;
 
-// Runs the action on the modal dialog of the type once it is open, before the deadline.
-template <class Dialog>
-void WhenModal(const char* what, std::function<void(Dialog&)> action,
-               QDeadlineTimer deadline = QDeadlineTimer(10000))
+// Answers the print dialog that opens next with OK, a print going to the PDF
+// file. The background picture's box, where it is offered, is ticked or
+// cleared as asked, or left as the dialog shows it.
+void AnswerPrintDialog(const std::string& pdf, std::optional<bool> tickPicture = true)
 {
-    QTimer::singleShot(10, [=] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()))
-            action(*dialog);
-        else if (deadline.hasExpired())
-            ADD_FAILURE() << "no " << what << " opened";
-        else
-            WhenModal(what, action, deadline);
-    });
-}
-
-// Answers the print dialog that opens next with OK, the background picture
-// ticked where one is offered, a print going to the PDF file.
-void AnswerPrintDialog(const std::string& pdf)
-{
-    WhenModal<CDlgPrint>("print dialog", [pdf](CDlgPrint& dialog) {
+    ModalDialogs::WhenModal<CDlgPrint>("print dialog", [pdf, tickPicture](CDlgPrint& dialog) {
         auto* picture = qobject_cast<QCheckBox*>(dialog.Control(CDlgPrint::kPicture));
-        if (picture->isEnabled())
-            picture->setChecked(true);
+        if (picture->isEnabled() && tickPicture)
+            picture->setChecked(*tickPicture);
         if (!pdf.empty()) {
             qobject_cast<QCheckBox*>(dialog.Control(CDlgPrint::kPrintToFile))->setChecked(true);
-            WhenModal<QFileDialog>("file dialog", [pdf](QFileDialog& files) {
-                files.selectFile(QString::fromStdString(pdf));
-                QMetaObject::invokeMethod(&files, "accept");
+            ModalDialogs::WhenModal<QFileDialog>("file dialog for the PDF", [pdf](QFileDialog& files) {
+                ModalDialogs::ChooseFile(files, QString::fromStdString(pdf));
             });
         }
         dialog.accept();
@@ -89,7 +74,7 @@ void AnswerPrintDialog(const std::string& pdf)
 // Closes the print preview that opens next once it has drawn its page.
 void ClosePreview()
 {
-    WhenModal<QPrintPreviewDialog>("print preview", [](QPrintPreviewDialog& preview) {
+    ModalDialogs::WhenModal<QPrintPreviewDialog>("print preview", [](QPrintPreviewDialog& preview) {
         preview.findChild<QPrintPreviewWidget*>()->updatePreview();
         preview.reject();
     });
@@ -102,9 +87,11 @@ QImage RenderedPage(const std::string& pdf)
     Shell::Output("pdftoppm -r " + std::to_string(kPageDpi) + " -gray -singlefile " + Shell::Quote(pdf) +
                       " " + Shell::Quote(pdf),
                   &status);
-    return status == 0
-               ? QImage(QString::fromStdString(pdf + ".pgm")).convertToFormat(QImage::Format_Grayscale8)
-               : QImage();
+    if (status != 0) {
+        ADD_FAILURE() << "no page was printed into " << pdf;
+        return QImage();
+    }
+    return QImage(QString::fromStdString(pdf + ".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
 // The number of pixels whose grey differs; every pixel when the sizes differ.
@@ -254,11 +241,12 @@ protected:
 
     std::string File(const std::string& name) const { return workbench.File(name).string(); }
 
-    // Prints (or previews) the whole plan through the print command, as the menu does.
-    QImage Print(CPlotDoc& drawing, CPlotView& view, const std::string& name)
+    // Prints the whole plan through the print command, as the menu does.
+    QImage Print(CPlotDoc& drawing, CPlotView& view, const std::string& name,
+                 std::optional<bool> tickPicture = true)
     {
         const std::string pdf = File(name + ".pdf");
-        AnswerPrintDialog(pdf);
+        AnswerPrintDialog(pdf, tickPicture);
         drawing.SelectTool(&view, kPrintCommand);
         return RenderedPage(pdf);
     }
@@ -370,5 +358,46 @@ TEST_F(RepeatedPrintTest, EveryPrintGivesTheFirstPage)
             << "the image of a zoomed window is the same";
         EXPECT_EQ(DifferingPixels(Print(*drawing, view, tag + "-print5"), first), 0)
             << "a print of a zoomed window is the same";
+    }
+}
+
+// The print dialog's picture box decides whether the background picture is
+// printed, also when it is left as the last print of the view set it; a hidden
+// picture is never printed.
+TEST_F(RepeatedPrintTest, ThePictureIsPrintedWhenItsBoxIsTicked)
+{
+    std::unique_ptr<CPlotDoc> drawing = workbench.NewDocument();
+    CPlan& plan = *drawing->GetPlan();
+    {
+        PlanGenerator generator(plan);
+        CStoryData* story = plan.GetHouse().GetStoryList()->FindByNumber(1);
+        ASSERT_TRUE(story);
+        RoomsOnCalibratedPicture(generator, *story, plan, workbench.File("").string());
+    }
+    CPlotView view(*drawing);
+    view.resize(640, 480);
+    view.show();
+    view.OnInitialUpdate();
+
+    const struct {
+        const char* what;
+        bool shown;
+        std::optional<bool> tick; // nothing: the box as the dialog shows it
+        bool printed;
+    } prints[] = {
+        {"ticked", true, true, true},
+        {"cleared", true, false, false},
+        {"left cleared", true, std::nullopt, false},
+        {"ticked again", true, true, true},
+        {"left ticked", true, std::nullopt, true},
+        {"hidden, the box left ticked", false, std::nullopt, false},
+    };
+    int index = 0;
+    for (const auto& p : prints) {
+        SCOPED_TRACE(p.what);
+        plan.GetSketchBitmap().SetVisible(p.shown);
+        const QImage page = Print(*drawing, view, "picture" + std::to_string(index++), p.tick);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(PicturePixels(page) > 1000, p.printed);
     }
 }
