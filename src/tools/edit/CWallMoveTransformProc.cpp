@@ -571,17 +571,6 @@ std::vector<CArchiBase*> CWallMoveTransformProc::aliveNear(IToolView* view, int 
     return HouseElementIndex::AliveChildren(plan->GetHouse(), query);
 }
 
-std::vector<CFittingEx*> CWallMoveTransformProc::aliveFittingsNear(IToolView* view, CArchiBase& element)
-{
-    std::vector<CFittingEx*> fittings;
-    CVector2F low, high;
-    HouseElementIndex::BoxOf(element, low, high);
-    for (CArchiBase* child : aliveNear(view, kTypeFitting, low, high))
-        if (auto* fitting = dynamic_cast<CFittingEx*>(child))
-            fittings.push_back(fitting);
-    return fittings;
-}
-
 // A fitting left on no wall stood on one the step erased: only those near
 // such walls are looked at, and the walls they stood on are those of the
 // house at the step's start.

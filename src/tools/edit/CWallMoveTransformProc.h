@@ -67,10 +67,9 @@ private:
     // the wall's ends at its tail could go.
     std::vector<CVector2F> startingAtWall(std::vector<CVector2F> points) const;
     // The alive elements of the type on the view's story that the house's
-    // index finds near the box, and the fittings near the element.
+    // index finds near the box.
     std::vector<CArchiBase*> aliveNear(IToolView* view, int type, const CVector2F& low,
                                        const CVector2F& high);
-    std::vector<CFittingEx*> aliveFittingsNear(IToolView* view, CArchiBase& element);
     // The alive fittings that stood on a wall at the open step's start and lie
     // near a wall it erased.
     std::vector<CFittingEx*> fittingsOnErasedWalls(IToolView* view, CHouseEditor& history);
