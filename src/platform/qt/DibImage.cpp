@@ -175,6 +175,12 @@ public:
                             static_cast<size_t>(m_width) * sizeof(QRgb));
                 continue;
             }
+            // Shown smaller from the bitmap's own rows, only the pixels written are converted.
+            if (m_columnsReduced && !m_converted) {
+                writeDarkestColumns(
+                    rows.end - rows.first > 1 ? darkestBytes(rows, darkest) : ownLine(rows.first), line);
+                continue;
+            }
             const QRgb* source = rows.end - rows.first > 1 ? darkestRow(rows, convertedRow, darkest)
                                                            : sourceRow(rows.first, convertedRow);
             if (m_columnsReduced)
@@ -202,6 +208,17 @@ private:
     const QRgb* darkestRow(PixelSpan rows, std::vector<QRgb>& convertedRow,
                            std::vector<std::uint8_t>& darkest) const
     {
+        const std::uint8_t* bytes = darkestBytes(rows, darkest);
+        if (m_converted)
+            return reinterpret_cast<const QRgb*>(bytes);
+        convertPixels(bytes, m_span, convertedRow.data());
+        return convertedRow.data();
+    }
+
+    // The same in the form the rows are kept in: 32-bit pixels of the
+    // converted copy, or the bitmap's own blue, green and red bytes.
+    const std::uint8_t* darkestBytes(PixelSpan rows, std::vector<std::uint8_t>& darkest) const
+    {
         const size_t bytes = (m_converted ? 4 : 3) * static_cast<size_t>(m_span);
         const auto line = [this](int fromTop) {
             return m_converted ? reinterpret_cast<const std::uint8_t*>(convertedLine(fromTop))
@@ -210,10 +227,7 @@ private:
         darkest.assign(line(rows.first), line(rows.first) + bytes);
         for (int row = rows.first + 1; row < rows.end; ++row)
             keepDarkerBytes(darkest.data(), line(row), bytes);
-        if (m_converted)
-            return reinterpret_cast<const QRgb*>(darkest.data());
-        convertPixels(darkest.data(), m_span, convertedRow.data());
-        return convertedRow.data();
+        return darkest.data();
     }
 
     int memoryRow(int fromTop) const { return m_bitmap.height > 0 ? m_bitmap.Rows() - 1 - fromTop : fromTop; }
@@ -225,6 +239,23 @@ private:
     {
         return m_bitmap.bits + static_cast<size_t>(memoryRow(fromTop)) * m_bitmap.RowBytes() +
                3 * static_cast<size_t>(m_firstColumn);
+    }
+
+    // The same from blue, green and red bytes.
+    void writeDarkestColumns(const std::uint8_t* source, QRgb* line) const
+    {
+        for (int x = 0; x < m_width; ++x) {
+            const PixelSpan& columns = m_columns[static_cast<size_t>(x)];
+            std::uint8_t blue = 255, green = 255, red = 255;
+            const std::uint8_t* end = source + 3 * static_cast<size_t>(columns.end);
+            for (const std::uint8_t* pixel = source + 3 * static_cast<size_t>(columns.first); pixel < end;
+                 pixel += 3) {
+                blue = std::min(blue, pixel[0]);
+                green = std::min(green, pixel[1]);
+                red = std::min(red, pixel[2]);
+            }
+            line[x] = qRgb(red, green, blue);
+        }
     }
 
     void writeDarkestColumns(const QRgb* source, QRgb* line) const
