@@ -157,7 +157,8 @@ TEST(JpegFile, FailuresAndTheirMessages)
          nullptr},
         {"file cannot be created",
          [&] { return WriteJpegFile(dir.file("no/such/dir.jpg"), rgb.data(), 4, 4, 1, 75, 0); },
-         {"JpegFile :\nCan't open " + dir.file("no/such/dir.jpg").string() + "\n書き込む先のフォルダがありません"},
+         {"JpegFile :\nCan't open " + dir.file("no/such/dir.jpg").string() +
+          "\n書き込む先のフォルダがありません"},
          "Kalvento3"},
         // A device is never written over, not even one that takes every byte.
         {"device",

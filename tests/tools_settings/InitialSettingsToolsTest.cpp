@@ -154,7 +154,8 @@ TEST_F(InitialSettingsToolsTest, ExportProposesKalventoAndWritesEveryGroup)
 
     dialogs.chosenPath = (elsewhere / "no/folder/out.ini").string();
     bench.Start(kExport);
-    EXPECT_EQ(LastMessage(), "ファイルの書き込みに失敗しました\n" + dialogs.chosenPath + "（書き込む先のフォルダがありません）");
+    EXPECT_EQ(LastMessage(), "ファイルの書き込みに失敗しました\n" + dialogs.chosenPath +
+                                 "（書き込む先のフォルダがありません）");
 }
 
 TEST_F(InitialSettingsToolsTest, TheDrawingDefaultsCommandOpensTheSheetOverBothHolders)

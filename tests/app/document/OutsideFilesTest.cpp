@@ -1,8 +1,10 @@
 #include "CCellLib.h"
 #include "CEnvData.h"
+#include "CImageBitmap.h"
 #include "CLibrary.h"
 #include "CPropertyLink.h"
 #include "CRoomDataList.h"
+#include "CSketchBitmap.h"
 #include "CUserSizeList.h"
 #include "DocumentTestSupport.h"
 #include "InitialFile.h"
@@ -11,6 +13,7 @@
 #include "PrivateProfile.h"
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,5 +102,35 @@ TEST_F(DocumentTest, SettingsAndLibraryReadersPassOverFilesThatAreNoRegularFileO
                 EXPECT_LT(largest.Bytes(), kSmallAllocation);
             }
         }
+    }
+}
+
+// A drawing whose background picture has become a FIFO, a folder or a device
+// still opens, without the picture, and says once which file and why.
+TEST_F(DocumentTest, ADrawingWhosePictureCannotBeUsedOpensAndSaysWhy)
+{
+    namespace fs = std::filesystem;
+    const fs::path picture = temp.file("scan.bmp");
+    CImageBitmap pixels;
+    ASSERT_TRUE(pixels.Attach(2, 2, std::vector<uint8_t>(CImageBitmap::Stride(2) * 2, 0x80)));
+    ASSERT_TRUE(pixels.SaveBmp(picture.string(), 2835));
+    auto drawing = NewDrawing();
+    ASSERT_TRUE(drawing->GetPlan()->GetSketchBitmap().LoadImage(picture.string()));
+    ASSERT_TRUE(drawing->DoSave(Path("traced.ZCG")));
+    const std::function<void()> replacements[] = {
+        [&] { ASSERT_EQ(::mkfifo(picture.c_str(), 0600), 0); },
+        [&] { fs::create_directories(picture); },
+        [&] { fs::create_symlink("/dev/zero", picture); },
+    };
+    for (const auto& replace : replacements) {
+        fs::remove(picture);
+        replace();
+        messages.Clear();
+        auto reopened = Open(temp.file("traced.ZCG"));
+        EXPECT_TRUE(opened);
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_EQ(messages.Boxes()[0].text, "背景画像を表示できません。背景画像なしで開きます。\n" +
+                                                picture.string() +
+                                                " は通常のファイルではないため開けません。");
     }
 }

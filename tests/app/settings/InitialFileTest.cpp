@@ -280,7 +280,8 @@ TEST_F(InitialFileTest, SettingsWrittenBackUnchangedLeaveTheFileAsItWas)
     ASSERT_TRUE(ReadInitialFile(*holder, true));
     for (int time = 0; time < 2; ++time) {
         ASSERT_TRUE(WriteInitialFile(*holder, path));
-        const std::vector<std::string> written = FileLines(path), expected = SplitLines(Cp932::ToUtf8(*original));
+        const std::vector<std::string> written = FileLines(path),
+                                       expected = SplitLines(Cp932::ToUtf8(*original));
         for (size_t i = 0; i < std::max(written.size(), expected.size()); ++i)
             EXPECT_EQ(i < written.size() ? written[i] : "", i < expected.size() ? expected[i] : "")
                 << "line " << i << ", write " << time;

@@ -161,7 +161,8 @@ TEST_F(PlotAppStartupTest, UnreadableInitialFileIsReportedAndTheBuiltInTextRead)
                   "環境設定ファイルを読み込むことができませんでした。初期値で起動します。\n", 0),
               0u)
         << m_messages.Boxes()[0].text;
-    EXPECT_NE(m_messages.Boxes()[0].text.find("Kalvento.ini は環境設定ファイルではありません"), std::string::npos)
+    EXPECT_NE(m_messages.Boxes()[0].text.find("Kalvento.ini は環境設定ファイルではありません"),
+              std::string::npos)
         << "names the file and why: " << m_messages.Boxes()[0].text;
     // The user's file fails; the built-in text is then read into both holders
     // from one temporary file, which is gone afterwards.
