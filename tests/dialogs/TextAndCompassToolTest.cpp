@@ -5,24 +5,31 @@
 #include "CDrawText.h"
 #include "CDrawTextDlg.h"
 #include "CEnvData.h"
+#include "CFilePlaneSaveProc.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
+#include "CMessageService.h"
 #include "CRecordingDC.h"
+#include "CRoomNameDlg.h"
 #include "CTextPropPage.h"
 #include "CToolDialogs.h"
 #include "CViewTransform.h"
 #include "DialogTestSupport.h"
 #include "DraftTestBed.h"
+#include "EditToolRegistry.h"
 #include "ModelServices.h"
 #include "OutputToolRegistry.h"
 #include "SettingsToolRegistry.h"
 #include "ToolMessages.h"
+#include "WhiteCanvas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -105,6 +112,30 @@ protected:
             found.push_back(static_cast<CArchiCompass*>(element));
         return found;
     }
+};
+
+// Passes each message box on to the bed's headless service and runs an action
+// while it is shown; the bed's service is put back at the end.
+class MessageWatch : public CMessageService {
+public:
+    MessageWatch(CHeadlessMessages& messages, std::function<void()> whileShown)
+        : m_messages(messages), m_whileShown(std::move(whileShown))
+    {
+        CMessageService::Install(this);
+    }
+    ~MessageWatch() override { CMessageService::Install(&m_messages); }
+    MessageWatch(const MessageWatch&) = delete;
+    MessageWatch& operator=(const MessageWatch&) = delete;
+
+    int Show(const std::string& text, const std::string& caption, unsigned style) override
+    {
+        m_whileShown();
+        return m_messages.Show(text, caption, style);
+    }
+
+private:
+    CHeadlessMessages& m_messages;
+    std::function<void()> m_whileShown;
 };
 
 } // namespace
@@ -341,42 +372,33 @@ TEST_F(CompassToolTest, ItsMenuStepsBackAndShowsTheViewCommandsWithoutTheSelectT
     EXPECT_EQ(Step(), 0) << "the right click enters no point";
 }
 
-// While a dialog asks for settings the bar asks for no point; once it has
-// closed, it shows what the tool then current asks for, or nothing when the
-// dialog's command was the only tool.
+// While a dialog asks for settings or a name, or a message tells what was
+// done, the bar asks for no point; once it has closed, it shows what the tool
+// then current asks for, or nothing when the dialog's command was the only tool.
 TEST_F(CompassToolTest, TheStatusBarAsksForNoPointWhileADialogIsOpenAndForWhatTheToolAsksAfter)
 {
     RegisterOutputTools();
     RegisterSettingsTools();
+    RegisterEditTools(); // links the room tool in, and the select tool that follows an export
     constexpr const char* kCompassPrompt = "配置基準点を指定してください。";
     constexpr const char* kSettingsPrompt = "必要な項目を設定してください。";
-    const struct Case {
-        const char* name;
-        int command;
-        const char* whileOpen;
-        const char* after;
-    } cases[] = {
-        {"方位計", 33160, "", kCompassPrompt},
-        {"壁設定 (over the compass)", 33176, kSettingsPrompt, ""},
-        {"画像設定 (over the compass)", 33179, kSettingsPrompt, ""},
-        {"印刷 (over the compass)", 33155, "", kCompassPrompt},
-        {"印刷ﾌﾟﾚﾋﾞｭｰ (over the compass)", 33156, "", kCompassPrompt},
-    };
-    std::string seen = "<no dialog>";
-    m_view.whilePrintDialogOpen = [&] { seen = m_document.Pane(1); };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.command != 33160) {
+    constexpr const char* kRoomPrompt = "矩形の一つ目の頂点を指定してください。";
+    constexpr const char* kSelectPrompt = "部材を選択して下さい。";
+    std::string seen;
+    const auto seeWhenOpen = [&] { seen = m_document.Pane(1); };
+    m_view.whilePrintDialogOpen = seeWhenOpen;
+    MessageWatch messages(m_messages, seeWhenOpen);
+    const auto overTheCompass = [this](int command) {
+        return [this, command] {
             WhenModal<CCompassDlg>([](CCompassDlg& dialog) { dialog.accept(); });
             Start(33160);
-        }
-        seen = "<no dialog>";
-        if (c.command == 33160)
-            WhenModal<CCompassDlg>([&](CCompassDlg& dialog) {
-                seen = m_document.Pane(1);
-                dialog.accept();
-            });
-        else if (c.command != 33155 && c.command != 33156)
+            Start(command);
+        };
+    };
+    const auto settingsPage = [&](int command) {
+        return [&, command] {
+            WhenModal<CCompassDlg>([](CCompassDlg& dialog) { dialog.accept(); });
+            Start(33160);
             WhenModal<QDialog>([&](QDialog& dialog) {
                 seen = m_document.Pane(1);
                 dialog.accept();
@@ -385,8 +407,69 @@ TEST_F(CompassToolTest, TheStatusBarAsksForNoPointWhileADialogIsOpenAndForWhatTh
                 if (dialog.isVisible())
                     dialog.reject();
             });
-        Start(c.command);
+            Start(command);
+        };
+    };
+    const struct Case {
+        const char* name;
+        std::function<void()> run;
+        const char* whileOpen;
+        const char* after;
+    } cases[] = {
+        {"方位計",
+         [&] {
+             WhenModal<CCompassDlg>([&](CCompassDlg& dialog) {
+                 seen = m_document.Pane(1);
+                 dialog.accept();
+             });
+             Start(33160);
+         },
+         "", kCompassPrompt},
+        {"壁設定 (over the compass)", settingsPage(33176), kSettingsPrompt, ""},
+        {"画像設定 (over the compass)", settingsPage(33179), kSettingsPrompt, ""},
+        {"印刷 (over the compass)", overTheCompass(33155), "", kCompassPrompt},
+        {"印刷ﾌﾟﾚﾋﾞｭｰ (over the compass)", overTheCompass(33156), "", kCompassPrompt},
+        {"台所 四角形, its name asked once both corners are given",
+         [&] {
+             // Placing again keeps the room tool, whose first corner is asked for next.
+             m_document.continuousPlacement = true;
+             m_palette.Press(2, 2, 0, "台所");
+             Start(32774);
+             Click(0, 0);
+             WhenModal<CRoomNameDlg>([&](CRoomNameDlg& dialog) {
+                 seen = m_document.Pane(1);
+                 dialog.accept();
+             });
+             Click(3640, 2730);
+         },
+         "", kRoomPrompt},
+        {"画像形式で保存, the message that it was saved",
+         [&] {
+             m_document.continuousPlacement = false;
+             AddCompass(1); // something to export
+             CEnvData& env = m_app->GetEnvData();
+             env.ImageFolder = m_temp.path().string() + "/";
+             env.ImageExtension = "JPG";
+             env.ImagePixels = 350;
+             env.ImageDpi = 72;
+             m_view.canvasFactory = [](int width, int height) {
+                 return std::make_unique<WhiteCanvas>(width, height);
+             };
+             WhenModal<QFileDialog>([&](QFileDialog& files) {
+                 files.selectFile(QString::fromStdString(m_temp.path().string() + "/plan.jpg"));
+                 QMetaObject::invokeMethod(&files, "accept");
+             });
+             Start(32876);
+         },
+         "", kSelectPrompt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen = "<no dialog>";
+        c.run();
         EXPECT_EQ(seen, c.whileOpen) << "while the dialog is open";
         EXPECT_EQ(m_document.Pane(1), c.after) << "after it closed";
     }
+    ASSERT_FALSE(m_messages.Boxes().empty());
+    EXPECT_EQ(m_messages.Boxes().back().text, CFilePlaneSaveProc::kSavedMessage);
 }

@@ -353,9 +353,12 @@ bool CRoomProc::RunNameDialog(int category, int sizeButton, int inputMode)
 {
     std::string name;
     m_bDialogOpen = true;
+    // The dialog asks for a name, not for the point the step stands at.
+    writePane(GetPromptPane(), {});
     IToolDialogs* dialogs = GetToolDialogs();
     int result = dialogs ? dialogs->RunRoomNameDialog(category, sizeButton, inputMode, name) : -1;
     m_bDialogOpen = false;
+    writePrompt();
     if (result == -1)
         return false;
     CPlotApp* app = GetPlotApp();

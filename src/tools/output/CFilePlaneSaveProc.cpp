@@ -125,9 +125,14 @@ void CFilePlaneSaveProc::ExportPlanImage(IToolView* view, const CVector2F& first
     const std::string folder = ImageExportFolder(settings.folder);
     if (!dialogs || !dialogs->ChooseImageFile(settings.format, view->GetDocumentFileTitle(), folder, m_path))
         return;
-    NextStep();
-    if (showSettingsPage && !dialogs->RunImageSetupPage(settings))
-        return;
+    // Only the settings page asks for something; the message that follows asks for nothing.
+    if (showSettingsPage) {
+        NextStep();
+        const bool accepted = dialogs->RunImageSetupPage(settings);
+        writePane(GetPromptPane(), {});
+        if (!accepted)
+            return;
+    }
     if (const std::string refusal = sizeRefusal(first, second, settings); !refusal.empty()) {
         KvMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
         return;
