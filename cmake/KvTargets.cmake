@@ -36,8 +36,9 @@ function(kv_folder_library target)
 endfunction()
 
 # The seconds a test may take before ctest ends it as failed: a test that
-# hangs fails within this instead of running until CI's own limit. The slowest
-# ordinary test takes about a tenth of it under the sanitizers on two cores.
+# hangs fails within this instead of running until CI's own limit. The repeated
+# print test, among the slowest, takes about a minute under the sanitizers on
+# a heavily loaded machine.
 set(KV_TEST_TIMEOUT 300)
 
 # One test program per test folder, made of every .cpp in it. Only test
