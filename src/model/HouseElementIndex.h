@@ -21,15 +21,15 @@ class CStoryData;
 // every child whose erased flag or story changed; a change of its child list
 // made behind its back (seen by the list's version) rebuilds it whole.
 //
-// While an edit step is open, near and area questions go through a grid of
-// element boxes, built at the first such question and from then on kept up
-// by the edits: the elements a step adds, records or changes are looked at
-// one by one while it is open and take their new place in the grid when it
-// ends; the others keep their geometry, as the undo history needs, and
-// elements coming or going (an undo, a redo) enter or leave the grid at once.
+// Near and area questions go through a grid of element boxes, built at the
+// first such question and from then on kept up by the edits: the elements a
+// step adds, records or changes are looked at one by one while it is open and
+// take their new place in the grid when it ends; the others keep their
+// geometry, as the undo history needs, and elements coming or going (an undo,
+// a redo, one added outside a step) enter or leave the grid at once, so the
+// searches a tool makes before its step opens are served by it too.
 // A step in which the index itself is built whole (what it changed before is
 // then unknown) goes without the grid.
-// Outside a step every alive element of the asked types is a candidate.
 //
 // Answers are candidates, in house order: callers still apply their exact test.
 class HouseElementIndex {
