@@ -95,11 +95,11 @@ public:
     // stories and types has the same answer.
     std::uint64_t MembershipVersion();
 
-    // How many elements the index has looked at for the questions asked while
-    // an edit step was open: the candidates it answered and the elements it
-    // walked to build itself or its grid. The work of a step in elements,
-    // which must not grow with the plan.
-    std::uint64_t ElementsLookedAtInSteps() const { return m_lookedAtInSteps; }
+    // How many elements the index has looked at for the questions asked: the
+    // candidates it answered and the elements it walked to build itself or its
+    // grid. The work of a step in elements, the searches its tool makes before
+    // the step opens included, which must not grow with the plan.
+    std::uint64_t ElementsLookedAt() const { return m_lookedAt; }
 
     // The box of a polyline's points, and of an element (outline and extents).
     static bool BoxOf(const CPolylist2F& points, CVector2F& minimum, CVector2F& maximum);
@@ -155,11 +155,7 @@ private:
     void moveInGrid(CArchiBase* element, Slot& slot);
     static bool cellRange(const CVector2F& minimum, const CVector2F& maximum, std::int64_t range[4]);
     static std::int64_t cellKey(std::int64_t x, std::int64_t y);
-    void lookedAt(size_t count)
-    {
-        if (m_step)
-            m_lookedAtInSteps += count;
-    }
+    void lookedAt(size_t count) { m_lookedAt += count; }
 
     CArchiList& m_children;
     bool m_built = false;
@@ -177,7 +173,7 @@ private:
     std::vector<CArchiBase*> m_changedInStep;
     std::uint64_t m_walks = 0;
     std::uint64_t m_membershipVersion = 0;
-    std::uint64_t m_lookedAtInSteps = 0;
+    std::uint64_t m_lookedAt = 0;
     // Kept between questions to spare the allocations.
     std::vector<Ranked> m_found;
 };
