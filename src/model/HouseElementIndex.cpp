@@ -29,7 +29,7 @@ HouseElementIndex::~HouseElementIndex() = default;
 
 bool HouseElementIndex::IsGridType(int type)
 {
-    return type == kTypeRoom || type == kTypeWall || type == kTypeFitting;
+    return type == kTypeRoom || type == kTypeWall || type == kTypeFitting || type == kTypeFixture;
 }
 
 // --- keeping in step -------------------------------------------------------------
