@@ -29,7 +29,7 @@ HouseElementIndex::~HouseElementIndex() = default;
 
 bool HouseElementIndex::IsGridType(int type)
 {
-    return type == kTypeRoom || type == kTypeWall || type == kTypeFitting;
+    return type == kTypeRoom || type == kTypeWall || type == kTypeFitting || type == kTypeFixture;
 }
 
 // --- keeping in step -------------------------------------------------------------
@@ -322,7 +322,7 @@ bool HouseElementIndex::wanted(const BucketKey& key, const Bucket& bucket, const
 void HouseElementIndex::addCandidates(const BucketKey& key, Bucket& bucket, const Query& query,
                                       std::vector<Ranked>& out)
 {
-    if (query.hasBox && m_step && m_step != m_stepWithoutGrid && IsGridType(key.second)) {
+    if (query.hasBox && (!m_step || m_step != m_stepWithoutGrid) && IsGridType(key.second)) {
         addGridCandidates(key, bucket, query, out);
         return;
     }
@@ -346,8 +346,8 @@ void HouseElementIndex::addGridCandidates(const BucketKey& key, Bucket& bucket, 
         auto slot = m_slots.find(element);
         if (slot == m_slots.end() || !slot->second.listed || slot->second.bucket != key)
             return;
-        // The grid's box of a changed element is out of date.
-        if (fromGrid && slot->second.changedInStep == m_step)
+        // The grid's box of an element changed in the open step is out of date.
+        if (fromGrid && m_step && slot->second.changedInStep == m_step)
             return;
         out.emplace_back(slot->second.order, element);
     };

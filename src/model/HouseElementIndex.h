@@ -21,15 +21,15 @@ class CStoryData;
 // every child whose erased flag or story changed; a change of its child list
 // made behind its back (seen by the list's version) rebuilds it whole.
 //
-// While an edit step is open, near and area questions go through a grid of
-// element boxes, built at the first such question and from then on kept up
-// by the edits: the elements a step adds, records or changes are looked at
-// one by one while it is open and take their new place in the grid when it
-// ends; the others keep their geometry, as the undo history needs, and
-// elements coming or going (an undo, a redo) enter or leave the grid at once.
+// Near and area questions go through a grid of element boxes, built at the
+// first such question and from then on kept up by the edits: the elements a
+// step adds, records or changes are looked at one by one while it is open and
+// take their new place in the grid when it ends; the others keep their
+// geometry, as the undo history needs, and elements coming or going (an undo,
+// a redo, one added outside a step) enter or leave the grid at once, so the
+// searches a tool makes before its step opens are served by it too.
 // A step in which the index itself is built whole (what it changed before is
 // then unknown) goes without the grid.
-// Outside a step every alive element of the asked types is a candidate.
 //
 // Answers are candidates, in house order: callers still apply their exact test.
 class HouseElementIndex {
@@ -95,11 +95,11 @@ public:
     // stories and types has the same answer.
     std::uint64_t MembershipVersion();
 
-    // How many elements the index has looked at for the questions asked while
-    // an edit step was open: the candidates it answered and the elements it
-    // walked to build itself or its grid. The work of a step in elements,
-    // which must not grow with the plan.
-    std::uint64_t ElementsLookedAtInSteps() const { return m_lookedAtInSteps; }
+    // How many elements the index has looked at for the questions asked: the
+    // candidates it answered and the elements it walked to build itself or its
+    // grid. The work of a step in elements, the searches its tool makes before
+    // the step opens included, which must not grow with the plan.
+    std::uint64_t ElementsLookedAt() const { return m_lookedAt; }
 
     // The box of a polyline's points, and of an element (outline and extents).
     static bool BoxOf(const CPolylist2F& points, CVector2F& minimum, CVector2F& maximum);
@@ -155,11 +155,7 @@ private:
     void moveInGrid(CArchiBase* element, Slot& slot);
     static bool cellRange(const CVector2F& minimum, const CVector2F& maximum, std::int64_t range[4]);
     static std::int64_t cellKey(std::int64_t x, std::int64_t y);
-    void lookedAt(size_t count)
-    {
-        if (m_step)
-            m_lookedAtInSteps += count;
-    }
+    void lookedAt(size_t count) { m_lookedAt += count; }
 
     CArchiList& m_children;
     bool m_built = false;
@@ -177,7 +173,7 @@ private:
     std::vector<CArchiBase*> m_changedInStep;
     std::uint64_t m_walks = 0;
     std::uint64_t m_membershipVersion = 0;
-    std::uint64_t m_lookedAtInSteps = 0;
+    std::uint64_t m_lookedAt = 0;
     // Kept between questions to spare the allocations.
     std::vector<Ranked> m_found;
 };

@@ -76,8 +76,8 @@ struct IndexFixture {
                 << when << ", question " << i;
     }
 
-    // Inside a step: every alive element of the grid types whose box meets the
-    // box is a candidate, and every candidate is alive, in house order.
+    // Every alive element of the grid types whose box meets the box is a
+    // candidate, and every candidate is alive, in house order.
     void expectBoxAnswered(CStoryData* story, CVector2F minimum, CVector2F maximum, const std::string& when)
     {
         Query query;
@@ -220,20 +220,26 @@ TEST(HouseElementIndex, GridFindsEveryElementTheBoxMeets)
 }
 
 // The grid outlives its step: what a step moved or added, and what an undo
-// takes away, is found where it is, or no more, in the steps after.
+// takes away, is found where it is, or no more, in the steps after and in
+// the questions asked between steps, as a tool asks before its step opens.
 TEST(HouseElementIndex, GridFollowsTheEditsOfEveryStep)
 {
     const double cell = HouseElementIndex::kCellSize;
     IndexFixture f;
+    const int types[] = {kTypeRoom, kTypeWall, kTypeFixture};
     for (int i = 0; i < 30; ++i)
-        f.add(i % 2 ? kTypeWall : kTypeRoom, f.first, i * 1000.0, 0, i * 1000.0 + 900, 2000);
+        f.add(types[i % 3], f.first, i * 1000.0, 0, i * 1000.0 + 900, 2000);
     f.expectInStep("before the steps");
     const auto expectEverywhere = [&](const std::string& when) {
-        ASSERT_TRUE(f.history.BeginStep(when));
-        for (double x = -cell; x <= 9 * cell; x += cell / 2)
-            for (double y = -cell; y <= 2 * cell; y += cell / 2)
-                f.expectBoxAnswered(f.first, {x, y}, {x + 100, y + 100}, when);
-        f.history.EndStep();
+        for (bool inStep : {false, true}) {
+            ASSERT_TRUE(!inStep || f.history.BeginStep(when));
+            for (double x = -cell; x <= 9 * cell; x += cell / 2)
+                for (double y = -cell; y <= 2 * cell; y += cell / 2)
+                    f.expectBoxAnswered(f.first, {x, y}, {x + 100, y + 100},
+                                        when + (inStep ? ", in a step" : ", between steps"));
+            if (inStep)
+                f.history.EndStep();
+        }
     };
     expectEverywhere("the first step");
 
@@ -252,6 +258,10 @@ TEST(HouseElementIndex, GridFollowsTheEditsOfEveryStep)
     ASSERT_TRUE(f.history.Undo());
     ASSERT_FALSE(added->IsAlive());
     expectEverywhere("after the undo");
+
+    // Added outside a step, as a drawing's elements are read in.
+    f.add(kTypeFixture, f.first, 3 * cell, -500, 3 * cell + 600, 400);
+    expectEverywhere("after an element came outside a step");
 }
 
 } // namespace

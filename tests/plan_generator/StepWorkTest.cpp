@@ -1,7 +1,7 @@
 // An edit step looks at what lies near what it changes: the elements that
-// placing a room or moving a wall has the house's index look at in its step
-// stay about the same whether the plan holds 20 rooms a story or 16 times as
-// many.
+// placing a room or moving a wall has the house's index look at, in its step
+// and in the searches its tool makes before, stay about the same whether the plan holds 20 rooms a story or
+// 16 times as many.
 #include "CArchiBase.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
@@ -62,9 +62,9 @@ protected:
         EXPECT_EQ(history.GetUndoList()->GetCount(), steps + 1) << what << " made no step";
         EXPECT_TRUE(history.Undo()) << what;
         HouseElementIndex& index = *plan.GetHouse().GetElementIndex();
-        const std::uint64_t before = index.ElementsLookedAtInSteps();
+        const std::uint64_t before = index.ElementsLookedAt();
         edit();
-        const std::uint64_t count = index.ElementsLookedAtInSteps() - before;
+        const std::uint64_t count = index.ElementsLookedAt() - before;
         EXPECT_EQ(history.GetUndoList()->GetCount(), steps + 1) << what << " made no step the second time";
         EXPECT_TRUE(history.Undo()) << what;
         return count;

@@ -452,7 +452,8 @@ bool CRoomProc::IsAlreadyThere(IToolView* view, CRoomEx& room)
     CStoryData* story = ToolStory(view);
     if (!plan || !story)
         return false;
-    HouseElementIndex::Query query;
+    // A room with the same corners lies where the new room's corners are.
+    HouseElementIndex::Query query = HouseElementIndex::NearPoints(room.GetOutline());
     query.story = story;
     query.type = [](int type) { return type == kTypeRoom; };
     for (CArchiBase* element : HouseElementIndex::AliveChildren(plan->GetHouse(), query)) {
