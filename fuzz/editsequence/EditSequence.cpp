@@ -267,17 +267,28 @@ void EditSequence::drawObliqueWall()
     m_session.DrawWall(a, b);
 }
 
+// A place along a wall in eighths of its length, ends included.
+double EditSequence::eighthOfByte()
+{
+    return (next() % 9) / 8.0;
+}
+
+CVector2F EditSequence::pointAlong(const CVector2F& start, const CVector2F& end, double fraction)
+{
+    return start + (end - start) * fraction;
+}
+
 void EditSequence::cutOut()
 {
     CWallEx* wall = wallOfByte();
-    const double from = (next() % 9) / 8.0;
-    const double to = (next() % 9) / 8.0;
+    const double from = eighthOfByte();
+    const double to = eighthOfByte();
     if (!wall)
         return;
     CVector2F start, end;
     wall->GetEndPoints(start, end);
-    const CVector2F a = start + (end - start) * from;
-    const CVector2F b = start + (end - start) * to;
+    const CVector2F a = pointAlong(start, end, from);
+    const CVector2F b = pointAlong(start, end, to);
     log("cut-out of " + pointText(start) + " - " + pointText(end) + " from " + pointText(a) + " to " +
         pointText(b));
     m_session.CutOut(a, b);
@@ -387,14 +398,14 @@ void EditSequence::placeFitting()
 {
     CWallEx* wall = wallOfByte();
     const std::uint8_t choice = next();
-    const double from = (next() % 9) / 8.0;
-    const double to = (next() % 9) / 8.0;
+    const double from = eighthOfByte();
+    const double to = eighthOfByte();
     if (!wall)
         return;
     CVector2F start, end;
     wall->GetEndPoints(start, end);
-    const CVector2F first = start + (end - start) * from;
-    const CVector2F second = start + (end - start) * to;
+    const CVector2F first = pointAlong(start, end, from);
+    const CVector2F second = pointAlong(start, end, to);
     const CVector2F along = end - start;
     const CVector2F side = CVector2F(-along.y, along.x) / along.Length() * ((choice & 2) ? 300.0 : -300.0);
     const bool door = choice & 1;

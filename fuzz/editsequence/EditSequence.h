@@ -121,6 +121,8 @@ private:
     Snapshot snapshot();
     CWallEx* wallOfByte();
     std::uint8_t next();
+    double eighthOfByte();
+    static CVector2F pointAlong(const CVector2F& start, const CVector2F& end, double fraction);
     CVector2F gridPoint(int range);
     void log(const std::string& step);
 

@@ -50,6 +50,15 @@ std::string at(CVector2F point)
     return text.str();
 }
 
+// A stretch named by its two ends in one order, whichever way it was walked.
+std::string stretchText(CVector2F from, CVector2F to)
+{
+    std::string ends[] = {at(from), at(to)};
+    if (ends[1] < ends[0])
+        std::swap(ends[0], ends[1]);
+    return ends[0] + " - " + ends[1];
+}
+
 // Whether the point lies in the wall's body: along its axis, extensions
 // included, and between its two faces.
 bool bodyHolds(CWallEx* wall, const Axis& axis, CVector2F point)
@@ -313,10 +322,8 @@ std::vector<std::string> PlanPromises::OverlappingWalls(const std::vector<CWallE
             if (to - from <= kSame)
                 continue;
             // Named by the stretch, not the walls, which may be replaced by copies.
-            std::string ends[] = {at(first.start + first.along * from), at(first.start + first.along * to)};
-            if (ends[1] < ends[0])
-                std::swap(ends[0], ends[1]);
-            faults.push_back("two walls lie along " + ends[0] + " - " + ends[1]);
+            faults.push_back("two walls lie along " +
+                             stretchText(first.start + first.along * from, first.start + first.along * to));
         }
     }
     return faults;
@@ -468,10 +475,8 @@ std::vector<std::string> PlanPromises::StretchesNotIn(const std::vector<Stretch>
         }
         const CVector2F direction = (stretch.to - stretch.from) / length;
         for (const auto& [from, to] : gaps(known, length, kOnLine)) {
-            std::string ends[] = {at(stretch.from + direction * from), at(stretch.from + direction * to)};
-            if (ends[1] < ends[0])
-                std::swap(ends[0], ends[1]);
-            faults.push_back("no wall along the room edge " + ends[0] + " - " + ends[1]);
+            faults.push_back("no wall along the room edge " +
+                             stretchText(stretch.from + direction * from, stretch.from + direction * to));
         }
     }
     return faults;
