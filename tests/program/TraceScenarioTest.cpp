@@ -89,6 +89,10 @@ ScreenPoint meet(const Line& vertical, const Line& horizontal)
 
 // The middle lines of the four outer walls in the area, each fitted through
 // its middle three fifths, and the corners where they meet.
+// Wider than any wall of the scan on screen, also where a picture shown smaller
+// widens a thin line to every pixel it touches.
+constexpr int kLongestWallRun = 12;
+
 std::optional<Frame> findFrame(const QImage& shot, const QRect& area)
 {
     int left = area.right(), right = area.left(), top = area.bottom(), bottom = area.top();
@@ -114,7 +118,10 @@ std::optional<Frame> findFrame(const QImage& shot, const QRect& area)
             int last = i;
             while (last != to && inkAt(last + step))
                 last += step;
-            samples.push_back({along, (i + last) / 2.0});
+            // A run far longer than a wall is thick follows a wall across
+            // this one (the partition under the top wall): no sample of it.
+            if (std::abs(last - i) <= kLongestWallRun)
+                samples.push_back({along, (i + last) / 2.0});
             return;
         }
     };
