@@ -34,6 +34,15 @@ std::string CBatchShell::sourceProblem() const
            (image ? " はフォルダでも通常の図面ファイルでもありません。" : " はフォルダではありません。");
 }
 
+std::string CBatchShell::destinationFolder() const
+{
+    // One drawing's image goes into a folder, never into the drawing itself.
+    std::error_code error;
+    if (m_message == WM_PLOT_BATCHIMAGE && fs::is_regular_file(WindowsPath::Resolve(m_source), error))
+        return CBatchConverter::SingleFileOutputFolder(m_source, m_destination);
+    return m_destination.empty() ? m_source : m_destination;
+}
+
 int CBatchShell::Run()
 {
     if (const std::string problem = sourceProblem(); !problem.empty()) {
@@ -55,7 +64,7 @@ int CBatchShell::Run()
         return 2;
     }
     const CBatchConverter::Counts& counts = converter.GetCounts();
-    std::cerr << "kalvento3: " << m_source << " から " << m_destination << " への一括変換: 変換 "
+    std::cerr << "kalvento3: " << m_source << " から " << destinationFolder() << " への一括変換: 変換 "
               << counts.converted << " 件、失敗 " << counts.failed << " 件、対象外 " << counts.skipped
               << " 件\n";
     return counts.failed > 0 ? 1 : 0;

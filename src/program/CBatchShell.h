@@ -27,6 +27,8 @@ public:
 private:
     // Why the source cannot be converted; empty when it can.
     std::string sourceProblem() const;
+    // The folder the run writes into, as its summary names it.
+    std::string destinationFolder() const;
 
     CBatchConverter::ProgressOpener m_openProgress;
     int m_message = 0;

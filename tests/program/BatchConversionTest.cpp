@@ -140,3 +140,16 @@ TEST_F(BatchConversionTest, AConversionWithoutSourceIsAWrongCommandLine)
 }
 
 } // namespace
+
+TEST_F(BatchConversionTest, OneDrawingsImageGoesBesideItAndTheSummaryNamesThatFolder)
+{
+    const RunResult result =
+        RunProgram({KV_PROGRAM_PATH, "-Image", "-Sd" + (in() / "a.ZCG").string()},
+                   EnvironmentWith(userEnvironmentWithoutDisplay()), m_home.file("stderr-one.txt"));
+    ASSERT_TRUE(result.exited) << result.errors;
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(identify(in() / "a.JPG"), "JPEG 1");
+    const std::string summary =
+        (in() / "a.ZCG").string() + " から " + in().string() + "/ への一括変換: 変換 1 件";
+    EXPECT_NE(result.errors.find(summary), std::string::npos) << result.errors;
+}
