@@ -90,6 +90,18 @@ std::string CBASEFileDialog::GetPathName() const
     return files.isEmpty() ? std::string() : files.front().toStdString();
 }
 
+void CBASEFileDialog::SelectFilter(int k)
+{
+    const QStringList nameFilters = m_dialog->nameFilters();
+    if (k < 1 || k > nameFilters.size())
+        return;
+    // Qt's dialog may rewrite the name for the new type; the caller's name holds.
+    const QString name = toQString(GetFileNameText());
+    m_dialog->selectNameFilter(nameFilters.at(k - 1));
+    if (auto* edit = m_dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setText(name);
+}
+
 void CBASEFileDialog::OnTypeChange(int k)
 {
     std::string text = FileDialogFilter::TitleOf(GetFileNameText());

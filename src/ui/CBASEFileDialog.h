@@ -37,6 +37,9 @@ public:
     // The chosen file, with its folder.
     std::string GetPathName() const;
 
+    // Shows filter k (counted from 1) as the chosen file type, the name and
+    // the default extension left as they are.
+    void SelectFilter(int k);
     // The file type changed to filter k (counted from 0).
     void OnTypeChange(int k);
 

@@ -1160,6 +1160,7 @@ bool CMainFrame::AskSavePath(const SaveAsRequest& request, std::string& chosenPa
     CSaveFileDialog dialog(false, request.defaultExtension, request.initialName,
                            OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, request.filter, this);
     dialog.Dialog().setWindowTitle(QString::fromStdString(request.title));
+    dialog.SelectFilter(request.filterIndex);
     if (dialog.DoModal() != QDialog::Accepted)
         return false;
     chosenPath = dialog.GetPathName();

@@ -93,6 +93,26 @@ TEST_F(FileDialogTest, SaveDialogRenamesTheFileWhenTheTypeChanges)
     EXPECT_FALSE(dialog.Dialog().testOption(QFileDialog::DontConfirmOverwrite));
 }
 
+// A plain drawing is offered for saving under its own type, as the document asks.
+TEST_F(FileDialogTest, SaveDialogShowsTheTypeItIsGiven)
+{
+    struct Case {
+        const char* name;
+        const char* defExt;
+        int filter;
+    };
+    for (const Case& sample :
+         {Case{"plan.ZCG", "ZCG", 2}, Case{"plan.ZCH", "ZCH", 1}, Case{"plan.ZCG", "ZCG", 9}}) {
+        CSaveFileDialog dialog(false, sample.defExt, sample.name, OFN_HIDEREADONLY, kDrawingFilter);
+        dialog.SelectFilter(sample.filter);
+        const int shown = sample.filter <= 3 ? sample.filter : 1;
+        EXPECT_EQ(dialog.Dialog().selectedNameFilter(), dialog.Dialog().nameFilters().at(shown - 1))
+            << sample.filter;
+        EXPECT_EQ(nameField(dialog), sample.name);
+        EXPECT_EQ(dialog.GetDefExt(), sample.defExt);
+    }
+}
+
 TEST_F(FileDialogTest, OpenDialogKeepsTheNameAndRequiresAnExistingFile)
 {
     CEXTFileDialog dialog(true, "ZCG", "plan.ZCH", OFN_HIDEREADONLY | OFN_CREATEPROMPT | OFN_SHOWHELP,
