@@ -114,11 +114,16 @@ void EditSequence::Play()
 {
     m_startingBytes = snapshot().bytes;
     drawStartingPlan();
-    for (int step = 0; step < kMaxSteps && m_read < m_size; ++step)
+    for (int step = 0; step < kMaxSteps && m_read < m_size && !planTooLargeToGoOn(); ++step)
         playChecked(static_cast<Kind>(next() % static_cast<int>(Kind::Count)),
                     [this](Kind kind) { playStep(kind); });
     checkSaveOpenSave();
     checkUndoEverything();
+}
+
+bool EditSequence::planTooLargeToGoOn()
+{
+    return m_session.Plan().GetHouse().GetChildList()->GetCount() > kMostElements;
 }
 
 // Two rooms side by side with a door between them and a window, drawn with

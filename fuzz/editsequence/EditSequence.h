@@ -26,6 +26,12 @@ class PlanWorkbench;
 class EditSequence {
 public:
     static constexpr int kMaxSteps = 48;
+    // A click picks every element stacked under it, so a copy pasted onto its
+    // source and picked again doubles what lies there with every paste: a
+    // sequence ends once the plan holds this many elements, erased ones
+    // counted, as a step then costs what the plan's size makes it cost, not
+    // what a fault would.
+    static constexpr int kMostElements = 500;
 
     EditSequence(PlanWorkbench& workbench, const std::uint8_t* data, std::size_t size);
 
@@ -34,6 +40,7 @@ public:
     void Play();
 
 private:
+    bool planTooLargeToGoOn();
     // The first ten keep their codes, so that the inputs kept read as before.
     enum class Kind {
         Room,
