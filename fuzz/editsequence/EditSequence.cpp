@@ -119,6 +119,9 @@ void EditSequence::Play()
                     [this](Kind kind) { playStep(kind); });
     checkSaveOpenSave();
     checkUndoEverything();
+    // To compare how inputs read before and after a change of the decoder.
+    if (std::getenv("KV_EDIT_SEQUENCE_STEPS"))
+        printSteps();
 }
 
 // Two rooms side by side with a door between them and a window, drawn with
@@ -656,11 +659,17 @@ void EditSequence::expect(bool holds, const std::string& fault)
 {
     if (holds)
         return;
-    std::fprintf(stderr, "Broken promise: %s\nSteps:\n", fault.c_str());
-    for (const std::string& step : m_log)
-        std::fprintf(stderr, "  %s\n", step.c_str());
+    std::fprintf(stderr, "Broken promise: %s\n", fault.c_str());
+    printSteps();
     std::fprintf(stderr, "The first story:\n%s", describeStory().c_str());
     std::abort();
+}
+
+void EditSequence::printSteps() const
+{
+    std::fprintf(stderr, "Steps:\n");
+    for (const std::string& step : m_log)
+        std::fprintf(stderr, "  %s\n", step.c_str());
 }
 
 void EditSequence::expectNone(const std::vector<std::string>& faults, const std::string& what)

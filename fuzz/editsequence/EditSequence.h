@@ -115,6 +115,7 @@ private:
     void checkSaveOpenSave();
     void checkUndoEverything();
     void expect(bool holds, const std::string& fault);
+    void printSteps() const;
     void expectNone(const std::vector<std::string>& faults, const std::string& what);
 
     std::string describeStory();
