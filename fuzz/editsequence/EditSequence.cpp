@@ -74,7 +74,11 @@ std::string difference(const std::string& expected, const std::string& actual)
 // The format number and the plan, as a drawing holds them.
 std::string recordsOf(CPlan& plan)
 {
-    CMemoryStream stream;
+    // Room for the records of a plan of a few dozen rooms, so that the stream
+    // does not grow by steps: the records are taken after every step.
+    std::string buffer;
+    buffer.reserve(64 * 1024);
+    CMemoryStream stream(std::move(buffer));
     CArchive archive(stream, CArchive::store, "plan");
     archive.SetFileVersion(CArchive::kCurrentFileVersion);
     int32_t version = CArchive::kCurrentFileVersion;
@@ -112,7 +116,7 @@ EditSequence::EditSequence(PlanWorkbench& workbench, const std::uint8_t* data, s
 
 void EditSequence::Play()
 {
-    m_startingBytes = snapshot().bytes;
+    m_startingBytes = *snapshot().bytes;
     drawStartingPlan();
     for (int step = 0; step < kMaxSteps && m_read < m_size; ++step)
         playChecked(static_cast<Kind>(next() % static_cast<int>(Kind::Count)),
@@ -460,9 +464,9 @@ void EditSequence::mirror()
 void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapshot& after)
 {
     if (kind == Kind::Undo && after.undoSteps == before.undoSteps - 1) {
-        expect(!m_done.empty() && after.bytes == m_done.back().before,
+        expect(!m_done.empty() && *after.bytes == *m_done.back().before,
                "an undo did not give back the plan as it was before the step" +
-                   (m_done.empty() ? std::string() : difference(m_done.back().before, after.bytes)));
+                   (m_done.empty() ? std::string() : difference(*m_done.back().before, *after.bytes)));
         if (!m_done.empty()) {
             m_undone.push_back(m_done.back());
             m_done.pop_back();
@@ -470,9 +474,9 @@ void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapsho
         return;
     }
     if (kind == Kind::Redo && after.redoSteps == before.redoSteps - 1) {
-        expect(!m_undone.empty() && after.bytes == m_undone.back().after,
+        expect(!m_undone.empty() && *after.bytes == *m_undone.back().after,
                "a redo did not give back the plan as it was after the step" +
-                   (m_undone.empty() ? std::string() : difference(m_undone.back().after, after.bytes)));
+                   (m_undone.empty() ? std::string() : difference(*m_undone.back().after, *after.bytes)));
         if (!m_undone.empty()) {
             m_done.push_back(m_undone.back());
             m_undone.pop_back();
@@ -485,7 +489,7 @@ void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapsho
         expect(after.redoSteps == 0, "a new step left something to redo");
         return;
     }
-    expect(after.undoSteps == before.undoSteps && after.bytes == before.bytes,
+    expect(after.undoSteps == before.undoSteps && *after.bytes == *before.bytes,
            "the plan changed outside an undo step");
 }
 
@@ -595,12 +599,6 @@ EditSequence::Faults EditSequence::faults()
         return std::set<std::string>(lines.begin(), lines.end());
     };
     const std::vector<CArchiBase*> fittings = m_session.Alive(kTypeFitting);
-    std::vector<CFittingEx*> onWalls;
-    for (CArchiBase* element : fittings) {
-        auto* fitting = static_cast<CFittingEx*>(element);
-        if (PlanPromises::FittingOnWalls(*fitting, walls) == PlanPromises::OnWalls::Wholly)
-            onWalls.push_back(fitting);
-    }
     Faults found;
     found.overlappingWalls = asSet(PlanPromises::OverlappingWalls(walls));
     found.endsIntoNothing = asSet(PlanPromises::EndsReachingIntoNothing(walls));
@@ -608,13 +606,16 @@ EditSequence::Faults EditSequence::faults()
     found.roomsWithoutArea = asSet(PlanPromises::RoomsWithoutArea(rooms));
     found.roomsWithoutFloorOrCeiling = asSet(PlanPromises::RoomsWithoutFloorOrCeiling(rooms));
     found.overlappingRooms = asSet(PlanPromises::OverlappingRooms(rooms));
-    found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(rooms, walls);
     found.floorsOrCeilingsOff = asSet(PlanPromises::FloorsOrCeilingsOffTheirRoom(rooms));
-    found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls));
-    found.fittingsPartlyOnWalls = asSet(PlanPromises::FittingsPartlyOnWalls(fittings, walls));
     found.looseFittings = PlanPromises::LooseFittings(fittings, walls).size();
-    found.fittingsOnWalls = std::move(onWalls);
     found.undoSteps = m_session.UndoSteps();
+    // Only the checks held back look at these.
+    if (heldBackChecks()) {
+        found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(rooms, walls);
+        found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls));
+        found.fittingsPartlyOnWalls = asSet(PlanPromises::FittingsPartlyOnWalls(fittings, walls));
+        found.fittingsOnWalls = PlanPromises::FittingsWhollyOnWalls(fittings, walls);
+    }
     return found;
 }
 
@@ -650,9 +651,9 @@ void EditSequence::checkUndoEverything()
         m_session.Command(kUndoCommand);
         expect(m_session.UndoSteps() == steps - 1, "an undo command did nothing");
     }
-    const std::string bytes = snapshot().bytes;
-    expect(bytes == m_startingBytes,
-           "undoing every step did not give back the new drawing" + difference(m_startingBytes, bytes));
+    const Records bytes = snapshot().bytes;
+    expect(*bytes == m_startingBytes,
+           "undoing every step did not give back the new drawing" + difference(m_startingBytes, *bytes));
 }
 
 void EditSequence::expect(bool holds, const std::string& fault)
@@ -716,7 +717,8 @@ std::string EditSequence::describeStory()
 
 EditSequence::Snapshot EditSequence::snapshot()
 {
-    return {recordsOf(m_session.Plan()), m_session.UndoSteps(), m_session.RedoSteps()};
+    return {std::make_shared<const std::string>(recordsOf(m_session.Plan())), m_session.UndoSteps(),
+            m_session.RedoSteps()};
 }
 
 CWallEx* EditSequence::wallOfByte()

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -56,9 +57,11 @@ private:
         RoomRename,
         Count
     };
+    // The plan's records, shared by the steps that start or end with them.
+    using Records = std::shared_ptr<const std::string>;
     // The plan's records and its undo steps, as a step left them.
     struct Snapshot {
-        std::string bytes;
+        Records bytes;
         int undoSteps = 0;
         int redoSteps = 0;
     };
@@ -80,8 +83,8 @@ private:
         int undoSteps = 0;
     };
     struct RecordedStep {
-        std::string before;
-        std::string after;
+        Records before;
+        Records after;
     };
 
     void drawStartingPlan();
