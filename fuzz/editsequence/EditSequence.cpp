@@ -2,6 +2,7 @@
 
 #include "ArchiveEncoding.h"
 #include "CArchive.h"
+#include "CDrawText.h"
 #include "CFittingEx.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
@@ -46,6 +47,12 @@ const char* const kRoomTypes[] = {"洋室",   "和室",   "台所", "廊下", "�
 const int kThicknesses[] = {100, 120, 150, 180, 200, 240, 300};
 // A round basin of the shipped parts.
 constexpr int kRoundBasin = 0x9830;
+// The bit of a fixture step's choice byte that makes it a text step, and the
+// texts that step types: room names, letters, half- and full-width kana,
+// signs and none at all, each in the drawing's character set.
+constexpr std::uint8_t kTextChoice = 0x08;
+const char* const kTexts[] = {"洋室", "寝室", "ＬＤＫ", "1F",         "A",  "ｷｯﾁﾝ", "北", "W.I.C",
+                              "納戸", "①",    "～",     "階段下収納", "\"", "ＵＢ", "",   "6帖"};
 
 std::string pointText(CVector2F p)
 {
@@ -118,9 +125,12 @@ void EditSequence::Play()
 {
     m_startingBytes = *snapshot().bytes;
     drawStartingPlan();
-    for (int step = 0; step < kMaxSteps && m_read < m_size; ++step)
-        playChecked(static_cast<Kind>(next() % static_cast<int>(Kind::Count)),
-                    [this](Kind kind) { playStep(kind); });
+    for (int step = 0; step < kMaxSteps && m_read < m_size; ++step) {
+        Kind kind = static_cast<Kind>(next() % static_cast<int>(Kind::Count));
+        if (kind == Kind::Fixture && (peek() & kTextChoice))
+            kind = Kind::Text;
+        playChecked(kind, [this](Kind chosen) { playStep(chosen); });
+    }
     checkSaveOpenSave();
     checkUndoEverything();
     // To compare how inputs read before and after a change of the decoder.
@@ -160,6 +170,41 @@ void EditSequence::playChecked(Kind kind, const std::function<void(Kind)>& play)
     checkHistory(kind, before, *m_lastSnapshot);
     checkPlan(kind, faultsBefore, *m_lastFaults);
     checkFittingsKept(kind, faultsBefore);
+    if (kind == Kind::Text)
+        checkText(before, *m_lastSnapshot);
+}
+
+void EditSequence::checkText(const Snapshot& before, const Snapshot& after)
+{
+    auto textsTyped = [this] {
+        std::vector<CDrawText*> found;
+        for (CArchiBase* element : m_session.Alive(kTypeText)) {
+            auto* text = dynamic_cast<CDrawText*>(element);
+            if (text && text->GetText() == m_typedText)
+                found.push_back(text);
+        }
+        return found;
+    };
+    const std::vector<CDrawText*> texts = textsTyped();
+    // The tool places no text that could be neither seen nor picked.
+    if (m_typedText.empty()) {
+        expect(after.undoSteps == before.undoSteps, "an empty text made an undo step");
+        return;
+    }
+    expect(after.undoSteps == before.undoSteps + 1, "placing a text made no undo step");
+    const bool placed = std::any_of(texts.begin(), texts.end(), [this](CDrawText* text) {
+        const std::vector<CVector2F> at = text->GetOutline()->Values();
+        // The click lands on the view's pixel nearest the point.
+        return at.size() == 1 && (at.front() - m_textAt).Length() < 1.0 &&
+               text->GetName() == "文字：" + m_typedText;
+    });
+    expect(placed, "the text typed is not on the story where it was placed");
+    m_session.Command(kUndoCommand);
+    expect(*snapshot().bytes == *before.bytes && textsTyped().size() == texts.size() - 1,
+           "undoing the text did not give back the plan as it was before");
+    m_session.Command(kRedoCommand);
+    expect(*snapshot().bytes == *after.bytes && textsTyped().size() == texts.size(),
+           "redoing the text did not give back the plan with the text");
 }
 
 void EditSequence::playStep(Kind kind)
@@ -222,6 +267,9 @@ void EditSequence::playStep(Kind kind)
         break;
     case Kind::RoomRename:
         renameRoom();
+        break;
+    case Kind::Text:
+        placeText();
         break;
     case Kind::Count:
         break;
@@ -312,6 +360,15 @@ void EditSequence::placeFixture()
     log("fixture " + std::to_string(kRoundBasin) + " along " + pointText(from) + " - " + pointText(to) +
         " to " + pointText(depth));
     m_session.PlaceFixture(kRoundBasin, from, to, depth);
+}
+
+void EditSequence::placeText()
+{
+    const std::uint8_t choice = next();
+    m_typedText = kTexts[(choice >> 4) % std::size(kTexts)];
+    m_textAt = CVector2F((next() % 33) * kGrid / 2.0, (next() % 33) * kGrid / 2.0);
+    log("text \"" + m_typedText + "\" at " + pointText(m_textAt));
+    m_session.PlaceText(m_typedText, m_textAt);
 }
 
 void EditSequence::drawStair()
@@ -704,6 +761,11 @@ std::string EditSequence::describeStory()
         static_cast<CFittingEx*>(element)->GetEndPoints(a, b);
         text << "  fitting " << pointText(a) << " - " << pointText(b) << "\n";
     }
+    for (CArchiBase* element : m_session.Alive(kTypeText)) {
+        const std::vector<CVector2F> at = element->GetOutline()->Values();
+        text << "  text \"" << static_cast<CDrawText*>(element)->GetText() << "\" at "
+             << (at.empty() ? std::string("nowhere") : pointText(at.front())) << "\n";
+    }
     for (const auto& [type, name] :
          {std::pair{kTypeFixture, "fixture"}, std::pair{kTypePolygonStair, "stair"}})
         for (CArchiBase* element : m_session.Alive(type)) {
@@ -731,6 +793,11 @@ CWallEx* EditSequence::wallOfByte()
 std::uint8_t EditSequence::next()
 {
     return m_read < m_size ? m_data[m_read++] : 0;
+}
+
+std::uint8_t EditSequence::peek() const
+{
+    return m_read < m_size ? m_data[m_read] : 0;
 }
 
 CVector2F EditSequence::gridPoint(int range)

@@ -55,7 +55,10 @@ private:
         Move,
         Rotate,
         RoomRename,
-        Count
+        Count,
+        // Chosen by the choice byte of a fixture step, whose bits above its
+        // turn and width were unread: the steps kept read as before.
+        Text,
     };
     // The plan's records, shared by the steps that start or end with them.
     using Records = std::shared_ptr<const std::string>;
@@ -103,6 +106,10 @@ private:
     void drawObliqueWall();
     void cutOut();
     void placeFixture();
+    void placeText();
+    // The text step: the text typed is on the first story where the click
+    // placed it, as one undo step that undo and redo take back and give again.
+    void checkText(const Snapshot& before, const Snapshot& after);
     void drawStair();
     void moveSelection();
     void rotate();
@@ -125,6 +132,7 @@ private:
     Snapshot snapshot();
     CWallEx* wallOfByte();
     std::uint8_t next();
+    std::uint8_t peek() const;
     double eighthOfByte();
     static CVector2F pointAlong(const CVector2F& start, const CVector2F& end, double fraction);
     CVector2F gridPoint(int range);
@@ -143,6 +151,9 @@ private:
     // What the last step left, which the next one starts from.
     std::optional<Snapshot> m_lastSnapshot;
     std::optional<Faults> m_lastFaults;
+    // What the last text step typed and where it clicked.
+    std::string m_typedText;
+    CVector2F m_textAt;
     // While a step that turns the whole plan is checked: faults are counted.
     bool m_countOnly = false;
 };

@@ -85,8 +85,7 @@ bool boxHolds(const WallAxis& entry, CVector2F point)
 // The pairs of axes whose segments come within `slack` of each other along x,
 // each pair once (the earlier in the walls' order first), by sorting the axes
 // by their lowest x and sweeping.
-template <typename Visit>
-void forPairsNearInX(const std::vector<WallAxis>& axes, double slack, Visit visit)
+template <typename Visit> void forPairsNearInX(const std::vector<WallAxis>& axes, double slack, Visit visit)
 {
     struct Span {
         double low;
@@ -102,7 +101,8 @@ void forPairsNearInX(const std::vector<WallAxis>& axes, double slack, Visit visi
     std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.low < b.low; });
     for (size_t i = 0; i < spans.size(); ++i)
         for (size_t j = i + 1; j < spans.size() && spans[j].low <= spans[i].high + slack; ++j)
-            visit(axes[std::min(spans[i].index, spans[j].index)], axes[std::max(spans[i].index, spans[j].index)]);
+            visit(axes[std::min(spans[i].index, spans[j].index)],
+                  axes[std::max(spans[i].index, spans[j].index)]);
 }
 
 std::string at(CVector2F point)
