@@ -78,21 +78,35 @@ std::string difference(const std::string& expected, const std::string& actual)
            ")";
 }
 
+// A sink that appends to a buffer the caller keeps from one use to the next:
+// the records are taken after every step, and a buffer grown afresh each time
+// costs more than writing them.
+class AppendingSink : public CByteStream {
+public:
+    explicit AppendingSink(std::string& bytes) : m_bytes(bytes) { m_bytes.clear(); }
+    size_t Read(void*, size_t) override { return 0; }
+    void Write(const void* buffer, size_t count) override
+    {
+        m_bytes.append(static_cast<const char*>(buffer), count);
+    }
+    uint64_t Remaining() const override { return 0; }
+
+private:
+    std::string& m_bytes;
+};
+
 // The format number and the plan, as a drawing holds them.
 std::string recordsOf(CPlan& plan)
 {
-    // Room for the records of a plan of a few dozen rooms, so that the stream
-    // does not grow by steps: the records are taken after every step.
-    std::string buffer;
-    buffer.reserve(64 * 1024);
-    CMemoryStream stream(std::move(buffer));
+    static std::string written;
+    AppendingSink stream(written);
     CArchive archive(stream, CArchive::store, "plan");
     archive.SetFileVersion(CArchive::kCurrentFileVersion);
     int32_t version = CArchive::kCurrentFileVersion;
     ArchiveWriteLong(archive, &version);
     plan.Serialize(archive);
     archive.Flush();
-    return stream.Bytes();
+    return written;
 }
 
 // How many alive elements of each type the plan holds, "type:count" each.
