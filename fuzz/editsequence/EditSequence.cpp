@@ -122,10 +122,19 @@ std::string typeCounts(CPlan& plan)
     return text;
 }
 
+// The whole file in one read: a string grown a character at a time costs
+// more than the save it checks.
 std::string readFile(const std::filesystem::path& path)
 {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (error || !file)
+        return {};
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
 }
 
 } // namespace
@@ -710,6 +719,7 @@ void EditSequence::checkSaveOpenSave()
     opened->OnCloseDocument();
     const std::string saved = readFile(first);
     const std::string again = readFile(second);
+    expect(!saved.empty(), "the saved drawing could not be read back");
     expect(saved == again, "the drawing saved again after opening differs" + difference(saved, again));
 }
 
