@@ -2,6 +2,7 @@
 
 #include "ArchiveEncoding.h"
 #include "CArchive.h"
+#include "CDrawText.h"
 #include "CFittingEx.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
@@ -46,6 +47,12 @@ const char* const kRoomTypes[] = {"洋室",   "和室",   "台所", "廊下", "�
 const int kThicknesses[] = {100, 120, 150, 180, 200, 240, 300};
 // A round basin of the shipped parts.
 constexpr int kRoundBasin = 0x9830;
+// The bit of a fixture step's choice byte that makes it a text step, and the
+// texts that step types: room names, letters, half- and full-width kana,
+// signs and none at all, each in the drawing's character set.
+constexpr std::uint8_t kTextChoice = 0x08;
+const char* const kTexts[] = {"洋室", "寝室", "ＬＤＫ", "1F",         "A",  "ｷｯﾁﾝ", "北", "W.I.C",
+                              "納戸", "①",    "～",     "階段下収納", "\"", "ＵＢ", "",   "6帖"};
 
 std::string pointText(CVector2F p)
 {
@@ -71,17 +78,35 @@ std::string difference(const std::string& expected, const std::string& actual)
            ")";
 }
 
+// A sink that appends to a buffer the caller keeps from one use to the next:
+// the records are taken after every step, and a buffer grown afresh each time
+// costs more than writing them.
+class AppendingSink : public CByteStream {
+public:
+    explicit AppendingSink(std::string& bytes) : m_bytes(bytes) { m_bytes.clear(); }
+    size_t Read(void*, size_t) override { return 0; }
+    void Write(const void* buffer, size_t count) override
+    {
+        m_bytes.append(static_cast<const char*>(buffer), count);
+    }
+    uint64_t Remaining() const override { return 0; }
+
+private:
+    std::string& m_bytes;
+};
+
 // The format number and the plan, as a drawing holds them.
 std::string recordsOf(CPlan& plan)
 {
-    CMemoryStream stream;
+    static std::string written;
+    AppendingSink stream(written);
     CArchive archive(stream, CArchive::store, "plan");
     archive.SetFileVersion(CArchive::kCurrentFileVersion);
     int32_t version = CArchive::kCurrentFileVersion;
     ArchiveWriteLong(archive, &version);
     plan.Serialize(archive);
     archive.Flush();
-    return stream.Bytes();
+    return written;
 }
 
 // How many alive elements of each type the plan holds, "type:count" each.
@@ -97,10 +122,19 @@ std::string typeCounts(CPlan& plan)
     return text;
 }
 
+// The whole file in one read: a string grown a character at a time costs
+// more than the save it checks.
 std::string readFile(const std::filesystem::path& path)
 {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (error || !file)
+        return {};
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
 }
 
 } // namespace
@@ -112,13 +146,19 @@ EditSequence::EditSequence(PlanWorkbench& workbench, const std::uint8_t* data, s
 
 void EditSequence::Play()
 {
-    m_startingBytes = snapshot().bytes;
+    m_startingBytes = *snapshot().bytes;
     drawStartingPlan();
-    for (int step = 0; step < kMaxSteps && m_read < m_size && !planTooLargeToGoOn(); ++step)
-        playChecked(static_cast<Kind>(next() % static_cast<int>(Kind::Count)),
-                    [this](Kind kind) { playStep(kind); });
+    for (int step = 0; step < kMaxSteps && m_read < m_size && !planTooLargeToGoOn(); ++step) {
+        Kind kind = static_cast<Kind>(next() % static_cast<int>(Kind::Count));
+        if (kind == Kind::Fixture && (peek() & kTextChoice))
+            kind = Kind::Text;
+        playChecked(kind, [this](Kind chosen) { playStep(chosen); });
+    }
     checkSaveOpenSave();
     checkUndoEverything();
+    // To compare how inputs read before and after a change of the decoder.
+    if (std::getenv("KV_EDIT_SEQUENCE_STEPS"))
+        printSteps();
 }
 
 bool EditSequence::planTooLargeToGoOn()
@@ -158,6 +198,41 @@ void EditSequence::playChecked(Kind kind, const std::function<void(Kind)>& play)
     checkHistory(kind, before, *m_lastSnapshot);
     checkPlan(kind, faultsBefore, *m_lastFaults);
     checkFittingsKept(kind, faultsBefore);
+    if (kind == Kind::Text)
+        checkText(before, *m_lastSnapshot);
+}
+
+void EditSequence::checkText(const Snapshot& before, const Snapshot& after)
+{
+    auto textsTyped = [this] {
+        std::vector<CDrawText*> found;
+        for (CArchiBase* element : m_session.Alive(kTypeText)) {
+            auto* text = dynamic_cast<CDrawText*>(element);
+            if (text && text->GetText() == m_typedText)
+                found.push_back(text);
+        }
+        return found;
+    };
+    const std::vector<CDrawText*> texts = textsTyped();
+    // The tool places no text that could be neither seen nor picked.
+    if (m_typedText.empty()) {
+        expect(after.undoSteps == before.undoSteps, "an empty text made an undo step");
+        return;
+    }
+    expect(after.undoSteps == before.undoSteps + 1, "placing a text made no undo step");
+    const bool placed = std::any_of(texts.begin(), texts.end(), [this](CDrawText* text) {
+        const std::vector<CVector2F> at = text->GetOutline()->Values();
+        // The click lands on the view's pixel nearest the point.
+        return at.size() == 1 && (at.front() - m_textAt).Length() < 1.0 &&
+               text->GetName() == "文字：" + m_typedText;
+    });
+    expect(placed, "the text typed is not on the story where it was placed");
+    m_session.Command(kUndoCommand);
+    expect(*snapshot().bytes == *before.bytes && textsTyped().size() == texts.size() - 1,
+           "undoing the text did not give back the plan as it was before");
+    m_session.Command(kRedoCommand);
+    expect(*snapshot().bytes == *after.bytes && textsTyped().size() == texts.size(),
+           "redoing the text did not give back the plan with the text");
 }
 
 void EditSequence::playStep(Kind kind)
@@ -220,6 +295,9 @@ void EditSequence::playStep(Kind kind)
         break;
     case Kind::RoomRename:
         renameRoom();
+        break;
+    case Kind::Text:
+        placeText();
         break;
     case Kind::Count:
         break;
@@ -310,6 +388,15 @@ void EditSequence::placeFixture()
     log("fixture " + std::to_string(kRoundBasin) + " along " + pointText(from) + " - " + pointText(to) +
         " to " + pointText(depth));
     m_session.PlaceFixture(kRoundBasin, from, to, depth);
+}
+
+void EditSequence::placeText()
+{
+    const std::uint8_t choice = next();
+    m_typedText = kTexts[(choice >> 4) % std::size(kTexts)];
+    m_textAt = CVector2F((next() % 33) * kGrid / 2.0, (next() % 33) * kGrid / 2.0);
+    log("text \"" + m_typedText + "\" at " + pointText(m_textAt));
+    m_session.PlaceText(m_typedText, m_textAt);
 }
 
 void EditSequence::drawStair()
@@ -462,9 +549,9 @@ void EditSequence::mirror()
 void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapshot& after)
 {
     if (kind == Kind::Undo && after.undoSteps == before.undoSteps - 1) {
-        expect(!m_done.empty() && after.bytes == m_done.back().before,
+        expect(!m_done.empty() && *after.bytes == *m_done.back().before,
                "an undo did not give back the plan as it was before the step" +
-                   (m_done.empty() ? std::string() : difference(m_done.back().before, after.bytes)));
+                   (m_done.empty() ? std::string() : difference(*m_done.back().before, *after.bytes)));
         if (!m_done.empty()) {
             m_undone.push_back(m_done.back());
             m_done.pop_back();
@@ -472,9 +559,9 @@ void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapsho
         return;
     }
     if (kind == Kind::Redo && after.redoSteps == before.redoSteps - 1) {
-        expect(!m_undone.empty() && after.bytes == m_undone.back().after,
+        expect(!m_undone.empty() && *after.bytes == *m_undone.back().after,
                "a redo did not give back the plan as it was after the step" +
-                   (m_undone.empty() ? std::string() : difference(m_undone.back().after, after.bytes)));
+                   (m_undone.empty() ? std::string() : difference(*m_undone.back().after, *after.bytes)));
         if (!m_undone.empty()) {
             m_done.push_back(m_undone.back());
             m_undone.pop_back();
@@ -487,7 +574,7 @@ void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapsho
         expect(after.redoSteps == 0, "a new step left something to redo");
         return;
     }
-    expect(after.undoSteps == before.undoSteps && after.bytes == before.bytes,
+    expect(after.undoSteps == before.undoSteps && *after.bytes == *before.bytes,
            "the plan changed outside an undo step");
 }
 
@@ -597,12 +684,6 @@ EditSequence::Faults EditSequence::faults()
         return std::set<std::string>(lines.begin(), lines.end());
     };
     const std::vector<CArchiBase*> fittings = m_session.Alive(kTypeFitting);
-    std::vector<CFittingEx*> onWalls;
-    for (CArchiBase* element : fittings) {
-        auto* fitting = static_cast<CFittingEx*>(element);
-        if (PlanPromises::FittingOnWalls(*fitting, walls) == PlanPromises::OnWalls::Wholly)
-            onWalls.push_back(fitting);
-    }
     Faults found;
     found.overlappingWalls = asSet(PlanPromises::OverlappingWalls(walls));
     found.endsIntoNothing = asSet(PlanPromises::EndsReachingIntoNothing(walls));
@@ -610,13 +691,16 @@ EditSequence::Faults EditSequence::faults()
     found.roomsWithoutArea = asSet(PlanPromises::RoomsWithoutArea(rooms));
     found.roomsWithoutFloorOrCeiling = asSet(PlanPromises::RoomsWithoutFloorOrCeiling(rooms));
     found.overlappingRooms = asSet(PlanPromises::OverlappingRooms(rooms));
-    found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(rooms, walls);
     found.floorsOrCeilingsOff = asSet(PlanPromises::FloorsOrCeilingsOffTheirRoom(rooms));
-    found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls));
-    found.fittingsPartlyOnWalls = asSet(PlanPromises::FittingsPartlyOnWalls(fittings, walls));
     found.looseFittings = PlanPromises::LooseFittings(fittings, walls).size();
-    found.fittingsOnWalls = std::move(onWalls);
     found.undoSteps = m_session.UndoSteps();
+    // Only the checks held back look at these.
+    if (heldBackChecks()) {
+        found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(rooms, walls);
+        found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls));
+        found.fittingsPartlyOnWalls = asSet(PlanPromises::FittingsPartlyOnWalls(fittings, walls));
+        found.fittingsOnWalls = PlanPromises::FittingsWhollyOnWalls(fittings, walls);
+    }
     return found;
 }
 
@@ -640,6 +724,7 @@ void EditSequence::checkSaveOpenSave()
     opened->OnCloseDocument();
     const std::string saved = readFile(first);
     const std::string again = readFile(second);
+    expect(!saved.empty(), "the saved drawing could not be read back");
     expect(saved == again, "the drawing saved again after opening differs" + difference(saved, again));
 }
 
@@ -652,20 +737,26 @@ void EditSequence::checkUndoEverything()
         m_session.Command(kUndoCommand);
         expect(m_session.UndoSteps() == steps - 1, "an undo command did nothing");
     }
-    const std::string bytes = snapshot().bytes;
-    expect(bytes == m_startingBytes,
-           "undoing every step did not give back the new drawing" + difference(m_startingBytes, bytes));
+    const Records bytes = snapshot().bytes;
+    expect(*bytes == m_startingBytes,
+           "undoing every step did not give back the new drawing" + difference(m_startingBytes, *bytes));
 }
 
 void EditSequence::expect(bool holds, const std::string& fault)
 {
     if (holds)
         return;
-    std::fprintf(stderr, "Broken promise: %s\nSteps:\n", fault.c_str());
-    for (const std::string& step : m_log)
-        std::fprintf(stderr, "  %s\n", step.c_str());
+    std::fprintf(stderr, "Broken promise: %s\n", fault.c_str());
+    printSteps();
     std::fprintf(stderr, "The first story:\n%s", describeStory().c_str());
     std::abort();
+}
+
+void EditSequence::printSteps() const
+{
+    std::fprintf(stderr, "Steps:\n");
+    for (const std::string& step : m_log)
+        std::fprintf(stderr, "  %s\n", step.c_str());
 }
 
 void EditSequence::expectNone(const std::vector<std::string>& faults, const std::string& what)
@@ -699,6 +790,11 @@ std::string EditSequence::describeStory()
         static_cast<CFittingEx*>(element)->GetEndPoints(a, b);
         text << "  fitting " << pointText(a) << " - " << pointText(b) << "\n";
     }
+    for (CArchiBase* element : m_session.Alive(kTypeText)) {
+        const std::vector<CVector2F> at = element->GetOutline()->Values();
+        text << "  text \"" << static_cast<CDrawText*>(element)->GetText() << "\" at "
+             << (at.empty() ? std::string("nowhere") : pointText(at.front())) << "\n";
+    }
     for (const auto& [type, name] :
          {std::pair{kTypeFixture, "fixture"}, std::pair{kTypePolygonStair, "stair"}})
         for (CArchiBase* element : m_session.Alive(type)) {
@@ -712,7 +808,8 @@ std::string EditSequence::describeStory()
 
 EditSequence::Snapshot EditSequence::snapshot()
 {
-    return {recordsOf(m_session.Plan()), m_session.UndoSteps(), m_session.RedoSteps()};
+    return {std::make_shared<const std::string>(recordsOf(m_session.Plan())), m_session.UndoSteps(),
+            m_session.RedoSteps()};
 }
 
 CWallEx* EditSequence::wallOfByte()
@@ -725,6 +822,11 @@ CWallEx* EditSequence::wallOfByte()
 std::uint8_t EditSequence::next()
 {
     return m_read < m_size ? m_data[m_read++] : 0;
+}
+
+std::uint8_t EditSequence::peek() const
+{
+    return m_read < m_size ? m_data[m_read] : 0;
 }
 
 CVector2F EditSequence::gridPoint(int range)

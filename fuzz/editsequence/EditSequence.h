@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -61,11 +62,16 @@ private:
         Move,
         Rotate,
         RoomRename,
-        Count
+        Count,
+        // Chosen by the choice byte of a fixture step, whose bits above its
+        // turn and width were unread: the steps kept read as before.
+        Text,
     };
+    // The plan's records, shared by the steps that start or end with them.
+    using Records = std::shared_ptr<const std::string>;
     // The plan's records and its undo steps, as a step left them.
     struct Snapshot {
-        std::string bytes;
+        Records bytes;
         int undoSteps = 0;
         int redoSteps = 0;
     };
@@ -87,8 +93,8 @@ private:
         int undoSteps = 0;
     };
     struct RecordedStep {
-        std::string before;
-        std::string after;
+        Records before;
+        Records after;
     };
 
     void drawStartingPlan();
@@ -107,6 +113,10 @@ private:
     void drawObliqueWall();
     void cutOut();
     void placeFixture();
+    void placeText();
+    // The text step: the text typed is on the first story where the click
+    // placed it, as one undo step that undo and redo take back and give again.
+    void checkText(const Snapshot& before, const Snapshot& after);
     void drawStair();
     void moveSelection();
     void rotate();
@@ -122,12 +132,14 @@ private:
     void checkSaveOpenSave();
     void checkUndoEverything();
     void expect(bool holds, const std::string& fault);
+    void printSteps() const;
     void expectNone(const std::vector<std::string>& faults, const std::string& what);
 
     std::string describeStory();
     Snapshot snapshot();
     CWallEx* wallOfByte();
     std::uint8_t next();
+    std::uint8_t peek() const;
     double eighthOfByte();
     static CVector2F pointAlong(const CVector2F& start, const CVector2F& end, double fraction);
     CVector2F gridPoint(int range);
@@ -146,6 +158,9 @@ private:
     // What the last step left, which the next one starts from.
     std::optional<Snapshot> m_lastSnapshot;
     std::optional<Faults> m_lastFaults;
+    // What the last text step typed and where it clicked.
+    std::string m_typedText;
+    CVector2F m_textAt;
     // While a step that turns the whole plan is checked: faults are counted.
     bool m_countOnly = false;
 };

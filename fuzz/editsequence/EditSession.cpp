@@ -10,6 +10,7 @@
 #include "CRoomDataList.h"
 #include "CStoryEx.h"
 #include "CWallEx.h"
+#include "ModelServices.h"
 #include "PlanWorkbench.h"
 #include "ToolMessages.h"
 
@@ -33,6 +34,9 @@ constexpr int kStairCommand = 33162;
 constexpr int kMoveCommand = 32832;
 constexpr int kRotateCommand = 33183;
 constexpr int kRoomNameCommand = 33161;
+constexpr int kTextCommand = 33122;
+constexpr int kDialogOk = 1;
+constexpr int kDialogCancelled = 2;
 constexpr int kPolygonInput = 3;
 
 constexpr int kRectangleInput = 2;
@@ -105,9 +109,116 @@ bool EditSession::Dialogs::RunRoomRenameDialog(const std::string&, std::string& 
     return true;
 }
 
-EditSession::EditSession(PlanWorkbench& workbench)
-    : m_workbench(workbench), m_document(workbench.NewDocument())
+int EditSession::Dialogs::RunPropertyDialog(CPropertyDlg& dialog, IToolView*, CActProc*)
 {
+    auto* text = dynamic_cast<IDrawTextDlg*>(&dialog);
+    if (!text)
+        return kDialogCancelled;
+    std::string shown;
+    CFontData font;
+    text->GetText(shown, font);
+    text->SetText(typedText, font);
+    return kDialogOk;
+}
+
+void EditSession::TextDialog::SetText(const std::string& text, const CFontData& font)
+{
+    m_text = text;
+    m_font = font;
+}
+
+void EditSession::TextDialog::GetText(std::string& text, CFontData& font) const
+{
+    text = m_text;
+    font = m_font;
+}
+
+void EditSession::TextDialog::SetMode(int storyDisplay, int planDisplay)
+{
+    m_storyDisplay = storyDisplay;
+    m_planDisplay = planDisplay;
+}
+
+void EditSession::TextDialog::GetMode(int& storyDisplay, int& planDisplay) const
+{
+    storyDisplay = m_storyDisplay;
+    planDisplay = m_planDisplay;
+}
+
+const CStoryData* EditSession::Services::GetDefaultStory(int index) const
+{
+    return m_application.GetDefaultStory(index);
+}
+
+std::unique_ptr<CPropertyDlg> EditSession::Services::CreateNoPropertyDlg()
+{
+    return m_application.CreateNoPropertyDlg();
+}
+
+std::unique_ptr<IStairSetupDlg> EditSession::Services::CreateStairSetupDlg()
+{
+    return m_application.CreateStairSetupDlg();
+}
+
+const CLibrarySet* EditSession::Services::GetLibrarySet() const
+{
+    return m_application.GetLibrarySet();
+}
+
+const CCellLib* EditSession::Services::GetCellLib() const
+{
+    return m_application.GetCellLib();
+}
+
+std::unique_ptr<CAccessoryPropertyDlg> EditSession::Services::CreateFittingPropertyDlg()
+{
+    return m_application.CreateFittingPropertyDlg();
+}
+
+std::unique_ptr<CAccessoryPropertyDlg> EditSession::Services::CreateFixturePropertyDlg()
+{
+    return m_application.CreateFixturePropertyDlg();
+}
+
+std::unique_ptr<CPropertyDlg> EditSession::Services::CreateRoomSetupDlg(CRoomEx& room)
+{
+    return m_application.CreateRoomSetupDlg(room);
+}
+
+std::unique_ptr<ICompassDlg> EditSession::Services::CreateCompassDlg()
+{
+    return m_application.CreateCompassDlg();
+}
+
+std::unique_ptr<IDrawLineDlg> EditSession::Services::CreateDrawLineDlg()
+{
+    return m_application.CreateDrawLineDlg();
+}
+
+std::unique_ptr<IDrawTextDlg> EditSession::Services::CreateDrawTextDlg()
+{
+    return std::make_unique<TextDialog>();
+}
+
+std::unique_ptr<IDrawMeasureDlg> EditSession::Services::CreateDrawMeasureDlg()
+{
+    return m_application.CreateDrawMeasureDlg();
+}
+
+CVector2F EditSession::Services::GetArrowSize() const
+{
+    return m_application.GetArrowSize();
+}
+
+CVector2F EditSession::Services::GetDotSize() const
+{
+    return m_application.GetDotSize();
+}
+
+EditSession::EditSession(PlanWorkbench& workbench)
+    : m_workbench(workbench), m_document(workbench.NewDocument()), m_services(ModelServices::Get())
+{
+    ModelServices::Install(&m_services);
     m_messagesSeen = m_workbench.Messages().Boxes().size();
     m_view.manager = m_document->GetToolManager();
     m_view.plan = m_document->GetPlan();
@@ -133,6 +244,7 @@ EditSession::~EditSession()
     m_document->OnCloseDocument();
     m_document.reset();
     SetToolDialogs(nullptr);
+    ModelServices::Install(&m_services.Application());
     IPaletteSelection::Install(nullptr);
     // What was copied goes with the session: a run that leaves nothing behind
     // is not run again by the fuzzer to look for a leak.
@@ -352,6 +464,15 @@ void EditSession::RenameRoom(CVector2F at, const std::string& type)
     SelectAt(at);
     m_dialogs.renameTo = type;
     Command(kRoomNameCommand);
+}
+
+void EditSession::PlaceText(const std::string& text, CVector2F at)
+{
+    m_dialogs.typedText = text;
+    if (!Command(kTextCommand) || m_document->GetToolManager()->GetCurrentCommand() != kTextCommand)
+        return;
+    move(at);
+    click(at);
 }
 
 void EditSession::noteSelection()

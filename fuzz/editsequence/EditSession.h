@@ -3,6 +3,8 @@
 #include "CHeadlessMessages.h"
 #include "CVector2F.h"
 #include "FakeToolHost.h"
+#include "IDrawTextDlg.h"
+#include "IModelServices.h"
 #include "IToolDialogs.h"
 #include "PaletteSelection.h"
 
@@ -77,6 +79,10 @@ public:
     // The room name change of the room a click at the point selects, answered
     // with the type.
     void RenameRoom(CVector2F at, const std::string& type);
+    // The text tool: the text typed into its dialog and confirmed, then a
+    // click placing it. The click is left out when the tool ended at the
+    // dialog.
+    void PlaceText(const std::string& text, CVector2F at);
     // The selection as the last command that works on it found it.
     const std::vector<CArchiBase*>& SelectionAtCommand() const { return m_selectionAtCommand; }
 
@@ -121,11 +127,54 @@ private:
                                 int wallCount, int& mode) override;
         bool RunRotateDialog(int& sign, int& degrees) override;
         bool RunRoomRenameDialog(const std::string& current, std::string& name) override;
+        // The text dialog gets the typed text and OK; every other property
+        // dialog is cancelled.
+        int RunPropertyDialog(CPropertyDlg& dialog, IToolView* view, CActProc* proc) override;
 
         int thickness = 100;
         int rotateSign = 1;
         int rotateDegrees = 90;
         std::string renameTo;
+        std::string typedText;
+    };
+    // The text dialog without a window: it holds what it was given and what
+    // was typed.
+    class TextDialog : public IDrawTextDlg {
+    public:
+        void SetText(const std::string& text, const CFontData& font) override;
+        void GetText(std::string& text, CFontData& font) const override;
+        void SetMode(int storyDisplay, int planDisplay) override;
+        void GetMode(int& storyDisplay, int& planDisplay) const override;
+
+    private:
+        std::string m_text;
+        CFontData m_font;
+        int m_storyDisplay = 0;
+        int m_planDisplay = 0;
+    };
+    // The application's services, but for the text dialog, which is made
+    // here: the application alone makes no dialogs.
+    class Services : public IModelServices {
+    public:
+        explicit Services(IModelServices& application) : m_application(application) {}
+        const CStoryData* GetDefaultStory(int index) const override;
+        std::unique_ptr<CPropertyDlg> CreateNoPropertyDlg() override;
+        std::unique_ptr<IStairSetupDlg> CreateStairSetupDlg() override;
+        const CLibrarySet* GetLibrarySet() const override;
+        const CCellLib* GetCellLib() const override;
+        std::unique_ptr<CAccessoryPropertyDlg> CreateFittingPropertyDlg() override;
+        std::unique_ptr<CAccessoryPropertyDlg> CreateFixturePropertyDlg() override;
+        std::unique_ptr<CPropertyDlg> CreateRoomSetupDlg(CRoomEx& room) override;
+        std::unique_ptr<ICompassDlg> CreateCompassDlg() override;
+        std::unique_ptr<IDrawLineDlg> CreateDrawLineDlg() override;
+        std::unique_ptr<IDrawTextDlg> CreateDrawTextDlg() override;
+        std::unique_ptr<IDrawMeasureDlg> CreateDrawMeasureDlg() override;
+        CVector2F GetArrowSize() const override;
+        CVector2F GetDotSize() const override;
+        IModelServices& Application() { return m_application; }
+
+    private:
+        IModelServices& m_application;
     };
 
     void selectOnly(CArchiBase* element);
@@ -140,6 +189,7 @@ private:
     View m_view;
     Palette m_palette;
     Dialogs m_dialogs;
+    Services m_services;
     size_t m_messagesSeen = 0;
     std::vector<CArchiBase*> m_selectionAtCommand;
 };

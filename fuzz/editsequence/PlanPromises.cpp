@@ -7,6 +7,7 @@
 #include "CRoomEx.h"
 #include "CWallEx.h"
 #include "FittingsLeftOnNoWall.h"
+#include "WallEndIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,67 @@ bool axisOf(CWallEx* wall, Axis& axis)
 double cross(CVector2F a, CVector2F b)
 {
     return a.x * b.y - a.y * b.x;
+}
+
+// A wall with its axis and the box its body may reach, its ends' reach and
+// its faces included.
+struct WallAxis {
+    CWallEx* wall;
+    Axis axis;
+    double lowX;
+    double highX;
+    double lowY;
+    double highY;
+};
+
+// The axes of the walls that have one, in the walls' order, taken once for a
+// whole check: a wall's ends are computed, not stored.
+std::vector<WallAxis> axesOf(const std::vector<CWallEx*>& walls)
+{
+    std::vector<WallAxis> axes;
+    axes.reserve(walls.size());
+    for (CWallEx* wall : walls) {
+        WallAxis entry{wall, {}, 0.0, 0.0, 0.0, 0.0};
+        if (!axisOf(wall, entry.axis))
+            continue;
+        const double reach = std::max(std::abs(wall->m_nStartExtension), std::abs(wall->m_nEndExtension)) +
+                             std::max(std::fabs(wall->GetThickness1()), std::fabs(wall->GetThickness2())) +
+                             2.0 * kSame;
+        entry.lowX = std::min(entry.axis.start.x, entry.axis.end.x) - reach;
+        entry.highX = std::max(entry.axis.start.x, entry.axis.end.x) + reach;
+        entry.lowY = std::min(entry.axis.start.y, entry.axis.end.y) - reach;
+        entry.highY = std::max(entry.axis.start.y, entry.axis.end.y) + reach;
+        axes.push_back(entry);
+    }
+    return axes;
+}
+
+bool boxHolds(const WallAxis& entry, CVector2F point)
+{
+    return point.x >= entry.lowX && point.x <= entry.highX && point.y >= entry.lowY && point.y <= entry.highY;
+}
+
+// The pairs of axes whose segments come within `slack` of each other along x,
+// each pair once (the earlier in the walls' order first), by sorting the axes
+// by their lowest x and sweeping.
+template <typename Visit> void forPairsNearInX(const std::vector<WallAxis>& axes, double slack, Visit visit)
+{
+    struct Span {
+        double low;
+        double high;
+        size_t index;
+    };
+    std::vector<Span> spans;
+    spans.reserve(axes.size());
+    for (size_t i = 0; i < axes.size(); ++i) {
+        const Axis& axis = axes[i].axis;
+        spans.push_back({std::min(axis.start.x, axis.end.x), std::max(axis.start.x, axis.end.x), i});
+    }
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.low < b.low; });
+    for (size_t i = 0; i < spans.size(); ++i)
+        for (size_t j = i + 1; j < spans.size() && spans[j].low <= spans[i].high + slack; ++j)
+            visit(axes[std::min(spans[i].index, spans[j].index)],
+                  axes[std::max(spans[i].index, spans[j].index)]);
 }
 
 std::string at(CVector2F point)
@@ -232,16 +294,31 @@ segmentsAlong(const CVector2F& first, const CVector2F& second,
     return stretches;
 }
 
-std::vector<std::pair<double, double>> wallsAlong(const CVector2F& first, const CVector2F& second,
-                                                  const std::vector<CWallEx*>& walls, double offLine)
+// The wall axes as segments, taken once for a whole check.
+std::vector<std::pair<CVector2F, CVector2F>> segmentsOf(const std::vector<CWallEx*>& walls)
 {
-    std::vector<std::pair<CVector2F, CVector2F>> axes;
-    for (CWallEx* wall : walls) {
-        Axis axis;
-        if (axisOf(wall, axis))
-            axes.emplace_back(axis.start, axis.end);
-    }
-    return segmentsAlong(first, second, axes, offLine);
+    std::vector<std::pair<CVector2F, CVector2F>> segments;
+    segments.reserve(walls.size());
+    for (const WallAxis& entry : axesOf(walls))
+        segments.emplace_back(entry.axis.start, entry.axis.end);
+    return segments;
+}
+
+PlanPromises::OnWalls onWalls(CFittingEx& fitting, const std::vector<std::pair<CVector2F, CVector2F>>& axes)
+{
+    CVector2F first, second;
+    fitting.GetEndPoints(first, second);
+    const double length = (second - first).Length();
+    if (length < kFittingOnWall)
+        return PlanPromises::OnWalls::Wholly;
+    const auto along = segmentsAlong(first, second, axes, kFittingOnWall);
+    const auto open = gaps(along, length, kFittingOnWall);
+    if (open.empty())
+        return PlanPromises::OnWalls::Wholly;
+    double uncovered = 0.0;
+    for (const auto& [from, to] : open)
+        uncovered += to - from;
+    return uncovered > length - kFittingOnWall ? PlanPromises::OnWalls::None : PlanPromises::OnWalls::Partly;
 }
 
 // Where the edges of the other outline run along the segment.
@@ -306,36 +383,33 @@ std::string roomText(CRoomEx* room)
 std::vector<std::string> PlanPromises::OverlappingWalls(const std::vector<CWallEx*>& walls)
 {
     std::vector<std::string> faults;
-    for (size_t i = 0; i < walls.size(); ++i) {
-        Axis first;
-        if (!axisOf(walls[i], first))
-            continue;
-        for (size_t j = i + 1; j < walls.size(); ++j) {
-            Axis second;
-            if (!axisOf(walls[j], second) || std::fabs(cross(first.along, second.along)) > 1e-6 ||
-                std::fabs(cross(first.along, second.start - first.start)) > kSame)
-                continue;
-            const double a = (second.start - first.start).Dot(first.along);
-            const double b = (second.end - first.start).Dot(first.along);
-            const double from = std::max(0.0, std::min(a, b));
-            const double to = std::min(first.length, std::max(a, b));
-            if (to - from <= kSame)
-                continue;
-            // Named by the stretch, not the walls, which may be replaced by copies.
-            faults.push_back("two walls lie along " +
-                             stretchText(first.start + first.along * from, first.start + first.along * to));
-        }
-    }
+    // Walls along one line over a stretch come within the line's tolerance of each other along x.
+    forPairsNearInX(axesOf(walls), 2.0 * kSame, [&](const WallAxis& one, const WallAxis& other) {
+        const Axis& first = one.axis;
+        const Axis& second = other.axis;
+        if (std::fabs(cross(first.along, second.along)) > 1e-6 ||
+            std::fabs(cross(first.along, second.start - first.start)) > kSame)
+            return;
+        const double a = (second.start - first.start).Dot(first.along);
+        const double b = (second.end - first.start).Dot(first.along);
+        const double from = std::max(0.0, std::min(a, b));
+        const double to = std::min(first.length, std::max(a, b));
+        if (to - from <= kSame)
+            return;
+        // Named by the stretch, not the walls, which may be replaced by copies.
+        faults.push_back("two walls lie along " +
+                         stretchText(first.start + first.along * from, first.start + first.along * to));
+    });
     return faults;
 }
 
 std::vector<std::string> PlanPromises::EndsReachingIntoNothing(const std::vector<CWallEx*>& walls)
 {
     std::vector<std::string> faults;
-    for (CWallEx* wall : walls) {
-        Axis axis;
-        if (!axisOf(wall, axis))
-            continue;
+    const std::vector<WallAxis> axes = axesOf(walls);
+    for (const WallAxis& entry : axes) {
+        CWallEx* wall = entry.wall;
+        const Axis& axis = entry.axis;
         const struct {
             CVector2F end;
             CVector2F outwards;
@@ -346,9 +420,8 @@ std::vector<std::string> PlanPromises::EndsReachingIntoNothing(const std::vector
             if (end.reach <= 1)
                 continue;
             const CVector2F tip = end.end + end.outwards * (end.reach - 1);
-            const bool held = std::any_of(walls.begin(), walls.end(), [&](CWallEx* other) {
-                Axis otherAxis;
-                return other != wall && axisOf(other, otherAxis) && bodyHolds(other, otherAxis, tip);
+            const bool held = std::any_of(axes.begin(), axes.end(), [&](const WallAxis& other) {
+                return other.wall != wall && boxHolds(other, tip) && bodyHolds(other.wall, other.axis, tip);
             });
             if (!held)
                 faults.push_back("a wall end at " + at(end.end) + " reaches " + std::to_string(end.reach) +
@@ -361,6 +434,9 @@ std::vector<std::string> PlanPromises::EndsReachingIntoNothing(const std::vector
 std::vector<std::string> PlanPromises::WallsReadingDrops(const std::vector<CWallEx*>& walls)
 {
     std::vector<std::string> faults;
+    // Reading looks a wall's ends up in an index of the walls read; so does
+    // this, instead of comparing every wall with every other.
+    WallEndIndex::ReadingScope endIndex;
     for (CWallEx* wall : walls) {
         CVector2F start, end;
         if (!wall->IsValid() && wall->GetEndPoints(start, end))
@@ -435,6 +511,7 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
                                                                     const std::vector<CWallEx*>& walls)
 {
     std::vector<Stretch> open;
+    const std::vector<std::pair<CVector2F, CVector2F>> axes = segmentsOf(walls);
     for (CRoomEx* room : rooms) {
         const std::string& type = room->GetRoomData().Name;
         if (type == "ポーチ" || type == "土地")
@@ -446,7 +523,7 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
             const double length = (b - a).Length();
             if (length < kOnLine)
                 continue;
-            std::vector<std::pair<double, double>> covered = wallsAlong(a, b, walls, kOnLine);
+            std::vector<std::pair<double, double>> covered = segmentsAlong(a, b, axes, kOnLine);
             for (CRoomEx* other : rooms)
                 if (other != room && openToEachOther(type, other->GetRoomData().Name)) {
                     const auto shared = edgesAlong(a, b, other->GetOutline()->Values());
@@ -504,53 +581,51 @@ std::vector<std::string> PlanPromises::FloorsOrCeilingsOffTheirRoom(const std::v
 std::vector<std::string> PlanPromises::CrossingWalls(const std::vector<CWallEx*>& walls)
 {
     std::vector<std::string> faults;
-    for (size_t i = 0; i < walls.size(); ++i) {
-        Axis first;
-        if (!axisOf(walls[i], first))
-            continue;
-        for (size_t j = i + 1; j < walls.size(); ++j) {
-            Axis second;
-            double x = 0.0;
-            if (!axisOf(walls[j], second) || !crossingX(first.start, first.end, second.start, second.end, x))
-                continue;
-            const double t =
-                cross(second.start - first.start, second.along) / cross(first.along, second.along);
-            const CVector2F crossing = first.start + first.along * t;
-            const CVector2F ends[] = {first.start, first.end, second.start, second.end};
-            const bool atAnEnd = std::any_of(std::begin(ends), std::end(ends), [&](const CVector2F& end) {
-                return (end - crossing).Length() < kOnLine;
-            });
-            if (!atAnEnd)
-                faults.push_back("two walls cross at " + at(crossing));
-        }
-    }
+    // Centre lines that cross overlap along x.
+    forPairsNearInX(axesOf(walls), kSame, [&](const WallAxis& one, const WallAxis& other) {
+        const Axis& first = one.axis;
+        const Axis& second = other.axis;
+        double x = 0.0;
+        if (!crossingX(first.start, first.end, second.start, second.end, x))
+            return;
+        const double t = cross(second.start - first.start, second.along) / cross(first.along, second.along);
+        const CVector2F crossing = first.start + first.along * t;
+        const CVector2F ends[] = {first.start, first.end, second.start, second.end};
+        const bool atAnEnd = std::any_of(std::begin(ends), std::end(ends), [&](const CVector2F& end) {
+            return (end - crossing).Length() < kOnLine;
+        });
+        if (!atAnEnd)
+            faults.push_back("two walls cross at " + at(crossing));
+    });
     return faults;
 }
 
 PlanPromises::OnWalls PlanPromises::FittingOnWalls(CFittingEx& fitting, const std::vector<CWallEx*>& walls)
 {
-    CVector2F first, second;
-    fitting.GetEndPoints(first, second);
-    const double length = (second - first).Length();
-    if (length < kFittingOnWall)
-        return OnWalls::Wholly;
-    const auto along = wallsAlong(first, second, walls, kFittingOnWall);
-    const auto open = gaps(along, length, kFittingOnWall);
-    if (open.empty())
-        return OnWalls::Wholly;
-    double uncovered = 0.0;
-    for (const auto& [from, to] : open)
-        uncovered += to - from;
-    return uncovered > length - kFittingOnWall ? OnWalls::None : OnWalls::Partly;
+    return onWalls(fitting, segmentsOf(walls));
+}
+
+std::vector<CFittingEx*> PlanPromises::FittingsWhollyOnWalls(const std::vector<CArchiBase*>& fittings,
+                                                             const std::vector<CWallEx*>& walls)
+{
+    const auto axes = segmentsOf(walls);
+    std::vector<CFittingEx*> wholly;
+    for (CArchiBase* element : fittings) {
+        auto* fitting = static_cast<CFittingEx*>(element);
+        if (onWalls(*fitting, axes) == OnWalls::Wholly)
+            wholly.push_back(fitting);
+    }
+    return wholly;
 }
 
 std::vector<std::string> PlanPromises::FittingsPartlyOnWalls(const std::vector<CArchiBase*>& fittings,
                                                              const std::vector<CWallEx*>& walls)
 {
     std::vector<std::string> faults;
+    const auto axes = segmentsOf(walls);
     for (CArchiBase* element : fittings) {
         auto* fitting = static_cast<CFittingEx*>(element);
-        if (FittingOnWalls(*fitting, walls) == OnWalls::Partly)
+        if (onWalls(*fitting, axes) == OnWalls::Partly)
             faults.push_back(FittingText(*fitting) + " lies partly on no wall");
     }
     return faults;
@@ -573,8 +648,9 @@ std::vector<std::string> PlanPromises::FittingsLost(const std::vector<CFittingEx
                                                     const std::vector<CWallEx*>& walls)
 {
     std::vector<std::string> lost;
+    const auto axes = segmentsOf(walls);
     for (CFittingEx* fitting : before)
-        if (!fitting->IsAlive() && FittingOnWalls(*fitting, walls) == OnWalls::Wholly &&
+        if (!fitting->IsAlive() && onWalls(*fitting, axes) == OnWalls::Wholly &&
             !FittingStandsAt(*fitting, fittings))
             lost.push_back(FittingText(*fitting) + " is gone though walls still run under it");
     return lost;

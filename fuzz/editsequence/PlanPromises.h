@@ -57,6 +57,9 @@ std::vector<std::string> CrossingWalls(const std::vector<CWallEx*>& walls);
 // How a fitting's width lies on walls in line with it, joined end to end.
 enum class OnWalls { None, Partly, Wholly };
 OnWalls FittingOnWalls(CFittingEx& fitting, const std::vector<CWallEx*>& walls);
+// The fittings whose width lies wholly on walls.
+std::vector<CFittingEx*> FittingsWhollyOnWalls(const std::vector<CArchiBase*>& fittings,
+                                               const std::vector<CWallEx*>& walls);
 // The fittings that lie partly on walls and partly on none.
 std::vector<std::string> FittingsPartlyOnWalls(const std::vector<CArchiBase*>& fittings,
                                                const std::vector<CWallEx*>& walls);

@@ -1,7 +1,7 @@
 // Random editing sessions: the input is read as a sequence of editing steps
 // (rooms of every type from the palette, by rectangle or polygon, hand-drawn
 // and oblique walls, wall moves, thickness changes and cut-outs, doors,
-// windows, fixtures and stairs, delete, copy and paste, move, the four mirror
+// windows, fixtures, stairs and texts, delete, copy and paste, move, the four mirror
 // commands, turning the whole plan, room type changes, undo and redo) on a
 // small plan of two rooms with a door and a window, each step given through
 // the document's tool manager as the user gives it
@@ -17,6 +17,8 @@
 // than 10 mm, or with the ends of another). At the end the drawing saved,
 // opened and saved again is the same .ZCG file and reads back as the plan
 // saved, and undoing every step gives back the new drawing byte for byte.
+// After a text: the text typed is on the story where the click placed it, as
+// one undo step, which undo takes back and redo gives again byte for byte.
 //
 // Held back until the faults they find are mended (run with
 // KV_EDIT_SEQUENCE_ALL_CHECKS=1): every room edge runs along walls; no
