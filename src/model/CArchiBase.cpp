@@ -10,6 +10,7 @@
 #include "GeometryFunctions.h"
 #include "ModelServices.h"
 
+#include <algorithm>
 #include <cmath>
 
 int CArchiBase::s_nextID = 0;
@@ -222,41 +223,67 @@ void CArchiBase::makeCounterClockwise(CPolylist2F& list)
         list.Reverse();
 }
 
-// Both lists are compared as counter-clockwise copies: reorienting either in
-// place would change the outline of the element it belongs to, outside any
-// undo step, so that a mere test changed the saved drawing.
-std::pair<CPolylist2F, CPolylist2F> CArchiBase::counterClockwiseCopies(const CPolylist2F& list) const
+namespace {
+
+// Whether the list's corners are those a copy of it would get: the box of its
+// points, as they are added one by one.
+bool hasCornersOfItsPoints(const CPolylist2F& list)
 {
-    std::pair<CPolylist2F, CPolylist2F> copies;
-    copies.first.Assign(*m_pOutline);
-    copies.second.Assign(list);
-    makeCounterClockwise(copies.first);
-    makeCounterClockwise(copies.second);
-    return copies;
+    CVector2F minimum, maximum;
+    bool first = true;
+    for (const auto& point : list) {
+        if (point && first) {
+            minimum = maximum = *point;
+        } else if (point) {
+            minimum = CVector2F(std::min(minimum.x, point->x), std::min(minimum.y, point->y));
+            maximum = CVector2F(std::max(maximum.x, point->x), std::max(maximum.y, point->y));
+        }
+        first = false;
+    }
+    auto same = [](const CVector2F& a, const CVector2F& b) { return a.x == b.x && a.y == b.y; };
+    return same(minimum, list.minCorner) && same(maximum, list.maxCorner);
+}
+
+} // namespace
+
+// Neither list is turned in place: that would change the outline of the
+// element it belongs to outside any undo step, so that a mere test changed the
+// saved drawing. Most outlines need no copy: the tests run on several
+// thousand of them in a step.
+const CPolylist2F& CArchiBase::counterClockwise(const CPolylist2F& list, CPolylist2F& copy)
+{
+    if (!list.IsClockwise() && hasCornersOfItsPoints(list))
+        return list;
+    copy.Assign(list);
+    makeCounterClockwise(copy);
+    return copy;
 }
 
 bool CArchiBase::CrossesPolyline(CPolylist2F* list)
 {
     if (!list)
         return false;
-    auto [ours, other] = counterClockwiseCopies(*list);
-    return ours.CrossesPolyline(other, kRelationTolerance) != 0;
+    CPolylist2F ourCopy, otherCopy;
+    const CPolylist2F& ours = counterClockwise(*m_pOutline, ourCopy);
+    return ours.CrossesPolyline(counterClockwise(*list, otherCopy), kRelationTolerance) != 0;
 }
 
 bool CArchiBase::ContainsPolyline(CPolylist2F* list)
 {
     if (!list)
         return false;
-    auto [ours, other] = counterClockwiseCopies(*list);
-    return ours.ContainsPolyline(other, kRelationTolerance);
+    CPolylist2F ourCopy, otherCopy;
+    const CPolylist2F& ours = counterClockwise(*m_pOutline, ourCopy);
+    return ours.ContainsPolyline(counterClockwise(*list, otherCopy), kRelationTolerance);
 }
 
 bool CArchiBase::IsInsidePolyline(CPolylist2F* list)
 {
     if (!list)
         return false;
-    auto [ours, other] = counterClockwiseCopies(*list);
-    return other.ContainsPolyline(ours, kRelationTolerance);
+    CPolylist2F ourCopy, otherCopy;
+    const CPolylist2F& ours = counterClockwise(*m_pOutline, ourCopy);
+    return counterClockwise(*list, otherCopy).ContainsPolyline(ours, kRelationTolerance);
 }
 
 bool CArchiBase::CrossesElement(CArchiBase* other)

@@ -170,8 +170,10 @@ protected:
     template <class Mirror> void mirrorOutline(Mirror mirror);
     // Brings a polyline to counter-clockwise order, as the relation tests compare.
     static void makeCounterClockwise(CPolylist2F& list);
-    // Counter-clockwise copies of the outline and of `list`, for the relation tests.
-    std::pair<CPolylist2F, CPolylist2F> counterClockwiseCopies(const CPolylist2F& list) const;
+    // The list as the relation tests compare it: counter-clockwise, its corners
+    // the box of its points. The list itself when it is so already, else a copy
+    // made so in `copy`.
+    static const CPolylist2F& counterClockwise(const CPolylist2F& list, CPolylist2F& copy);
     void replaceOutlinePoints(const std::vector<CVector2F>& points);
     void readBaseRecord(CArchive& archive);
     // Tells the parent that the erased flag or the story may have changed.

@@ -6,6 +6,7 @@
 #include "CCellCompo.h"
 #include "CCellPoly.h"
 #include "CVector3F.h"
+#include "HouseElementIndex.h"
 #include "IWallPlacement.h"
 #include "ModelServices.h"
 
@@ -233,11 +234,19 @@ bool CFittingEx::LiesOnWall(CArchiBase* wall)
 
 bool CFittingEx::IsOnWall(CArchiBase* wall)
 {
+    CVector2F first, second;
+    GetEndPoints(first, second);
+    const CVector2F middle = (first + second) / 2.0;
+    // The middle must lie on the wall's outline, so within its box: the sweeps
+    // ask about every wall near a fitting, and most are passed over here.
+    CVector2F low, high;
+    if (!wall || !wall->GetPoints() || !HouseElementIndex::BoxOf(*wall->GetPoints(), low, high) ||
+        middle.x <= low.x - kRelationTolerance || middle.x >= high.x + kRelationTolerance ||
+        middle.y <= low.y - kRelationTolerance || middle.y >= high.y + kRelationTolerance)
+        return false;
     CVector2F start, end;
     if (!getWallOutline(wall, start, end) || !isParallelToWall(start, end))
         return false;
-    CVector2F first, second;
-    GetEndPoints(first, second);
     const CPolylist2F& outline = *wall->GetPoints();
     // The outline test leaves the wall's own end points out: a fitting filling
     // a wall from end to end lies on it all the same.
@@ -245,8 +254,7 @@ bool CFittingEx::IsOnWall(CArchiBase* wall)
         return outline.IsPointOnOutline(point, kRelationTolerance) ||
                (point - start).Length() < kRelationTolerance || (point - end).Length() < kRelationTolerance;
     };
-    return (endOn(first) || endOn(second)) &&
-           outline.IsPointOnOutline((first + second) / 2.0, kRelationTolerance);
+    return (endOn(first) || endOn(second)) && outline.IsPointOnOutline(middle, kRelationTolerance);
 }
 
 // --- copies and dialogs -----------------------------------------------------------

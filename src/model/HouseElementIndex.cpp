@@ -21,6 +21,13 @@ void widen(CVector2F& minimum, CVector2F& maximum, const CVector2F& low, const C
     maximum = CVector2F(std::max(maximum.x, high.x), std::max(maximum.y, high.y));
 }
 
+// Whether two boxes meet; a box with a coordinate that is not a number meets every box.
+bool boxesMeet(const CVector2F& low, const CVector2F& high, const CVector2F& otherLow,
+               const CVector2F& otherHigh)
+{
+    return !(high.x < otherLow.x || otherHigh.x < low.x || high.y < otherLow.y || otherHigh.y < low.y);
+}
+
 } // namespace
 
 HouseElementIndex::HouseElementIndex(CArchiList& children) : m_children(children) {}
@@ -342,12 +349,15 @@ void HouseElementIndex::addGridCandidates(const BucketKey& key, Bucket& bucket, 
         out.insert(out.end(), bucket.alive.begin(), bucket.alive.end());
         return;
     }
+    const CVector2F low = query.minimum - reach, high = query.maximum + reach;
     auto take = [&](CArchiBase* element, bool fromGrid) {
         auto slot = m_slots.find(element);
         if (slot == m_slots.end() || !slot->second.listed || slot->second.bucket != key)
             return;
         // The grid's box of an element changed in the open step is out of date.
         if (fromGrid && m_step && slot->second.changedInStep == m_step)
+            return;
+        if (fromGrid && !boxesMeet(slot->second.low, slot->second.high, low, high))
             return;
         out.emplace_back(slot->second.order, element);
     };
@@ -384,6 +394,8 @@ void HouseElementIndex::putInGrid(CArchiBase* element, Slot& slot, Grid& grid)
 {
     CVector2F minimum, maximum;
     BoxOf(*element, minimum, maximum);
+    slot.low = minimum;
+    slot.high = maximum;
     std::int64_t* range = slot.cells;
     if (!cellRange(minimum, maximum, range) ||
         (range[2] - range[0] + 1) * (range[3] - range[1] + 1) > kMostCellsPerElement) {

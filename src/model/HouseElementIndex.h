@@ -121,6 +121,10 @@ private:
         // put there, or among the large ones.
         enum class Gridded : std::uint8_t { No, InCells, Large } gridded = Gridded::No;
         std::int64_t cells[4] = {};
+        // Its box when it was put there: the cells' elements far from a
+        // question's box are passed over.
+        CVector2F low;
+        CVector2F high;
     };
     struct Grid {
         bool built = false;

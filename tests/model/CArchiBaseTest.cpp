@@ -109,6 +109,30 @@ TEST(CArchiBase, RelationTestsLeaveBothOutlinesAsTheyWere)
     EXPECT_EQ(inner.GetOutline()->Values(), innerBefore);
 }
 
+// The tests use an outline as it stands only when it runs counter-clockwise
+// and its corners are the box of its points: points moved in place, their
+// corners left behind, are still measured where they are, in both turns.
+TEST(CArchiBase, RelationTestsMeasureOutlinesWhoseCornersLagBehind)
+{
+    for (bool clockwise : {false, true}) {
+        TestElement room(kTypeRoom);
+        if (clockwise)
+            SetOutline(room, {CVector2F(0, 0), CVector2F(0, 100), CVector2F(100, 100), CVector2F(100, 0)});
+        else
+            SetRectangle(room, 0, 0, 100, 100);
+        TestElement inner(kTypeRoom);
+        SetRectangle(inner, 1010, 10, 1090, 90);
+        for (auto& point : *room.GetOutline())
+            point->x += 1000.0;
+        ASSERT_EQ(room.GetOutline()->maxCorner.x, 100.0) << "the corners no longer lag behind";
+        EXPECT_TRUE(room.ContainsPolyline(inner.GetOutline()))
+            << (clockwise ? "clockwise" : "counter-clockwise");
+        EXPECT_TRUE(inner.IsInsidePolyline(room.GetOutline()))
+            << (clockwise ? "clockwise" : "counter-clockwise");
+        EXPECT_EQ(room.GetOutline()->maxCorner.x, 100.0) << "a test changed the outline's corners";
+    }
+}
+
 TEST(CArchiBase, ElementRelationsAskTheRightSide)
 {
     TestElement big(kTypeRoom), small(kTypeRoom), apart(kTypeRoom);

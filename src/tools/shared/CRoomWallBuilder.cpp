@@ -106,13 +106,18 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
         return std::clamp((point - p).Dot(edge) / squared, 0.0, 1.0);
     };
     std::vector<std::tuple<double, double, CWallEx*>> pieces;
-    for (CArchiBase* element : wallsNearEdge(p, q))
+    std::vector<CArchiBase*> near = wallsNearEdge(p, q);
+    bool cut = false;
+    for (CArchiBase* element : near)
         if (auto* wall = dynamic_cast<CWallEx*>(element))
-            cutAtEdgeEnds(*wall, p, q);
+            cut = cutAtEdgeEnds(*wall, p, q) || cut;
+    // Cut walls left pieces in their place: the question is asked again.
+    if (cut)
+        near = wallsNearEdge(p, q);
     // A wall in line covers what it spans of the edge. Cut at the edge's ends,
     // one runs on past an end only by less than the join distance, as where a
     // point in the middle of a longer edge lies a few millimetres off its corner.
-    for (CArchiBase* element : wallsNearEdge(p, q)) {
+    for (CArchiBase* element : near) {
         auto* wall = dynamic_cast<CWallEx*>(element);
         CVector2F a, b;
         if (!wall || !wall->GetEndPoints(a, b) || !onLineThrough(p, q, a) || !onLineThrough(p, q, b))
@@ -147,16 +152,16 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
 // under the new wall of the edge: it is cut at the edge's ends, so that its
 // part along the edge is refitted with the others and its parts beyond stay
 // as they were.
-void CRoomWallBuilder::cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CVector2F& q)
+bool CRoomWallBuilder::cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CVector2F& q)
 {
     CVector2F a, b;
     if (!wall.IsAlive() || !wall.GetEndPoints(a, b))
-        return;
+        return false;
     const CVector2F edge = q - p;
     const double length = edge.Length();
     const CVector2F direction = edge / length;
     if (!onLineThrough(p, q, a) || !onLineThrough(p, q, b))
-        return;
+        return false;
     const double atA = (a - p).Dot(direction);
     const double atB = (b - p).Dot(direction);
     const double low = std::min(atA, atB);
@@ -164,7 +169,7 @@ void CRoomWallBuilder::cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CV
     // Not past either end, or not along the edge at all.
     if ((low >= -kJoinDistance && high <= length + kJoinDistance) || high <= kJoinDistance ||
         low >= length - kJoinDistance)
-        return;
+        return false;
     // Where the wall is cut, in its own order from a to b: the edge's ends inside it.
     std::vector<double> cuts;
     for (double end : {0.0, length})
@@ -182,6 +187,7 @@ void CRoomWallBuilder::cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CV
     }
     m_history.Record(&wall, CObjectEntry::kErased);
     wall.SetErased(true);
+    return true;
 }
 
 // A copy of the wall from `start` to `end`; the ends cut out of it meet the

@@ -50,7 +50,8 @@ private:
     // leads from a point of the edge into the room.
     void fitEdge(CRoomEx& room, const CVector2F& p, const CVector2F& q, const CVector2F& inward);
     void buildWall(CRoomEx& room, const CVector2F& p, const CVector2F& q);
-    void cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CVector2F& q);
+    // Whether the wall was cut.
+    bool cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CVector2F& q);
     void addWallPiece(CWallEx& wall, const CVector2F& start, const CVector2F& end, bool keepsStart,
                       bool keepsEnd);
     // Extends the new wall into a joining wall of its kind at one end and

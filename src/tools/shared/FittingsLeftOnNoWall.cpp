@@ -17,14 +17,27 @@ namespace {
 // As a fitting's own test of lying on a wall.
 constexpr double kOnWall = 10.0;
 
-std::vector<CWallEx*> wallsErasedInTheOpenStep(CHouseEditor& history)
+// The walls of the open step: those it erased, and those it made that stand
+// on the story.
+struct OpenStepWallLists {
+    std::vector<CWallEx*> erased;
+    std::vector<CWallEx*> madeAlive;
+};
+
+OpenStepWallLists wallsOfTheOpenStep(CHouseEditor& history, CStoryData& story)
 {
-    std::vector<CWallEx*> walls;
+    OpenStepWallLists walls;
     for (auto position = history.GetOpenStepHead(); position;) {
         CObjectEntry* entry = history.GetOpenStepNext(position);
-        if (entry && entry->GetKind() == CObjectEntry::kErased)
-            if (auto* wall = dynamic_cast<CWallEx*>(entry->GetObject()); wall && wall->IsErased())
-                walls.push_back(wall);
+        if (!entry ||
+            (entry->GetKind() != CObjectEntry::kErased && entry->GetKind() != CObjectEntry::kCreated))
+            continue;
+        auto* wall = dynamic_cast<CWallEx*>(entry->GetObject());
+        if (wall && entry->GetKind() == CObjectEntry::kErased && wall->IsErased())
+            walls.erased.push_back(wall);
+        else if (wall && entry->GetKind() == CObjectEntry::kCreated && wall->IsAlive() &&
+                 wall->GetStory() == &story)
+            walls.madeAlive.push_back(wall);
     }
     return walls;
 }
@@ -73,7 +86,8 @@ namespace FittingsLeftOnNoWall {
 
 void EraseThem(CHouse& house, CHouseEditor& history, CStoryData& story)
 {
-    const std::vector<CWallEx*> erased = wallsErasedInTheOpenStep(history);
+    const OpenStepWallLists step = wallsOfTheOpenStep(history, story);
+    const std::vector<CWallEx*>& erased = step.erased;
     if (erased.empty())
         return;
     // Only a fitting near an erased wall can have stood on it.
@@ -84,6 +98,11 @@ void EraseThem(CHouse& house, CHouseEditor& history, CStoryData& story)
     for (CArchiBase* element : HouseElementIndex::AliveChildren(house, query)) {
         auto* fitting = dynamic_cast<CFittingEx*>(element);
         if (!fitting || fitting->GetStory() != &story)
+            continue;
+        // Most fittings of erased walls stand on the copies the step made in
+        // their place: the index is asked only about the others.
+        if (std::any_of(step.madeAlive.begin(), step.madeAlive.end(),
+                        [&](CWallEx* wall) { return fitting->IsOnWall(wall); }))
             continue;
         std::vector<CWallEx*> walls = AliveWallsNear(house, story, *fitting);
         if (StandsOnWalls(*fitting, walls))

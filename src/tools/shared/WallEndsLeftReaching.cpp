@@ -68,7 +68,8 @@ void DrawThemBack(CHouse& house, CHouseEditor& history, CStoryData& story)
     const OpenStepWalls step(history);
     std::set<CWallEx*> copies;
     std::vector<CWallEx*> replaced;
-    for (CWallEx* wall : wallsNearTheStep(house, step, story)) {
+    const std::vector<CWallEx*> near = wallsNearTheStep(house, step, story);
+    for (CWallEx* wall : near) {
         CVector2F a, b;
         if (!wall->IsAlive() || !wall->GetEndPoints(a, b) || (b - a).Length() < kProbeInset)
             continue;
@@ -82,7 +83,9 @@ void DrawThemBack(CHouse& house, CHouseEditor& history, CStoryData& story)
             const CVector2F tip = joint + outwards * (reaches[i] - kProbeInset);
             // A wall the step made may have reached into one it made and took
             // away again (an open connection's), which leaves no record.
-            if (!(step.Made(wall) || anyHolds(step.Erased(), wall, tip)) ||
+            // The walls near the step all stood when the sweep began: most
+            // tips lie in one of them, and the index is asked only for others.
+            if (!(step.Made(wall) || anyHolds(step.Erased(), wall, tip)) || anyHolds(near, wall, tip) ||
                 heldAtTheStart(house, story, wall, tip, copies, replaced))
                 continue;
             reaches[i] = ReachHeld(house, story, *wall, i == 0, reaches[i] - 1);
