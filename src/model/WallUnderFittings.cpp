@@ -3,6 +3,7 @@
 #include "CArchiBaseEx.h"
 #include "CFittingEx.h"
 #include "CPolylist2F.h"
+#include "CWallEx.h"
 #include "HouseElementIndex.h"
 
 #include <algorithm>
@@ -74,6 +75,16 @@ bool reachesInto(CArchiBase& room, const CVector2F& first, const CVector2F& seco
     return false;
 }
 
+// Whether the wall is cut (or ends) so near the point that a cut there would
+// leave a run shorter than any wall a drawing keeps: a fitting reaching a few
+// millimetres past where the room's edge cuts the wall holds no wall there.
+bool nearACut(CArchiBase& wall, const CVector2F& point)
+{
+    const std::vector<CVector2F> points = wall.GetOutline()->Values();
+    return std::any_of(points.begin(), points.end(),
+                       [&](const CVector2F& cut) { return (cut - point).Length() < CWallEx::kShortestWall; });
+}
+
 } // namespace
 
 namespace WallUnderFittings {
@@ -104,7 +115,7 @@ void CutAtEnds(CArchiBase& wall, CArchiBase& room, const std::vector<Stretch>& h
         return;
     for (const auto& [first, second] : held)
         for (const CVector2F& tip : {first, second})
-            if (strictlyInside(room, tip))
+            if (strictlyInside(room, tip) && !nearACut(wall, onLine(tip, start, end)))
                 wall.GetOutline()->InsertPointOnOutline(onLine(tip, start, end), kSamePoint);
 }
 
