@@ -11,6 +11,7 @@
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
 #include "HouseElementIndex.h"
+#include "WallEndIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,18 +155,14 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
 
 CWallEx* CRoomWallBuilder::wallWithEndsAt(const CVector2F& start, const CVector2F& end) const
 {
-    HouseElementIndex::Query query = HouseElementIndex::Near(start, CWallEx::kShortestWall);
+    HouseElementIndex::Query query = HouseElementIndex::Near(start, WallEndIndex::kSameEnd);
     query.byNumber = true;
     query.storyNumber = m_story.m_nNumber;
     query.type = [](int type) { return type == kTypeWall; };
-    auto near = [](const CVector2F& a, const CVector2F& b) {
-        return (a - b).Length() < CWallEx::kShortestWall;
-    };
     for (CArchiBase* element : HouseElementIndex::AliveChildren(m_house, query)) {
         auto* wall = dynamic_cast<CWallEx*>(element);
         CVector2F a, b;
-        if (wall && wall->GetEndPoints(a, b) &&
-            ((near(a, start) && near(b, end)) || (near(a, end) && near(b, start))))
+        if (wall && wall->GetEndPoints(a, b) && WallEndIndex::SameEnds(a, b, start, end))
             return wall;
     }
     return nullptr;
