@@ -75,16 +75,6 @@ bool reachesInto(CArchiBase& room, const CVector2F& first, const CVector2F& seco
     return false;
 }
 
-// Whether the wall is cut (or ends) so near the point that a cut there would
-// leave a run shorter than any wall a drawing keeps: a fitting reaching a few
-// millimetres past where the room's edge cuts the wall holds no wall there.
-bool nearACut(CArchiBase& wall, const CVector2F& point)
-{
-    const std::vector<CVector2F> points = wall.GetOutline()->Values();
-    return std::any_of(points.begin(), points.end(),
-                       [&](const CVector2F& cut) { return (cut - point).Length() < CWallEx::kShortestWall; });
-}
-
 } // namespace
 
 namespace WallUnderFittings {
@@ -115,14 +105,17 @@ void CutAtEnds(CArchiBase& wall, CArchiBase& room, const std::vector<Stretch>& h
         return;
     for (const auto& [first, second] : held)
         for (const CVector2F& tip : {first, second})
-            if (strictlyInside(room, tip) && !nearACut(wall, onLine(tip, start, end)))
+            if (strictlyInside(room, tip))
                 wall.GetOutline()->InsertPointOnOutline(onLine(tip, start, end), kSamePoint);
 }
 
 bool Holds(const std::vector<Stretch>& held, CArchiBase& run)
 {
     CVector2F start, end;
-    if (!endPointsOf(run, start, end))
+    // A run shorter than any wall a drawing keeps, as under a fitting's tip
+    // reaching a few millimetres into the room, holds nothing up: the room
+    // takes it, and the fitting stands on the wall beside it all the same.
+    if (!endPointsOf(run, start, end) || CWallEx::IsTooShort(start, end))
         return false;
     const CVector2F middle = (start + end) / 2.0;
     for (const auto& [first, second] : held) {
