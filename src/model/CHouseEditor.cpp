@@ -11,6 +11,7 @@
 #include "IRoomPlacement.h"
 #include "IWallPlacement.h"
 #include "ModelServices.h"
+#include "WallEndIndex.h"
 #include "WallUnderFittings.h"
 
 namespace {
@@ -216,20 +217,30 @@ bool CHouseEditor::PlaceOnStoryExcept(CArchiBase* element, CStoryData* story, CA
 }
 
 // The outline tests leave the end points out, so a wall with the same two ends
-// as a placed wall neither crosses it nor lies inside it. It is merged as a
-// covered wall all the same, or two walls would lie on one line (and reading
-// the drawing would drop one of them).
+// as a placed wall neither crosses it nor lies inside it, nor does one a few
+// millimetres beside it whose ends lie across from the placed wall's. It is
+// merged as a covered wall all the same, or reading the drawing would take
+// the two for one wall and drop them.
 void CHouseEditor::collectSameWalls(CArchiSet& set, CArchiBase* reference, CStoryData* story)
 {
     if (!m_pHouse || reference->GetType() != kTypeWall)
         return;
+    CVector2F start, end;
+    IWallPlacement* placed = AsWall(reference);
+    if (!placed || !placed->GetEndPoints(start, end))
+        return;
     HouseElementIndex::Query query = HouseElementIndex::NearElement(reference);
     query.story = story;
     query.type = [](int candidate) { return candidate == kTypeWall; };
-    for (CArchiBase* wall : HouseElementIndex::AliveChildren(*m_pHouse, query))
-        if (wall != reference && wall->GetStory() == story && !set.ContainsElement(wall) &&
-            wall->IsOnElement(reference))
+    for (CArchiBase* wall : HouseElementIndex::AliveChildren(*m_pHouse, query)) {
+        if (wall == reference || wall->GetStory() != story || set.ContainsElement(wall))
+            continue;
+        CVector2F otherStart, otherEnd;
+        IWallPlacement* other = AsWall(wall);
+        if (wall->IsOnElement(reference) || (other && other->GetEndPoints(otherStart, otherEnd) &&
+                                             WallEndIndex::SameEnds(start, end, otherStart, otherEnd)))
             set.Add(wall, CObjectEntry::kRelated);
+    }
 }
 
 int CHouseEditor::MergeIntoStory(CArchiSet* set, int flag)

@@ -538,14 +538,13 @@ bool CWallEx::hasDuplicateOnStory()
         if (indexed)
             return duplicate;
     }
-    auto near = [](const CVector2F& a, const CVector2F& b) { return (a - b).Length() < kValidityDistance; };
     for (auto& child : *house->GetChildList()) {
         auto* wall = dynamic_cast<CWallEx*>(child.get());
         CVector2F r, q;
         if (!wall || wall == this || !wall->IsAlive() || wall->GetStory() != GetStory() ||
             !wall->GetEnds(&r, &q))
             continue;
-        if ((near(start, r) && near(end, q)) || (near(start, q) && near(end, r)))
+        if (WallEndIndex::SameEnds(start, end, r, q))
             return true;
     }
     return false;

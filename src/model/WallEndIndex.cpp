@@ -53,6 +53,13 @@ bool WallEndIndex::near(const CVector2F& a, const CVector2F& b)
     return (a - b).Length() < kSameEnd;
 }
 
+bool WallEndIndex::SameEnds(const CVector2F& start, const CVector2F& end, const CVector2F& otherStart,
+                            const CVector2F& otherEnd)
+{
+    return (near(start, otherStart) && near(end, otherEnd)) ||
+           (near(start, otherEnd) && near(end, otherStart));
+}
+
 void WallEndIndex::add(const CArchiBase& house, CWallEx& wall, const CVector2F& start, const CVector2F& end)
 {
     std::int64_t x = 0, y = 0, endX = 0, endY = 0;

@@ -39,6 +39,11 @@ public:
     // The active index; null while no drawing is being read.
     static WallEndIndex* Active();
 
+    // Whether walls with these ends are one wall to a reader: each end of the
+    // one near an end of the other, in either order.
+    static bool SameEnds(const CVector2F& start, const CVector2F& end, const CVector2F& otherStart,
+                         const CVector2F& otherEnd);
+
     // Whether another alive wall of the house on the wall's story has the same
     // two ends (in either direction); the house's walls are indexed on its
     // first question. An alive wall without a duplicate joins the index.

@@ -3,6 +3,7 @@
 #include "CArchiBaseEx.h"
 #include "CFittingEx.h"
 #include "CPolylist2F.h"
+#include "CWallEx.h"
 #include "HouseElementIndex.h"
 
 #include <algorithm>
@@ -111,7 +112,10 @@ void CutAtEnds(CArchiBase& wall, CArchiBase& room, const std::vector<Stretch>& h
 bool Holds(const std::vector<Stretch>& held, CArchiBase& run)
 {
     CVector2F start, end;
-    if (!endPointsOf(run, start, end))
+    // A run shorter than any wall a drawing keeps, as under a fitting's tip
+    // reaching a few millimetres into the room, holds nothing up: the room
+    // takes it, and the fitting stands on the wall beside it all the same.
+    if (!endPointsOf(run, start, end) || CWallEx::IsTooShort(start, end))
         return false;
     const CVector2F middle = (start + end) / 2.0;
     for (const auto& [first, second] : held) {

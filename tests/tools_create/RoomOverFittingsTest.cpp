@@ -1,4 +1,5 @@
 #include "CWallEx.h"
+#include "FittingsLeftOnNoWall.h"
 #include "WallEditTestBed.h"
 #include "WallEndsLeftReaching.h"
 #include "WallOverlaps.h"
@@ -66,6 +67,43 @@ TEST_F(RoomOverFittingsTest, AFittingWhoseMiddleTheNewRoomHoldsGoesAndOneWhoseMi
         EXPECT_EQ(window->IsAlive(), c.windowStays);
         m_plan.GetHistory().Undo();
         EXPECT_TRUE(door->IsAlive() && window->IsAlive()) << "one undo brings them back";
+        offset = offset + CVector2F(0, 9100);
+    }
+}
+
+// A room whose edge cuts the door's wall a few millimetres short of the
+// door's end keeps the door (its middle lies outside), but the wall under the
+// door's tip inside the room would be shorter than any wall a drawing keeps:
+// the room takes it with the rest of the wall inside, also where the wall
+// ends at the door's tip. The door still stands on its wall.
+TEST_F(RoomOverFittingsTest, AFittingReachingAFewMillimetresIntoTheNewRoomLeavesNoSliverOfWall)
+{
+    struct Case {
+        const char* name;
+        CVector2F from, to;
+        bool wallEndsAtTip = false; // a wall across splits the door's wall at its upper tip first
+    } cases[] = {
+        {"the door's upper tip 6.5 mm inside", {2730, 1870}, {4550, 4550}},
+        {"the door's lower tip 6.5 mm inside", {2730, -1820}, {4550, 860}},
+        {"the door's upper tip 10.5 mm inside", {2730, 1866}, {4550, 4550}},
+        {"the door's upper tip 6.5 mm inside, its wall ending there", {2730, 1870}, {4550, 4550}, true},
+    };
+    CVector2F offset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawRoom("洋室", offset, CVector2F(3640, 2730) + offset);
+        DrawRoom("和室", CVector2F(3640, 0) + offset, CVector2F(6370, 2730) + offset);
+        if (c.wallEndsAtTip)
+            DrawWall(CVector2F(3640.0, 1876.5) + offset, CVector2F(4550.0, 1876.5) + offset);
+        CFittingEx* door = AddFitting(CVector2F(3640, 1365) + offset, 90.0, 1023.0);
+        DrawRoom("洋室", c.from + offset, c.to + offset);
+        EXPECT_TRUE(door->IsAlive());
+        EXPECT_TRUE(FittingsLeftOnNoWall::StandsWhollyOnWalls(m_plan.GetHouse(), *Story(1), *door));
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F start, end;
+            wall->GetEndPoints(start, end);
+            EXPECT_TRUE(wall->IsValid()) << start.x << "," << start.y << " - " << end.x << "," << end.y;
+        }
         offset = offset + CVector2F(0, 9100);
     }
 }

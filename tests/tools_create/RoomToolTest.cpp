@@ -533,6 +533,36 @@ TEST_F(RoomToolTest, ARoomDrawnAFewMillimetresOffANeighboursCornerLeavesNoSliver
     }
 }
 
+// A room whose edge runs a few millimetres beside a neighbour's wall, as
+// after the plan was turned off its grid, takes that wall as the wall of the
+// edge: a second wall there would double it, and reading the drawing would
+// drop both. 10 mm off, the two walls are ones a drawing keeps.
+TEST_F(RoomToolTest, ARoomEdgeAFewMillimetresBesideAWallTakesItAsItsWall)
+{
+    struct Case {
+        const char* name;
+        CVector2F from, to;
+        size_t walls;
+    } cases[] = {
+        {"5 mm to the right", {3645, 0}, {7280, 2730}, 7},
+        {"5 mm to the right and up", {3645, 5}, {7280, 2735}, 7},
+        {"7 mm to the left, over the neighbour", {3633, 0}, {7280, 2730}, 7},
+        {"10 mm to the right", {3650, 10}, {7280, 2740}, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawRoom("洋室", {0, 0}, {3640, 2730});
+        DrawRoom("和室", c.from, c.to);
+        ExpectEveryWallKeptByReading();
+        EXPECT_EQ(AliveRooms().size(), 2u);
+        EXPECT_EQ(AliveWalls().size(), c.walls);
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+        for (CRoomEx* room : AliveRooms())
+            room->SetErased(true);
+    }
+}
+
 // The same for walls drawn by hand a few millimetres from another wall's end:
 // one in line over its end still takes its place there; one across it, short
 // of its end, leaves it whole.

@@ -93,6 +93,39 @@ TEST_F(WallToolTest, TheSameWallDrawnTwiceLeavesOneWall)
     EXPECT_NE(WallBetween({0, 0}, {3640, 0}), nullptr);
 }
 
+// A wall drawn a few millimetres beside another, its ends across from that
+// wall's ends, is the same wall to a reader of the drawing, which would drop
+// both: the new wall takes the old one's place, as over the same two ends.
+// 10 mm beside, the two are walls a drawing keeps.
+TEST_F(WallToolTest, AWallDrawnAFewMillimetresBesideAnotherTakesItsPlace)
+{
+    struct Case {
+        CVector2F from, to;
+        size_t walls;
+    } cases[] = {
+        {{0, 5}, {3640, 5}, 1},   {{3640, -7}, {0, -7}, 1}, {{5, 5}, {3645, 5}, 1},
+        {{0, 10}, {3640, 10}, 2}, {{5, 10}, {3645, 10}, 2},
+    };
+    CVector2F offset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << " - " << c.to.x << "," << c.to.y);
+        DrawWall(offset, CVector2F(3640, 0) + offset);
+        DrawWall(c.from + offset, c.to + offset);
+        size_t walls = 0;
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F start, end;
+            wall->GetEndPoints(start, end);
+            if (start.y < offset.y - 100)
+                continue;
+            ++walls;
+            EXPECT_TRUE(wall->IsValid()) << start.x << "," << start.y << " - " << end.x << "," << end.y;
+        }
+        EXPECT_EQ(walls, c.walls);
+        EXPECT_NE(WallBetween(c.from + offset, c.to + offset), nullptr);
+        offset = offset + CVector2F(0, 9100);
+    }
+}
+
 TEST_F(WallToolTest, SecondClickOnTheFirstPointMakesNoWall)
 {
     Start(32775);

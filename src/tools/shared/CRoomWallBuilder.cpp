@@ -11,6 +11,7 @@
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
 #include "HouseElementIndex.h"
+#include "WallEndIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,9 +144,33 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
     // A stretch shorter than any wall a drawing keeps, as where a room's corner
     // lies a few millimetres off a neighbour's, is left to the walls beside it.
     const double length = std::sqrt(squared);
-    for (const auto& [from, to] : bare)
-        if ((to - from) * length >= CWallEx::kShortestWall)
-            buildWall(room, from == 0.0 ? p : p + edge * from, to == 1.0 ? q : p + edge * to);
+    for (const auto& [from, to] : bare) {
+        if ((to - from) * length < CWallEx::kShortestWall)
+            continue;
+        const CVector2F start = from == 0.0 ? p : p + edge * from;
+        const CVector2F end = to == 1.0 ? q : p + edge * to;
+        // A wall a few millimetres beside the stretch, as where a neighbour's
+        // corners lie off the grid, is its wall: a second one would double it.
+        if (CWallEx* beside = wallWithEndsAt(start, end))
+            refitWall(*beside, room, start + inward);
+        else
+            buildWall(room, start, end);
+    }
+}
+
+CWallEx* CRoomWallBuilder::wallWithEndsAt(const CVector2F& start, const CVector2F& end) const
+{
+    HouseElementIndex::Query query = HouseElementIndex::Near(start, WallEndIndex::kSameEnd);
+    query.byNumber = true;
+    query.storyNumber = m_story.m_nNumber;
+    query.type = [](int type) { return type == kTypeWall; };
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(m_house, query)) {
+        auto* wall = dynamic_cast<CWallEx*>(element);
+        CVector2F a, b;
+        if (wall && wall->GetEndPoints(a, b) && WallEndIndex::SameEnds(a, b, start, end))
+            return wall;
+    }
+    return nullptr;
 }
 
 // A wall in line with the edge that runs on past one of its ends would lie
