@@ -99,10 +99,37 @@ std::unique_ptr<CPolylist2F> OutlineOfChain(const std::vector<CVector2F>& chain)
     return outline;
 }
 
+bool IsOnOutlineOrCorner(const CPolylist2F& outline, const CVector2F& point)
+{
+    return outline.HasVertexNear(point, kCutTolerance) || outline.IsPointOnOutline(point, kCutTolerance);
+}
+
+// Every corner and every edge middle of the chain lies on the outline.
+bool LiesAlong(const std::vector<CVector2F>& chain, const CPolylist2F& outline)
+{
+    for (size_t i = 0; i < chain.size(); ++i) {
+        if (!IsOnOutlineOrCorner(outline, chain[i]))
+            return false;
+        if (i + 1 < chain.size() && !IsOnOutlineOrCorner(outline, (chain[i] + chain[i + 1]) * 0.5))
+            return false;
+    }
+    return true;
+}
+
+// The room's outline and the cutter's, which a cut's runs come from.
+struct CutOutlines {
+    const CPolylist2F& room;
+    const CPolylist2F& cutter;
+};
+
 // Joins the runs not yet used into chains, in list order, each run whole
 // after the one it starts at. Closed chains go to `outlines` when given.
-// Answers whether every chain closed.
-bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines)
+// Answers whether every chain closed. When the two outlines of a cut are
+// given, a chain that runs along both all the way need not close: it bounds
+// no more than a sliver between them within the cut's tolerance (where the
+// cutter's edge runs a hair inside the room's, that edge is taken as the
+// room's and leaves no run to close by), and the cut takes that sliver away.
+bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines, const CutOutlines* cut = nullptr)
 {
     bool allClosed = true;
     for (;;) {
@@ -122,10 +149,12 @@ bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines)
             chain.insert(chain.end(), next->points.begin(), next->points.end());
             closed = IsNear(chain.back(), chain.front());
         }
-        if (!closed)
+        if (closed) {
+            if (outlines)
+                outlines->Add(OutlineOfChain(chain));
+        } else if (!cut || !LiesAlong(chain, cut->room) || !LiesAlong(chain, cut->cutter)) {
             allClosed = false;
-        else if (outlines)
-            outlines->Add(OutlineOfChain(chain));
+        }
     }
 }
 
@@ -422,7 +451,9 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
         std::list<COutlineRun> trial = runs;
         // A cut whose pieces do not close would lose part of the room: the
         // room stays whole instead.
-        if (cut && (!PieceFollowsOutlines(firstPiece, *m_pOutline, cutter) || !StitchPieces(trial, nullptr)))
+        const CutOutlines outlines{*m_pOutline, cutter};
+        if (cut && (!PieceFollowsOutlines(firstPiece, *m_pOutline, cutter) ||
+                    !StitchPieces(trial, nullptr, &outlines)))
             return false;
         if (cut)
             m_pOutline->Assign(firstPiece);

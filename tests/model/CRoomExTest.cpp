@@ -334,6 +334,34 @@ TEST(CRoomEx, CutWhosePiecesDoNotCloseKeepsTheRoomWhole)
     EXPECT_TRUE(pieces.IsEmpty());
 }
 
+struct NotchCase {
+    double poke; // how far the room's notch reaches past the cutting room's edge
+    int pieces;  // further pieces left beside the room's first one
+};
+
+class CRoomExNotchCut : public ::testing::TestWithParam<NotchCase> {};
+
+// A room whose notch ends a hair past a new room's edge is cut all the same:
+// the hair-thin strip goes with the cut instead of keeping the room whole
+// under the new one. A strip wider than the cut's tolerance stays a piece.
+TEST_P(CRoomExNotchCut, NotchEndingPastTheCuttersEdge)
+{
+    const double top = 2000.0 + GetParam().poke;
+    auto room = std::make_unique<CRoomEx>();
+    SetOutline(*room, {CVector2F(0.0, 0.0), CVector2F(1000.0, 0.0), CVector2F(1000.0, top),
+                       CVector2F(500.0, top), CVector2F(500.0, 1500.0), CVector2F(0.0, 1500.0)});
+    auto cutter = MakeRoom(-100, 1200, 2000, 2000);
+    EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+    EXPECT_NEAR(std::fabs(room->GetArea()), 1000.0 * 1200.0, 1.0);
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    EXPECT_EQ(pieces.GetSize(), GetParam().pieces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pokes, CRoomExNotchCut,
+                         ::testing::Values(NotchCase{0.5, 0}, NotchCase{0.0, 0}, NotchCase{-0.5, 0},
+                                           NotchCase{5.0, 1}));
+
 // --- copies and records ------------------------------------------------------------------------
 
 TEST(CRoomEx, CloneCopiesTypeAngleAndChildren)
