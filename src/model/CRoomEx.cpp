@@ -116,6 +116,32 @@ bool LiesAlong(const std::vector<CVector2F>& chain, const CPolylist2F& outline)
     return true;
 }
 
+// Corners of the room this close to a corner of the cutter become that
+// corner: the cut takes the runs apart at both as at one shared point, and the
+// hair-long edge between them would keep a sliver of the room along the
+// cutter's edge, under the new room.
+void SnapCornersTo(CPolylist2F& outline, const CPolylist2F& cutter)
+{
+    const std::vector<CVector2F> points = outline.Values();
+    std::vector<CVector2F> snapped;
+    for (CVector2F point : points) {
+        CVector2F* corner = nullptr;
+        if (cutter.FindVertexNear(corner, point, kCutTolerance) && corner)
+            point = *corner;
+        if (snapped.empty() || !(snapped.back() == point))
+            snapped.push_back(point);
+    }
+    while (snapped.size() > 1 && snapped.back() == snapped.front())
+        snapped.pop_back();
+    if (snapped == points)
+        return;
+    const int closed = outline.GetClosed();
+    outline.DeleteAllPoints();
+    for (const CVector2F& point : snapped)
+        outline.AddPoint(point.x, point.y);
+    outline.GetClosed() = closed;
+}
+
 // The room's outline and the cutter's, which a cut's runs come from.
 struct CutOutlines {
     const CPolylist2F& room;
@@ -444,6 +470,7 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
     other->GetOutline()->Assign(cutter);
     m_runs.clear();
     if (IsRoom(other)) {
+        SnapCornersTo(*m_pOutline, cutter);
         CPolylist2F firstPiece;
         firstPiece.Assign(*m_pOutline);
         std::list<COutlineRun> runs;

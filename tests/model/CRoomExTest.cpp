@@ -362,6 +362,30 @@ INSTANTIATE_TEST_SUITE_P(Pokes, CRoomExNotchCut,
                          ::testing::Values(NotchCase{0.5, 0}, NotchCase{0.0, 0}, NotchCase{-0.5, 0},
                                            NotchCase{5.0, 1}));
 
+// A corner of the room a hair beside the point where the cutter's slanted
+// edge leaves it is taken as that point: the room keeps no sliver along the
+// cutter's edge, under the new room.
+TEST(CRoomEx, CornerBesideWhereTheCutterLeavesTheRoomIsThatPoint)
+{
+    for (double corner : {500.5, 500.0, 499.5, 498.0}) {
+        SCOPED_TRACE(corner);
+        auto room = std::make_unique<CRoomEx>();
+        // The outline starts inside the cutter, so the cut's first run starts
+        // at the corner.
+        SetOutline(*room, {CVector2F(1000.0, 1000.0), CVector2F(corner, 1000.0), CVector2F(0.0, 1000.0),
+                           CVector2F(0.0, 0.0), CVector2F(1000.0, 0.0)});
+        // Its left edge crosses the room's top at x 500 and its bottom at x 750.
+        auto cutter = std::make_unique<CRoomEx>();
+        SetOutline(*cutter, {CVector2F(875.0, -500.0), CVector2F(1500.0, -500.0), CVector2F(1500.0, 1500.0),
+                             CVector2F(375.0, 1500.0)});
+        EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+        EXPECT_NEAR(std::fabs(room->GetArea()), (750.0 + 500.0) / 2.0 * 1000.0, 1.0);
+        CTypedArray pieces;
+        room->BuildPiecePolygons(pieces);
+        EXPECT_TRUE(pieces.IsEmpty());
+    }
+}
+
 // --- copies and records ------------------------------------------------------------------------
 
 TEST(CRoomEx, CloneCopiesTypeAngleAndChildren)
