@@ -99,10 +99,63 @@ std::unique_ptr<CPolylist2F> OutlineOfChain(const std::vector<CVector2F>& chain)
     return outline;
 }
 
+bool IsOnOutlineOrCorner(const CPolylist2F& outline, const CVector2F& point)
+{
+    return outline.HasVertexNear(point, kCutTolerance) || outline.IsPointOnOutline(point, kCutTolerance);
+}
+
+// Every corner and every edge middle of the chain lies on the outline.
+bool LiesAlong(const std::vector<CVector2F>& chain, const CPolylist2F& outline)
+{
+    for (size_t i = 0; i < chain.size(); ++i) {
+        if (!IsOnOutlineOrCorner(outline, chain[i]))
+            return false;
+        if (i + 1 < chain.size() && !IsOnOutlineOrCorner(outline, (chain[i] + chain[i + 1]) * 0.5))
+            return false;
+    }
+    return true;
+}
+
+// Corners of the room this close to a corner of the cutter become that
+// corner: the cut takes the runs apart at both as at one shared point, and the
+// hair-long edge between them would keep a sliver of the room along the
+// cutter's edge, under the new room.
+void SnapCornersTo(CPolylist2F& outline, const CPolylist2F& cutter)
+{
+    const std::vector<CVector2F> points = outline.Values();
+    std::vector<CVector2F> snapped;
+    for (CVector2F point : points) {
+        CVector2F* corner = nullptr;
+        if (cutter.FindVertexNear(corner, point, kCutTolerance) && corner)
+            point = *corner;
+        if (snapped.empty() || !(snapped.back() == point))
+            snapped.push_back(point);
+    }
+    while (snapped.size() > 1 && snapped.back() == snapped.front())
+        snapped.pop_back();
+    if (snapped == points)
+        return;
+    const int closed = outline.GetClosed();
+    outline.DeleteAllPoints();
+    for (const CVector2F& point : snapped)
+        outline.AddPoint(point.x, point.y);
+    outline.GetClosed() = closed;
+}
+
+// The room's outline and the cutter's, which a cut's runs come from.
+struct CutOutlines {
+    const CPolylist2F& room;
+    const CPolylist2F& cutter;
+};
+
 // Joins the runs not yet used into chains, in list order, each run whole
 // after the one it starts at. Closed chains go to `outlines` when given.
-// Answers whether every chain closed.
-bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines)
+// Answers whether every chain closed. When the two outlines of a cut are
+// given, a chain that runs along both all the way need not close: it bounds
+// no more than a sliver between them within the cut's tolerance (where the
+// cutter's edge runs a hair inside the room's, that edge is taken as the
+// room's and leaves no run to close by), and the cut takes that sliver away.
+bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines, const CutOutlines* cut = nullptr)
 {
     bool allClosed = true;
     for (;;) {
@@ -122,10 +175,12 @@ bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines)
             chain.insert(chain.end(), next->points.begin(), next->points.end());
             closed = IsNear(chain.back(), chain.front());
         }
-        if (!closed)
+        if (closed) {
+            if (outlines)
+                outlines->Add(OutlineOfChain(chain));
+        } else if (!cut || !LiesAlong(chain, cut->room) || !LiesAlong(chain, cut->cutter)) {
             allClosed = false;
-        else if (outlines)
-            outlines->Add(OutlineOfChain(chain));
+        }
     }
 }
 
@@ -415,6 +470,7 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
     other->GetOutline()->Assign(cutter);
     m_runs.clear();
     if (IsRoom(other)) {
+        SnapCornersTo(*m_pOutline, cutter);
         CPolylist2F firstPiece;
         firstPiece.Assign(*m_pOutline);
         std::list<COutlineRun> runs;
@@ -422,7 +478,9 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
         std::list<COutlineRun> trial = runs;
         // A cut whose pieces do not close would lose part of the room: the
         // room stays whole instead.
-        if (cut && (!PieceFollowsOutlines(firstPiece, *m_pOutline, cutter) || !StitchPieces(trial, nullptr)))
+        const CutOutlines outlines{*m_pOutline, cutter};
+        if (cut && (!PieceFollowsOutlines(firstPiece, *m_pOutline, cutter) ||
+                    !StitchPieces(trial, nullptr, &outlines)))
             return false;
         if (cut)
             m_pOutline->Assign(firstPiece);

@@ -334,6 +334,58 @@ TEST(CRoomEx, CutWhosePiecesDoNotCloseKeepsTheRoomWhole)
     EXPECT_TRUE(pieces.IsEmpty());
 }
 
+struct NotchCase {
+    double poke; // how far the room's notch reaches past the cutting room's edge
+    int pieces;  // further pieces left beside the room's first one
+};
+
+class CRoomExNotchCut : public ::testing::TestWithParam<NotchCase> {};
+
+// A room whose notch ends a hair past a new room's edge is cut all the same:
+// the hair-thin strip goes with the cut instead of keeping the room whole
+// under the new one. A strip wider than the cut's tolerance stays a piece.
+TEST_P(CRoomExNotchCut, NotchEndingPastTheCuttersEdge)
+{
+    const double top = 2000.0 + GetParam().poke;
+    auto room = std::make_unique<CRoomEx>();
+    SetOutline(*room, {CVector2F(0.0, 0.0), CVector2F(1000.0, 0.0), CVector2F(1000.0, top),
+                       CVector2F(500.0, top), CVector2F(500.0, 1500.0), CVector2F(0.0, 1500.0)});
+    auto cutter = MakeRoom(-100, 1200, 2000, 2000);
+    EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+    EXPECT_NEAR(std::fabs(room->GetArea()), 1000.0 * 1200.0, 1.0);
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    EXPECT_EQ(pieces.GetSize(), GetParam().pieces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pokes, CRoomExNotchCut,
+                         ::testing::Values(NotchCase{0.5, 0}, NotchCase{0.0, 0}, NotchCase{-0.5, 0},
+                                           NotchCase{5.0, 1}));
+
+// A corner of the room a hair beside the point where the cutter's slanted
+// edge leaves it is taken as that point: the room keeps no sliver along the
+// cutter's edge, under the new room.
+TEST(CRoomEx, CornerBesideWhereTheCutterLeavesTheRoomIsThatPoint)
+{
+    for (double corner : {500.5, 500.0, 499.5, 498.0}) {
+        SCOPED_TRACE(corner);
+        auto room = std::make_unique<CRoomEx>();
+        // The outline starts inside the cutter, so the cut's first run starts
+        // at the corner.
+        SetOutline(*room, {CVector2F(1000.0, 1000.0), CVector2F(corner, 1000.0), CVector2F(0.0, 1000.0),
+                           CVector2F(0.0, 0.0), CVector2F(1000.0, 0.0)});
+        // Its left edge crosses the room's top at x 500 and its bottom at x 750.
+        auto cutter = std::make_unique<CRoomEx>();
+        SetOutline(*cutter, {CVector2F(875.0, -500.0), CVector2F(1500.0, -500.0), CVector2F(1500.0, 1500.0),
+                             CVector2F(375.0, 1500.0)});
+        EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+        EXPECT_NEAR(std::fabs(room->GetArea()), (750.0 + 500.0) / 2.0 * 1000.0, 1.0);
+        CTypedArray pieces;
+        room->BuildPiecePolygons(pieces);
+        EXPECT_TRUE(pieces.IsEmpty());
+    }
+}
+
 // --- copies and records ------------------------------------------------------------------------
 
 TEST(CRoomEx, CloneCopiesTypeAngleAndChildren)
