@@ -28,6 +28,11 @@ constexpr double kJoinDistance = 10.0;
 constexpr double kProbeInset = 1.0;
 // The body of a fixture test reaches this far past the wall's ends.
 constexpr double kBodyOverhang = 1.0;
+// A point this near a wall's face counts as on it. No more: a slanting end
+// whose tip stands out across a face stands out further along its own line,
+// and a full millimetre across could leave even the probe a millimetre inside
+// its reach out of the wall.
+constexpr double kFaceSlack = 0.5;
 // A wall end meeting another wall more nearly in line than this (the sine of
 // the angle between them) runs along it.
 constexpr double kAlongSlack = 0.01;
@@ -546,7 +551,7 @@ bool WallBodyHolds(CWallEx& wall, const CVector2F& point)
     const CVector2F along = unitOf(end - start);
     const double at = (point - start).Dot(along);
     const double left = cross(along, point - start);
-    return at > -wall.m_nStartExtension - kProbeInset &&
-           at < (end - start).Length() + wall.m_nEndExtension + kProbeInset &&
-           left < wall.GetThickness1() + kProbeInset && left > -wall.GetThickness2() - kProbeInset;
+    return at > -wall.m_nStartExtension - kFaceSlack &&
+           at < (end - start).Length() + wall.m_nEndExtension + kFaceSlack &&
+           left < wall.GetThickness1() + kFaceSlack && left > -wall.GetThickness2() - kFaceSlack;
 }
