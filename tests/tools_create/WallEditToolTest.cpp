@@ -305,6 +305,40 @@ TEST_F(WallEditToolTest, AWallMeetingAThickenedWallsEndAtASlantStaysInsideItsBod
     }
 }
 
+// A wall thickened where it meets the end of a thick wall lying at a flat
+// slant to it reaches into that wall only as far as its body holds the tip:
+// the thick wall's half thickness, taken along the thickened wall, would run
+// out past the thick wall's end.
+TEST_F(WallEditToolTest, AWallThickenedAtAThickSlantingWallsEndReachesNoFurtherThanItsBody)
+{
+    for (const bool jointAtStart : {true, false}) {
+        SCOPED_TRACE(jointAtStart ? "the joint at the start" : "the joint at the end");
+        const CVector2F joint = CVector2F(5005, 2730);
+        const CVector2F far = CVector2F(6370, 2730);
+        DrawWall(CVector2F(5915, 4550), joint);
+        jointAtStart ? DrawWall(joint, far) : DrawWall(far, joint);
+        CWallEx* slanting = WallBetween(CVector2F(5915, 4550), joint);
+        slanting->SetThicknesses(150, 150);
+        slanting->m_nEndExtension = 50;
+        slanting->BuildShape();
+        CWallEx* straight = WallBetween(joint, far);
+        CVector2F start, end;
+        ASSERT_TRUE(straight->GetEndPoints(start, end));
+        ASSERT_EQ(start == joint, jointAtStart);
+        (jointAtStart ? straight->m_nStartExtension : straight->m_nEndExtension) = 100;
+        straight->BuildShape();
+        ASSERT_EQ(WallEndsReachingIntoNothing(AliveWalls()), std::vector<std::string>());
+
+        m_wallDialogs.thickness = 120;
+        Select({straight});
+        Start(kThickness);
+        ASSERT_EQ(WallBetween(joint, far)->GetThickness(), 120);
+        EXPECT_EQ(WallEndsReachingIntoNothing(AliveWalls()), std::vector<std::string>());
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+    }
+}
+
 // A wall in line with a thickened wall reaches along it, not across: a short
 // thickened wall must not leave it reaching past its far end into no wall.
 TEST_F(WallEditToolTest, AWallInLineWithAShortThickenedWallKeepsItsReach)

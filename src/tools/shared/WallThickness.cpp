@@ -143,8 +143,10 @@ void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool ke
         dynamic_cast<CWallEx*>(history.FindNear(start, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
     auto* atEnd =
         dynamic_cast<CWallEx*>(history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
+    std::optional<int> joinedStart, joinedEnd;
     if (atStart && atStart->GetWallKind() == wall.GetWallKind()) {
-        wall.m_nStartExtension = JoinedReach(wall, *atStart, true).value_or(oldStart);
+        joinedStart = JoinedReach(wall, *atStart, true);
+        wall.m_nStartExtension = joinedStart.value_or(oldStart);
         adjustNeighbour(workSet, plan, *atStart, [&](CWallEx& met) { fitNeighbourEnd(met, start, wall); });
     }
     // The start neighbour may have been replaced; look again.
@@ -152,9 +154,17 @@ void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool ke
         atEnd = dynamic_cast<CWallEx*>(
             history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
     if (atEnd && atEnd->GetWallKind() == wall.GetWallKind()) {
-        wall.m_nEndExtension = JoinedReach(wall, *atEnd, false).value_or(oldEnd);
+        joinedEnd = JoinedReach(wall, *atEnd, false);
+        wall.m_nEndExtension = joinedEnd.value_or(oldEnd);
         adjustNeighbour(workSet, plan, *atEnd, [&](CWallEx& met) { fitNeighbourEnd(met, end, wall); });
     }
+    // The met wall's half thickness, taken at a slant or at that wall's end,
+    // can carry the tip out of its body: a joined end reaches only as far as
+    // the walls there, as now fitted, hold it.
+    if (joinedStart)
+        wall.m_nStartExtension = ReachHeld(plan.GetHouse(), *story, wall, true, *joinedStart);
+    if (joinedEnd)
+        wall.m_nEndExtension = ReachHeld(plan.GetHouse(), *story, wall, false, *joinedEnd);
 }
 
 // The alive walls of the story's number that the house's index finds near the box.
