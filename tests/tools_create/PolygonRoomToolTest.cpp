@@ -9,6 +9,7 @@
 #include "PolygonInput.h"
 #include "ToolMessages.h"
 #include "ToolTestBed.h"
+#include "WallOverlaps.h"
 
 namespace {
 
@@ -164,6 +165,71 @@ TEST_F(PolygonRoomToolTest, PolygonLoftIsARoomWithWalls)
     Click(0, 0);
     ASSERT_EQ(AliveRooms().size(), 1u);
     EXPECT_EQ(AliveWalls().size(), 4u);
+}
+
+// A slanting edge of a new room meets a wall end that reaches deep into a
+// thick wall: the end a cut leaves on the edge, or the edge's own end on the
+// thick wall's end. It is drawn back until its tip lies in what holds it still,
+// measured along its slant, not merely within a millimetre across a face.
+TEST_F(PolygonRoomToolTest, AWallEndMeetingASlantingEdgeReachesNoFurtherThanAWallHoldsIt)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<CVector2F, CVector2F>> walls;
+        std::pair<CVector2F, CVector2F> thick;
+        int half;
+        std::pair<CVector2F, CVector2F> reaching; // its end reaches the thick wall's half
+        std::vector<CVector2F> outline;
+        int kind = 0; // of the thick wall and the one reaching into it
+    } cases[] = {
+        {"the edge cuts a balcony's wall reaching through a thick wall's end",
+         {},
+         {{1870, 1515}, {3235, 1515}},
+         150,
+         {{1870, 2425}, {1870, 1515}},
+         {{1365, 910}, {2730, 910}, {2730, 3185}, {2275, 3185}},
+         2},
+        {"the edge starts where a thick wall ends on a wall across",
+         {{{5005, -1365}, {5005, 1365}}, {{5005, 1365}, {5005, 5005}}},
+         {{4095, 1365}, {5005, 1365}},
+         120,
+         {},
+         {{3640, 1365}, {5005, 1365}, {4550, 2275}, {3640, 2275}}},
+    };
+    CVector2F offset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [a, b] : c.walls)
+            DrawWall(a + offset, b + offset);
+        DrawWall(c.thick.first + offset, c.thick.second + offset);
+        CWallEx* thick = WallBetween(c.thick.first + offset, c.thick.second + offset);
+        ASSERT_NE(thick, nullptr);
+        thick->SetThicknesses(c.half, c.half);
+        thick->SetWallKind(c.kind);
+        thick->BuildShape();
+        if (!(c.reaching.first == c.reaching.second)) {
+            DrawWall(c.reaching.first + offset, c.reaching.second + offset);
+            CWallEx* reaching = WallBetween(c.reaching.first + offset, c.reaching.second + offset);
+            ASSERT_NE(reaching, nullptr);
+            reaching->m_nEndExtension = c.half;
+            reaching->SetWallKind(c.kind);
+            reaching->BuildShape();
+        }
+        ASSERT_EQ(WallEndsReachingIntoNothing(AliveWalls()), std::vector<std::string>());
+
+        const int steps = UndoSteps();
+        StartFree("台所");
+        for (const CVector2F& corner : c.outline)
+            Click(corner.x + offset.x, corner.y + offset.y);
+        Click(c.outline.front().x + offset.x, c.outline.front().y + offset.y);
+        ASSERT_EQ(UndoSteps(), steps + 1);
+        EXPECT_EQ(WallEndsReachingIntoNothing(AliveWalls()), std::vector<std::string>());
+
+        ASSERT_TRUE(m_plan.GetHistory().Undo());
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+        offset = offset + CVector2F(0, 9100);
+    }
 }
 
 TEST(PolygonInputTest, CrossingAndCornerCleaning)

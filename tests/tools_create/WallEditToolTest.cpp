@@ -3,6 +3,7 @@
 #include "CRoomEx.h"
 #include "CWallEx.h"
 #include "WallEditTestBed.h"
+#include "WallOverlaps.h"
 #include "WallThickness.h"
 
 #include <algorithm>
@@ -254,26 +255,88 @@ TEST_F(WallEditToolTest, AWallEndStoppingShortOfAThinnedWallsLineReachesItsFarFa
     }
 }
 
-// An oblique wall meeting a thickened wall at its end reaches into it only as
-// far as the thicker body holds its tip: the half thickness along the oblique
-// wall would take the tip out past the thickened wall's end.
-TEST_F(WallEditToolTest, AnObliqueWallMeetingAThickenedWallsEndStaysInsideItsBody)
+// A wall meeting a thickened wall's end at a slant reaches into it only as
+// far as the thicker body holds its tip: the half thickness along the slant
+// would take the tip out past the thickened wall's end, and so would a tip
+// let stand a millimetre out across that end, the more so the flatter the slant.
+TEST_F(WallEditToolTest, AWallMeetingAThickenedWallsEndAtASlantStaysInsideItsBody)
 {
-    DrawWall({910, 1365}, {3640, 1365});
-    DrawWall({3640, 1365}, {2275, 3185});
-    WallBetween({910, 1365}, {3640, 1365})->m_nEndExtension = 50;
-    WallBetween({3640, 1365}, {2275, 3185})->m_nStartExtension = 50;
-    m_wallDialogs.thickness = 200;
-    Select({WallBetween({910, 1365}, {3640, 1365})});
-    Start(kThickness);
+    struct Case {
+        const char* name;
+        std::pair<CVector2F, CVector2F> thickened; // its end is the joint
+        std::pair<CVector2F, CVector2F> meeting;   // its start is the joint
+        int thickness;
+        int reachBelow;
+    } cases[] = {
+        {"an oblique wall meets a straight one",
+         {{910, 1365}, {3640, 1365}},
+         {{3640, 1365}, {2275, 3185}},
+         200,
+         100},
+        {"a straight wall meets a flat oblique one",
+         {{5915, 4550}, {5005, 2730}},
+         {{5005, 2730}, {6370, 2730}},
+         300,
+         150},
+    };
+    CVector2F offset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::pair<CVector2F, CVector2F> thickened{c.thickened.first + offset,
+                                                        c.thickened.second + offset};
+        const std::pair<CVector2F, CVector2F> meeting{c.meeting.first + offset, c.meeting.second + offset};
+        DrawWall(thickened.first, thickened.second);
+        DrawWall(meeting.first, meeting.second);
+        WallBetween(thickened.first, thickened.second)->m_nEndExtension = 50;
+        WallBetween(meeting.first, meeting.second)->m_nStartExtension = 50;
+        m_wallDialogs.thickness = c.thickness;
+        Select({WallBetween(thickened.first, thickened.second)});
+        Start(kThickness);
 
-    ASSERT_EQ(WallBetween({910, 1365}, {3640, 1365})->GetThickness(), 200);
-    const int reach = WallBetween({3640, 1365}, {2275, 3185})->m_nStartExtension;
-    EXPECT_GT(reach, 50) << "it reaches deeper into the thicker wall";
-    EXPECT_LT(reach, 100) << "but not past the thicker wall's end";
-    for (CWallEx* wall : AliveWalls())
-        for (const bool atStart : {true, false})
-            EXPECT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *wall->GetStory(), *wall, atStart));
+        ASSERT_EQ(WallBetween(thickened.first, thickened.second)->GetThickness(), c.thickness);
+        const int reach = WallBetween(meeting.first, meeting.second)->m_nStartExtension;
+        EXPECT_GT(reach, 50) << "it reaches deeper into the thicker wall";
+        EXPECT_LT(reach, c.reachBelow) << "but not past the thicker wall's end";
+        EXPECT_EQ(WallEndsReachingIntoNothing(AliveWalls()), std::vector<std::string>());
+        for (CWallEx* wall : AliveWalls())
+            for (const bool atStart : {true, false})
+                EXPECT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *wall->GetStory(), *wall, atStart));
+        offset = offset + CVector2F(0, 9100);
+    }
+}
+
+// A wall thickened where it meets the end of a thick wall lying at a flat
+// slant to it reaches into that wall only as far as its body holds the tip:
+// the thick wall's half thickness, taken along the thickened wall, would run
+// out past the thick wall's end.
+TEST_F(WallEditToolTest, AWallThickenedAtAThickSlantingWallsEndReachesNoFurtherThanItsBody)
+{
+    for (const bool jointAtStart : {true, false}) {
+        SCOPED_TRACE(jointAtStart ? "the joint at the start" : "the joint at the end");
+        const CVector2F joint = CVector2F(5005, 2730);
+        const CVector2F far = CVector2F(6370, 2730);
+        DrawWall(CVector2F(5915, 4550), joint);
+        jointAtStart ? DrawWall(joint, far) : DrawWall(far, joint);
+        CWallEx* slanting = WallBetween(CVector2F(5915, 4550), joint);
+        slanting->SetThicknesses(150, 150);
+        slanting->m_nEndExtension = 50;
+        slanting->BuildShape();
+        CWallEx* straight = WallBetween(joint, far);
+        CVector2F start, end;
+        ASSERT_TRUE(straight->GetEndPoints(start, end));
+        ASSERT_EQ(start == joint, jointAtStart);
+        (jointAtStart ? straight->m_nStartExtension : straight->m_nEndExtension) = 100;
+        straight->BuildShape();
+        ASSERT_EQ(WallEndsReachingIntoNothing(AliveWalls()), std::vector<std::string>());
+
+        m_wallDialogs.thickness = 120;
+        Select({straight});
+        Start(kThickness);
+        ASSERT_EQ(WallBetween(joint, far)->GetThickness(), 120);
+        EXPECT_EQ(WallEndsReachingIntoNothing(AliveWalls()), std::vector<std::string>());
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+    }
 }
 
 // A wall in line with a thickened wall reaches along it, not across: a short

@@ -28,6 +28,11 @@ constexpr double kJoinDistance = 10.0;
 constexpr double kProbeInset = 1.0;
 // The body of a fixture test reaches this far past the wall's ends.
 constexpr double kBodyOverhang = 1.0;
+// A point this near a wall's face counts as on it. No more: a slanting end
+// whose tip stands out across a face stands out further along its own line,
+// and a full millimetre across could leave even the probe a millimetre inside
+// its reach out of the wall.
+constexpr double kFaceSlack = 0.5;
 // A wall end meeting another wall more nearly in line than this (the sine of
 // the angle between them) runs along it.
 constexpr double kAlongSlack = 0.01;
@@ -138,8 +143,10 @@ void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool ke
         dynamic_cast<CWallEx*>(history.FindNear(start, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
     auto* atEnd =
         dynamic_cast<CWallEx*>(history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
+    std::optional<int> joinedStart, joinedEnd;
     if (atStart && atStart->GetWallKind() == wall.GetWallKind()) {
-        wall.m_nStartExtension = JoinedReach(wall, *atStart, true).value_or(oldStart);
+        joinedStart = JoinedReach(wall, *atStart, true);
+        wall.m_nStartExtension = joinedStart.value_or(oldStart);
         adjustNeighbour(workSet, plan, *atStart, [&](CWallEx& met) { fitNeighbourEnd(met, start, wall); });
     }
     // The start neighbour may have been replaced; look again.
@@ -147,9 +154,17 @@ void joinEnds(CArchiSet* workSet, CPlan& plan, CWallEx& wall, int outer, bool ke
         atEnd = dynamic_cast<CWallEx*>(
             history.FindNear(end, kJoinDistance, kTypeWall, story->m_nNumber, excluded));
     if (atEnd && atEnd->GetWallKind() == wall.GetWallKind()) {
-        wall.m_nEndExtension = JoinedReach(wall, *atEnd, false).value_or(oldEnd);
+        joinedEnd = JoinedReach(wall, *atEnd, false);
+        wall.m_nEndExtension = joinedEnd.value_or(oldEnd);
         adjustNeighbour(workSet, plan, *atEnd, [&](CWallEx& met) { fitNeighbourEnd(met, end, wall); });
     }
+    // The met wall's half thickness, taken at a slant or at that wall's end,
+    // can carry the tip out of its body: a joined end reaches only as far as
+    // the walls there, as now fitted, hold it.
+    if (joinedStart)
+        wall.m_nStartExtension = ReachHeld(plan.GetHouse(), *story, wall, true, *joinedStart);
+    if (joinedEnd)
+        wall.m_nEndExtension = ReachHeld(plan.GetHouse(), *story, wall, false, *joinedEnd);
 }
 
 // The alive walls of the story's number that the house's index finds near the box.
@@ -546,7 +561,7 @@ bool WallBodyHolds(CWallEx& wall, const CVector2F& point)
     const CVector2F along = unitOf(end - start);
     const double at = (point - start).Dot(along);
     const double left = cross(along, point - start);
-    return at > -wall.m_nStartExtension - kProbeInset &&
-           at < (end - start).Length() + wall.m_nEndExtension + kProbeInset &&
-           left < wall.GetThickness1() + kProbeInset && left > -wall.GetThickness2() - kProbeInset;
+    return at > -wall.m_nStartExtension - kFaceSlack &&
+           at < (end - start).Length() + wall.m_nEndExtension + kFaceSlack &&
+           left < wall.GetThickness1() + kFaceSlack && left > -wall.GetThickness2() - kFaceSlack;
 }

@@ -52,7 +52,8 @@ std::optional<int> JoinedReach(CWallEx& wall, CWallEx& met, bool atStart);
 int ReachHeld(CHouse& house, CStoryData& story, CWallEx& wall, bool atStart, int reach);
 
 // Whether the point lies in the wall's body: between its faces, and along it
-// as far as its ends reach, with a millimetre to spare so that a face counts.
+// as far as its ends reach, with half a millimetre to spare so that a face
+// counts.
 bool WallBodyHolds(CWallEx& wall, const CVector2F& point);
 
 // The wall when the set holds it as a wall; null otherwise.
