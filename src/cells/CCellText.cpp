@@ -37,16 +37,6 @@ CSize measureText(const LOGFONT& font, const std::string& text)
     return {rect.Width(), rect.Height()};
 }
 
-// A character without a CP932 form is counted by its UTF-8 bytes.
-size_t cp932Length(const std::string& text)
-{
-    try {
-        return Cp932::ByteLength(text);
-    } catch (const CTextConversionError&) {
-        return text.size();
-    }
-}
-
 // Device points map back to the world only through a usable scale; before the
 // first zoom every text would land on the world origin.
 bool mapsDeviceToWorld(const CViewTransform& view)
@@ -194,7 +184,7 @@ void CCellText::WriteDxf(CDxfWriter& writer, const CViewTransform& view, const C
     CPoint anchor = deviceAnchor(view, offset);
     Turn t = turn();
     // The insertion point is estimated from the font's character width, without measuring.
-    long long bytes = static_cast<long long>(cp932Length(Text));
+    long long bytes = static_cast<long long>(Cp932::CellCount(Text));
     long long u = (static_cast<long long>(font.lfWidth) * bytes) / -2;
     int v = font.lfHeight / -2;
     CVector2F device(TruncateToInt(anchor.x + u * t.c - t.s * v),

@@ -5,6 +5,7 @@
 #include "CEnvData.h"
 #include "CPlotApp.h"
 #include "CPlotColorDialog.h"
+#include "Cp932.h"
 #include "DialogControls.h"
 #include "MessageBox.h"
 #include "TextFaceNames.h"
@@ -342,6 +343,12 @@ bool CTextPropPage::CheckPage()
     }
     if (!angleEntry()) {
         RefuseEntry(m_pAngleEdit, kAngleOutOfRange);
+        return false;
+    }
+    // A drawing stores texts in CP932: a character it lacks could be neither
+    // measured on the plan nor saved.
+    if (m_nPageMode != 0 && !Cp932::CanEncode(m_pTemplateCombo->currentText().toStdString())) {
+        RefuseEntry(m_pTemplateCombo->lineEdit(), kNotStorable);
         return false;
     }
     return true;

@@ -51,6 +51,7 @@ public:
     static constexpr double kLargestAngle = 360.0;
     static constexpr const char* kSizeOutOfRange = "文字サイズは1～100の範囲で指定してください。";
     static constexpr const char* kAngleOutOfRange = "文字角度は-360～360の範囲で指定してください。";
+    static constexpr const char* kNotStorable = "図面に保存できない文字が含まれています。";
 
     // The points typed into a size edit, when they are a size a font takes.
     static std::optional<double> PointsEntry(const QString& text);

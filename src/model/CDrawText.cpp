@@ -80,7 +80,7 @@ int CDrawText::GetSavePass()
 std::array<CVector2F, 4> CDrawText::TextBoxCorners()
 {
     const CVector2F centre = m_pOutline->IsEmpty() ? CVector2F() : *m_pOutline->GetAt(0);
-    const double w = Cp932::ByteLength(m_strText) * m_font.TextWidth / 2.0;
+    const double w = Cp932::CellCount(m_strText) * m_font.TextWidth / 2.0;
     const double h = m_font.TextHeight / 2.0;
     const double angle = m_font.Rotate * std::numbers::pi / 180.0;
     std::array<CVector2F, 4> corners = {

@@ -54,17 +54,6 @@ CVector2F Turned(double angle, double u, double v, double scale)
                      scale * (u * std::sin(angle) + v * std::cos(angle)));
 }
 
-// Texts are measured as the drawing file stores them; a character CP932
-// lacks is counted as the bytes it has here rather than lost.
-size_t displayByteLength(const std::string& text)
-{
-    try {
-        return Cp932::ByteLength(text);
-    } catch (const CTextConversionError&) {
-        return text.size();
-    }
-}
-
 } // namespace
 
 KV_IMPLEMENT_SERIAL(CStairPolyEx, CArchiBaseEx, 3)
@@ -611,7 +600,7 @@ void CStairPolyEx::BuildEndText(const CStairCellBox& box)
 void CStairPolyEx::addText(const CStairCellBox& box, const std::string& text, const CVector2F& anchor,
                            double direction)
 {
-    double halfLength = 0.5 * static_cast<double>(displayByteLength(text)) * m_Font.TextWidth;
+    double halfLength = 0.5 * static_cast<double>(Cp932::CellCount(text)) * m_Font.TextWidth;
     double halfHeight = 0.5 * m_Font.TextHeight;
     CVector2F origin(anchor.x + m_dTextOffset * std::cos(direction) + halfLength * std::cos(direction),
                      anchor.y + m_dTextOffset * std::sin(direction) + halfHeight * std::sin(direction));

@@ -186,6 +186,25 @@ size_t ByteLength(std::string_view utf8)
     return isAscii(utf8) ? utf8.size() : FromUtf8(utf8).size();
 }
 
+size_t CellCount(std::string_view utf8)
+{
+    try {
+        return ByteLength(utf8);
+    } catch (const CTextConversionError&) {
+        return utf8.size();
+    }
+}
+
+bool CanEncode(std::string_view utf8)
+{
+    try {
+        ByteLength(utf8);
+        return true;
+    } catch (const CTextConversionError&) {
+        return false;
+    }
+}
+
 bool IsLeadByte(unsigned char byte)
 {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);

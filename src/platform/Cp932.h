@@ -40,6 +40,14 @@ std::string ForDisplay(std::string_view utf8);
 // The number of bytes the text takes in CP932 (two per double-byte character).
 size_t ByteLength(std::string_view utf8);
 
+// The width a text takes in half-width character cells: its CP932 bytes, a
+// character without a CP932 form counted by its UTF-8 bytes instead.
+size_t CellCount(std::string_view utf8);
+
+// True when every character of the text has a CP932 form, so that a drawing
+// can hold it.
+bool CanEncode(std::string_view utf8);
+
 // True when the byte starts a double-byte character in CP932.
 bool IsLeadByte(unsigned char byte);
 

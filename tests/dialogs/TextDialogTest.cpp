@@ -250,6 +250,43 @@ TEST(TextDialog, SizesAndAnglesOutOfRangeAreRefused)
     }
 }
 
+// A drawing holds its texts in CP932: a typed character it lacks is refused
+// with a message before it could reach the plan, where it could be neither
+// measured nor saved; the text beside it that CP932 has is taken.
+TEST(TextDialog, ATextTheDrawingCannotHoldIsRefused)
+{
+    TestPlotApp plot;
+    RecordedMessages recorded;
+    const struct {
+        const char* typed;
+        bool accepted;
+    } cases[] = {{"洋室😀", false}, {"😀", false}, {"ホール～①", true}};
+    for (const auto& c : cases) {
+        CDrawTextDlg dialog;
+        dialog.m_nCaptionMode = IDrawTextDlg::kInputCaption;
+        dialog.SetText("和室", MinchoFont());
+        dialog.show();
+        QComboBox& templates = Combo(dialog.Page(), CTextPropPage::kTemplateComboId);
+        templates.setEditText(QString::fromUtf8(c.typed));
+        dialog.Item<QPushButton>(IDOK)->click();
+        std::string text;
+        CFontData font;
+        dialog.GetText(text, font);
+        if (c.accepted) {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.typed;
+            EXPECT_EQ(text, c.typed);
+            EXPECT_TRUE(recorded.messages.Boxes().empty()) << c.typed;
+            continue;
+        }
+        EXPECT_EQ(dialog.result(), 0) << c.typed << ": still open";
+        ASSERT_EQ(recorded.messages.Boxes().size(), 1u) << c.typed;
+        EXPECT_EQ(recorded.messages.Boxes()[0].text, CTextPropPage::kNotStorable);
+        EXPECT_EQ(dialog.focusWidget(), templates.lineEdit()) << c.typed;
+        EXPECT_EQ(text, "和室") << c.typed << ": the text given in is kept";
+        recorded.messages.Clear();
+    }
+}
+
 // Typed key by key, each size in range shows at once; a size refused leaves
 // the width and height shown, and the font, at the size the entry began from,
 // which is the one given in or the one an earlier entry ended with.

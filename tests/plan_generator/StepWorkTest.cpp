@@ -1,5 +1,5 @@
 // An edit step looks at what lies near what it changes: the elements that
-// placing a room or moving a wall has the house's index look at, in its step
+// placing a room or a hall or moving a wall has the house's index look at, in its step
 // and in the searches its tool makes before, stay about the same whether the plan holds 20 rooms a story or
 // 16 times as many.
 #include "CArchiBase.h"
@@ -82,6 +82,9 @@ protected:
         const CVector2F far = corner + CVector2F(PlanGenerator::kRoomWidth, PlanGenerator::kRoomDepth);
         steps.lookedAt["placing a room"] = lookedAtBy(
             plan, [&] { generator.DrawRoom(1, "洋室", corner, far); }, "placing a room");
+        // A hall takes down the walls between it and the rooms it opens onto.
+        steps.lookedAt["placing a hall"] = lookedAtBy(
+            plan, [&] { generator.DrawRoom(1, "廊下", corner, far); }, "placing a hall");
         // The wall between the first two rooms, a quarter of a room into the second.
         const double x = PlanGenerator::kRoomWidth;
         CArchiBase* wall = WallBetween(plan, CVector2F(x, 0.0), CVector2F(x, PlanGenerator::kRoomDepth));
@@ -103,8 +106,8 @@ TEST_F(StepWorkTest, PlacingARoomAndMovingAWallLookAtNoMoreOnALargerPlan)
 {
     const Steps small = stepsOnPlanOfSize(kSmall);
     const Steps large = stepsOnPlanOfSize(kLarge);
-    ASSERT_EQ(small.lookedAt.size(), 2u);
-    ASSERT_EQ(large.lookedAt.size(), 2u);
+    ASSERT_EQ(small.lookedAt.size(), 3u);
+    ASSERT_EQ(large.lookedAt.size(), 3u);
     for (const auto& [what, count] : small.lookedAt) {
         RecordProperty(what + " at size " + std::to_string(kSmall), std::to_string(count));
         RecordProperty(what + " at size " + std::to_string(kLarge), std::to_string(large.lookedAt.at(what)));

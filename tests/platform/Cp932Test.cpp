@@ -18,6 +18,16 @@ TEST(Cp932, CountsDoubleByteCharactersAsTwo)
     EXPECT_EQ(Cp932::ByteLength(""), 0u);
 }
 
+// A text is measured on the plan even where a character has no CP932 form.
+TEST(Cp932, CountsCellsAndTellsWhatItCanEncode)
+{
+    EXPECT_EQ(Cp932::CellCount("洋室A"), 5u);
+    EXPECT_EQ(Cp932::CellCount("ab😀"), 6u); // the emoji by its four UTF-8 bytes
+    EXPECT_TRUE(Cp932::CanEncode("間取り～①"));
+    EXPECT_TRUE(Cp932::CanEncode(Cp932::ToUtf8KeepingBytes("\x80")));
+    EXPECT_FALSE(Cp932::CanEncode("ab😀"));
+}
+
 TEST(Cp932, ReportsUnconvertibleText)
 {
     try {

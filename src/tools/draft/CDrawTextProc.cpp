@@ -19,20 +19,6 @@
 
 KV_IMPLEMENT_SERIAL(CDrawTextProc, CDraftProc, 0xFFFF)
 
-namespace {
-
-// The width the text takes in characters of the font's width: its CP932 bytes.
-size_t textCells(const std::string& text)
-{
-    try {
-        return Cp932::ByteLength(text);
-    } catch (const CTextConversionError&) {
-        return text.size();
-    }
-}
-
-} // namespace
-
 CDrawTextProc::CDrawTextProc() : m_pPosition(std::make_unique<CVector2F>(0.0, 0.0)) {}
 
 CDrawTextProc::~CDrawTextProc() = default;
@@ -139,7 +125,7 @@ void CDrawTextProc::MakeFeedback()
     MakeMarkFeedback();
     CCellCompo& band = *GetFeedback();
     // The unit square is stretched with the band: the band's own size alone draws nothing larger.
-    band.SetSizeXY(m_font.TextWidth * static_cast<double>(textCells(m_text)), m_font.TextHeight, 1);
+    band.SetSizeXY(m_font.TextWidth * static_cast<double>(Cp932::CellCount(m_text)), m_font.TextHeight, 1);
     band.SetOrigin(*m_pPosition);
     band.SetRotation(m_font.Rotate);
 }

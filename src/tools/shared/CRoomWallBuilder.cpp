@@ -408,8 +408,9 @@ void CRoomWallBuilder::RemoveOpenWalls(CRoomEx& room)
     const std::string name = room.GetRoomData().Name;
     if (!openConnections().count(name))
         return;
-    for (CArchiBase* other : aliveOnStory(kTypeRoom)) {
-        if (!OpensOnto(name, RoomTypeNameOf(other)))
+    // A room it shares a wall with lies against it, its walls along its outline.
+    for (CArchiBase* other : aliveNear(kTypeRoom, room)) {
+        if (other == &room || !OpensOnto(name, RoomTypeNameOf(other)))
             continue;
         std::vector<CWallEx*> walls;
         CollectWallsBetween(&room, other, walls);
@@ -431,7 +432,7 @@ bool CRoomWallBuilder::OpensOnto(const std::string& newRoom, const std::string& 
 void CRoomWallBuilder::CollectWallsBetween(CArchiBase* room, CArchiBase* other,
                                            std::vector<CWallEx*>& walls) const
 {
-    for (CArchiBase* wall : aliveOnStory(kTypeWall)) {
+    for (CArchiBase* wall : aliveNear(kTypeWall, *room)) {
         CArchiBase* first = nullptr;
         CArchiBase* second = nullptr;
         if (FindRoomsBesideWall(*wall, first, second) != 2)
@@ -447,7 +448,7 @@ int CRoomWallBuilder::FindRoomsBesideWall(CArchiBase& wall, CArchiBase*& first, 
     if (!GetFirstSegment(wall, a, b))
         return 0;
     int found = 0;
-    for (CArchiBase* room : aliveOnStory(kTypeRoom)) {
+    for (CArchiBase* room : aliveNear(kTypeRoom, wall)) {
         if (!OutlineHasEdgeCovering(*room, a, b))
             continue;
         (found == 0 ? first : second) = room;
@@ -457,10 +458,14 @@ int CRoomWallBuilder::FindRoomsBesideWall(CArchiBase& wall, CArchiBase*& first, 
     return found;
 }
 
-std::vector<CArchiBase*> CRoomWallBuilder::aliveOnStory(int type) const
+std::vector<CArchiBase*> CRoomWallBuilder::aliveNear(int type, CArchiBase& element) const
 {
-    return HouseElementIndex::AliveChildren(m_house,
-                                            HouseElementIndex::OnStoryNumber(m_story.m_nNumber, type));
+    HouseElementIndex::Query query = HouseElementIndex::OnStoryNumber(m_story.m_nNumber, type);
+    const HouseElementIndex::Query near = HouseElementIndex::NearElement(&element);
+    query.hasBox = near.hasBox;
+    query.minimum = near.minimum;
+    query.maximum = near.maximum;
+    return HouseElementIndex::AliveChildren(m_house, query);
 }
 
 std::vector<CArchiBase*> CRoomWallBuilder::wallsNearEdge(const CVector2F& p, const CVector2F& q) const

@@ -65,7 +65,8 @@ private:
     void replaceRemembered(CWallEx* old, CWallEx* replacement);
     CWallEx* addToHouse(std::unique_ptr<CWallEx> wall);
     // The alive elements of the type on stories of the builder's story number, in house order.
-    std::vector<CArchiBase*> aliveOnStory(int type) const;
+    // The alive elements of a type on the story whose boxes lie near the element's.
+    std::vector<CArchiBase*> aliveNear(int type, CArchiBase& element) const;
     // Those of the walls that may lie on the edge from p to q: the ones near it.
     std::vector<CArchiBase*> wallsNearEdge(const CVector2F& p, const CVector2F& q) const;
 
