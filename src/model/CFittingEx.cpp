@@ -222,10 +222,11 @@ bool CFittingEx::LiesOnWall(CArchiBase* wall)
     CVector2F start, end;
     if (!getWallOutline(wall, start, end) || !isParallelToWall(start, end))
         return false;
-    CVector2F first, second;
+    CVector2F first, second, middle;
     GetEndPoints(first, second);
+    GetAnchor(middle);
     const CPolylist2F& outline = *wall->GetPoints();
-    for (const CVector2F& point : {first, second, (first + second) / 2.0})
+    for (const CVector2F& point : {first, second, middle})
         if (outline.IsPointOnOutline(point, kRelationTolerance))
             return true;
     return false;
@@ -236,8 +237,11 @@ bool CFittingEx::IsOnWall(CArchiBase* wall)
     CVector2F start, end;
     if (!getWallOutline(wall, start, end) || !isParallelToWall(start, end))
         return false;
-    CVector2F first, second;
+    CVector2F first, second, middle;
     GetEndPoints(first, second);
+    // The anchor is the middle as it is stored: the middle of the computed ends
+    // may lie a rounding off it, on the other side of a wall's end.
+    GetAnchor(middle);
     const CPolylist2F& outline = *wall->GetPoints();
     // The outline test leaves the wall's own end points out: a fitting filling
     // a wall from end to end lies on it all the same.
@@ -245,8 +249,7 @@ bool CFittingEx::IsOnWall(CArchiBase* wall)
         return outline.IsPointOnOutline(point, kRelationTolerance) ||
                (point - start).Length() < kRelationTolerance || (point - end).Length() < kRelationTolerance;
     };
-    return (endOn(first) || endOn(second)) &&
-           outline.IsPointOnOutline((first + second) / 2.0, kRelationTolerance);
+    return (endOn(first) || endOn(second)) && outline.IsPointOnOutline(middle, kRelationTolerance);
 }
 
 // --- copies and dialogs -----------------------------------------------------------

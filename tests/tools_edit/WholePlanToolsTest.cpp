@@ -192,11 +192,14 @@ std::vector<std::pair<int, int>> FittingsAtWallEnds(EditBench& bench)
 }
 
 // Windows whose middles sit right on walls' ends, half beside a wall or
-// across two walls in line: a turn by right angles keeps them there exactly,
-// neither a hair inside a wall (seating them on it) nor outside.
-TEST(WholePlanRotate, QuarterTurnsKeepFittingsAnchoredOnWallEndsExactlyThere)
+// across two walls in line: a turn keeps them on the same walls, neither
+// seated on a wall (a hair inside it) nor taken off one. A turn by right
+// angles keeps their middles exactly on the ends; any turn keeps the middles
+// and the ends together, as both are turned alike.
+TEST(WholePlanRotate, TurnsKeepFittingsAnchoredOnWallEndsExactlyThere)
 {
-    const std::pair<int, int> turns[] = {{-1, 90}, {1, 90}, {1, 180}, {-1, 270}, {1, 270}};
+    const std::pair<int, int> turns[] = {{-1, 90}, {1, 90},  {1, 180}, {-1, 270}, {1, 270},
+                                         {1, 45},  {-1, 30}, {1, 135}, {-1, 331}};
     for (const auto& [sign, degrees] : turns) {
         SCOPED_TRACE(sign * degrees);
         EditBench bench;
