@@ -382,12 +382,7 @@ bool CRoomEx::Transform(const CVector2F& sourceOrigin, const CVector2F& targetOr
 
 void CRoomEx::Rotate(const CVector2F& centre, double angle)
 {
-    // A turn by whole degrees comes back from radians a rounding off them:
-    // take those degrees, and cut off only a true fraction of a degree.
-    double turn = angle / M_PI * 180.0;
-    if (std::fabs(turn - std::round(turn)) < 1e-9)
-        turn = std::round(turn);
-    int degrees = static_cast<int>(turn + m_nAngle);
+    int degrees = static_cast<int>(TurnInDegrees(angle) + m_nAngle);
     m_nAngle = NormalizeDegreeInt(degrees);
     CArchiBaseEx::Rotate(centre, angle);
 }
