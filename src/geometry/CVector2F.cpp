@@ -3,6 +3,33 @@
 #include "TruncateToInt.h"
 
 #include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace {
+
+// The cosine and sine of the angle, exact for a multiple of a right angle: a
+// quarter turn then keeps whole coordinates whole, so points that met before
+// the turn (a fitting's anchor on a wall's end) meet exactly after it.
+std::pair<double, double> cosineAndSine(double angle)
+{
+    const double quarters = angle / (std::numbers::pi / 2.0);
+    const double whole = std::round(quarters);
+    if (std::fabs(quarters) > 1e6 || std::fabs(quarters - whole) > 1e-12)
+        return {std::cos(angle), std::sin(angle)};
+    switch (((static_cast<long long>(whole) % 4) + 4) % 4) {
+    case 1:
+        return {0.0, 1.0};
+    case 2:
+        return {-1.0, 0.0};
+    case 3:
+        return {0.0, -1.0};
+    default:
+        return {1.0, 0.0};
+    }
+}
+
+} // namespace
 
 double CVector2F::Length() const
 {
@@ -59,7 +86,6 @@ CVector2F CVector2F::RotateAbout(const CVector2F& centre, double angle) const
 {
     double dx = x - centre.x;
     double dy = y - centre.y;
-    double c = std::cos(angle);
-    double s = std::sin(angle);
+    const auto [c, s] = cosineAndSine(angle);
     return {centre.x + dx * c - dy * s, centre.y + dx * s + dy * c};
 }

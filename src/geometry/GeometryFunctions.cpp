@@ -76,6 +76,13 @@ int& NormalizeDegreeInt(int& angle)
     return angle;
 }
 
+double TurnInDegrees(double radians)
+{
+    const double degrees = radians / std::numbers::pi * 180.0;
+    const double whole = std::round(degrees);
+    return std::fabs(degrees - whole) < 1e-9 ? whole : degrees;
+}
+
 double GetDirectionAngle(const CVector2F& a, const CVector2F& b)
 {
     double angle = rawDirection(a, b);

@@ -16,6 +16,9 @@ double NormalizeRadianClosed(double angle);
 // Into [0, 360) in place.
 double& NormalizeDegree(double& angle);
 int& NormalizeDegreeInt(int& angle);
+// A turn in radians as degrees; a turn by whole degrees comes back as exactly
+// those degrees, not a rounding short of them that truncation would lose.
+double TurnInDegrees(double radians);
 
 // The direction of b seen from a; the axis directions are exact.
 double GetDirectionAngle(const CVector2F& a, const CVector2F& b);

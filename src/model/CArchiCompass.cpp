@@ -209,7 +209,7 @@ void CArchiCompass::Rotate(const CVector2F& centre, double angle)
         *second = *first + diagonal;
         m_pOutline->RecomputeCorners();
     }
-    m_nAngle = static_cast<int>(m_nAngle - (angle / std::numbers::pi) * 180.0);
+    m_nAngle = static_cast<int>(m_nAngle - TurnInDegrees(angle));
 }
 
 void CArchiCompass::RotatePoints(const CVector2F& centre, double degrees)

@@ -223,10 +223,11 @@ bool CFittingEx::LiesOnWall(CArchiBase* wall)
     CVector2F start, end;
     if (!getWallOutline(wall, start, end) || !isParallelToWall(start, end))
         return false;
-    CVector2F first, second;
+    CVector2F first, second, middle;
     GetEndPoints(first, second);
+    GetAnchor(middle);
     const CPolylist2F& outline = *wall->GetPoints();
-    for (const CVector2F& point : {first, second, (first + second) / 2.0})
+    for (const CVector2F& point : {first, second, middle})
         if (outline.IsPointOnOutline(point, kRelationTolerance))
             return true;
     return false;
@@ -234,9 +235,11 @@ bool CFittingEx::LiesOnWall(CArchiBase* wall)
 
 bool CFittingEx::IsOnWall(CArchiBase* wall)
 {
-    CVector2F first, second;
+    CVector2F first, second, middle;
     GetEndPoints(first, second);
-    const CVector2F middle = (first + second) / 2.0;
+    // The anchor is the middle as it is stored: the middle of the computed ends
+    // may lie a rounding off it, on the other side of a wall's end.
+    GetAnchor(middle);
     // The middle must lie on the wall's outline, so within its box: the sweeps
     // ask about every wall near a fitting, and most are passed over here.
     CVector2F low, high;

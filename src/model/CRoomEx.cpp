@@ -437,7 +437,7 @@ bool CRoomEx::Transform(const CVector2F& sourceOrigin, const CVector2F& targetOr
 
 void CRoomEx::Rotate(const CVector2F& centre, double angle)
 {
-    int degrees = static_cast<int>(angle / M_PI * 180.0 + m_nAngle);
+    int degrees = static_cast<int>(TurnInDegrees(angle) + m_nAngle);
     m_nAngle = NormalizeDegreeInt(degrees);
     CArchiBaseEx::Rotate(centre, angle);
 }

@@ -96,6 +96,9 @@ TEST(CArchiCompass, TurningCarriesTheBoxAndTheNorthDirection)
     SetOutline(other, {CVector2F(100, 0), CVector2F(200, 100)});
     other.Rotate(CVector2F(0, 0), std::numbers::pi / 4);
     EXPECT_EQ(other.GetAngle(), -35);
+    CArchiCompass whole = MakeCompass(0, 10);
+    whole.Rotate(CVector2F(0, 0), 359 * std::numbers::pi / 180.0);
+    EXPECT_EQ(whole.GetAngle(), -349) << "a turn by whole degrees, not one short";
     EXPECT_EQ(other.BuildShape()->GetRotation(), 35.0);
     const double h = 100 * std::sqrt(0.5);
     EXPECT_TRUE(SamePoints(OutlineOf(other), {{h, h}, {h + 100, h + 100}}, 1e-9));

@@ -225,6 +225,17 @@ TEST(CRoomEx, RotationKeepsTheAngleInDegrees)
     auto other = MakeRoom(0, 0, 1000, 1000);
     other->Rotate(CVector2F(0, 0), -M_PI / 2);
     EXPECT_EQ(other->GetAngle(), 270);
+
+    // A turn by whole degrees, given in radians, turns the angle by exactly
+    // those degrees though the radians give them back a rounding short; a
+    // fraction of a degree is still cut off.
+    const std::pair<double, int> turns[] = {{-359, 1},  {-357, 3},  {-341, 19},
+                                            {359, 359}, {30.7, 30}, {-30.7, 330}};
+    for (const auto& [degrees, expected] : turns) {
+        auto turned = MakeRoom(0, 0, 1000, 1000);
+        turned->Rotate(CVector2F(0, 0), degrees * M_PI / 180.0);
+        EXPECT_EQ(turned->GetAngle(), expected) << degrees;
+    }
 }
 
 TEST(CRoomEx, MirrorTurnsTheLabelPosition)

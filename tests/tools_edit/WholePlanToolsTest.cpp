@@ -169,3 +169,51 @@ TEST(WholePlanRotate, CancelChangesNothingAndAnEmptyStoryTurnsAboutTheOrigin)
     EXPECT_EQ(low, CVector2F(-910, 910));
     EXPECT_EQ(high, CVector2F(0, 1820));
 }
+
+// For each alive fitting, in house order: how many wall ends lie exactly on
+// its anchor, and on how many walls it is seated.
+std::vector<std::pair<int, int>> FittingsAtWallEnds(EditBench& bench)
+{
+    std::vector<std::pair<int, int>> found;
+    const std::vector<CArchiBase*> walls = bench.Alive(kTypeWall);
+    for (CArchiBase* element : bench.Alive(kTypeFitting)) {
+        auto* fitting = static_cast<CFittingEx*>(element);
+        const CVector2F anchor = PointsOf(*fitting)[0];
+        int endsAtAnchor = 0;
+        int seatedOn = 0;
+        for (CArchiBase* wall : walls) {
+            for (const CVector2F& end : PointsOf(*wall))
+                endsAtAnchor += end.x == anchor.x && end.y == anchor.y;
+            seatedOn += fitting->IsOnWall(wall);
+        }
+        found.push_back({endsAtAnchor, seatedOn});
+    }
+    return found;
+}
+
+// Windows whose middles sit right on walls' ends, half beside a wall or
+// across two walls in line: a turn keeps them on the same walls, neither
+// seated on a wall (a hair inside it) nor taken off one. A turn by right
+// angles keeps their middles exactly on the ends; any turn keeps the middles
+// and the ends together, as both are turned alike.
+TEST(WholePlanRotate, TurnsKeepFittingsAnchoredOnWallEndsExactlyThere)
+{
+    const std::pair<int, int> turns[] = {{-1, 90}, {1, 90},  {1, 180}, {-1, 270}, {1, 270},
+                                         {1, 45},  {-1, 30}, {1, 135}, {-1, 331}};
+    for (const auto& [sign, degrees] : turns) {
+        SCOPED_TRACE(sign * degrees);
+        EditBench bench;
+        bench.AddWallsAround(0, 0, 3640, 2730);
+        bench.AddWall({3640, 2730}, {3640, 4550});
+        bench.AddFitting({3640, 0}, 1820, 0);
+        bench.AddFitting({3640, 2730}, 1820, 90);
+        bench.AddFitting({1365, 2730}, 910, 180);
+        const std::vector<std::pair<int, int>> before = FittingsAtWallEnds(bench);
+        ASSERT_EQ(before, (std::vector<std::pair<int, int>>{{2, 0}, {3, 0}, {0, 1}}));
+        ScriptedRotateDialog dialog;
+        dialog.answer = {sign, degrees};
+        bench.Start(kWholeRotate);
+        ASSERT_EQ(bench.UndoName(), "全体回転");
+        EXPECT_EQ(FittingsAtWallEnds(bench), before);
+    }
+}
