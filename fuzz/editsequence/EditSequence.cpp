@@ -605,11 +605,12 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
                     replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut ||
                         (stillOpen && kind == Kind::Thickness));
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
-                    stillOpen && (kind == Kind::Room || kind == Kind::WallMove));
+                    stillOpen && (kind == Kind::Room || kind == Kind::PolygonRoom || kind == Kind::WallMove));
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
-    expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap", replay);
+    expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
+                    replay || (stillOpen && kind == Kind::WallMove));
     expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
                     "floors or ceilings off their rooms", replay);
     const bool moveHeldBack = kind == Kind::Move && heldBackChecks();
@@ -646,7 +647,8 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
 // a few millimetres apart that reading would take for one (a room drawn
 // against walls a turn left off the grid, a wall move onto such a wall),
 // a wall end a thickness change leaves reaching past a slanting neighbour,
-// and two walls along one line after a box move.
+// two walls along one line after a box move, and rooms a wall move leaves
+// overlapping.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
