@@ -212,7 +212,7 @@ void HouseElementIndex::list(CArchiBase* element, Slot& slot)
     alive.insert(std::lower_bound(alive.begin(), alive.end(), entry), entry);
     slot.listed = true;
     if (bucket.grid.built)
-        putInGrid(element, slot, bucket.grid);
+        putInGrid(element, bucket.grid);
     ++m_membershipVersion;
 }
 
@@ -224,7 +224,7 @@ void HouseElementIndex::unlist(CArchiBase* element, Slot& slot)
         auto at = std::lower_bound(alive.begin(), alive.end(), Ranked(slot.order, element));
         if (at != alive.end() && at->second == element)
             alive.erase(at);
-        takeFromGrid(element, slot, bucket->second.grid);
+        takeFromGrid(element, bucket->second.grid);
     }
     slot.listed = false;
     ++m_membershipVersion;
@@ -357,8 +357,11 @@ void HouseElementIndex::addGridCandidates(const BucketKey& key, Bucket& bucket, 
         // The grid's box of an element changed in the open step is out of date.
         if (fromGrid && m_step && slot->second.changedInStep == m_step)
             return;
-        if (fromGrid && !boxesMeet(slot->second.low, slot->second.high, low, high))
-            return;
+        if (fromGrid) {
+            auto place = bucket.grid.places.find(element);
+            if (place == bucket.grid.places.end() || !boxesMeet(place->second.low, place->second.high, low, high))
+                return;
+        }
         out.emplace_back(slot->second.order, element);
     };
     const auto& cells = bucket.grid.cells;
@@ -381,36 +384,37 @@ void HouseElementIndex::buildGrid(Bucket& bucket)
     Grid& grid = bucket.grid;
     grid.cells.clear();
     grid.large.clear();
+    grid.places.clear();
     grid.built = true;
     lookedAt(bucket.alive.size());
     for (const Ranked& entry : bucket.alive) {
         auto slot = m_slots.find(entry.second);
         if (slot != m_slots.end())
-            putInGrid(entry.second, slot->second, grid);
+            putInGrid(entry.second, grid);
     }
 }
 
-void HouseElementIndex::putInGrid(CArchiBase* element, Slot& slot, Grid& grid)
+void HouseElementIndex::putInGrid(CArchiBase* element, Grid& grid)
 {
-    CVector2F minimum, maximum;
-    BoxOf(*element, minimum, maximum);
-    slot.low = minimum;
-    slot.high = maximum;
-    std::int64_t* range = slot.cells;
-    if (!cellRange(minimum, maximum, range) ||
-        (range[2] - range[0] + 1) * (range[3] - range[1] + 1) > kMostCellsPerElement) {
+    Place& place = grid.places[element];
+    BoxOf(*element, place.low, place.high);
+    std::int64_t* range = place.cells;
+    place.large = !cellRange(place.low, place.high, range) ||
+                  (range[2] - range[0] + 1) * (range[3] - range[1] + 1) > kMostCellsPerElement;
+    if (place.large) {
         grid.large.push_back(element);
-        slot.gridded = Slot::Gridded::Large;
         return;
     }
     for (std::int64_t y = range[1]; y <= range[3]; ++y)
         for (std::int64_t x = range[0]; x <= range[2]; ++x)
             grid.cells[cellKey(x, y)].push_back(element);
-    slot.gridded = Slot::Gridded::InCells;
 }
 
-void HouseElementIndex::takeFromGrid(CArchiBase* element, Slot& slot, Grid& grid)
+void HouseElementIndex::takeFromGrid(CArchiBase* element, Grid& grid)
 {
+    auto place = grid.places.find(element);
+    if (place == grid.places.end())
+        return;
     // The order within a cell does not matter: answers are put in house order.
     auto remove = [element](std::vector<CArchiBase*>& elements) {
         auto at = std::find(elements.begin(), elements.end(), element);
@@ -419,10 +423,10 @@ void HouseElementIndex::takeFromGrid(CArchiBase* element, Slot& slot, Grid& grid
         *at = elements.back();
         elements.pop_back();
     };
-    if (slot.gridded == Slot::Gridded::Large)
+    if (place->second.large) {
         remove(grid.large);
-    if (slot.gridded == Slot::Gridded::InCells) {
-        const std::int64_t* range = slot.cells;
+    } else {
+        const std::int64_t* range = place->second.cells;
         for (std::int64_t y = range[1]; y <= range[3]; ++y)
             for (std::int64_t x = range[0]; x <= range[2]; ++x) {
                 // An emptied cell keeps its place: elements come back to it.
@@ -431,7 +435,7 @@ void HouseElementIndex::takeFromGrid(CArchiBase* element, Slot& slot, Grid& grid
                     remove(cell->second);
             }
     }
-    slot.gridded = Slot::Gridded::No;
+    grid.places.erase(place);
 }
 
 void HouseElementIndex::moveInGrid(CArchiBase* element, Slot& slot)
@@ -441,8 +445,8 @@ void HouseElementIndex::moveInGrid(CArchiBase* element, Slot& slot)
     auto bucket = m_buckets.find(slot.bucket);
     if (bucket == m_buckets.end() || !bucket->second.grid.built)
         return;
-    takeFromGrid(element, slot, bucket->second.grid);
-    putInGrid(element, slot, bucket->second.grid);
+    takeFromGrid(element, bucket->second.grid);
+    putInGrid(element, bucket->second.grid);
 }
 
 bool HouseElementIndex::cellRange(const CVector2F& minimum, const CVector2F& maximum, std::int64_t range[4])

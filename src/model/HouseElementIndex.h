@@ -117,9 +117,12 @@ private:
         std::uint64_t changedInStep = 0;
         // The last walk over the list that found it there.
         std::uint64_t seenInWalk = 0;
-        // Where its bucket's grid holds it: the cells its box met when it was
-        // put there, or among the large ones.
-        enum class Gridded : std::uint8_t { No, InCells, Large } gridded = Gridded::No;
+    };
+    // Where a grid holds an element. Kept by the grid, not in the slot: a
+    // drawing just opened has slots for every element and no grid yet.
+    struct Place {
+        // The cells its box met when it was put there, or none: among the large ones.
+        bool large = false;
         std::int64_t cells[4] = {};
         // Its box when it was put there: the cells' elements far from a
         // question's box are passed over.
@@ -132,6 +135,7 @@ private:
         std::unordered_map<std::int64_t, std::vector<CArchiBase*>> cells;
         // Elements spanning too many cells; always candidates.
         std::vector<CArchiBase*> large;
+        std::unordered_map<CArchiBase*, Place> places;
     };
     struct Bucket {
         // Alive elements, by house order.
@@ -154,8 +158,8 @@ private:
                            std::vector<Ranked>& out);
     void buildGrid(Bucket& bucket);
     // Puts the listed element into its bucket's grid at its box, or takes it out.
-    static void putInGrid(CArchiBase* element, Slot& slot, Grid& grid);
-    static void takeFromGrid(CArchiBase* element, Slot& slot, Grid& grid);
+    static void putInGrid(CArchiBase* element, Grid& grid);
+    static void takeFromGrid(CArchiBase* element, Grid& grid);
     void moveInGrid(CArchiBase* element, Slot& slot);
     static bool cellRange(const CVector2F& minimum, const CVector2F& maximum, std::int64_t range[4]);
     static std::int64_t cellKey(std::int64_t x, std::int64_t y);
