@@ -359,7 +359,8 @@ void HouseElementIndex::addGridCandidates(const BucketKey& key, Bucket& bucket, 
             return;
         if (fromGrid) {
             auto place = bucket.grid.places.find(element);
-            if (place == bucket.grid.places.end() || !boxesMeet(place->second.low, place->second.high, low, high))
+            if (place == bucket.grid.places.end() ||
+                !boxesMeet(place->second.low, place->second.high, low, high))
                 return;
         }
         out.emplace_back(slot->second.order, element);

@@ -176,6 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Shown smaller than its pixels: drawn from a reduced copy.
         StretchCase{"StampedReduced", 24, true, {3, 5, 7, 7}, {0, 0, 5, 3}, {}, {}, true},
         StretchCase{"ReducedFromItsOwnRows", 24, false, {3, 5, 7, 7}, {0, 0, 5, 3}, {}, {}},
+        // Two or three picture pixels to a device pixel, and one or two mirrored.
+        StretchCase{"ReducedFurtherFromItsOwnRows", 24, true, {3, 5, 5, 6}, {0, 0, 5, 3}, {}, {}},
+        StretchCase{"ReducedMirroredFromItsOwnRows", 24, true, {12, 9, 8, 7}, {0, 0, 5, 3}, {-2, 3}, {}},
         StretchCase{"StampedReducedMirroredScrolledAndClipped",
                     24,
                     false,

@@ -153,10 +153,14 @@ public:
             m_columnsReduced = m_columnsReduced || column.end - column.first > 1;
         }
         m_span = end - m_firstColumn;
+        bool oneOrTwo = true;
         for (PixelSpan& column : m_columns) {
             column.first -= m_firstColumn;
             column.end -= m_firstColumn;
+            oneOrTwo = oneOrTwo && column.end - column.first <= 2;
         }
+        if (!m_converted && (!m_columnsReduced || oneOrTwo))
+            choosePicks();
     }
 
     // Writes the lines from `from` up to `to`. Each bitmap row is converted
@@ -166,6 +170,7 @@ public:
     {
         std::vector<QRgb> convertedRow(m_converted ? 0 : static_cast<size_t>(m_span));
         std::vector<std::uint8_t> darkest;
+        std::vector<std::uint8_t> picked;
         for (int y = from; y < to; ++y) {
             auto* line = reinterpret_cast<QRgb*>(m_lines + static_cast<size_t>(y) * m_lineBytes);
             const PixelSpan rows = m_rows[static_cast<size_t>(y)];
@@ -175,10 +180,14 @@ public:
                             static_cast<size_t>(m_width) * sizeof(QRgb));
                 continue;
             }
-            // Shown smaller from the bitmap's own rows, only the pixels written are converted.
-            if (m_columnsReduced && !m_converted) {
-                writeDarkestColumns(
-                    rows.end - rows.first > 1 ? darkestBytes(rows, darkest) : ownLine(rows.first), line);
+            // From the bitmap's own rows, only the pixels written are converted.
+            if (!m_converted && (m_columnsReduced || !m_picks.empty())) {
+                const std::uint8_t* source =
+                    rows.end - rows.first > 1 ? darkestBytes(rows, darkest) : ownLine(rows.first);
+                if (m_picks.empty())
+                    writeDarkestColumns(source, line);
+                else
+                    writeFromPicks(source, line, picked);
                 continue;
             }
             const QRgb* source = rows.end - rows.first > 1 ? darkestRow(rows, convertedRow, darkest)
@@ -241,6 +250,39 @@ private:
                3 * static_cast<size_t>(m_firstColumn);
     }
 
+    // Where each device pixel picks its bytes when it covers one picture
+    // pixel, or, shown a little smaller, one or two side by side: from the
+    // row, or from the darker of each pair of the row, laid after it. A line
+    // is then written without a test or a loop per pixel.
+    void choosePicks()
+    {
+        const size_t rowBytes = 3 * static_cast<size_t>(m_span);
+        m_picks.reserve(m_columns.size());
+        for (const PixelSpan& column : m_columns)
+            m_picks.push_back(static_cast<std::uint32_t>((column.end - column.first > 1 ? rowBytes : 0) +
+                                                         3 * static_cast<size_t>(column.first)));
+    }
+
+    // Blue, green and red bytes of a row written so, each pixel read as a
+    // four-byte word from a copy of the row with a byte to spare.
+    void writeFromPicks(const std::uint8_t* source, QRgb* line, std::vector<std::uint8_t>& picked) const
+    {
+        const size_t rowBytes = 3 * static_cast<size_t>(m_span);
+        picked.resize((m_columnsReduced ? 2 : 1) * rowBytes + 1);
+        std::uint8_t* row = picked.data();
+        std::memcpy(row, source, rowBytes);
+        if (m_columnsReduced) {
+            std::uint8_t* darker = row + rowBytes;
+            for (size_t i = 0; i + 3 < rowBytes; ++i)
+                darker[i] = std::min(row[i], row[i + 3]);
+        }
+        for (int x = 0; x < m_width; ++x) {
+            std::uint32_t word;
+            std::memcpy(&word, row + m_picks[static_cast<size_t>(x)], sizeof(word));
+            line[x] = 0xFF000000u | qFromLittleEndian(word);
+        }
+    }
+
     // The same from blue, green and red bytes.
     void writeDarkestColumns(const std::uint8_t* source, QRgb* line) const
     {
@@ -277,6 +319,8 @@ private:
     std::vector<PixelSpan> m_columns;
     std::vector<PixelSpan> m_rows;
     bool m_columnsReduced = false;
+    // Where each device pixel picks its bytes, when it covers at most two.
+    std::vector<std::uint32_t> m_picks;
     int m_firstColumn = 0;
     int m_span = 0;
 };
