@@ -568,6 +568,22 @@ const std::vector<MoveCase>& MoveCases()
          {1820, -919},
          {{0, -910, 3640, 2730}, {3640, -910, 7280, 2730}},
          {}},
+        // Left a fraction of a millimetre beside a wall running past both its
+        // ends, where no corner is near, it lands on that wall and takes its place.
+        {"the top wall moved to just short of the wall of a wider room above",
+         {kLone, {"台所", {-910, 3640, 4550, 5460}}},
+         {},
+         kTop,
+         {1820.0, 3639.6},
+         {{0, 0, 3640, 3640}, {-910, 3640, 4550, 5460}},
+         {}},
+        {"the top wall moved to just past the wall of a wider room above",
+         {kLone, {"台所", {-910, 3640, 4550, 5460}}},
+         {},
+         kTop,
+         {1820.0, 3640.4},
+         {{0, 0, 3640, 3640}, {-910, 3640, 4550, 5460}},
+         {}},
         // The room grown over the corner of the two below cuts the top wall of
         // the left one, whose end reached into the 200 mm partition: the end
         // cut reaches only into the grown room's side wall.
@@ -1323,6 +1339,12 @@ TEST_F(WallMoveToolTest, AMoveThatCannotReshapeTheRoomIsRefusedAndTheToolStays)
     for (const Refused& c : std::vector<Refused>{
              {"onto the opposite side", kPair, {}, kOuter, {3640, 1000}},
              {"past the opposite side", kPair, {}, kOuter, {2730, 1000}},
+             // The wall beside it wins over the line of a wall end nearer still.
+             {"to a wall end just off the opposite side",
+              kPair,
+              {{{3640.3, 2730.0}, {3640.3, 3640.0}}},
+              kOuter,
+              {3640.3, 1000.0}},
              {"a wall inside the room",
               {kLone},
               {{{0, 1365}, {1820, 1365}}},

@@ -215,44 +215,56 @@ int CWallMoveTransformProc::onMouseMove(IToolView* view, const CVector2F& point)
     return 0;
 }
 
-// A wall left closer to a corner's line than the shortest wall a drawing keeps
-// would make a sliver of wall there, which reading the drawing drops, and
-// leave the moved wall lying beside the wall on that line.
+// A wall left closer than the shortest wall a drawing keeps to a wall running
+// beside it would lie along that wall: it lands on that wall's line, where it
+// takes the wall's place. Left as close to a corner's line, it would make a
+// sliver of wall there, which reading the drawing drops, and leave the moved
+// wall lying beside the wall on that line: it lands on that line.
 void CWallMoveTransformProc::landOnNearLine(IToolView* view)
 {
     const bool vertical = GetWallAxis() == kVertical;
     auto across = [vertical](const CVector2F& p) { return vertical ? p.x : p.y; };
     auto along = [vertical](const CVector2F& p) { return vertical ? p.y : p.x; };
-    const double low = std::min(along(m_movedStart), along(m_movedEnd)) - CWallEx::kShortestWall;
-    const double high = std::max(along(m_movedStart), along(m_movedEnd)) + CWallEx::kShortestWall;
+    const double from = std::min(along(m_movedStart), along(m_movedEnd));
+    const double to = std::max(along(m_movedStart), along(m_movedEnd));
+    const double low = from - CWallEx::kShortestWall;
+    const double high = to + CWallEx::kShortestWall;
     const double at = across(m_movedStart);
-    double nearest = at;
-    double gap = CWallEx::kShortestWall;
-    auto consider = [&](const CVector2F& point) {
-        const double line = across(point);
-        if (along(point) >= low && along(point) <= high && std::fabs(line - at) < gap) {
-            nearest = line;
-            gap = std::fabs(line - at);
-        }
+    struct Nearest {
+        double line;
+        double gap;
+    };
+    Nearest beside{at, CWallEx::kShortestWall};
+    Nearest corner{at, CWallEx::kShortestWall};
+    auto consider = [at](Nearest& nearest, double line) {
+        if (std::fabs(line - at) < nearest.gap)
+            nearest = {line, std::fabs(line - at)};
+    };
+    auto considerCorner = [&](const CVector2F& point) {
+        if (along(point) >= low && along(point) <= high)
+            consider(corner, across(point));
     };
     for (CRoomEx* room : m_rooms)
-        for (const CVector2F& corner : room->GetOutline()->Values())
-            consider(corner);
-    CPlan* plan = ToolPlan(view);
-    CStoryData* story = ToolStory(view);
-    if (plan && story) {
-        // Only wall ends within the band around the moved wall count.
-        const CVector2F first = vertical ? CVector2F(at - gap, low) : CVector2F(low, at - gap);
-        const CVector2F second = vertical ? CVector2F(at + gap, high) : CVector2F(high, at + gap);
-        for (CArchiBase* child : aliveNear(view, kTypeWall, first, second)) {
-            auto* wall = dynamic_cast<CWallEx*>(child);
-            CVector2F start, end;
-            if (wall && wall != m_pWall && wall->GetEndPoints(start, end)) {
-                consider(start);
-                consider(end);
-            }
-        }
+        for (const CVector2F& point : room->GetOutline()->Values())
+            considerCorner(point);
+    // Only the walls within the band around the moved wall count.
+    const CVector2F first =
+        vertical ? CVector2F(at - CWallEx::kShortestWall, low) : CVector2F(low, at - CWallEx::kShortestWall);
+    const CVector2F second = vertical ? CVector2F(at + CWallEx::kShortestWall, high)
+                                      : CVector2F(high, at + CWallEx::kShortestWall);
+    for (CArchiBase* child : aliveNear(view, kTypeWall, first, second)) {
+        auto* wall = dynamic_cast<CWallEx*>(child);
+        CVector2F start, end;
+        if (!wall || wall == m_pWall || !wall->GetEndPoints(start, end))
+            continue;
+        considerCorner(start);
+        considerCorner(end);
+        const double overlap = std::min(to, std::max(along(start), along(end))) -
+                               std::max(from, std::min(along(start), along(end)));
+        if (std::fabs(across(start) - across(end)) < kSamePoint && overlap > kSamePoint)
+            consider(beside, across(start));
     }
+    const double nearest = beside.gap < CWallEx::kShortestWall ? beside.line : corner.line;
     if (vertical)
         m_movedStart.x = m_movedEnd.x = nearest;
     else
