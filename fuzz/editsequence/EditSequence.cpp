@@ -605,8 +605,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
                     replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut ||
                         (stillOpen && kind == Kind::Thickness));
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
-                    stillOpen && (kind == Kind::Room || kind == Kind::PolygonRoom || kind == Kind::WallMove ||
-                                  kind == Kind::CopyPaste));
+                    stillOpen && (kind == Kind::Room || kind == Kind::PolygonRoom || kind == Kind::WallMove));
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
@@ -646,8 +645,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
 // move takes off every wall (a box move taking walls without their room).
 // With them go the faults found after these steps and not yet mended: walls
 // a few millimetres apart that reading would take for one (a room drawn
-// against walls a turn left off the grid, a wall move onto such a wall, a
-// paste beside such walls),
+// against walls a turn left off the grid, a wall move onto such a wall),
 // a wall end a thickness change leaves reaching past a slanting neighbour,
 // two walls along one line after a box move, and rooms a wall move leaves
 // overlapping.

@@ -178,6 +178,32 @@ TEST_F(RoomOverFittingsTest, AnEndThatReachedIntoAWallTheStepErasedIsDrawnBackTo
     }
 }
 
+// An end whose tip the step's erased wall held and, beside it, the reach of a
+// wall further on in the house, which reached into the erased wall too: that
+// reach is drawn back, and so is the end it alone still held, though the
+// sweep looks at that end first.
+TEST_F(RoomOverFittingsTest, AnEndHeldOnlyByAReachTheSameStepDrawsBackIsDrawnBackToo)
+{
+    DrawWall({0, 0}, {0, 1820});
+    DrawWall({-1820, -100}, {-50, -100});
+    DrawWall({-50, -100}, {1820, -100});
+    CWallEx* held = WallBetween({0, 0}, {0, 1820});
+    CWallEx* holding = WallBetween({-1820, -100}, {-50, -100});
+    CWallEx* erased = WallBetween({-50, -100}, {1820, -100});
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(holding, nullptr);
+    ASSERT_NE(erased, nullptr);
+    held->m_nStartExtension = 60;
+    held->BuildShape();
+    holding->m_nEndExtension = 100;
+    holding->BuildShape();
+    EraseAndDrawBack(erased);
+    EXPECT_EQ(WallEndsReachingIntoNothing(AliveWalls()), std::vector<std::string>());
+    CWallEx* heldAfter = WallBetween({0, 0}, {0, 1820});
+    ASSERT_NE(heldAfter, nullptr);
+    EXPECT_EQ(heldAfter->m_nStartExtension, 0);
+}
+
 // A short wall lies in the body of a wall across it, its far end on that
 // wall's face, a hair past it as a turned paste leaves it; the wall in line
 // beyond that end goes. The end is drawn back to the face, not past it.

@@ -4,6 +4,7 @@
 #include "CRoomEx.h"
 #include "CWallEx.h"
 #include "EditBench.h"
+#include "PlanPromises.h"
 #include "WallOverlaps.h"
 
 #include <gtest/gtest.h>
@@ -289,4 +290,56 @@ TEST(MirrorTool, AMoveTakesAwayAWallThatOnlyRunsBesideTheRoomThatStays)
                 << "the moved room's wall is not left behind";
             EXPECT_TRUE(AWallLiesAlong(bench, {3640, 0}, {3640, 2730})) << "the 和室 keeps its own wall";
         }
+}
+
+namespace {
+
+std::vector<CWallEx*> AliveWalls(EditBench& bench)
+{
+    std::vector<CWallEx*> walls;
+    for (CArchiBase* wall : bench.Alive(kTypeWall))
+        walls.push_back(static_cast<CWallEx*>(wall));
+    return walls;
+}
+
+} // namespace
+
+// Two walls 5 mm apart, mirrored with a wall meeting them and merged with
+// their own images, are cut at the same place: pieces whose ends lie within
+// the same-end distance of each other would be one wall to a reader, which
+// drops one of them, so the mirror keeps only one.
+TEST(MirrorTool, WallsFiveMillimetresApartCutAtOnePlaceLeaveNoPiecesReadingDrops)
+{
+    struct Case {
+        const char* name;
+        int command;
+        double placedEnd;
+    } cases[] = {
+        {"a copy meeting the near wall", kHorizontalCopy, 3635},
+        {"a move meeting the near wall", kHorizontalMove, 3635},
+        {"a copy meeting the far wall", kHorizontalCopy, 3640},
+        {"a copy crossing both walls", kHorizontalCopy, 3700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        CWallEx* far = bench.AddWall({3640, 0}, {3640, 2730});
+        CWallEx* near = bench.AddWall({3635, 460}, {3635, 2735});
+        ASSERT_EQ(PlanPromises::WallsReadingDrops(AliveWalls(bench)), std::vector<std::string>());
+        CWallEx* placed = bench.AddWall({2275, 0}, CVector2F(c.placedEnd, 0.0));
+        bench.Selection().Add(placed, 0);
+        bench.Selection().Add(far, 0);
+        bench.Selection().Add(near, 0);
+        bench.Start(c.command);
+        bench.Send(ToolEvent::MouseMove, 0, 910);
+        bench.Click(0, 910);
+
+        const std::vector<CWallEx*> walls = AliveWalls(bench);
+        EXPECT_TRUE(std::any_of(walls.begin(), walls.end(), [](CWallEx* wall) {
+            CVector2F start, end;
+            return wall->GetEndPoints(start, end) &&
+                   (start == CVector2F(2275, 1820) || end == CVector2F(2275, 1820));
+        })) << "the mirrored wall";
+        EXPECT_EQ(PlanPromises::WallsReadingDrops(walls), std::vector<std::string>());
+    }
 }

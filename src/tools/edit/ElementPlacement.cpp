@@ -16,6 +16,7 @@
 #include "FittingsLeftOnNoWall.h"
 #include "GeometryFunctions.h"
 #include "HouseElementIndex.h"
+#include "WallEndIndex.h"
 #include "WallSideRules.h"
 
 #include <cmath>
@@ -280,16 +281,68 @@ void ElementPlacement::replaceSameFittings(CArchiBase& placed)
     }
 }
 
+std::vector<CWallEx*> ElementPlacement::wallsCreatedInStep()
+{
+    std::vector<CWallEx*> created;
+    for (auto position = m_history.GetOpenStepHead(); position;) {
+        CObjectEntry* entry = m_history.GetOpenStepNext(position);
+        auto* wall = entry && entry->GetKind() == CObjectEntry::kCreated
+                         ? dynamic_cast<CWallEx*>(entry->GetObject())
+                         : nullptr;
+        if (wall)
+            created.push_back(wall);
+    }
+    return created;
+}
+
+CWallEx* ElementPlacement::wallWithSameEnds(CWallEx& wall)
+{
+    CVector2F start, end;
+    if (!wall.GetEndPoints(start, end))
+        return nullptr;
+    HouseElementIndex::Query query = HouseElementIndex::Near(start, WallEndIndex::kSameEnd);
+    query.story = m_story;
+    query.type = [](int type) { return type == kTypeWall; };
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(m_house, query)) {
+        auto* other = dynamic_cast<CWallEx*>(element);
+        CVector2F otherStart, otherEnd;
+        if (other && other != &wall && other->GetEndPoints(otherStart, otherEnd) &&
+            WallEndIndex::SameEnds(start, end, otherStart, otherEnd))
+            return other;
+    }
+    return nullptr;
+}
+
+// Two walls a few millimetres apart, cut at the same place by a placed wall,
+// leave pieces whose ends lie within the same-end distance of each other:
+// reading the drawing would take them for one wall and drop one. As the
+// room tools take such a wall for the one beside it, one piece goes; a
+// placed wall stays over a piece.
+void ElementPlacement::dropPiecesReadingDoubles()
+{
+    for (CWallEx* wall : wallsCreatedInStep()) {
+        if (!wall->IsAlive())
+            continue;
+        CWallEx* other = wallWithSameEnds(*wall);
+        if (!other)
+            continue;
+        const bool placed = m_placedWalls.count(wall) > 0;
+        if (placed && m_placedWalls.count(other))
+            continue;
+        CWallEx* piece = placed ? other : wall;
+        piece->SetHighlight(0);
+        piece->SetErased(true);
+        m_history.Record(piece, CObjectEntry::kErased);
+    }
+}
+
 void ElementPlacement::RederiveCutWalls()
 {
     if (!m_story)
         return;
-    for (auto position = m_history.GetOpenStepHead(); position;) {
-        CObjectEntry* entry = m_history.GetOpenStepNext(position);
-        if (!entry || entry->GetKind() != CObjectEntry::kCreated)
-            continue;
-        auto* wall = dynamic_cast<CWallEx*>(entry->GetObject());
-        if (!wall || !wall->IsAlive() || m_placedWalls.count(wall))
+    dropPiecesReadingDoubles();
+    for (CWallEx* wall : wallsCreatedInStep()) {
+        if (!wall->IsAlive() || m_placedWalls.count(wall))
             continue;
         WallSideRules::DeriveFromRooms(*wall, *m_story, nullptr);
         rebuild(*wall);

@@ -55,7 +55,8 @@ public:
     // off its walls is not placed (null): a moved one stays where it was.
     CArchiBase* PlaceOther(CArchiBase& element);
     // The pieces the placements cut out of the story's walls take their sides
-    // from the rooms beside them; call before the step closes.
+    // from the rooms beside them, and one that reading would take for a wall
+    // beside it goes; call before the step closes.
     void RederiveCutWalls();
 
     // The element and its children stand on the story (null: on none, so no
@@ -74,6 +75,10 @@ private:
     void replaceOriginal(CArchiBase& element);
     void replaceSameFittings(CArchiBase& placed);
     bool landsOffWalls(CArchiBase& original, CArchiBase& copy);
+    std::vector<CWallEx*> wallsCreatedInStep();
+    // Another alive wall of the story whose ends lie within the same-end distance of the wall's.
+    CWallEx* wallWithSameEnds(CWallEx& wall);
+    void dropPiecesReadingDoubles();
 
     CHouse& m_house;
     CHouseEditor& m_history;

@@ -59,12 +59,10 @@ bool heldAtTheStart(CHouse& house, CStoryData& story, const CWallEx* self, const
     return anyHolds(replaced, self, point);
 }
 
-} // namespace
-
-namespace WallEndsLeftReaching {
-
-void DrawThemBack(CHouse& house, CHouseEditor& history, CStoryData& story)
+// One sweep over the walls near the step; whether it drew an end back.
+bool drawBackOnce(CHouse& house, CHouseEditor& history, CStoryData& story)
 {
+    bool drewBack = false;
     const OpenStepWalls step(history);
     std::set<CWallEx*> copies;
     std::vector<CWallEx*> replaced;
@@ -109,6 +107,21 @@ void DrawThemBack(CHouse& house, CHouseEditor& history, CStoryData& story)
         target->m_nStartExtension = reaches[0];
         target->m_nEndExtension = reaches[1];
         target->BuildShape();
+        drewBack = true;
+    }
+    return drewBack;
+}
+
+} // namespace
+
+namespace WallEndsLeftReaching {
+
+void DrawThemBack(CHouse& house, CHouseEditor& history, CStoryData& story)
+{
+    // A tip judged held by the reach of a wall drawn back later in the same
+    // sweep is left in nothing: sweep again until no end moves. Every sweep
+    // that moves one shortens a reach, so the sweeps come to an end.
+    while (drawBackOnce(house, history, story)) {
     }
 }
 
