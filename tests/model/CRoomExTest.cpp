@@ -494,7 +494,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {3640.0, 2275.0},
                     {1365.0, 2275.0}},
                    3933475.0,
-                   {455.0 * 455.0 / 6.0}}),
+                   {455.0 * 455.0 / 6.0}},
+        // The room's corner pokes a millimetre and a half into the new room
+        // across its slanting edge: the run from there goes deep inside it.
+        PiecesCase{"CornerAHairAcrossASlantingEdge",
+                   {{761.475, 913.77}, {3.77, 913.77}, {3.77, 4.524}},
+                   {{0.0, 0.0}, {910.0, 0.0}, {910.0, 910.0}, {455.0, 910.0}},
+                   206459.1,
+                   {}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
 // --- copies and records ------------------------------------------------------------------------
