@@ -2,8 +2,17 @@
 
 #include "CPolylist2F.h"
 
-CVector2F COutlineRun::firstMidpoint() const
+// The midpoint of the first edge, unless that lies on the other's outline
+// and a later edge's does not: a run whose first edge is a hair short and
+// runs within the tolerance of the other's edge may still go on deep inside
+// or outside it, and its later edges tell which.
+CVector2F COutlineRun::sidePoint(const CPolylist2F& other, double tol) const
 {
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const CVector2F middle = (points[i] + points[i + 1]) * 0.5;
+        if (!other.IsPointOnOutline(middle, tol))
+            return middle;
+    }
     return (points[0] + points[1]) * 0.5;
 }
 
@@ -11,7 +20,7 @@ bool COutlineRun::IsInside(const CPolylist2F& other, double tol) const
 {
     if (points.size() < 2)
         return false;
-    CVector2F m = firstMidpoint();
+    CVector2F m = sidePoint(other, tol);
     return other.IsPointInside(m, tol) && !other.IsPointOnOutline(m, tol);
 }
 
@@ -19,7 +28,7 @@ bool COutlineRun::IsOnOutline(const CPolylist2F& other, double tol) const
 {
     if (points.size() < 2)
         return false;
-    return other.IsPointOnOutline(firstMidpoint(), tol);
+    return other.IsPointOnOutline(sidePoint(other, tol), tol);
 }
 
 bool COutlineRun::FollowsEdge(const CPolylist2F& other) const

@@ -13,9 +13,10 @@ public:
     // Closer than this (length of the difference) counts as the same point.
     static constexpr double kSamePoint = 0.1;
 
-    // The midpoint of the first two points lies inside the other and not on its outline.
+    // The run lies inside the other and not on its outline, told by the
+    // midpoint of its first edge that is off the outline (or of its first edge).
     bool IsInside(const CPolylist2F& other, double tol) const;
-    // The midpoint of the first two points lies on the other's outline.
+    // Every edge's midpoint lies on the other's outline.
     bool IsOnOutline(const CPolylist2F& other, double tol) const;
     // The run starts along an edge of the other, in the same direction.
     bool FollowsEdge(const CPolylist2F& other) const;
@@ -27,5 +28,5 @@ public:
     bool used = false;
 
 private:
-    CVector2F firstMidpoint() const;
+    CVector2F sidePoint(const CPolylist2F& other, double tol) const;
 };

@@ -83,20 +83,71 @@ bool IsNear(const CVector2F& a, const CVector2F& b)
     return (a - b).Length() < COutlineRun::kSamePoint;
 }
 
-// A closed chain as an outline: the repeated join points and the closing
-// repeat of the first point dropped.
-std::unique_ptr<CPolylist2F> OutlineOfChain(const std::vector<CVector2F>& chain)
+// A closed chain's corners: the repeated join points and the closing repeat
+// of the first point dropped.
+std::vector<CVector2F> CornersOfChain(const std::vector<CVector2F>& chain)
 {
-    auto outline = std::make_unique<CPolylist2F>();
     std::vector<CVector2F> kept;
     for (const CVector2F& p : chain)
         if (kept.empty() || !IsNear(kept.back(), p))
             kept.push_back(p);
     if (kept.size() > 1 && IsNear(kept.back(), kept.front()))
         kept.pop_back();
-    for (const CVector2F& p : kept)
+    return kept;
+}
+
+double TwiceArea(const std::vector<CVector2F>& corners)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const CVector2F& a = corners[i];
+        const CVector2F& b = corners[(i + 1) % corners.size()];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(sum);
+}
+
+// An outline that comes back to one of its corners before it closes bounds
+// pieces that touch only there, such as what a slanting cut leaves on both
+// sides of a corner it passes through: each loop is a piece of its own, since
+// a later cut cannot take such an outline apart. The piece holding the first
+// corner comes first; loops without area (spikes out and back) are dropped.
+std::vector<std::vector<CVector2F>> SplitAtPinches(const std::vector<CVector2F>& corners)
+{
+    std::vector<std::vector<CVector2F>> pieces;
+    std::vector<CVector2F> path;
+    for (const CVector2F& p : corners) {
+        auto again = std::find_if(path.begin(), path.end(), [&](const CVector2F& q) { return IsNear(p, q); });
+        if (again == path.end()) {
+            path.push_back(p);
+            continue;
+        }
+        std::vector<CVector2F> loop(again, path.end());
+        path.erase(again + 1, path.end());
+        if (loop.size() > 2 && TwiceArea(loop) >= 1.0)
+            pieces.push_back(std::move(loop));
+    }
+    if (path.size() > 2 && TwiceArea(path) >= 1.0)
+        pieces.insert(pieces.begin(), std::move(path));
+    return pieces;
+}
+
+std::unique_ptr<CPolylist2F> OutlineOf(const std::vector<CVector2F>& corners)
+{
+    auto outline = std::make_unique<CPolylist2F>();
+    for (const CVector2F& p : corners)
         outline->AddPoint(p.x, p.y);
     return outline;
+}
+
+// The outline's points replaced, the outline staying closed or open.
+void ReplaceCorners(CPolylist2F& outline, const std::vector<CVector2F>& corners)
+{
+    const int closed = outline.GetClosed();
+    outline.DeleteAllPoints();
+    for (const CVector2F& point : corners)
+        outline.AddPoint(point.x, point.y);
+    outline.GetClosed() = closed;
 }
 
 bool IsOnOutlineOrCorner(const CPolylist2F& outline, const CVector2F& point)
@@ -133,13 +184,8 @@ void SnapCornersTo(CPolylist2F& outline, const CPolylist2F& cutter)
     }
     while (snapped.size() > 1 && snapped.back() == snapped.front())
         snapped.pop_back();
-    if (snapped == points)
-        return;
-    const int closed = outline.GetClosed();
-    outline.DeleteAllPoints();
-    for (const CVector2F& point : snapped)
-        outline.AddPoint(point.x, point.y);
-    outline.GetClosed() = closed;
+    if (snapped != points)
+        ReplaceCorners(outline, snapped);
 }
 
 // The room's outline and the cutter's, which a cut's runs come from.
@@ -165,7 +211,11 @@ bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines, const Cut
             return allClosed;
         start->used = true;
         std::vector<CVector2F> chain = start->points;
-        bool closed = false;
+        // A piece of the room split off where it touched itself comes as one
+        // run that closes by itself; a run of the cutter that does lies
+        // wholly inside the room and would leave a hole.
+        bool closed =
+            chain.size() > 3 && IsNear(chain.back(), chain.front()) && (!cut || LiesAlong(chain, cut->room));
         while (!closed) {
             auto next = std::find_if(runs.begin(), runs.end(),
                                      [&](const COutlineRun& run) { return run.StartsAt(chain.back()); });
@@ -177,7 +227,8 @@ bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines, const Cut
         }
         if (closed) {
             if (outlines)
-                outlines->Add(OutlineOfChain(chain));
+                for (const std::vector<CVector2F>& piece : SplitAtPinches(CornersOfChain(chain)))
+                    outlines->Add(OutlineOf(piece));
         } else if (!cut || !LiesAlong(chain, cut->room) || !LiesAlong(chain, cut->cutter)) {
             allClosed = false;
         }
@@ -483,10 +534,24 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
                     !StitchPieces(trial, nullptr, &outlines)))
             return false;
         if (cut)
-            m_pOutline->Assign(firstPiece);
+            TakeFirstPiece(firstPiece, runs);
         m_runs = std::move(runs);
     }
     return true;
+}
+
+void CRoomEx::TakeFirstPiece(const CPolylist2F& firstPiece, std::list<COutlineRun>& runs)
+{
+    m_pOutline->Assign(firstPiece);
+    const std::vector<std::vector<CVector2F>> pieces = SplitAtPinches(firstPiece.Values());
+    if (pieces.size() < 2)
+        return;
+    ReplaceCorners(*m_pOutline, pieces.front());
+    for (size_t i = 1; i < pieces.size(); ++i) {
+        COutlineRun& loop = runs.emplace_back();
+        loop.points = pieces[i];
+        loop.points.push_back(pieces[i].front());
+    }
 }
 
 void CRoomEx::BuildPiecePolygons(CTypedArray& outlines)

@@ -87,6 +87,10 @@ public:
     std::string MakeLabelText();
 
 private:
+    // The first piece of a cut becomes the outline; the further pieces it
+    // touches only at a corner go to the runs as closed runs.
+    void TakeFirstPiece(const CPolylist2F& firstPiece, std::list<COutlineRun>& runs);
+
     // The outline runs a cut left for the further pieces; lives from
     // MergeOutlineInto to BuildPiecePolygons.
     std::list<COutlineRun> m_runs;

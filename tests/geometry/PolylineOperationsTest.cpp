@@ -206,6 +206,32 @@ TEST(PolylineOperations, RunTests)
     EXPECT_TRUE(SamePoints(joined.points, {{0.0, 0.0}, {10.0, 0.0}}));
 }
 
+// A run whose first edge is shorter than the tolerance lies along the other's
+// outline only there: where it goes on is told by its next edge, so a cut
+// takes a run that pokes deep into the cutter from a hair inside its edge.
+TEST(PolylineOperations, RunWithAHairShortFirstEdgeIsToldByItsNextEdge)
+{
+    CPolylist2F square;
+    FillPolyline(square, {{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}});
+    struct Case {
+        std::vector<CVector2F> points;
+        bool inside;
+        bool onOutline;
+    };
+    const Case cases[] = {
+        {{{0.0, 5.0}, {1.2, 5.0}, {5.0, 8.0}}, true, false},    // on into the square
+        {{{0.0, 5.0}, {-1.2, 5.0}, {-5.0, 8.0}}, false, false}, // on away from it
+        {{{0.0, 5.0}, {0.5, 5.0}, {0.0, 8.0}}, false, true},    // a hair beside its edge all along
+        {{{0.0, 5.0}, {3.0, 5.0}, {0.5, 8.0}}, true, false},    // the first edge tells
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.points[1].x));
+        const COutlineRun run{c.points};
+        EXPECT_EQ(run.IsInside(square, 1.0), c.inside);
+        EXPECT_EQ(run.IsOnOutline(square, 1.0), c.onOutline);
+    }
+}
+
 TEST(PolylineOperations, TypedArrayOwnsItsPolylines)
 {
     static int destroyed = 0;

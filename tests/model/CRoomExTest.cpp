@@ -397,6 +397,113 @@ TEST(CRoomEx, CornerBesideWhereTheCutterLeavesTheRoomIsThatPoint)
     }
 }
 
+// A cut whose remains touch only at a corner leaves one piece for each: the
+// room's outline never comes back to a corner it has passed, which a later
+// cut could not take apart, and a room that already does is cut all the same.
+struct PiecesCase {
+    const char* name;
+    std::vector<CVector2F> room;
+    std::vector<CVector2F> cutter;
+    double area;                    // of the piece the room keeps
+    std::vector<double> pieceAreas; // of the further pieces, in order
+};
+
+void PrintTo(const PiecesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CRoomExPiecesOfACut : public ::testing::TestWithParam<PiecesCase> {};
+
+bool ComesBackToACorner(const std::vector<CVector2F>& outline)
+{
+    for (size_t i = 0; i < outline.size(); ++i)
+        for (size_t j = i + 1; j < outline.size(); ++j)
+            if ((outline[i] - outline[j]).Length() < 0.1)
+                return true;
+    return false;
+}
+
+TEST_P(CRoomExPiecesOfACut, EachPieceIsARoomOfItsOwn)
+{
+    const PiecesCase& c = GetParam();
+    auto room = std::make_unique<CRoomEx>();
+    SetOutline(*room, c.room);
+    auto cutter = std::make_unique<CRoomEx>();
+    SetOutline(*cutter, c.cutter);
+    ASSERT_TRUE(room->MergeOutlineInto(cutter.get()));
+    EXPECT_NEAR(std::fabs(room->GetArea()), c.area, 1.0);
+    EXPECT_FALSE(ComesBackToACorner(OutlineOf(*room)));
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    ASSERT_EQ(pieces.GetSize(), static_cast<int>(c.pieceAreas.size()));
+    for (int i = 0; i < pieces.GetSize(); ++i) {
+        CRoomEx piece;
+        SetOutline(piece, pieces.GetAt(i)->Values());
+        EXPECT_NEAR(std::fabs(piece.GetArea()), c.pieceAreas[i], 1.0);
+        EXPECT_FALSE(ComesBackToACorner(OutlineOf(piece)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, CRoomExPiecesOfACut,
+    ::testing::Values(
+        // A slanting edge from a corner on the room's side leaves a triangle
+        // between it and the room's corner.
+        PiecesCase{"SlantingEdgeFromACornerOnTheSide",
+                   {{0.0, 0.0}, {3640.0, 0.0}, {3640.0, 2730.0}, {0.0, 2730.0}},
+                   {{2275.0, 2275.0}, {3640.0, 2275.0}, {3185.0, 3640.0}, {2275.0, 3640.0}},
+                   9316125.0,
+                   {455.0 * 455.0 / 6.0}},
+        // The new room's corner meets the room's slanting edge at its end.
+        PiecesCase{"RectangleCornerAtTheEndOfASlantingEdge",
+                   {{0.0, 0.0},
+                    {3640.0, 0.0},
+                    {3640.0, 455.0},
+                    {1820.0, 455.0},
+                    {1820.0, 910.0},
+                    {1365.0, 910.0},
+                    {1820.0, 1820.0},
+                    {2275.0, 1820.0},
+                    {3640.0, 1820.0},
+                    {3640.0, 2275.0},
+                    {1365.0, 2275.0},
+                    {1365.0, 2730.0},
+                    {0.0, 2730.0}},
+                   {{455.0, 1820.0}, {1820.0, 1820.0}, {1820.0, 2275.0}, {455.0, 2275.0}},
+                   4761575.0,
+                   {1820.0 * 455.0}},
+        // The room already touches itself at a corner from an earlier cut.
+        PiecesCase{"RoomTouchingItselfAtACorner",
+                   {{0.0, 910.0},
+                    {0.0, 0.0},
+                    {3640.0, 0.0},
+                    {3640.0, 2275.0},
+                    {3640.0, 2730.0},
+                    {3640.0 - 455.0 / 3.0, 2730.0},
+                    {3640.0, 2275.0},
+                    {2275.0, 2275.0},
+                    {2275.0, 910.0},
+                    {1820.0, 910.0},
+                    {1365.0, 910.0},
+                    {910.0, 910.0}},
+                   {{1365.0, 910.0},
+                    {2275.0, 910.0},
+                    {2275.0, 1365.0},
+                    {3640.0, 1365.0},
+                    {3640.0, 2275.0},
+                    {1365.0, 2275.0}},
+                   3933475.0,
+                   {455.0 * 455.0 / 6.0}},
+        // The room's corner pokes a millimetre and a half into the new room
+        // across its slanting edge: the run from there goes deep inside it.
+        PiecesCase{"CornerAHairAcrossASlantingEdge",
+                   {{761.475, 913.77}, {3.77, 913.77}, {3.77, 4.524}},
+                   {{0.0, 0.0}, {910.0, 0.0}, {910.0, 910.0}, {455.0, 910.0}},
+                   206459.1,
+                   {}}),
+    [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
+
 // --- copies and records ------------------------------------------------------------------------
 
 TEST(CRoomEx, CloneCopiesTypeAngleAndChildren)

@@ -14,6 +14,11 @@ KV_IMPLEMENT_SERIAL(TestHouse, CArchiBaseEx, 3)
 
 void SetOutline(CArchiBase& element, std::initializer_list<CVector2F> points)
 {
+    SetOutline(element, std::vector<CVector2F>(points));
+}
+
+void SetOutline(CArchiBase& element, const std::vector<CVector2F>& points)
+{
     std::vector<CVector2F> copies(points);
     std::vector<CVector2F*> pointers;
     for (auto& point : copies)

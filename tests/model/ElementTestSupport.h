@@ -20,6 +20,7 @@ class CTypedArray;
 
 // Outline helpers.
 void SetOutline(CArchiBase& element, std::initializer_list<CVector2F> points);
+void SetOutline(CArchiBase& element, const std::vector<CVector2F>& points);
 std::vector<CVector2F> OutlineOf(CArchiBase& element);
 // A closed axis-aligned rectangle from (x0, y0) to (x1, y1), counter-clockwise.
 void SetRectangle(CArchiBase& element, double x0, double y0, double x1, double y1);
