@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -83,20 +84,59 @@ bool IsNear(const CVector2F& a, const CVector2F& b)
     return (a - b).Length() < COutlineRun::kSamePoint;
 }
 
-// A closed chain as an outline: the repeated join points and the closing
-// repeat of the first point dropped.
-std::unique_ptr<CPolylist2F> OutlineOfChain(const std::vector<CVector2F>& chain)
+// A closed chain's corners: the repeated join points and the closing repeat
+// of the first point dropped.
+std::vector<CVector2F> CornersOfChain(const std::vector<CVector2F>& chain)
 {
-    auto outline = std::make_unique<CPolylist2F>();
     std::vector<CVector2F> kept;
     for (const CVector2F& p : chain)
         if (kept.empty() || !IsNear(kept.back(), p))
             kept.push_back(p);
     if (kept.size() > 1 && IsNear(kept.back(), kept.front()))
         kept.pop_back();
-    for (const CVector2F& p : kept)
+    return kept;
+}
+
+std::unique_ptr<CPolylist2F> OutlineOf(const std::vector<CVector2F>& corners)
+{
+    auto outline = std::make_unique<CPolylist2F>();
+    for (const CVector2F& p : corners)
         outline->AddPoint(p.x, p.y);
     return outline;
+}
+
+double TwiceSignedArea(const std::vector<CVector2F>& corners)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < corners.size(); ++i)
+        sum += corners[i].Cross(corners[(i + 1) % corners.size()]);
+    return sum;
+}
+
+// A cut leaves pieces that meet only at a corner as one outline passing that
+// corner twice; such an outline is no room's, and no later cut can take it
+// apart. The loops that turn the way the whole outline turns are pieces of
+// their own; a loop turning the other way is a hole and stays in the outline.
+std::vector<std::vector<CVector2F>> SplitAtCornersPassedTwice(const std::vector<CVector2F>& corners)
+{
+    std::vector<std::vector<CVector2F>> loops;
+    const bool wholeTurnsLeft = TwiceSignedArea(corners) > 0.0;
+    std::vector<CVector2F> rest;
+    for (const CVector2F& p : corners) {
+        auto again = std::find_if(rest.begin(), rest.end(), [&](const CVector2F& q) { return IsNear(p, q); });
+        if (again != rest.end()) {
+            std::vector<CVector2F> loop(again, rest.end());
+            const double area = TwiceSignedArea(loop);
+            if (loop.size() >= 3 && area != 0.0 && (area > 0.0) == wholeTurnsLeft) {
+                loops.push_back(std::move(loop));
+                rest.erase(std::next(again), rest.end());
+                continue;
+            }
+        }
+        rest.push_back(p);
+    }
+    loops.insert(loops.begin(), std::move(rest));
+    return loops;
 }
 
 bool IsOnOutlineOrCorner(const CPolylist2F& outline, const CVector2F& point)
@@ -116,21 +156,101 @@ bool LiesAlong(const std::vector<CVector2F>& chain, const CPolylist2F& outline)
     return true;
 }
 
+// The cutter's corner nearest the point within the cut's tolerance, if any:
+// the cutter may have two corners that close, and the room's corner on one of
+// them must not move to the other.
+std::optional<CVector2F> NearestCorner(const std::vector<CVector2F>& corners, const CVector2F& point)
+{
+    std::optional<CVector2F> nearest;
+    double best = kCutTolerance;
+    for (const CVector2F& corner : corners) {
+        const double distance = (corner - point).Length();
+        if (distance < best) {
+            best = distance;
+            nearest = corner;
+        }
+    }
+    return nearest;
+}
+
+// A point of the cutter's edge within the cut's tolerance of the point, away
+// from the edge's ends, as the edge's index and the fraction along it.
+struct PointOnEdge {
+    size_t edge;
+    double along;
+    CVector2F point;
+};
+
+std::optional<PointOnEdge> NearestPointOnEdges(const std::vector<CVector2F>& corners, const CVector2F& point)
+{
+    std::optional<PointOnEdge> nearest;
+    double best = kCutTolerance;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const CVector2F& from = corners[i];
+        const CVector2F direction = corners[(i + 1) % corners.size()] - from;
+        const double length = direction.Length();
+        if (length < kCutTolerance)
+            continue;
+        const double along = (point - from).Dot(direction) / (length * length);
+        const CVector2F foot = from + direction * along;
+        const double distance = (foot - point).Length();
+        if (along * length > kCutTolerance && (1.0 - along) * length > kCutTolerance && distance < best) {
+            best = distance;
+            nearest = PointOnEdge{i, along, foot};
+        }
+    }
+    return nearest;
+}
+
+// Corners of the room this close to an edge of the cutter go onto that edge,
+// which gets a corner there: where the room leaves the cutter's edge for its
+// inside, the cut must take the room's outline apart, or it keeps the stretch
+// inside along with the stretch beside the edge.
+void SnapCornersToEdges(std::vector<CVector2F>& points, CPolylist2F& cutter)
+{
+    const std::vector<CVector2F> corners = cutter.Values();
+    std::vector<PointOnEdge> added;
+    for (CVector2F& point : points) {
+        if (NearestCorner(corners, point))
+            continue;
+        if (const std::optional<PointOnEdge> onEdge = NearestPointOnEdges(corners, point)) {
+            point = onEdge->point;
+            added.push_back(*onEdge);
+        }
+    }
+    if (added.empty())
+        return;
+    std::sort(added.begin(), added.end(), [](const PointOnEdge& a, const PointOnEdge& b) {
+        return a.edge != b.edge ? a.edge < b.edge : a.along < b.along;
+    });
+    const int closed = cutter.GetClosed();
+    cutter.DeleteAllPoints();
+    auto next = added.begin();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        cutter.AddPoint(corners[i].x, corners[i].y);
+        for (; next != added.end() && next->edge == i; ++next)
+            if (!IsNear(next->point, cutter.Values().back()))
+                cutter.AddPoint(next->point.x, next->point.y);
+    }
+    cutter.GetClosed() = closed;
+}
+
 // Corners of the room this close to a corner of the cutter become that
 // corner: the cut takes the runs apart at both as at one shared point, and the
 // hair-long edge between them would keep a sliver of the room along the
 // cutter's edge, under the new room.
-void SnapCornersTo(CPolylist2F& outline, const CPolylist2F& cutter)
+void SnapCornersTo(CPolylist2F& outline, CPolylist2F& cutter)
 {
     const std::vector<CVector2F> points = outline.Values();
+    const std::vector<CVector2F> corners = cutter.Values();
     std::vector<CVector2F> snapped;
     for (CVector2F point : points) {
-        CVector2F* corner = nullptr;
-        if (cutter.FindVertexNear(corner, point, kCutTolerance) && corner)
+        if (const std::optional<CVector2F> corner = NearestCorner(corners, point))
             point = *corner;
         if (snapped.empty() || !(snapped.back() == point))
             snapped.push_back(point);
     }
+    SnapCornersToEdges(snapped, cutter);
     while (snapped.size() > 1 && snapped.back() == snapped.front())
         snapped.pop_back();
     if (snapped == points)
@@ -177,7 +297,8 @@ bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines, const Cut
         }
         if (closed) {
             if (outlines)
-                outlines->Add(OutlineOfChain(chain));
+                for (const std::vector<CVector2F>& loop : SplitAtCornersPassedTwice(CornersOfChain(chain)))
+                    outlines->Add(OutlineOf(loop));
         } else if (!cut || !LiesAlong(chain, cut->room) || !LiesAlong(chain, cut->cutter)) {
             allClosed = false;
         }
@@ -469,6 +590,7 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
         CWallEx::DropCutsLeavingShortRuns(cutter, [](const CVector2F&, const CVector2F&) { return false; });
     other->GetOutline()->Assign(cutter);
     m_runs.clear();
+    m_loops.clear();
     if (IsRoom(other)) {
         SnapCornersTo(*m_pOutline, cutter);
         CPolylist2F firstPiece;
@@ -485,12 +607,28 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
         if (cut)
             m_pOutline->Assign(firstPiece);
         m_runs = std::move(runs);
+        if (cut)
+            splitOffLoops();
     }
     return true;
 }
 
+void CRoomEx::splitOffLoops()
+{
+    std::vector<std::vector<CVector2F>> loops = SplitAtCornersPassedTwice(m_pOutline->Values());
+    if (loops.size() < 2)
+        return;
+    const int closed = m_pOutline->GetClosed();
+    m_pOutline->Assign(*OutlineOf(loops.front()));
+    m_pOutline->GetClosed() = closed;
+    m_loops.assign(std::make_move_iterator(std::next(loops.begin())), std::make_move_iterator(loops.end()));
+}
+
 void CRoomEx::BuildPiecePolygons(CTypedArray& outlines)
 {
+    for (const std::vector<CVector2F>& loop : m_loops)
+        outlines.Add(OutlineOf(loop));
+    m_loops.clear();
     StitchPieces(m_runs, &outlines);
     m_runs.clear();
 }

@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CCellCompo;
 class CRoomData;
@@ -87,9 +88,14 @@ public:
     std::string MakeLabelText();
 
 private:
+    // Loops of the cut outline that meet the rest only at a corner become
+    // further pieces.
+    void splitOffLoops();
     // The outline runs a cut left for the further pieces; lives from
     // MergeOutlineInto to BuildPiecePolygons.
     std::list<COutlineRun> m_runs;
+    // Pieces of the first piece's outline that met it only at a corner.
+    std::vector<std::vector<CVector2F>> m_loops;
     std::unique_ptr<CRoomData> m_pRoomData;
     int m_nAngle = 0;
 };
