@@ -202,16 +202,16 @@ std::optional<PointOnEdge> NearestPointOnEdges(const std::vector<CVector2F>& cor
     return nearest;
 }
 
-// Corners of the room this close to an edge of the cutter go onto that edge,
-// which gets a corner there: where the room leaves the cutter's edge for its
-// inside, the cut must take the room's outline apart, or it keeps the stretch
-// inside along with the stretch beside the edge.
+// Corners of the room this close inside an edge of the cutter go onto that
+// edge, which gets a corner there: where the room leaves the cutter's edge for
+// its inside, the cut must take the room's outline apart, or it keeps the
+// stretch inside along with the stretch beside the edge. Corners outside stay.
 void SnapCornersToEdges(std::vector<CVector2F>& points, CPolylist2F& cutter)
 {
     const std::vector<CVector2F> corners = cutter.Values();
     std::vector<PointOnEdge> added;
     for (CVector2F& point : points) {
-        if (NearestCorner(corners, point))
+        if (NearestCorner(corners, point) || !cutter.IsPointInside(point, kSameEdgeTolerance))
             continue;
         if (const std::optional<PointOnEdge> onEdge = NearestPointOnEdges(corners, point)) {
             point = onEdge->point;
