@@ -2,6 +2,8 @@
 
 #include "CPolylist2F.h"
 
+#include <algorithm>
+
 // The midpoint of the first edge, unless that lies on the other's outline
 // and a later edge's does not: a run whose first edge is a hair short and
 // runs within the tolerance of the other's edge may still go on deep inside
@@ -31,15 +33,31 @@ bool COutlineRun::IsOnOutline(const CPolylist2F& other, double tol) const
     return other.IsPointOnOutline(sidePoint(other, tol), tol);
 }
 
-bool COutlineRun::FollowsEdge(const CPolylist2F& other) const
+namespace {
+
+double DistanceToSegment(const CVector2F& p, const CVector2F& a, const CVector2F& b)
+{
+    const CVector2F ab = b - a;
+    const double lengthSquared = ab.Dot(ab);
+    const double t = lengthSquared > 0.0 ? std::clamp((p - a).Dot(ab) / lengthSquared, 0.0, 1.0) : 0.0;
+    return (p - (a + ab * t)).Length();
+}
+
+} // namespace
+
+bool COutlineRun::FollowsEdge(const CPolylist2F& other, double tol) const
 {
     if (points.size() < 2)
         return false;
+    const CVector2F direction = points[1] - points[0];
     std::vector<CVector2F> outline = other.Values();
     for (size_t i = 0; i < outline.size(); ++i) {
         const CVector2F& r = outline[i];
         const CVector2F& s = outline[(i + 1) % outline.size()];
         if ((r - points[0]).Length() < kSamePoint && (s - points[1]).Length() < kSamePoint)
+            return true;
+        if (direction.Dot(s - r) > 0.0 && DistanceToSegment(points[0], r, s) < tol &&
+            DistanceToSegment(points[1], r, s) < tol)
             return true;
     }
     return false;

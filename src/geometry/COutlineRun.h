@@ -18,8 +18,9 @@ public:
     bool IsInside(const CPolylist2F& other, double tol) const;
     // Every edge's midpoint lies on the other's outline.
     bool IsOnOutline(const CPolylist2F& other, double tol) const;
-    // The run starts along an edge of the other, in the same direction.
-    bool FollowsEdge(const CPolylist2F& other) const;
+    // The run starts along an edge of the other, in the same direction: its
+    // first two points are the edge's ends, or lie within tol of the edge.
+    bool FollowsEdge(const CPolylist2F& other, double tol) const;
     // Not yet used, and the first point lies within 0.1 of p.
     bool StartsAt(const CVector2F& p) const;
     void AppendAllButLast(const COutlineRun& run);

@@ -697,10 +697,10 @@ bool CPolylist2F::subtractRuns(const CPolylist2F& other, double tol, std::list<C
     runs.splice(runs.end(), splitIntoRuns(other, tol));
     std::list<COutlineRun> otherRuns = other.splitIntoRuns(*this, tol);
     for (COutlineRun& run : runs)
-        if (run.IsInside(other, tol) || (run.IsOnOutline(other, tol) && run.FollowsEdge(other)))
+        if (run.IsInside(other, tol) || (run.IsOnOutline(other, tol) && run.FollowsEdge(other, tol)))
             run.used = true;
     for (COutlineRun& run : otherRuns) {
-        bool used = !run.IsInside(*this, tol) || (run.IsOnOutline(*this, tol) && run.FollowsEdge(*this));
+        bool used = !run.IsInside(*this, tol) || (run.IsOnOutline(*this, tol) && run.FollowsEdge(*this, tol));
         if (used)
             continue;
         std::reverse(run.points.begin(), run.points.end());

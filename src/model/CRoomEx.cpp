@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -96,42 +97,6 @@ std::vector<CVector2F> CornersOfChain(const std::vector<CVector2F>& chain)
     return kept;
 }
 
-double TwiceArea(const std::vector<CVector2F>& corners)
-{
-    double sum = 0.0;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const CVector2F& a = corners[i];
-        const CVector2F& b = corners[(i + 1) % corners.size()];
-        sum += a.x * b.y - b.x * a.y;
-    }
-    return std::fabs(sum);
-}
-
-// An outline that comes back to one of its corners before it closes bounds
-// pieces that touch only there, such as what a slanting cut leaves on both
-// sides of a corner it passes through: each loop is a piece of its own, since
-// a later cut cannot take such an outline apart. The piece holding the first
-// corner comes first; loops without area (spikes out and back) are dropped.
-std::vector<std::vector<CVector2F>> SplitAtPinches(const std::vector<CVector2F>& corners)
-{
-    std::vector<std::vector<CVector2F>> pieces;
-    std::vector<CVector2F> path;
-    for (const CVector2F& p : corners) {
-        auto again = std::find_if(path.begin(), path.end(), [&](const CVector2F& q) { return IsNear(p, q); });
-        if (again == path.end()) {
-            path.push_back(p);
-            continue;
-        }
-        std::vector<CVector2F> loop(again, path.end());
-        path.erase(again + 1, path.end());
-        if (loop.size() > 2 && TwiceArea(loop) >= 1.0)
-            pieces.push_back(std::move(loop));
-    }
-    if (path.size() > 2 && TwiceArea(path) >= 1.0)
-        pieces.insert(pieces.begin(), std::move(path));
-    return pieces;
-}
-
 std::unique_ptr<CPolylist2F> OutlineOf(const std::vector<CVector2F>& corners)
 {
     auto outline = std::make_unique<CPolylist2F>();
@@ -148,6 +113,40 @@ void ReplaceCorners(CPolylist2F& outline, const std::vector<CVector2F>& corners)
     for (const CVector2F& point : corners)
         outline.AddPoint(point.x, point.y);
     outline.GetClosed() = closed;
+}
+
+double TwiceSignedArea(const std::vector<CVector2F>& corners)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < corners.size(); ++i)
+        sum += corners[i].Cross(corners[(i + 1) % corners.size()]);
+    return sum;
+}
+
+// A cut leaves pieces that meet only at a corner as one outline passing that
+// corner twice; such an outline is no room's, and no later cut can take it
+// apart. The loops that turn the way the whole outline turns are pieces of
+// their own; a loop turning the other way is a hole and stays in the outline.
+std::vector<std::vector<CVector2F>> SplitAtCornersPassedTwice(const std::vector<CVector2F>& corners)
+{
+    std::vector<std::vector<CVector2F>> loops;
+    const bool wholeTurnsLeft = TwiceSignedArea(corners) > 0.0;
+    std::vector<CVector2F> rest;
+    for (const CVector2F& p : corners) {
+        auto again = std::find_if(rest.begin(), rest.end(), [&](const CVector2F& q) { return IsNear(p, q); });
+        if (again != rest.end()) {
+            std::vector<CVector2F> loop(again, rest.end());
+            const double area = TwiceSignedArea(loop);
+            if (loop.size() >= 3 && area != 0.0 && (area > 0.0) == wholeTurnsLeft) {
+                loops.push_back(std::move(loop));
+                rest.erase(std::next(again), rest.end());
+                continue;
+            }
+        }
+        rest.push_back(p);
+    }
+    loops.insert(loops.begin(), std::move(rest));
+    return loops;
 }
 
 bool IsOnOutlineOrCorner(const CPolylist2F& outline, const CVector2F& point)
@@ -167,21 +166,101 @@ bool LiesAlong(const std::vector<CVector2F>& chain, const CPolylist2F& outline)
     return true;
 }
 
+// The cutter's corner nearest the point within the cut's tolerance, if any:
+// the cutter may have two corners that close, and the room's corner on one of
+// them must not move to the other.
+std::optional<CVector2F> NearestCorner(const std::vector<CVector2F>& corners, const CVector2F& point)
+{
+    std::optional<CVector2F> nearest;
+    double best = kCutTolerance;
+    for (const CVector2F& corner : corners) {
+        const double distance = (corner - point).Length();
+        if (distance < best) {
+            best = distance;
+            nearest = corner;
+        }
+    }
+    return nearest;
+}
+
+// A point of the cutter's edge within the cut's tolerance of the point, away
+// from the edge's ends, as the edge's index and the fraction along it.
+struct PointOnEdge {
+    size_t edge;
+    double along;
+    CVector2F point;
+};
+
+std::optional<PointOnEdge> NearestPointOnEdges(const std::vector<CVector2F>& corners, const CVector2F& point)
+{
+    std::optional<PointOnEdge> nearest;
+    double best = kCutTolerance;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const CVector2F& from = corners[i];
+        const CVector2F direction = corners[(i + 1) % corners.size()] - from;
+        const double length = direction.Length();
+        if (length < kCutTolerance)
+            continue;
+        const double along = (point - from).Dot(direction) / (length * length);
+        const CVector2F foot = from + direction * along;
+        const double distance = (foot - point).Length();
+        if (along * length > kCutTolerance && (1.0 - along) * length > kCutTolerance && distance < best) {
+            best = distance;
+            nearest = PointOnEdge{i, along, foot};
+        }
+    }
+    return nearest;
+}
+
+// Corners of the room this close inside an edge of the cutter go onto that
+// edge, which gets a corner there: where the room leaves the cutter's edge for
+// its inside, the cut must take the room's outline apart, or it keeps the
+// stretch inside along with the stretch beside the edge. Corners outside stay.
+void SnapCornersToEdges(std::vector<CVector2F>& points, CPolylist2F& cutter)
+{
+    const std::vector<CVector2F> corners = cutter.Values();
+    std::vector<PointOnEdge> added;
+    for (CVector2F& point : points) {
+        if (NearestCorner(corners, point) || !cutter.IsPointInside(point, kSameEdgeTolerance))
+            continue;
+        if (const std::optional<PointOnEdge> onEdge = NearestPointOnEdges(corners, point)) {
+            point = onEdge->point;
+            added.push_back(*onEdge);
+        }
+    }
+    if (added.empty())
+        return;
+    std::sort(added.begin(), added.end(), [](const PointOnEdge& a, const PointOnEdge& b) {
+        return a.edge != b.edge ? a.edge < b.edge : a.along < b.along;
+    });
+    const int closed = cutter.GetClosed();
+    cutter.DeleteAllPoints();
+    auto next = added.begin();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        cutter.AddPoint(corners[i].x, corners[i].y);
+        for (; next != added.end() && next->edge == i; ++next)
+            if (!IsNear(next->point, cutter.Values().back()))
+                cutter.AddPoint(next->point.x, next->point.y);
+    }
+    cutter.GetClosed() = closed;
+}
+
 // Corners of the room this close to a corner of the cutter become that
 // corner: the cut takes the runs apart at both as at one shared point, and the
 // hair-long edge between them would keep a sliver of the room along the
 // cutter's edge, under the new room.
-void SnapCornersTo(CPolylist2F& outline, const CPolylist2F& cutter)
+void SnapCornersTo(CPolylist2F& outline, CPolylist2F& cutter)
 {
     const std::vector<CVector2F> points = outline.Values();
+    const std::vector<CVector2F> corners = cutter.Values();
     std::vector<CVector2F> snapped;
     for (CVector2F point : points) {
-        CVector2F* corner = nullptr;
-        if (cutter.FindVertexNear(corner, point, kCutTolerance) && corner)
+        if (const std::optional<CVector2F> corner = NearestCorner(corners, point))
             point = *corner;
         if (snapped.empty() || !(snapped.back() == point))
             snapped.push_back(point);
     }
+    SnapCornersToEdges(snapped, cutter);
     while (snapped.size() > 1 && snapped.back() == snapped.front())
         snapped.pop_back();
     if (snapped != points)
@@ -227,8 +306,8 @@ bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines, const Cut
         }
         if (closed) {
             if (outlines)
-                for (const std::vector<CVector2F>& piece : SplitAtPinches(CornersOfChain(chain)))
-                    outlines->Add(OutlineOf(piece));
+                for (const std::vector<CVector2F>& loop : SplitAtCornersPassedTwice(CornersOfChain(chain)))
+                    outlines->Add(OutlineOf(loop));
         } else if (!cut || !LiesAlong(chain, cut->room) || !LiesAlong(chain, cut->cutter)) {
             allClosed = false;
         }
@@ -520,6 +599,7 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
         CWallEx::DropCutsLeavingShortRuns(cutter, [](const CVector2F&, const CVector2F&) { return false; });
     other->GetOutline()->Assign(cutter);
     m_runs.clear();
+    m_loops.clear();
     if (IsRoom(other)) {
         SnapCornersTo(*m_pOutline, cutter);
         CPolylist2F firstPiece;
@@ -534,28 +614,28 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
                     !StitchPieces(trial, nullptr, &outlines)))
             return false;
         if (cut)
-            TakeFirstPiece(firstPiece, runs);
+            m_pOutline->Assign(firstPiece);
         m_runs = std::move(runs);
+        if (cut)
+            splitOffLoops();
     }
     return true;
 }
 
-void CRoomEx::TakeFirstPiece(const CPolylist2F& firstPiece, std::list<COutlineRun>& runs)
+void CRoomEx::splitOffLoops()
 {
-    m_pOutline->Assign(firstPiece);
-    const std::vector<std::vector<CVector2F>> pieces = SplitAtPinches(firstPiece.Values());
-    if (pieces.size() < 2)
+    std::vector<std::vector<CVector2F>> loops = SplitAtCornersPassedTwice(m_pOutline->Values());
+    if (loops.size() < 2)
         return;
-    ReplaceCorners(*m_pOutline, pieces.front());
-    for (size_t i = 1; i < pieces.size(); ++i) {
-        COutlineRun& loop = runs.emplace_back();
-        loop.points = pieces[i];
-        loop.points.push_back(pieces[i].front());
-    }
+    ReplaceCorners(*m_pOutline, loops.front());
+    m_loops.assign(std::make_move_iterator(std::next(loops.begin())), std::make_move_iterator(loops.end()));
 }
 
 void CRoomEx::BuildPiecePolygons(CTypedArray& outlines)
 {
+    for (const std::vector<CVector2F>& loop : m_loops)
+        outlines.Add(OutlineOf(loop));
+    m_loops.clear();
     StitchPieces(m_runs, &outlines);
     m_runs.clear();
 }

@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CCellCompo;
 class CRoomData;
@@ -87,13 +88,14 @@ public:
     std::string MakeLabelText();
 
 private:
-    // The first piece of a cut becomes the outline; the further pieces it
-    // touches only at a corner go to the runs as closed runs.
-    void TakeFirstPiece(const CPolylist2F& firstPiece, std::list<COutlineRun>& runs);
-
+    // Loops of the cut outline that meet the rest only at a corner become
+    // further pieces.
+    void splitOffLoops();
     // The outline runs a cut left for the further pieces; lives from
     // MergeOutlineInto to BuildPiecePolygons.
     std::list<COutlineRun> m_runs;
+    // Pieces of the first piece's outline that met it only at a corner.
+    std::vector<std::vector<CVector2F>> m_loops;
     std::unique_ptr<CRoomData> m_pRoomData;
     int m_nAngle = 0;
 };

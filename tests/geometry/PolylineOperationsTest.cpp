@@ -194,10 +194,17 @@ TEST(PolylineOperations, RunTests)
     EXPECT_TRUE(inside.IsInside(square, 0.1));
     EXPECT_FALSE(along.IsInside(square, 0.1));
     EXPECT_TRUE(along.IsOnOutline(square, 0.1));
-    EXPECT_TRUE(along.FollowsEdge(square));
-    EXPECT_FALSE(against.FollowsEdge(square));
+    EXPECT_TRUE(along.FollowsEdge(square, 0.1));
+    EXPECT_FALSE(against.FollowsEdge(square, 0.1));
+    // Along part of an edge, a hair beside it; against it; or beyond the tolerance.
+    COutlineRun besidePart{{{2.0, 0.05}, {6.0, 0.05}}};
+    COutlineRun besideAgainst{{{6.0, 0.05}, {2.0, 0.05}}};
+    COutlineRun tooFar{{{2.0, 0.5}, {6.0, 0.5}}};
+    EXPECT_TRUE(besidePart.FollowsEdge(square, 0.1));
+    EXPECT_FALSE(besideAgainst.FollowsEdge(square, 0.1));
+    EXPECT_FALSE(tooFar.FollowsEdge(square, 0.1));
     EXPECT_FALSE(single.IsInside(square, 0.1));
-    EXPECT_FALSE(single.FollowsEdge(square));
+    EXPECT_FALSE(single.FollowsEdge(square, 0.1));
     EXPECT_TRUE(along.StartsAt({0.05, 0.0}));
     along.used = true;
     EXPECT_FALSE(along.StartsAt({0.0, 0.0}));

@@ -71,6 +71,14 @@ void Load(CObject& object, const std::string& bytes, int version = CArchive::kCu
     object.Serialize(archive);
 }
 
+double AreaOf(const std::vector<CVector2F>& outline)
+{
+    double twice = 0.0;
+    for (size_t i = 0; i < outline.size(); ++i)
+        twice += outline[i].Cross(outline[(i + 1) % outline.size()]);
+    return std::fabs(twice) / 2.0;
+}
+
 } // namespace
 
 // --- label and tatami counts ---------------------------------------------------------
@@ -503,6 +511,126 @@ INSTANTIATE_TEST_SUITE_P(
                    206459.1,
                    {}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
+
+// The cutter has two corners half a millimetre apart, the farther one first;
+// the room's corner on the nearer one stays there, so its notch edge keeps
+// running along the cutter's and the cut goes through.
+TEST(CRoomEx, CornerOnOneOfTwoCloseCutterCornersStaysOnIt)
+{
+    auto room = std::make_unique<CRoomEx>();
+    SetOutline(*room, {CVector2F(0.0, 0.0), CVector2F(2000.0, 0.0), CVector2F(2000.0, 3000.0),
+                       CVector2F(0.0, 3000.0), CVector2F(0.0, 2000.0), CVector2F(1000.0, 2000.0),
+                       CVector2F(1000.0, 1500.0), CVector2F(0.0, 1500.0)});
+    auto cutter = std::make_unique<CRoomEx>();
+    SetOutline(*cutter, {CVector2F(1000.0, 500.0), CVector2F(1800.0, 500.0), CVector2F(1800.0, 2000.5),
+                         CVector2F(1000.0, 2000.5), CVector2F(1000.0, 2000.0), CVector2F(1000.0, 1500.0)});
+    EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+    double area = AreaOf(OutlineOf(*room));
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    for (int i = 0; i < pieces.GetSize(); ++i)
+        area += AreaOf(pieces.GetAt(i)->Values());
+    EXPECT_NEAR(area, 2000.0 * 3000.0 - 1000.0 * 500.0 - 800.0 * 1500.5, 1.0);
+}
+
+// The room runs a quarter millimetre beside the cutter's bottom edge, then
+// turns into the cutter at a point that is no corner of the cutter: the cut
+// takes the room apart there and keeps nothing inside the cutter.
+TEST(CRoomEx, RoomLeavingTheCuttersEdgeForItsInsideIsCutThere)
+{
+    auto room = std::make_unique<CRoomEx>();
+    SetOutline(*room, {CVector2F(0.0, 0.0), CVector2F(3000.0, 0.0), CVector2F(3000.0, 500.0),
+                       CVector2F(1000.0, 500.25), CVector2F(1000.0, 1000.0), CVector2F(100.0, 1000.0),
+                       CVector2F(100.0, 2000.0), CVector2F(0.0, 2000.0)});
+    auto cutter = MakeRoom(50, 500, 3500, 2500);
+    EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+    double area = AreaOf(OutlineOf(*room));
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    for (int i = 0; i < pieces.GetSize(); ++i)
+        area += AreaOf(pieces.GetAt(i)->Values());
+    EXPECT_NEAR(area, 3000.0 * 500.0 + 50.0 * 1500.0, 1.0);
+}
+
+// The room's top edge runs a few tenths of a millimetre inside the cutter's,
+// the same way round: it is the cutter's edge, and the cut leaves the two
+// parts on either side of the cutter, not one room running across it.
+TEST(CRoomEx, EdgeAHairInsideTheCuttersEdgeGoesWithTheCut)
+{
+    auto room = MakeRoom(0, 0, 3000, 1000);
+    auto cutter = std::make_unique<CRoomEx>();
+    SetOutline(*cutter, {CVector2F(1000.0, -500.0), CVector2F(2000.0, -500.0), CVector2F(2000.0, 1000.0),
+                         CVector2F(2000.0, 1000.4), CVector2F(1000.0, 1000.4), CVector2F(1000.0, 1000.0)});
+    EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    ASSERT_EQ(pieces.GetSize(), 1);
+    EXPECT_NEAR(AreaOf(OutlineOf(*room)), 1000.0 * 1000.0, 1.0);
+    EXPECT_NEAR(AreaOf(pieces.GetAt(0)->Values()), 1000.0 * 1000.0, 1.0);
+}
+
+struct TouchingCutCase {
+    const char* name;
+    std::vector<CVector2F> cutter;
+    bool cuts;       // false where the cut would leave a hole and the room stays whole
+    int outlines;    // the room's own and its further pieces
+    double areaLeft; // of all of them together
+};
+
+class CRoomExTouchingCut : public ::testing::TestWithParam<TouchingCutCase> {};
+
+// A cut that leaves parts of the room meeting only at a corner leaves them as
+// rooms of their own, none passing a corner twice; a hole touching the room's
+// edge at a corner is no such part, and the room stays whole as for any hole.
+TEST_P(CRoomExTouchingCut, PartsMeetingAtACornerAreRoomsOfTheirOwn)
+{
+    auto room = MakeRoom(0, 0, 4000, 2000);
+    auto cutter = std::make_unique<CRoomEx>();
+    std::vector<CVector2F> copies = GetParam().cutter;
+    std::vector<CVector2F*> pointers;
+    for (CVector2F& point : copies)
+        pointers.push_back(&point);
+    cutter->SetPointArray(&pointers);
+    EXPECT_EQ(room->MergeOutlineInto(cutter.get()), GetParam().cuts);
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    std::vector<std::vector<CVector2F>> outlines{OutlineOf(*room)};
+    for (int i = 0; i < pieces.GetSize(); ++i)
+        outlines.push_back(pieces.GetAt(i)->Values());
+    EXPECT_EQ(static_cast<int>(outlines.size()), GetParam().outlines);
+    double area = 0.0;
+    for (const std::vector<CVector2F>& outline : outlines) {
+        area += AreaOf(outline);
+        if (GetParam().outlines > 1)
+            for (size_t i = 0; i < outline.size(); ++i)
+                for (size_t j = i + 1; j < outline.size(); ++j)
+                    EXPECT_GT((outline[i] - outline[j]).Length(), 0.1) << "passes a corner twice";
+    }
+    EXPECT_NEAR(area, GetParam().areaLeft, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, CRoomExTouchingCut,
+    ::testing::Values(
+        // Apex on the room's bottom edge, widening out through its top.
+        TouchingCutCase{"ApexOnTheEdge",
+                        {CVector2F(2000, 0), CVector2F(3000, 3000), CVector2F(1000, 3000)},
+                        true,
+                        2,
+                        4000.0 * 2000.0 - 2000.0 * 4000.0 / 3.0 / 2.0},
+        // Apex on the room's bottom left corner: the room stays one piece.
+        TouchingCutCase{"ApexOnTheCorner",
+                        {CVector2F(0, 0), CVector2F(2000, 3000), CVector2F(-2000, 3000)},
+                        true,
+                        1,
+                        4000.0 * 2000.0 - 2000.0 * 4000.0 / 3.0 / 2.0},
+        // A cutter wholly inside, touching the edge at its apex, is a hole.
+        TouchingCutCase{"HoleTouchingTheEdge",
+                        {CVector2F(2000, 0), CVector2F(2500, 1000), CVector2F(1500, 1000)},
+                        false,
+                        1,
+                        4000.0 * 2000.0}),
+    [](const ::testing::TestParamInfo<TouchingCutCase>& info) { return std::string(info.param.name); });
 
 // --- copies and records ------------------------------------------------------------------------
 
