@@ -3,6 +3,7 @@
 #include "CArchiBaseEx.h"
 #include "CArchiSet.h"
 #include "CGroundData.h"
+#include "CPolylist2F.h"
 #include "CStoryEx.h"
 #include "CTypedArray.h"
 #include "HouseElementIndex.h"
@@ -14,7 +15,21 @@
 #include "WallEndIndex.h"
 #include "WallUnderFittings.h"
 
+#include <cmath>
+
 namespace {
+
+// What a cut leaves of a room with next to no area (a sliver along the placed
+// room's edge, or an outline folded onto itself) is no room: it goes.
+bool HasArea(CArchiBase& room)
+{
+    const std::vector<CVector2F> corners =
+        room.GetOutline() ? room.GetOutline()->Values() : std::vector<CVector2F>();
+    double twiceArea = 0.0;
+    for (size_t i = 0; i < corners.size(); ++i)
+        twiceArea += corners[i].Cross(corners[(i + 1) % corners.size()]);
+    return corners.size() >= 3 && std::fabs(twiceArea) >= 2.0;
+}
 
 IRoomPlacement* AsRoom(CArchiBase* element)
 {
@@ -305,7 +320,7 @@ void CHouseEditor::mergeRelated(CArchiBase* reference, CArchiBase* element, int 
     else if (AsWall(cut.get()) && takesAway(reference, *cut, held))
         cut.reset();
     if (cut) {
-        if (AsRoom(cut.get()) && AsRoom(reference) && cut->IsInsideElement(reference)) {
+        if (AsRoom(cut.get()) && ((AsRoom(reference) && cut->IsInsideElement(reference)) || !HasArea(*cut))) {
             cut.reset();
         } else {
             cut->PropagateToChildren();
@@ -332,7 +347,7 @@ void CHouseEditor::addRoomPieces(CArchiBase* reference, CArchiBase* cut, CArchiB
         // A room placed wholly inside another leaves a piece the size of the
         // new room, which a room's outline cannot hold as a hole: it would lie
         // on the new room as a second room, and goes as the cut does.
-        if (AsRoom(reference) && piece->IsInsideElement(reference))
+        if ((AsRoom(reference) && piece->IsInsideElement(reference)) || !HasArea(*piece))
             continue;
         piece->PropagateToChildren();
         piece->SetStory(original->GetStory());

@@ -271,6 +271,41 @@ TEST(CHouseEditor, CrossedRoomIsReplacedByItsCutAndPieces)
     EXPECT_TRUE(piece->IsErased());
 }
 
+// A sliver the placed room leaves of a room, as its cut or as a piece, is no room.
+TEST(CHouseEditor, WhatACutLeavesWithoutAreaGoes)
+{
+    struct Case {
+        const char* name;
+        std::vector<CVector2F> outline;
+        std::vector<std::vector<CVector2F>> pieces;
+    };
+    const std::vector<CVector2F> square{CVector2F(0, 0), CVector2F(1000, 0), CVector2F(1000, 1000),
+                                        CVector2F(0, 1000)};
+    const std::vector<CVector2F> flat{CVector2F(600, 0), CVector2F(1000, 0), CVector2F(1000.0, 0.001),
+                                      CVector2F(600.0, 0.001)};
+    const Case cases[] = {
+        {"the cut a line", {CVector2F(0, 0), CVector2F(1000, 0)}, {}},
+        {"the cut a strip a thousandth of a millimetre wide", flat, {}},
+        {"a piece a strip a thousandth of a millimetre wide", square, {flat}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditedHouse plan;
+        auto* existing = plan.Add<TestRoom>(0, 0, 1000, 1000);
+        SetOutline(*existing, c.outline);
+        existing->pieces = c.pieces;
+        auto* strip = plan.Add<TestRoom>(400, -100, 600, 1100);
+
+        plan.editor.BeginStep("部屋の作成");
+        plan.editor.PlaceOnStory(strip, plan.story, 0);
+        plan.editor.EndStep();
+
+        EXPECT_TRUE(existing->IsErased());
+        const size_t kept = c.pieces.empty() ? 1u : 2u;
+        EXPECT_EQ(Entries(*plan.editor.GetUndoList()->GetTail()).size(), kept);
+    }
+}
+
 TEST(CHouseEditor, WallRunsSplitOffAndEndsLoseTheirExtensions)
 {
     EditedHouse plan;
