@@ -212,7 +212,8 @@ bool crossingX(const CVector2F& a, const CVector2F& b, const CVector2F& c, const
 // The area the two outlines share, exactly: the plane is cut into vertical
 // slabs at every corner and every crossing of their edges, inside which the
 // shared length along x changes linearly, so its middle gives the slab's area.
-double sharedArea(const Outline& a, const Outline& b)
+// `thickest` takes the longest shared length across a slab's middle.
+double sharedArea(const Outline& a, const Outline& b, double* thickest = nullptr)
 {
     std::vector<double> cuts;
     for (const Outline* outline : {&a, &b})
@@ -231,9 +232,31 @@ double sharedArea(const Outline& a, const Outline& b)
         if (width < 1e-9)
             continue;
         const double middle = (cuts[i] + cuts[i + 1]) / 2.0;
-        area += width * sharedLength(crossSection(a, middle), crossSection(b, middle));
+        const double shared = sharedLength(crossSection(a, middle), crossSection(b, middle));
+        area += width * shared;
+        if (thickest && shared > 0.0)
+            *thickest = std::max(*thickest, shared);
     }
     return area;
+}
+
+Outline transposed(const Outline& outline)
+{
+    Outline swapped;
+    for (const CVector2F& p : outline)
+        swapped.emplace_back(p.y, p.x);
+    return swapped;
+}
+
+// Whether what two outlines share is a strip along x or y no wider than the
+// cut's tolerance: rooms that close are taken as touching, and no one sees
+// the strip.
+bool sharedStripIsThin(const Outline& a, const Outline& b)
+{
+    double acrossX = 0.0, acrossY = 0.0;
+    sharedArea(a, b, &acrossY);
+    sharedArea(transposed(a), transposed(b), &acrossX);
+    return acrossY <= kOnLine || acrossX <= kOnLine;
 }
 
 bool boxesMeet(const std::pair<CVector2F, CVector2F>& a, const std::pair<CVector2F, CVector2F>& b)
@@ -497,7 +520,8 @@ std::vector<std::string> PlanPromises::OverlappingRooms(const std::vector<CRoomE
                 std::min(std::fabs(twiceSignedArea(outlines[i])), std::fabs(twiceSignedArea(outlines[j]))) /
                 2.0;
             // A room wholly inside another is left by the story placement.
-            if (shared > kSharedArea && shared < smaller - kSharedArea) {
+            if (shared > kSharedArea && shared < smaller - kSharedArea &&
+                !sharedStripIsThin(outlines[i], outlines[j])) {
                 std::string names[] = {roomText(rooms[i]), roomText(rooms[j])};
                 if (names[1] < names[0])
                     std::swap(names[0], names[1]);

@@ -200,6 +200,21 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
              return PlanPromises::OverlappingRooms(RoomsOf(bench));
          },
          true},
+        {"rooms sharing a strip of 2 mm",
+         [](EditBench& bench) {
+             RoomAsIs(bench, 0, 0, 3640, 2730);
+             RoomAsIs(bench, 3638, 0, 6370, 2730);
+             return PlanPromises::OverlappingRooms(RoomsOf(bench));
+         },
+         true},
+        {"rooms sharing a strip thinner than a millimetre, along y and along x",
+         [](EditBench& bench) {
+             RoomAsIs(bench, 0, 0, 3640, 2730);
+             RoomAsIs(bench, 3639.2, 0, 6370, 2730);
+             RoomAsIs(bench, 0, 2729.5, 3640, 5460);
+             return PlanPromises::OverlappingRooms(RoomsOf(bench));
+         },
+         false},
         {"rooms side by side",
          [](EditBench& bench) {
              RoomAsIs(bench, 0, 0, 3640, 2730);
