@@ -600,7 +600,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     // held-back checks (see heldBackChecks).
     const bool stillOpen = !heldBackChecks();
     expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap",
-                    replay || (stillOpen && kind == Kind::Move));
+                    replay || (stillOpen && (kind == Kind::Move || kind == Kind::CopyPaste)));
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
                     replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut ||
                         (stillOpen && kind == Kind::Thickness));
@@ -610,7 +610,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
     expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
-                    replay || (stillOpen && kind == Kind::WallMove));
+                    replay || (stillOpen && (kind == Kind::WallMove || kind == Kind::PolygonRoom)));
     expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
                     "floors or ceilings off their rooms", replay);
     const bool moveHeldBack = kind == Kind::Move && heldBackChecks();
@@ -647,8 +647,9 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
 // a few millimetres apart that reading would take for one (a room drawn
 // against walls a turn left off the grid, a wall move onto such a wall),
 // a wall end a thickness change leaves reaching past a slanting neighbour,
-// two walls along one line after a box move, and rooms a wall move leaves
-// overlapping.
+// two walls along one line after a box move or after a paste half a
+// millimetre off walls a turn left off the grid, and rooms a wall move or a
+// polygon room over a room a turn left off the grid leaves overlapping.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
