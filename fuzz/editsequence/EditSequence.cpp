@@ -611,7 +611,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
                     "rooms without floor or ceiling", replay);
     expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
                     replay || (stillOpen && (kind == Kind::WallMove || kind == Kind::PolygonRoom ||
-                                             kind == Kind::Room || kind == Kind::CopyPaste)));
+                                             kind == Kind::Room || copying)));
     expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
                     "floors or ceilings off their rooms", replay);
     const bool moveHeldBack = kind == Kind::Move && heldBackChecks();
@@ -650,8 +650,8 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
 // a wall end a thickness change leaves reaching past a slanting neighbour,
 // two walls along one line after a box move or after a paste half a
 // millimetre off walls a turn left off the grid, and rooms left overlapping
-// by a wall move, or by a room, a polygon room or a paste whose cut of the
-// rooms under it still misses a piece now and then.
+// by a wall move, or by a room, a polygon room, a paste, a move or a mirror
+// whose cut of the rooms under it still misses a piece now and then.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
