@@ -599,19 +599,31 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     // The faults still open after these steps are looked for only with the
     // held-back checks (see heldBackChecks).
     const bool stillOpen = !heldBackChecks();
+    // A fault a held-back check let through stays in the plan, and a later
+    // step that reshapes its elements names it anew: while such faults are
+    // there, only a rise in their number counts.
+    const auto countOnlyWhileLeft = [&](const std::set<std::string>& left) {
+        m_countOnly = kind == Kind::Rotate || (stillOpen && !left.empty());
+    };
+    countOnlyWhileLeft(before.overlappingWalls);
     expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap",
                     replay || (stillOpen && (kind == Kind::Move || kind == Kind::CopyPaste)));
+    countOnlyWhileLeft(before.endsIntoNothing);
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
                     replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut ||
                         (stillOpen && kind == Kind::Thickness));
+    countOnlyWhileLeft(before.wallsReadingDrops);
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
                     stillOpen && (kind == Kind::Room || kind == Kind::PolygonRoom || kind == Kind::WallMove));
+    m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
+    countOnlyWhileLeft(before.overlappingRooms);
     expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
                     replay || (stillOpen && (kind == Kind::WallMove || kind == Kind::PolygonRoom ||
                                              kind == Kind::Room || copying)));
+    m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
                     "floors or ceilings off their rooms", replay);
     const bool moveHeldBack = kind == Kind::Move && heldBackChecks();
@@ -665,7 +677,7 @@ void EditSequence::expectNoneAdded(const std::set<std::string>& before, const st
         return;
     if (m_countOnly) {
         expect(after.size() <= before.size(),
-               what + ": turning the plan added " + std::to_string(after.size() - before.size()));
+               what + ": " + std::to_string(after.size() - before.size()) + " more than before the step");
         return;
     }
     std::vector<std::string> added;
