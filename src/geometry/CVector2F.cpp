@@ -15,7 +15,8 @@ std::pair<double, double> cosineAndSine(double angle)
 {
     const double quarters = angle / (std::numbers::pi / 2.0);
     const double whole = std::round(quarters);
-    if (std::fabs(quarters) > 1e6 || std::fabs(quarters - whole) > 1e-12)
+    // An angle that is not a number (a damaged drawing's) goes this way too.
+    if (!(std::fabs(quarters) <= 1e6) || !(std::fabs(quarters - whole) <= 1e-12))
         return {std::cos(angle), std::sin(angle)};
     switch (((static_cast<long long>(whole) % 4) + 4) % 4) {
     case 1:

@@ -65,6 +65,17 @@ TEST(CVector2F, RotatesCounterClockwise)
     EXPECT_DOUBLE_EQ(CVector2F(1.0, 0.0).Cross(CVector2F(0.0, 1.0)), 1.0);
 }
 
+// A damaged drawing may give an angle that is not a number, or a huge one:
+// the point comes out as the cosine and sine make it, never through a cast
+// the number does not fit.
+TEST(CVector2F, AnAngleThatIsNotANumberOrHugeTurnsWithoutACast)
+{
+    EXPECT_TRUE(std::isnan(CVector2F(1.0, 0.0).RotateAbout(CVector2F(0.0, 0.0), NAN).x));
+    EXPECT_TRUE(std::isnan(CVector2F(1.0, 0.0).RotateAbout(CVector2F(0.0, 0.0), INFINITY).x));
+    const CVector2F far = CVector2F(1.0, 0.0).RotateAbout(CVector2F(0.0, 0.0), 1e300);
+    EXPECT_NEAR(far.Length(), 1.0, 1e-9);
+}
+
 TEST(CVector3F, NormalOfParallelVectorsIsZero)
 {
     CVector3F n = CVector3F(1, 0, 0).Normal(CVector3F(0, 1, 0));
