@@ -1,6 +1,7 @@
 #include "COutlineRun.h"
 
 #include "CPolylist2F.h"
+#include "GeometryFunctions.h"
 
 #include <algorithm>
 
@@ -32,18 +33,6 @@ bool COutlineRun::IsOnOutline(const CPolylist2F& other, double tol) const
         return false;
     return other.IsPointOnOutline(sidePoint(other, tol), tol);
 }
-
-namespace {
-
-double DistanceToSegment(const CVector2F& p, const CVector2F& a, const CVector2F& b)
-{
-    const CVector2F ab = b - a;
-    const double lengthSquared = ab.Dot(ab);
-    const double t = lengthSquared > 0.0 ? std::clamp((p - a).Dot(ab) / lengthSquared, 0.0, 1.0) : 0.0;
-    return (p - (a + ab * t)).Length();
-}
-
-} // namespace
 
 bool COutlineRun::FollowsEdge(const CPolylist2F& other, double tol) const
 {

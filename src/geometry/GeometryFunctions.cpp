@@ -4,6 +4,7 @@
 #include "CPointPtrArray.h"
 #include "CRect2F.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -136,6 +137,22 @@ double GetPolygonArea(const CPointPtrArray& points)
         sum += p[i].y * next.x - p[i].x * next.y;
     }
     return std::fabs(sum / 2.0);
+}
+
+double TwiceSignedArea(const std::vector<CVector2F>& corners)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < corners.size(); ++i)
+        sum += corners[i].Cross(corners[(i + 1) % corners.size()]);
+    return sum;
+}
+
+double DistanceToSegment(const CVector2F& point, const CVector2F& a, const CVector2F& b)
+{
+    const CVector2F along = b - a;
+    const double squared = along.Dot(along);
+    const double t = squared > 0.0 ? std::clamp((point - a).Dot(along) / squared, 0.0, 1.0) : 0.0;
+    return (point - (a + along * t)).Length();
 }
 
 int IntersectSegments(CVector2F& out, const CVector2F& p1, const CVector2F& p2, const CVector2F& p3,

@@ -2,6 +2,8 @@
 
 #include "CVector2F.h"
 
+#include <vector>
+
 class CPointPtrArray;
 class CRect2F;
 
@@ -30,6 +32,10 @@ double AngleBetweenLines(const CVector2F& apex, const CVector2F& p1, const CVect
 bool IsCounterClockwisePoints(const CPointPtrArray& points, int n);
 // Never negative.
 double GetPolygonArea(const CPointPtrArray& points);
+// Twice the area of the closed polygon, positive when it runs counter-clockwise.
+double TwiceSignedArea(const std::vector<CVector2F>& corners);
+// The distance from the point to the segment a-b (to a when they are one point).
+double DistanceToSegment(const CVector2F& point, const CVector2F& a, const CVector2F& b);
 
 // Results of IntersectSegments.
 enum SegmentIntersection {

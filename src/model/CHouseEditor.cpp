@@ -6,6 +6,7 @@
 #include "CPolylist2F.h"
 #include "CStoryEx.h"
 #include "CTypedArray.h"
+#include "GeometryFunctions.h"
 #include "HouseElementIndex.h"
 #include "IEditedHouse.h"
 #include "INewPlan.h"
@@ -25,10 +26,7 @@ bool HasArea(CArchiBase& room)
 {
     const std::vector<CVector2F> corners =
         room.GetOutline() ? room.GetOutline()->Values() : std::vector<CVector2F>();
-    double twiceArea = 0.0;
-    for (size_t i = 0; i < corners.size(); ++i)
-        twiceArea += corners[i].Cross(corners[(i + 1) % corners.size()]);
-    return corners.size() >= 3 && std::fabs(twiceArea) >= 2.0;
+    return corners.size() >= 3 && std::fabs(TwiceSignedArea(corners)) >= 2.0;
 }
 
 IRoomPlacement* AsRoom(CArchiBase* element)

@@ -115,14 +115,6 @@ void ReplaceCorners(CPolylist2F& outline, const std::vector<CVector2F>& corners)
     outline.GetClosed() = closed;
 }
 
-double TwiceSignedArea(const std::vector<CVector2F>& corners)
-{
-    double sum = 0.0;
-    for (size_t i = 0; i < corners.size(); ++i)
-        sum += corners[i].Cross(corners[(i + 1) % corners.size()]);
-    return sum;
-}
-
 // A cut leaves pieces that meet only at a corner as one outline passing that
 // corner twice; such an outline is no room's, and no later cut can take it
 // apart. The loops that turn the way the whole outline turns are pieces of

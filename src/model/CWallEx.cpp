@@ -65,14 +65,6 @@ bool isVerandaOrBalcony(const std::string& name)
     return name == CWallEx::kVerandaRoom || name == CWallEx::kBalconyRoom;
 }
 
-double distanceToSegment(const CVector2F& a, const CVector2F& b, const CVector2F& point)
-{
-    const CVector2F along = b - a;
-    const double squared = along.Dot(along);
-    const double t = squared > 0.0 ? std::clamp((point - a).Dot(along) / squared, 0.0, 1.0) : 0.0;
-    return (point - (a + along * t)).Length();
-}
-
 } // namespace
 
 KV_IMPLEMENT_SERIAL(CWallEx, CArchiBase, 3)
@@ -661,7 +653,7 @@ bool CWallEx::ContainsElement(CArchiBase* other)
     const std::vector<CVector2F> line = m_pOutline->Values();
     auto onLine = [&line](const CVector2F& point) {
         for (size_t i = 1; i < line.size(); ++i)
-            if (distanceToSegment(line[i - 1], line[i], point) < kRelationTolerance)
+            if (DistanceToSegment(point, line[i - 1], line[i]) < kRelationTolerance)
                 return true;
         return false;
     };

@@ -96,14 +96,6 @@ std::vector<CVector2F> OutlineCorners(const std::vector<CVector2F>& points)
     return distinct;
 }
 
-double TwiceSignedArea(const std::vector<CVector2F>& points)
-{
-    double twiceArea = 0.0;
-    for (size_t i = 0; i < points.size(); ++i)
-        twiceArea += cross(points[i], points[(i + 1) % points.size()]);
-    return twiceArea;
-}
-
 void MakeCounterClockwise(std::vector<CVector2F>& points)
 {
     if (TwiceSignedArea(points) < 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CVector2F.h"
+#include "GeometryFunctions.h"
 
 #include <vector>
 
@@ -18,9 +19,6 @@ bool HasSelfCrossing(const std::vector<CVector2F>& outline);
 // The outline's corners: points equal to their predecessor (the closing
 // repeat included) and points where the direction does not change are dropped.
 std::vector<CVector2F> OutlineCorners(const std::vector<CVector2F>& points);
-
-// Twice the area the closed outline encloses: positive counter-clockwise (y up).
-double TwiceSignedArea(const std::vector<CVector2F>& points);
 
 // The points in counter-clockwise order (y up).
 void MakeCounterClockwise(std::vector<CVector2F>& points);
