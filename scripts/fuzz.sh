@@ -85,9 +85,13 @@ run_length() {
 # grows, so that over an hour its process would pass the memory limit without a
 # finding. The hand-over runs free a few kilobytes each: 32 MB still holds the
 # blocks of thousands of runs.
+# An edit sequence frees tens of megabytes: with the whole 256 MB held back,
+# every block it asks for is a fresh page the kernel must map and clear, which
+# took half of its time. 16 MB still holds what the last steps freed.
 asan_options_of() {
     case "$1" in
     hand_over) echo "$ASAN_OPTIONS:quarantine_size_mb=32" ;;
+    edit_sequence) echo "$ASAN_OPTIONS:quarantine_size_mb=16" ;;
     *) echo "$ASAN_OPTIONS" ;;
     esac
 }
