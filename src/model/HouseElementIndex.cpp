@@ -36,7 +36,7 @@ HouseElementIndex::~HouseElementIndex() = default;
 
 bool HouseElementIndex::IsGridType(int type)
 {
-    return type == kTypeRoom || type == kTypeWall || type == kTypeFitting || type == kTypeFixture;
+    return type == kTypeRoom || type == kTypeWall || type == kTypePost || type == kTypeFitting || type == kTypeFixture;
 }
 
 // --- keeping in step -------------------------------------------------------------

@@ -226,9 +226,9 @@ TEST(HouseElementIndex, GridFollowsTheEditsOfEveryStep)
 {
     const double cell = HouseElementIndex::kCellSize;
     IndexFixture f;
-    const int types[] = {kTypeRoom, kTypeWall, kTypeFixture};
+    const int types[] = {kTypeRoom, kTypeWall, kTypePost, kTypeFixture};
     for (int i = 0; i < 30; ++i)
-        f.add(types[i % 3], f.first, i * 1000.0, 0, i * 1000.0 + 900, 2000);
+        f.add(types[i % 4], f.first, i * 1000.0, 0, i * 1000.0 + 900, 2000);
     f.expectInStep("before the steps");
     const auto expectEverywhere = [&](const std::string& when) {
         for (bool inStep : {false, true}) {
