@@ -2,6 +2,8 @@
 
 #include "DibImageCache.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtEndian>
 
 #include <algorithm>
@@ -326,9 +328,29 @@ private:
 };
 
 // A part of a window's size is shared among a few threads, as the painter
-// shares its own large blits; a small part is not worth starting one.
+// shares its own large blits; a small part is not worth a thread.
 constexpr qint64 kPixelsPerThread = 256 * 1024;
 constexpr unsigned kMostThreads = 4;
+
+// The threads are kept between stretches: starting them anew for every
+// redraw, and asking the system how many processors it has, cost a good
+// part of a first redraw at a new zoom.
+QThreadPool& stretchThreads()
+{
+    static QThreadPool* pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setMaxThreadCount(static_cast<int>(
+            std::min(kMostThreads - 1, std::max(1u, std::thread::hardware_concurrency()) - 1)));
+        return threads;
+    }();
+    return *pool;
+}
+
+unsigned threadsFor(qint64 pixels)
+{
+    const auto most = static_cast<qint64>(stretchThreads().maxThreadCount()) + 1;
+    return static_cast<unsigned>(std::clamp<qint64>(pixels / kPixelsPerThread, 1, most));
+}
 
 } // namespace
 
@@ -340,18 +362,17 @@ bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& i
         image.height() < part.height())
         return false;
     const LineStretcher stretcher(bitmap, stretch, image, converted);
-    const qint64 pixels = static_cast<qint64>(part.width()) * part.height();
-    const unsigned threads = static_cast<unsigned>(
-        std::clamp<qint64>(pixels / kPixelsPerThread, 1,
-                           std::min(kMostThreads, std::max(1u, std::thread::hardware_concurrency()))));
+    const unsigned threads = threadsFor(static_cast<qint64>(part.width()) * part.height());
     const int band = (part.height() + static_cast<int>(threads) - 1) / static_cast<int>(threads);
-    std::vector<std::thread> helpers;
-    for (int from = band; from < part.height(); from += band)
-        helpers.emplace_back(
-            [&stretcher, from, to = std::min(from + band, part.height())] { stretcher.Write(from, to); });
+    QSemaphore bandsDone;
+    int helped = 0;
+    for (int from = band; from < part.height(); from += band, ++helped)
+        stretchThreads().start([&stretcher, &bandsDone, from, to = std::min(from + band, part.height())] {
+            stretcher.Write(from, to);
+            bandsDone.release();
+        });
     stretcher.Write(0, std::min(band, part.height()));
-    for (std::thread& helper : helpers)
-        helper.join();
+    bandsDone.acquire(helped);
     return true;
 }
 
