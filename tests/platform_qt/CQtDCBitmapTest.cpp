@@ -66,6 +66,7 @@ struct StretchCase {
     QPoint origin;        // where the painter's (0, 0) lies on the image
     QRect clip;           // on the image; empty: none
     bool stamped = false; // drawn from the device's converted copy
+    QRect alsoClip = {};  // a second rectangle of the clip, on the image
 };
 
 // The source pixels (from..to) that the device pixel at p (the painter's
@@ -97,7 +98,7 @@ std::pair<int, int> shownAlong(int p, int a, int b, int first, int length)
 // visible area, else the white of the image.
 QRgb expectedAt(const StretchCase& c, int x, int y)
 {
-    if (!c.clip.isEmpty() && !c.clip.contains(x, y))
+    if (!c.clip.isEmpty() && !c.clip.contains(x, y) && !c.alsoClip.contains(x, y))
         return 0xFFFFFF;
     const auto [left, right] = shownAlong(x - c.origin.x(), c.destination.left, c.destination.right,
                                           c.source.left, c.source.Width());
@@ -131,7 +132,7 @@ TEST_P(StretchedBitmap, ShowsTheSourcePixelsOfEachPixelOfTheVisibleArea)
     {
         QPainter painter(&image);
         if (!c.clip.isEmpty())
-            painter.setClipRect(c.clip);
+            painter.setClipRegion(QRegion(c.clip).united(c.alsoClip));
         painter.translate(c.origin);
         CQtDC dc(&painter);
         dc.SetStretchBltMode(COLORONCOLOR);
@@ -187,7 +188,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {-2, 3},
                     QRect(7, 10, 2, 3),
                     true},
-        StretchCase{"IndexedPart", 8, true, {-7, 4, 16, 18}, {1, 1, 4, 3}, {2, 0}, QRect(1, 1, 12, 12)}),
+        StretchCase{"IndexedPart", 8, true, {-7, 4, 16, 18}, {1, 1, 4, 3}, {2, 0}, QRect(1, 1, 12, 12)},
+        // A kept copy is laid onto the image itself only under a clip of one rectangle.
+        StretchCase{"StampedUnderAClipOfTwoRectangles",
+                    24,
+                    true,
+                    {-7, 4, 16, 18},
+                    {0, 0, 5, 3},
+                    {},
+                    QRect(0, 5, 6, 4),
+                    true,
+                    QRect(8, 10, 5, 6)},
+        StretchCase{"StampedScrolledUnderAClipOfTwoRectangles",
+                    24,
+                    false,
+                    {40, 20, 17, 34},
+                    {0, 0, 5, 3},
+                    {-20, -9},
+                    QRect(3, 2, 4, 9),
+                    true,
+                    QRect(9, 2, 3, 9)}),
     [](const testing::TestParamInfo<StretchCase>& info) { return std::string(info.param.name); });
 
 TEST(DibImage, DrawsKeptPicturesFromTheirOwnRowsAndConvertsOnlyThePartOfOthers)

@@ -625,9 +625,30 @@ bool CQtDC::drawStretchedCopy(const QTransform& bitmapToLogical, const QRect& so
         return false;
     applyMixingComposition(mode);
     m_painter->resetTransform();
-    m_painter->drawImage(visible.topLeft(), copy.image, stretch.part.translated(-copy.offset));
+    const QRect part = stretch.part.translated(-copy.offset);
+    if (!copiesOntoImage(visible.topLeft(), copy.image, part))
+        m_painter->drawImage(visible.topLeft(), copy.image, part);
     m_painter->setWorldTransform(m_base.transform);
     return true;
+}
+
+// An opaque picture laid plainly over an image device, the view's surface,
+// is copied onto it row by row on several threads: the painter's blit of a
+// window-sized part takes one thread as long as the stretch takes all of them.
+// The world transform must be reset, so that the clip is in device pixels.
+bool CQtDC::copiesOntoImage(const QPoint& at, const QImage& stretched, const QRect& part)
+{
+    QPaintDevice* device = m_painter->device();
+    const QPainter::CompositionMode mode = m_painter->compositionMode();
+    if (!device || device->devType() != QInternal::Image || m_painter->opacity() != 1.0 ||
+        (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source))
+        return false;
+    if (m_painter->hasClipping()) {
+        const QRegion clip = m_painter->clipRegion();
+        if (clip.rectCount() != 1 || !clip.boundingRect().contains(QRect(at, part.size())))
+            return false;
+    }
+    return CopyStretchedOnto(stretched, part, *static_cast<QImage*>(device), at);
 }
 
 QRectF CQtDC::visibleArea() const

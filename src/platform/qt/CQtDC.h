@@ -73,6 +73,7 @@ private:
     // caller stretches it then).
     bool drawStretchedCopy(const QTransform& bitmapToLogical, const QRect& sourceBox, const CDibView& bitmap,
                            QPainter::CompositionMode mode, bool raster);
+    bool copiesOntoImage(const QPoint& at, const QImage& stretched, const QRect& part);
     struct FontEntry {
         LOGFONT record;
         CDeviceFont font;

@@ -352,6 +352,28 @@ unsigned threadsFor(qint64 pixels)
     return static_cast<unsigned>(std::clamp<qint64>(pixels / kPixelsPerThread, 1, most));
 }
 
+// Runs `write(from, to)` over the rows [0, rows), in bands shared among the
+// kept threads; the calling thread writes the first band.
+template <typename Write> void inBands(int rows, qint64 pixels, const Write& write)
+{
+    const unsigned threads = threadsFor(pixels);
+    const int band = (rows + static_cast<int>(threads) - 1) / static_cast<int>(threads);
+    QSemaphore bandsDone;
+    int helped = 0;
+    for (int from = band; from < rows; from += band, ++helped)
+        stretchThreads().start([&write, &bandsDone, from, to = std::min(from + band, rows)] {
+            write(from, to);
+            bandsDone.release();
+        });
+    write(0, std::min(band, rows));
+    bandsDone.acquire(helped);
+}
+
+bool opaque32(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
 } // namespace
 
 bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& image, const QImage* converted)
@@ -362,17 +384,25 @@ bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& i
         image.height() < part.height())
         return false;
     const LineStretcher stretcher(bitmap, stretch, image, converted);
-    const unsigned threads = threadsFor(static_cast<qint64>(part.width()) * part.height());
-    const int band = (part.height() + static_cast<int>(threads) - 1) / static_cast<int>(threads);
-    QSemaphore bandsDone;
-    int helped = 0;
-    for (int from = band; from < part.height(); from += band, ++helped)
-        stretchThreads().start([&stretcher, &bandsDone, from, to = std::min(from + band, part.height())] {
-            stretcher.Write(from, to);
-            bandsDone.release();
-        });
-    stretcher.Write(0, std::min(band, part.height()));
-    bandsDone.acquire(helped);
+    inBands(part.height(), static_cast<qint64>(part.width()) * part.height(),
+            [&stretcher](int from, int to) { stretcher.Write(from, to); });
+    return true;
+}
+
+bool CopyStretchedOnto(const QImage& stretched, const QRect& part, QImage& device, const QPoint& at)
+{
+    // Writing into an image another copy shares would detach it from the painter.
+    if (part.isEmpty() || stretched.format() != QImage::Format_RGB32 || !opaque32(device.format()) || !device.isDetached() ||
+        !stretched.rect().contains(part) || !device.rect().contains(QRect(at, part.size())))
+        return false;
+    const auto rowBytes = static_cast<size_t>(part.width()) * sizeof(QRgb);
+    const uchar* source = stretched.constScanLine(part.top()) + part.left() * sizeof(QRgb);
+    uchar* target = device.scanLine(at.y()) + at.x() * sizeof(QRgb);
+    const qsizetype sourceStride = stretched.bytesPerLine(), targetStride = device.bytesPerLine();
+    inBands(part.height(), static_cast<qint64>(part.width()) * part.height(), [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            std::memcpy(target + y * targetStride, source + y * sourceStride, rowBytes);
+    });
     return true;
 }
 

@@ -56,3 +56,10 @@ struct DibStretch {
 // converting the bitmap's.
 bool StretchDibInto(const CDibView& bitmap, const DibStretch& stretch, QImage& image,
                     const QImage* converted = nullptr);
+
+// Copies the part of a stretched picture onto an image device at `at`, its
+// rows shared among the stretch's threads: the copy of a window-sized part
+// takes as long as the stretch itself on one thread. False, copying nothing,
+// unless the picture's copy is an RGB32 image, the device an opaque 32-bit
+// one not shared with another copy, and the part fits on it.
+bool CopyStretchedOnto(const QImage& stretched, const QRect& part, QImage& device, const QPoint& at);
