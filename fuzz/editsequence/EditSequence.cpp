@@ -755,13 +755,25 @@ std::vector<PlanPromises::Stretch> EditSequence::placesLeftWithoutWalls(Kind kin
 }
 
 // Besides those, a room the step moved, copied or mirrored is open where it
-// was open before, at its new place.
+// was open before, at its new place: the open stretches within the box of
+// what the step took go where it put them.
 void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before) const
 {
     std::vector<PlanPromises::Stretch>& known = before.uncoveredRoomEdges;
     const std::vector<PlanPromises::Stretch> left = placesLeftWithoutWalls(kind);
-    const std::vector<PlanPromises::Stretch> carried =
-        m_placement ? PlanPromises::Carried(known, m_placement) : std::vector<PlanPromises::Stretch>{};
+    std::vector<PlanPromises::Stretch> taken;
+    if (m_placement) {
+        const CVector2F low = m_session.ExtentsAtCommand().first;
+        const CVector2F high = m_session.ExtentsAtCommand().second;
+        const auto inBox = [&low, &high](const CVector2F& point) {
+            return point.x > low.x - 1.0 && point.x < high.x + 1.0 && point.y > low.y - 1.0 &&
+                   point.y < high.y + 1.0;
+        };
+        for (const PlanPromises::Stretch& stretch : known)
+            if (inBox(stretch.from) && inBox(stretch.to))
+                taken.push_back(stretch);
+    }
+    const std::vector<PlanPromises::Stretch> carried = PlanPromises::Carried(taken, m_placement);
     known.insert(known.end(), left.begin(), left.end());
     known.insert(known.end(), carried.begin(), carried.end());
 }
