@@ -13,6 +13,7 @@
 #include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CWallEx.h"
+#include "ElementPlacement.h"
 #include "PlanPromises.h"
 #include "PlanWorkbench.h"
 
@@ -25,6 +26,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 
@@ -36,7 +38,12 @@ constexpr int kDeleteCommand = 32809;
 constexpr int kCopyCommand = 57634;
 constexpr int kUndoCommand = 57643;
 constexpr int kRedoCommand = 57644;
-constexpr int kMirrorCommands[] = {33153, 33154, 33157, 33158};
+constexpr int kMirrorCopyHorizontal = 33153;
+constexpr int kMirrorCopyVertical = 33154;
+constexpr int kMirrorMoveHorizontal = 33157;
+constexpr int kMirrorMoveVertical = 33158;
+constexpr int kMirrorCommands[] = {kMirrorCopyHorizontal, kMirrorCopyVertical, kMirrorMoveHorizontal,
+                                   kMirrorMoveVertical};
 
 constexpr int kTwoPaneWindow = 0x9706;
 constexpr int kHingedDoor = 0x9500;
@@ -137,6 +144,15 @@ std::string readFile(const std::filesystem::path& path)
     return bytes;
 }
 
+// Where a move or a paste by `delta`, turned by quarter turns about
+// `centre` (the middle of what it placed, at its new place), puts a point.
+std::function<CVector2F(const CVector2F&)> turnedAfterMove(CVector2F delta, CVector2F centre, int turns)
+{
+    return [delta, centre, turns](const CVector2F& point) {
+        return (point + delta).RotateAbout(centre, turns * std::numbers::pi / 2.0);
+    };
+}
+
 } // namespace
 
 EditSequence::EditSequence(PlanWorkbench& workbench, const std::uint8_t* data, std::size_t size)
@@ -187,7 +203,8 @@ void EditSequence::playChecked(Kind kind, const std::function<void(Kind)>& play)
 {
     // Only steps change the plan: what the last one left is where this one starts.
     const Snapshot before = m_lastSnapshot ? std::move(*m_lastSnapshot) : snapshot();
-    const Faults faultsBefore = m_lastFaults ? std::move(*m_lastFaults) : faults();
+    Faults faultsBefore = m_lastFaults ? std::move(*m_lastFaults) : faults();
+    m_placement = nullptr;
     play(kind);
     m_session.TakeMessages();
     // To follow a finding step by step.
@@ -195,6 +212,8 @@ void EditSequence::playChecked(Kind kind, const std::function<void(Kind)>& play)
         std::fprintf(stderr, "%s\n%s", m_log.empty() ? "" : m_log.back().c_str(), describeStory().c_str());
     m_lastFaults = faults();
     m_lastSnapshot = snapshot();
+    if (m_lastSnapshot->undoSteps == before.undoSteps + 1)
+        addEdgesTheStepMayOpen(kind, faultsBefore);
     checkHistory(kind, before, *m_lastSnapshot);
     checkPlan(kind, faultsBefore, *m_lastFaults);
     checkFittingsKept(kind, faultsBefore);
@@ -418,6 +437,8 @@ void EditSequence::moveSelection()
     log("move from " + pointText(base) + " to " + pointText(target) + " turned " +
         std::to_string(turns * 90));
     m_session.Move(base, target, turns);
+    const auto& [low, high] = m_session.ExtentsAtCommand();
+    m_placement = turnedAfterMove(target - base, (low + high) / 2.0 + target - base, turns);
 }
 
 void EditSequence::rotate()
@@ -531,8 +552,12 @@ void EditSequence::copyAndPaste()
     const CVector2F at = gridPoint(25);
     const int turns = next() % 4;
     log("copy, paste at " + pointText(at) + " turned " + std::to_string(turns * 90));
-    if (m_session.Command(kCopyCommand))
-        m_session.Paste(at, turns);
+    if (!m_session.Command(kCopyCommand))
+        return;
+    m_session.Paste(at, turns);
+    const auto& [low, high] = m_session.ExtentsAtCommand();
+    const CVector2F delta = at - m_session.PasteBase();
+    m_placement = turnedAfterMove(delta, (low + high) / 2.0 + delta, turns);
 }
 
 void EditSequence::mirror()
@@ -541,6 +566,12 @@ void EditSequence::mirror()
     const int command = kMirrorCommands[next() % std::size(kMirrorCommands)];
     const CVector2F axis = gridPoint(25);
     log("mirror " + std::to_string(command) + " about " + pointText(axis));
+    m_mirrorCommand = command;
+    const bool aboutVertical = command == kMirrorCopyVertical || command == kMirrorMoveVertical;
+    m_placement = [axis, aboutVertical](const CVector2F& point) {
+        return aboutVertical ? CVector2F(2.0 * axis.x - point.x, point.y)
+                             : CVector2F(point.x, 2.0 * axis.y - point.y);
+    };
     m_session.Mirror(command, axis);
 }
 
@@ -700,6 +731,51 @@ void EditSequence::checkFittingsKept(Kind kind, const Faults& before)
             kept.push_back(fitting);
     expectNone(PlanPromises::FittingsLost(kept, m_session.Alive(kTypeFitting), m_session.AliveWalls()),
                "fittings erased");
+}
+
+// A mirror move leaves nothing behind, and a move of walls without their
+// rooms none of them; a move leaves a wall it took only as the outer wall of
+// the one room staying beside it, none between two: the rooms along the
+// walls taken and not left stand open where those walls stood.
+std::vector<PlanPromises::Stretch> EditSequence::placesLeftWithoutWalls(Kind kind) const
+{
+    const bool mirrorMove = kind == Kind::Mirror && (m_mirrorCommand == kMirrorMoveHorizontal ||
+                                                     m_mirrorCommand == kMirrorMoveVertical);
+    const bool wallsAlone =
+        kind == Kind::Move && ElementPlacement::TakesWallsAlone(m_session.ClassificationAtCommand());
+    if (!mirrorMove && kind != Kind::Move)
+        return {};
+    std::vector<CWallEx*> taken;
+    for (CArchiBase* element : m_session.SelectionAtCommand()) {
+        auto* wall = dynamic_cast<CWallEx*>(element);
+        if (wall && wall->IsErased() && (mirrorMove || wallsAlone || (wall->GetRoom1() && wall->GetRoom2())))
+            taken.push_back(wall);
+    }
+    return PlanPromises::WallPlaces(taken);
+}
+
+// Besides those, a room the step moved, copied or mirrored is open where it
+// was open before, at its new place: the open stretches within the box of
+// what the step took go where it put them.
+void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before) const
+{
+    std::vector<PlanPromises::Stretch>& known = before.uncoveredRoomEdges;
+    const std::vector<PlanPromises::Stretch> left = placesLeftWithoutWalls(kind);
+    std::vector<PlanPromises::Stretch> taken;
+    if (m_placement) {
+        const CVector2F low = m_session.ExtentsAtCommand().first;
+        const CVector2F high = m_session.ExtentsAtCommand().second;
+        const auto inBox = [&low, &high](const CVector2F& point) {
+            return point.x > low.x - 1.0 && point.x < high.x + 1.0 && point.y > low.y - 1.0 &&
+                   point.y < high.y + 1.0;
+        };
+        for (const PlanPromises::Stretch& stretch : known)
+            if (inBox(stretch.from) && inBox(stretch.to))
+                taken.push_back(stretch);
+    }
+    const std::vector<PlanPromises::Stretch> carried = PlanPromises::Carried(taken, m_placement);
+    known.insert(known.end(), left.begin(), left.end());
+    known.insert(known.end(), carried.begin(), carried.end());
 }
 
 EditSequence::Faults EditSequence::faults()

@@ -122,6 +122,8 @@ private:
     void rotate();
     void renameRoom();
     void checkFittingsKept(Kind kind, const Faults& before);
+    std::vector<PlanPromises::Stretch> placesLeftWithoutWalls(Kind kind) const;
+    void addEdgesTheStepMayOpen(Kind kind, Faults& before) const;
     static bool heldBackChecks();
 
     void checkHistory(Kind kind, const Snapshot& before, const Snapshot& after);
@@ -161,6 +163,10 @@ private:
     // What the last text step typed and where it clicked.
     std::string m_typedText;
     CVector2F m_textAt;
+    // The command of the last mirror step.
+    int m_mirrorCommand = 0;
+    // Where the step, a move, a paste or a mirror, put a point of what it took.
+    std::function<CVector2F(const CVector2F&)> m_placement;
     // While a step that turns the whole plan is checked: faults are counted.
     bool m_countOnly = false;
 };

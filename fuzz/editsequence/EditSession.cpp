@@ -2,6 +2,7 @@
 
 #include "CActProcManager.h"
 #include "CArchiSet.h"
+#include "CClipBuffer.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
 #include "CPlan.h"
@@ -379,6 +380,8 @@ void EditSession::Paste(CVector2F at, int turns)
     move(at);
     for (int turn = 0; turn < turns; ++turn)
         key(kSpaceBar);
+    // The tool holds the copies as its selection until the click.
+    noteExtents();
     click(at);
 }
 
@@ -482,6 +485,19 @@ void EditSession::noteSelection()
     for (auto position = selection.GetHeadPosition(); position;)
         if (CArchiBase* element = selection.GetNext(position))
             m_selectionAtCommand.push_back(element);
+    m_classificationAtCommand = selection.Classify();
+    noteExtents();
+}
+
+void EditSession::noteExtents()
+{
+    CArchiSet& selection = *m_document->GetToolManager()->GetSelection();
+    selection.GetExtents(m_extentsAtCommand.first, m_extentsAtCommand.second);
+}
+
+CVector2F EditSession::PasteBase() const
+{
+    return GetPlotApp()->GetClipBuffer().m_ptBase;
 }
 
 std::vector<std::string> EditSession::TakeMessages()

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CArchiBase;
@@ -85,6 +86,13 @@ public:
     void PlaceText(const std::string& text, CVector2F at);
     // The selection as the last command that works on it found it.
     const std::vector<CArchiBase*>& SelectionAtCommand() const { return m_selectionAtCommand; }
+    // Its classification (CArchiSet::Classify).
+    int ClassificationAtCommand() const { return m_classificationAtCommand; }
+    // The corners of the box of what the last move or paste placed, as the
+    // tool found it.
+    const std::pair<CVector2F, CVector2F>& ExtentsAtCommand() const { return m_extentsAtCommand; }
+    // The point of the copies that the last paste put on the click.
+    CVector2F PasteBase() const;
 
     // The messages shown since the last call.
     std::vector<std::string> TakeMessages();
@@ -179,6 +187,7 @@ private:
 
     void selectOnly(CArchiBase* element);
     void noteSelection();
+    void noteExtents();
     void click(CVector2F at, unsigned flags = 0);
     void move(CVector2F at);
     void key(unsigned code);
@@ -192,4 +201,6 @@ private:
     Services m_services;
     size_t m_messagesSeen = 0;
     std::vector<CArchiBase*> m_selectionAtCommand;
+    int m_classificationAtCommand = 0;
+    std::pair<CVector2F, CVector2F> m_extentsAtCommand;
 };

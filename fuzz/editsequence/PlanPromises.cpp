@@ -561,6 +561,24 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
     return open;
 }
 
+std::vector<PlanPromises::Stretch> PlanPromises::WallPlaces(const std::vector<CWallEx*>& walls)
+{
+    std::vector<Stretch> places;
+    for (const auto& [start, end] : segmentsOf(walls))
+        places.push_back({start, end});
+    return places;
+}
+
+std::vector<PlanPromises::Stretch>
+PlanPromises::Carried(const std::vector<Stretch>& stretches,
+                      const std::function<CVector2F(const CVector2F&)>& place)
+{
+    std::vector<Stretch> carried;
+    for (const Stretch& stretch : stretches)
+        carried.push_back({place(stretch.from), place(stretch.to)});
+    return carried;
+}
+
 std::vector<std::string> PlanPromises::StretchesNotIn(const std::vector<Stretch>& stretches,
                                                       const std::vector<Stretch>& before)
 {

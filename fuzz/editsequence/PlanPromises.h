@@ -2,6 +2,7 @@
 
 #include "CVector2F.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ struct Stretch {
 // or a plot, which get no walls.
 std::vector<Stretch> UncoveredRoomEdges(const std::vector<CRoomEx*>& rooms,
                                         const std::vector<CWallEx*>& walls);
+// Where the walls run, centre line by centre line: a step that takes walls
+// and leaves none in their place opens the rooms along these.
+std::vector<Stretch> WallPlaces(const std::vector<CWallEx*>& walls);
+// The stretches where a step that moved, copied or mirrored them put them
+// (`place` gives a point's new place).
+std::vector<Stretch> Carried(const std::vector<Stretch>& stretches,
+                             const std::function<CVector2F(const CVector2F&)>& place);
 // The parts of the stretches that none of `before` lies along, a line each.
 std::vector<std::string> StretchesNotIn(const std::vector<Stretch>& stretches,
                                         const std::vector<Stretch>& before);

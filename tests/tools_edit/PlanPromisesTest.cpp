@@ -118,6 +118,49 @@ std::vector<std::string> WindowLost(EditBench& bench, bool wallsStay)
     return PlanPromises::FittingsLost(before, bench.Alive(kTypeFitting), WallsOf(bench));
 }
 
+// The lower wall of a room with walls all round taken by a step that leaves
+// no wall in its place (and the left wall lost besides, or not): the room's
+// edges left open but where the lower wall stood.
+std::vector<std::string> OpenBesidesWhereWallsStood(EditBench& bench, bool leftWallLost)
+{
+    RoomWithWalls(bench, 0, 0, 3640, 2730);
+    std::vector<CWallEx*> taken;
+    for (CWallEx* wall : WallsOf(bench)) {
+        CVector2F start, end;
+        wall->GetEndPoints(start, end);
+        const bool lower = start.y == 0 && end.y == 0;
+        if (lower)
+            taken.push_back(wall);
+        if (lower || (leftWallLost && start.x == 0 && end.x == 0))
+            wall->SetErased(true);
+    }
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        PlanPromises::WallPlaces(taken));
+}
+
+// A room open along its left edge and its copy 5460 mm to the right, open
+// there too (and along its right edge besides, or not): the copy's edges
+// left open but where the copy carried its source's open edge.
+std::vector<std::string> CopyOpenBesidesWhereItsSourceWas(EditBench& bench, bool rightEdgeOpen)
+{
+    const auto openOnTheLeft = [&](double x0, bool rightOpen) {
+        bench.AddRoomWithFloorAndCeiling("和室", x0, 0, x0 + 3640, 2730, 0);
+        bench.AddWall(CVector2F(x0, 0.0), CVector2F(x0 + 3640, 0.0));
+        bench.AddWall(CVector2F(x0 + 3640, 2730.0), CVector2F(x0, 2730.0));
+        if (!rightOpen)
+            bench.AddWall(CVector2F(x0 + 3640, 0.0), CVector2F(x0 + 3640, 2730.0));
+    };
+    openOnTheLeft(0, false);
+    std::vector<PlanPromises::Stretch> known =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench));
+    const auto carried =
+        PlanPromises::Carried(known, [](const CVector2F& point) { return point + CVector2F(5460, 0); });
+    known.insert(known.end(), carried.begin(), carried.end());
+    openOnTheLeft(5460, rightEdgeOpen);
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        known);
+}
+
 } // namespace
 
 // Each check of the edit-sequence target finds the fault it is for in a plan
@@ -168,6 +211,14 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
              return UncoveredEdges(bench);
          },
          false},
+        {"a room open only where a step took its wall and left none (a move of walls alone, a mirror move)",
+         [](EditBench& bench) { return OpenBesidesWhereWallsStood(bench, false); }, false},
+        {"a room open where a step took its wall and along another edge too",
+         [](EditBench& bench) { return OpenBesidesWhereWallsStood(bench, true); }, true},
+        {"a copy of a room open along an edge, open along the same edge",
+         [](EditBench& bench) { return CopyOpenBesidesWhereItsSourceWas(bench, false); }, false},
+        {"a copy of a room open along an edge, open along another edge too",
+         [](EditBench& bench) { return CopyOpenBesidesWhereItsSourceWas(bench, true); }, true},
         {"a window gone though its walls stay", [](EditBench& bench) { return WindowLost(bench, true); },
          true},
         {"a window gone with its wall", [](EditBench& bench) { return WindowLost(bench, false); }, false},

@@ -170,10 +170,15 @@ void ElementPlacement::LeaveOuterWall(CWallEx& wall)
     m_history.Record(outer, CObjectEntry::kCreated);
 }
 
+bool ElementPlacement::TakesWallsAlone(int classification)
+{
+    return classification == CArchiSet::kOneWall || classification == CArchiSet::kWalls ||
+           classification == CArchiSet::kWallsWithFittings || classification == CArchiSet::kWallsWithText;
+}
+
 void ElementPlacement::LeaveOuterWalls(const std::vector<CArchiBase*>& elements, int classification)
 {
-    if (classification == CArchiSet::kOneWall || classification == CArchiSet::kWalls ||
-        classification == CArchiSet::kWallsWithFittings || classification == CArchiSet::kWallsWithText)
+    if (TakesWallsAlone(classification))
         return;
     for (CArchiBase* element : elements)
         if (auto* wall = dynamic_cast<CWallEx*>(element))

@@ -40,6 +40,9 @@ public:
     // LeaveOuterWall for every wall of hidden `elements`, unless the selection
     // (its `classification`, CArchiSet::Classify) holds walls without rooms.
     void LeaveOuterWalls(const std::vector<CArchiBase*>& elements, int classification);
+    // Whether a selection so classified holds walls without rooms: a move
+    // leaves none of them behind.
+    static bool TakesWallsAlone(int classification);
     // `straighten` drops the outline's collinear middle points first.
     CArchiBase* PlaceRoom(CArchiBase& room, bool straighten);
     // `rederiveKind` makes the wall's kind follow its new rooms.
