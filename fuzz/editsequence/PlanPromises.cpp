@@ -363,6 +363,17 @@ bool onAWall(const CVector2F& point, const std::vector<std::pair<CVector2F, CVec
     });
 }
 
+// Whether a wall has the two ends of the stretch as its own, as near as
+// reading a drawing tells ends apart: a second wall on the stretch would be
+// taken for the same wall, and reading drops both.
+bool wallWithEndsOf(const PlanPromises::Stretch& stretch,
+                    const std::vector<std::pair<CVector2F, CVector2F>>& axes)
+{
+    return std::any_of(axes.begin(), axes.end(), [&](const std::pair<CVector2F, CVector2F>& axis) {
+        return WallEndIndex::SameEnds(stretch.from, stretch.to, axis.first, axis.second);
+    });
+}
+
 // The room types the room tool leaves without walls between them.
 bool openToEachOther(const std::string& a, const std::string& b)
 {
@@ -569,6 +580,10 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
                 // lies a few millimetres off a neighbour's, the walls meeting
                 // at both ends of the stretch close it.
                 if (to - from < CWallEx::kShortestWall && onAWall(gap.from, axes) && onAWall(gap.to, axes))
+                    continue;
+                // Where a room's edge runs a few millimetres beside a wall
+                // from end to end, that wall is the edge's.
+                if (wallWithEndsOf(gap, axes))
                     continue;
                 open.push_back(gap);
             }

@@ -178,6 +178,20 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
                                                    {{5, 0}, {3640, 0}, {3640, 2730}, {0, 2730}, {0, 5}});
          },
          true},
+        {"a room edge 5 mm beside a wall from end to end",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+                 {{-5, 2730}, {-5, 0}, {3640, 0}, {3640, 2730}, {-5, 2730}});
+         },
+         false},
+        {"a room edge 15 mm beside a wall from end to end",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+                 {{-15, 2730}, {-15, 0}, {3640, 0}, {3640, 2730}, {-15, 2730}});
+         },
+         true},
         {"an entrance open to a corridor, as the room tool leaves them",
          [](EditBench& bench) {
              CRoomEx* entrance = RoomAsIs(bench, 0, 0, 1820, 1820);
