@@ -355,11 +355,12 @@ std::vector<std::pair<double, double>> edgesAlong(const CVector2F& first, const 
     return segmentsAlong(first, second, edges, kOnLine);
 }
 
-// Whether the point lies on one of the wall axes.
-bool onAWall(const CVector2F& point, const std::vector<std::pair<CVector2F, CVector2F>>& axes)
+// Whether the point lies nearer one of the wall axes than the shortest wall
+// a drawing keeps.
+bool besideAWall(const CVector2F& point, const std::vector<std::pair<CVector2F, CVector2F>>& axes)
 {
     return std::any_of(axes.begin(), axes.end(), [&](const std::pair<CVector2F, CVector2F>& axis) {
-        return DistanceToSegment(point, axis.first, axis.second) <= kOnLine;
+        return DistanceToSegment(point, axis.first, axis.second) < CWallEx::kShortestWall;
     });
 }
 
@@ -577,9 +578,10 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
             for (const auto& [from, to] : gaps(covered, length, kOnLine)) {
                 const Stretch gap{a + along * from, a + along * to};
                 // No wall a drawing keeps is that short: where a room's corner
-                // lies a few millimetres off a neighbour's, the walls meeting
-                // at both ends of the stretch close it.
-                if (to - from < CWallEx::kShortestWall && onAWall(gap.from, axes) && onAWall(gap.to, axes))
+                // lies a few millimetres off a neighbour's, the walls beside
+                // both ends of the stretch close it.
+                if (to - from < CWallEx::kShortestWall && besideAWall(gap.from, axes) &&
+                    besideAWall(gap.to, axes))
                     continue;
                 // Where a room's edge runs a few millimetres beside a wall
                 // from end to end, that wall is the edge's.

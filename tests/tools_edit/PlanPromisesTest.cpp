@@ -172,10 +172,21 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
                  {{3640, 1365}, {3640, 2730}, {0, 2730}, {0, 0}, {3645, 0}, {3645, 1365}});
          },
          false},
-        {"a corner whose two walls stop 5 mm short of it",
+        {"a corner whose two walls stop 5 mm short of it (walls skip stretches shorter than a wall)",
          [](EditBench& bench) {
              return UncoveredEdgesWithWallsThrough(bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
                                                    {{5, 0}, {3640, 0}, {3640, 2730}, {0, 2730}, {0, 5}});
+         },
+         false},
+        {"a corner whose two walls stop 15 mm short of it",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+                                                   {{15, 0}, {3640, 0}, {3640, 2730}, {0, 2730}, {0, 15}});
+         },
+         true},
+        {"a room 5 mm wide with no wall near it",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(bench, {{0, 0}, {5, 0}, {5, 5}, {0, 5}}, {});
          },
          true},
         {"a room edge 5 mm beside a wall from end to end",
