@@ -7,6 +7,7 @@
 #include "CRoomEx.h"
 #include "CWallEx.h"
 #include "FittingsLeftOnNoWall.h"
+#include "GeometryFunctions.h"
 #include "WallEndIndex.h"
 
 #include <algorithm>
@@ -354,6 +355,26 @@ std::vector<std::pair<double, double>> edgesAlong(const CVector2F& first, const 
     return segmentsAlong(first, second, edges, kOnLine);
 }
 
+// Whether the point lies nearer one of the wall axes than the shortest wall
+// a drawing keeps.
+bool besideAWall(const CVector2F& point, const std::vector<std::pair<CVector2F, CVector2F>>& axes)
+{
+    return std::any_of(axes.begin(), axes.end(), [&](const std::pair<CVector2F, CVector2F>& axis) {
+        return DistanceToSegment(point, axis.first, axis.second) < CWallEx::kShortestWall;
+    });
+}
+
+// Whether a wall has the two ends of the stretch as its own, as near as
+// reading a drawing tells ends apart: a second wall on the stretch would be
+// taken for the same wall, and reading drops both.
+bool wallWithEndsOf(const PlanPromises::Stretch& stretch,
+                    const std::vector<std::pair<CVector2F, CVector2F>>& axes)
+{
+    return std::any_of(axes.begin(), axes.end(), [&](const std::pair<CVector2F, CVector2F>& axis) {
+        return WallEndIndex::SameEnds(stretch.from, stretch.to, axis.first, axis.second);
+    });
+}
+
 // The room types the room tool leaves without walls between them.
 bool openToEachOther(const std::string& a, const std::string& b)
 {
@@ -554,8 +575,20 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
                     covered.insert(covered.end(), shared.begin(), shared.end());
                 }
             const CVector2F along = (b - a) / length;
-            for (const auto& [from, to] : gaps(covered, length, kOnLine))
-                open.push_back({a + along * from, a + along * to});
+            for (const auto& [from, to] : gaps(covered, length, kOnLine)) {
+                const Stretch gap{a + along * from, a + along * to};
+                // No wall a drawing keeps is that short: where a room's corner
+                // lies a few millimetres off a neighbour's, the walls beside
+                // both ends of the stretch close it.
+                if (to - from < CWallEx::kShortestWall && besideAWall(gap.from, axes) &&
+                    besideAWall(gap.to, axes))
+                    continue;
+                // Where a room's edge runs a few millimetres beside a wall
+                // from end to end, that wall is the edge's.
+                if (wallWithEndsOf(gap, axes))
+                    continue;
+                open.push_back(gap);
+            }
         }
     }
     return open;

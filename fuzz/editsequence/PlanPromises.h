@@ -42,8 +42,10 @@ struct Stretch {
 };
 // Every edge of every room runs along walls from end to end, but where the
 // room tool leaves rooms open to each other (an entrance and a corridor, a
-// corridor and stairs, a bay window and the room it opens) and along a porch
-// or a plot, which get no walls.
+// corridor and stairs, a bay window and the room it opens), along a porch
+// or a plot, which get no walls, on a stretch shorter than any wall a drawing
+// keeps with walls beside both its ends, and where a wall a few millimetres
+// beside the stretch has its two ends as its own.
 std::vector<Stretch> UncoveredRoomEdges(const std::vector<CRoomEx*>& rooms,
                                         const std::vector<CWallEx*>& walls);
 // Where the walls run, centre line by centre line: a step that takes walls

@@ -256,6 +256,28 @@ TEST_F(RoomToolTest, EntranceAgainstCorridorLeavesNoWallBetween)
     EXPECT_EQ(AliveWalls().size(), 6u);
 }
 
+// A corridor drawn over an entrance that lies inside a larger room opens onto
+// the entrance, not onto the larger room: the wall the three share stays.
+// Beside the larger room, the wall between corridor and entrance goes.
+TEST_F(RoomToolTest, ACorridorKeepsTheWallToARoomAnEntranceLiesInside)
+{
+    struct Case {
+        CVector2F roomCorner;
+        bool wallStays;
+    };
+    for (const Case& c : {Case{{3640, 2730}, true}, Case{{-3640, 2730}, false}}) {
+        SCOPED_TRACE(c.wallStays);
+        DrawRoom("洋室", {0, 0}, c.roomCorner);
+        DrawRoom("玄関", {910, 910}, {1820, 1820});
+        DrawRoom("廊下", {0, 0}, {1365, 1365});
+        EXPECT_EQ(WallBetween({1365, 910}, {1365, 1365}) != nullptr, c.wallStays);
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+        for (CRoomEx* room : AliveRooms())
+            room->SetErased(true);
+    }
+}
+
 TEST_F(RoomToolTest, ABayWindowOpensOntoTheRoomItIsDrawnAgainst)
 {
     struct Case {

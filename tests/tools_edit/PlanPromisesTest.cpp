@@ -54,12 +54,11 @@ CWallEx* WallAsIs(EditBench& bench, CVector2F start, CVector2F end)
     return AddAsIs(bench, std::move(wall));
 }
 
-CRoomEx* RoomAsIs(EditBench& bench, double x0, double y0, double x1, double y1)
+CRoomEx* RoomAsIs(EditBench& bench, const std::vector<CVector2F>& corners)
 {
     auto room = std::make_unique<CRoomEx>();
     room->GetRoomData().Name = "洋室";
-    for (const CVector2F& corner :
-         {CVector2F(x0, y0), CVector2F(x1, y0), CVector2F(x1, y1), CVector2F(x0, y1)})
+    for (const CVector2F& corner : corners)
         room->AddPoint(std::make_unique<CVector2F>(corner));
     room->GetOutline()->RecomputeCorners();
     CRoomEx* raw = AddAsIs(bench, std::move(room));
@@ -67,6 +66,11 @@ CRoomEx* RoomAsIs(EditBench& bench, double x0, double y0, double x1, double y1)
     raw->AddChild(std::make_unique<CCeiling>())->SetStory(bench.Story());
     raw->PropagateToChildren();
     return raw;
+}
+
+CRoomEx* RoomAsIs(EditBench& bench, double x0, double y0, double x1, double y1)
+{
+    return RoomAsIs(bench, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
 CRoomEx* RoomWithWalls(EditBench& bench, double x0, double y0, double x1, double y1)
@@ -86,6 +90,16 @@ struct Case {
 std::vector<std::string> UncoveredEdges(EditBench& bench)
 {
     return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)), {});
+}
+
+// A room and walls along the points, each to the next.
+std::vector<std::string> UncoveredEdgesWithWallsThrough(EditBench& bench, const std::vector<CVector2F>& room,
+                                                        const std::vector<CVector2F>& walls)
+{
+    RoomAsIs(bench, room);
+    for (size_t i = 0; i + 1 < walls.size(); ++i)
+        WallAsIs(bench, walls[i], walls[i + 1]);
+    return UncoveredEdges(bench);
 }
 
 std::vector<std::string> PartlyOnWalls(EditBench& bench)
@@ -192,6 +206,44 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
              bench.AddWall({3640, 2730}, {0, 2730});
              bench.AddWall({0, 0}, {0, 1820});
              return UncoveredEdges(bench);
+         },
+         true},
+        {"a corner 5 mm off its neighbour's: the walls meeting at both ends of the 5 mm edge close it",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3645, 0}, {3645, 1365}, {3640, 1365}, {3640, 2730}, {0, 2730}},
+                 {{3640, 1365}, {3640, 2730}, {0, 2730}, {0, 0}, {3645, 0}, {3645, 1365}});
+         },
+         false},
+        {"a corner whose two walls stop 5 mm short of it (walls skip stretches shorter than a wall)",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+                                                   {{5, 0}, {3640, 0}, {3640, 2730}, {0, 2730}, {0, 5}});
+         },
+         false},
+        {"a corner whose two walls stop 15 mm short of it",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+                                                   {{15, 0}, {3640, 0}, {3640, 2730}, {0, 2730}, {0, 15}});
+         },
+         true},
+        {"a room 5 mm wide with no wall near it",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(bench, {{0, 0}, {5, 0}, {5, 5}, {0, 5}}, {});
+         },
+         true},
+        {"a room edge 5 mm beside a wall from end to end",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+                 {{-5, 2730}, {-5, 0}, {3640, 0}, {3640, 2730}, {-5, 2730}});
+         },
+         false},
+        {"a room edge 15 mm beside a wall from end to end",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+                 {{-15, 2730}, {-15, 0}, {3640, 0}, {3640, 2730}, {-15, 2730}});
          },
          true},
         {"an entrance open to a corridor, as the room tool leaves them",

@@ -433,29 +433,40 @@ void CRoomWallBuilder::CollectWallsBetween(CArchiBase* room, CArchiBase* other,
                                            std::vector<CWallEx*>& walls) const
 {
     for (CArchiBase* wall : aliveNear(kTypeWall, *room)) {
-        CArchiBase* first = nullptr;
-        CArchiBase* second = nullptr;
-        if (FindRoomsBesideWall(*wall, first, second) != 2)
+        // A third room along the wall, as a room the other one lies inside,
+        // is still closed off by it.
+        const std::vector<CArchiBase*> beside = roomsBesideWall(*wall, 3);
+        if (beside.size() != 2)
             continue;
-        if ((first == room && second == other) || (first == other && second == room))
+        if ((beside[0] == room && beside[1] == other) || (beside[0] == other && beside[1] == room))
             walls.push_back(static_cast<CWallEx*>(wall));
     }
 }
 
 int CRoomWallBuilder::FindRoomsBesideWall(CArchiBase& wall, CArchiBase*& first, CArchiBase*& second) const
 {
+    const std::vector<CArchiBase*> beside = roomsBesideWall(wall, 2);
+    if (!beside.empty())
+        first = beside[0];
+    if (beside.size() > 1)
+        second = beside[1];
+    return static_cast<int>(beside.size());
+}
+
+std::vector<CArchiBase*> CRoomWallBuilder::roomsBesideWall(CArchiBase& wall, size_t most) const
+{
+    std::vector<CArchiBase*> beside;
     CVector2F a, b;
     if (!GetFirstSegment(wall, a, b))
-        return 0;
-    int found = 0;
+        return beside;
     for (CArchiBase* room : aliveNear(kTypeRoom, wall)) {
         if (!OutlineHasEdgeCovering(*room, a, b))
             continue;
-        (found == 0 ? first : second) = room;
-        if (++found == 2)
+        beside.push_back(room);
+        if (beside.size() == most)
             break;
     }
-    return found;
+    return beside;
 }
 
 std::vector<CArchiBase*> CRoomWallBuilder::aliveNear(int type, CArchiBase& element) const

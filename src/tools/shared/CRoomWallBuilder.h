@@ -64,9 +64,11 @@ private:
     void finishNewWalls();
     void replaceRemembered(CWallEx* old, CWallEx* replacement);
     CWallEx* addToHouse(std::unique_ptr<CWallEx> wall);
-    // The alive elements of the type on stories of the builder's story number, in house order.
-    // The alive elements of a type on the story whose boxes lie near the element's.
+    // The alive elements of a type on the story whose boxes lie near the element's, in house order.
     std::vector<CArchiBase*> aliveNear(int type, CArchiBase& element) const;
+    // The rooms of the story with an edge covering the wall's first segment, in
+    // house order, no more than `most`.
+    std::vector<CArchiBase*> roomsBesideWall(CArchiBase& wall, size_t most) const;
     // Those of the walls that may lie on the edge from p to q: the ones near it.
     std::vector<CArchiBase*> wallsNearEdge(const CVector2F& p, const CVector2F& q) const;
 
