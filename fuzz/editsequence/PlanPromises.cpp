@@ -7,6 +7,7 @@
 #include "CRoomEx.h"
 #include "CWallEx.h"
 #include "FittingsLeftOnNoWall.h"
+#include "GeometryFunctions.h"
 #include "WallEndIndex.h"
 
 #include <algorithm>
@@ -602,9 +603,28 @@ std::vector<std::string> PlanPromises::FloorsOrCeilingsOffTheirRoom(const std::v
     return faults;
 }
 
-std::vector<std::string> PlanPromises::CrossingWalls(const std::vector<CWallEx*>& walls)
+namespace {
+
+// A room's edge cuts a wall crossing it, so walls crossing there meet at a
+// junction; elsewhere walls placed across each other stay whole.
+bool onARoomEdge(const CVector2F& point, const std::vector<Outline>& outlines)
+{
+    for (const Outline& outline : outlines)
+        for (size_t i = 0; i < outline.size(); ++i)
+            if (DistanceToSegment(point, outline[i], outline[(i + 1) % outline.size()]) < kOnLine)
+                return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> PlanPromises::CrossingWalls(const std::vector<CWallEx*>& walls,
+                                                     const std::vector<CRoomEx*>& rooms)
 {
     std::vector<std::string> faults;
+    std::vector<Outline> outlines;
+    for (CRoomEx* room : rooms)
+        outlines.push_back(room->GetOutline()->Values());
     // Centre lines that cross overlap along x.
     forPairsNearInX(axesOf(walls), kSame, [&](const WallAxis& one, const WallAxis& other) {
         const Axis& first = one.axis;
@@ -618,7 +638,7 @@ std::vector<std::string> PlanPromises::CrossingWalls(const std::vector<CWallEx*>
         const bool atAnEnd = std::any_of(std::begin(ends), std::end(ends), [&](const CVector2F& end) {
             return (end - crossing).Length() < kOnLine;
         });
-        if (!atAnEnd)
+        if (!atAnEnd && onARoomEdge(crossing, outlines))
             faults.push_back("two walls cross at " + at(crossing));
     });
     return faults;
