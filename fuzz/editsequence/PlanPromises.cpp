@@ -153,6 +153,8 @@ int childrenOfType(CRoomEx* room, int type)
 // Along a wall or a room's edge, closer than this to the line is on it, as
 // pasted and turned copies land a hair off their places.
 constexpr double kOnLine = 1.0;
+// How close to a wall the wall tool finds one to join an end to.
+constexpr double kJoinReach = 10.0;
 // A fitting lies on a wall within this of its centre line and of its ends, as
 // the fitting's own test of lying on a wall.
 constexpr double kFittingOnWall = 10.0;
@@ -635,8 +637,9 @@ std::vector<std::string> PlanPromises::CrossingWalls(const std::vector<CWallEx*>
         const double t = cross(second.start - first.start, second.along) / cross(first.along, second.along);
         const CVector2F crossing = first.start + first.along * t;
         const CVector2F ends[] = {first.start, first.end, second.start, second.end};
+        // The wall tool joins an end to a wall it finds this close.
         const bool atAnEnd = std::any_of(std::begin(ends), std::end(ends), [&](const CVector2F& end) {
-            return (end - crossing).Length() < kOnLine;
+            return (end - crossing).Length() < kJoinReach;
         });
         if (!atAnEnd && onARoomEdge(crossing, outlines))
             faults.push_back("two walls cross at " + at(crossing));

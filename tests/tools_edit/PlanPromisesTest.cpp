@@ -260,6 +260,14 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
              return PlanPromises::CrossingWalls(WallsOf(bench), RoomsOf(bench));
          },
          false},
+        {"a wall ending a few millimetres past another on a room's edge, joined to it",
+         [](EditBench& bench) {
+             RoomAsIs(bench, 0, 0, 3640, 1365);
+             WallAsIs(bench, {0, 1365}, {3640, 1365});
+             WallAsIs(bench, {1820, 1360}, {1820, 2730});
+             return PlanPromises::CrossingWalls(WallsOf(bench), RoomsOf(bench));
+         },
+         false},
         // Walls drawn, pasted or moved across each other stay whole; only a
         // room's edge cuts a wall crossing it.
         {"two walls drawn across each other in open space or inside a room",
