@@ -801,7 +801,7 @@ EditSequence::Faults EditSequence::faults()
     // Only the checks held back look at these.
     if (heldBackChecks()) {
         found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(rooms, walls);
-        found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls));
+        found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls, rooms));
         found.fittingsPartlyOnWalls = asSet(PlanPromises::FittingsPartlyOnWalls(fittings, walls));
         found.fittingsOnWalls = PlanPromises::FittingsWhollyOnWalls(fittings, walls);
     }

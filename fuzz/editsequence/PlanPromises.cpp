@@ -153,6 +153,8 @@ int childrenOfType(CRoomEx* room, int type)
 // Along a wall or a room's edge, closer than this to the line is on it, as
 // pasted and turned copies land a hair off their places.
 constexpr double kOnLine = 1.0;
+// How close to a wall the wall tool finds one to join an end to.
+constexpr double kJoinReach = 10.0;
 // A fitting lies on a wall within this of its centre line and of its ends, as
 // the fitting's own test of lying on a wall.
 constexpr double kFittingOnWall = 10.0;
@@ -653,9 +655,28 @@ std::vector<std::string> PlanPromises::FloorsOrCeilingsOffTheirRoom(const std::v
     return faults;
 }
 
-std::vector<std::string> PlanPromises::CrossingWalls(const std::vector<CWallEx*>& walls)
+namespace {
+
+// A room's edge cuts a wall crossing it, so walls crossing there meet at a
+// junction; elsewhere walls placed across each other stay whole.
+bool onARoomEdge(const CVector2F& point, const std::vector<Outline>& outlines)
+{
+    for (const Outline& outline : outlines)
+        for (size_t i = 0; i < outline.size(); ++i)
+            if (DistanceToSegment(point, outline[i], outline[(i + 1) % outline.size()]) < kOnLine)
+                return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> PlanPromises::CrossingWalls(const std::vector<CWallEx*>& walls,
+                                                     const std::vector<CRoomEx*>& rooms)
 {
     std::vector<std::string> faults;
+    std::vector<Outline> outlines;
+    for (CRoomEx* room : rooms)
+        outlines.push_back(room->GetOutline()->Values());
     // Centre lines that cross overlap along x.
     forPairsNearInX(axesOf(walls), kSame, [&](const WallAxis& one, const WallAxis& other) {
         const Axis& first = one.axis;
@@ -666,10 +687,11 @@ std::vector<std::string> PlanPromises::CrossingWalls(const std::vector<CWallEx*>
         const double t = cross(second.start - first.start, second.along) / cross(first.along, second.along);
         const CVector2F crossing = first.start + first.along * t;
         const CVector2F ends[] = {first.start, first.end, second.start, second.end};
+        // The wall tool joins an end to a wall it finds this close.
         const bool atAnEnd = std::any_of(std::begin(ends), std::end(ends), [&](const CVector2F& end) {
-            return (end - crossing).Length() < kOnLine;
+            return (end - crossing).Length() < kJoinReach;
         });
-        if (!atAnEnd)
+        if (!atAnEnd && onARoomEdge(crossing, outlines))
             faults.push_back("two walls cross at " + at(crossing));
     });
     return faults;

@@ -60,9 +60,11 @@ std::vector<std::string> StretchesNotIn(const std::vector<Stretch>& stretches,
                                         const std::vector<Stretch>& before);
 // A room's floor and ceiling have the room's outline.
 std::vector<std::string> FloorsOrCeilingsOffTheirRoom(const std::vector<CRoomEx*>& rooms);
-// Two walls meet only at a junction: where their centre lines cross, one of
-// them ends.
-std::vector<std::string> CrossingWalls(const std::vector<CWallEx*>& walls);
+// Two walls meet only at a junction where their centre lines cross on a
+// room's edge: there one of them ends. Walls drawn, pasted or moved across
+// each other elsewhere stay whole.
+std::vector<std::string> CrossingWalls(const std::vector<CWallEx*>& walls,
+                                       const std::vector<CRoomEx*>& rooms);
 
 // How a fitting's width lies on walls in line with it, joined end to end.
 enum class OnWalls { None, Partly, Wholly };

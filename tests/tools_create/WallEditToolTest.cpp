@@ -339,6 +339,40 @@ TEST_F(WallEditToolTest, AWallThickenedAtAThickSlantingWallsEndReachesNoFurtherT
     }
 }
 
+// A wall lying along the face of a thick wall, its ends reaching on inside
+// that wall's body, is left reaching into no wall when the thick wall gets
+// thinner: both its ends are drawn back to what still holds them. One lying
+// on the thinner wall's body too keeps its reach.
+TEST_F(WallEditToolTest, AWallAlongTheFaceOfAThinnedWallDrawsBackItsEnds)
+{
+    struct Case {
+        double y;
+        int reach;
+    };
+    for (const Case& c : {Case{2690, 0}, Case{2740, 40}}) {
+        SCOPED_TRACE(c.y);
+        DrawWall({0, 2780}, {3640, 2780});
+        m_wallDialogs.thickness = 180;
+        Select({WallBetween({0, 2780}, {3640, 2780})});
+        Start(kThickness);
+        DrawWall(CVector2F(910.0, c.y), CVector2F(2730.0, c.y));
+        CWallEx* along = WallBetween(CVector2F(910.0, c.y), CVector2F(2730.0, c.y));
+        ASSERT_NE(along, nullptr);
+        along->m_nStartExtension = along->m_nEndExtension = 40;
+        along->BuildShape();
+
+        m_wallDialogs.thickness = 100;
+        Select({WallBetween({0, 2780}, {3640, 2780})});
+        Start(kThickness);
+        along = WallBetween(CVector2F(910.0, c.y), CVector2F(2730.0, c.y));
+        ASSERT_NE(along, nullptr);
+        EXPECT_EQ(along->m_nStartExtension, c.reach);
+        EXPECT_EQ(along->m_nEndExtension, c.reach);
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+    }
+}
+
 // A wall in line with a thickened wall reaches along it, not across: a short
 // thickened wall must not leave it reaching past its far end into no wall.
 TEST_F(WallEditToolTest, AWallInLineWithAShortThickenedWallKeepsItsReach)

@@ -347,18 +347,40 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
              return PlanPromises::FloorsOrCeilingsOffTheirRoom(RoomsOf(bench));
          },
          false},
-        {"two walls crossing where neither ends",
+        {"two walls crossing on a room's edge where neither ends",
          [](EditBench& bench) {
+             RoomAsIs(bench, 0, 0, 3640, 1365);
              WallAsIs(bench, {0, 1365}, {3640, 1365});
              WallAsIs(bench, {1820, 0}, {1820, 2730});
-             return PlanPromises::CrossingWalls(WallsOf(bench));
+             return PlanPromises::CrossingWalls(WallsOf(bench), RoomsOf(bench));
          },
          true},
-        {"a wall ending on another",
+        {"a wall ending on another along a room's edge",
          [](EditBench& bench) {
+             RoomAsIs(bench, 0, 0, 3640, 1365);
              WallAsIs(bench, {0, 1365}, {3640, 1365});
              WallAsIs(bench, {1820, 0}, {1820, 1365});
-             return PlanPromises::CrossingWalls(WallsOf(bench));
+             return PlanPromises::CrossingWalls(WallsOf(bench), RoomsOf(bench));
+         },
+         false},
+        {"a wall ending a few millimetres past another on a room's edge, joined to it",
+         [](EditBench& bench) {
+             RoomAsIs(bench, 0, 0, 3640, 1365);
+             WallAsIs(bench, {0, 1365}, {3640, 1365});
+             WallAsIs(bench, {1820, 1360}, {1820, 2730});
+             return PlanPromises::CrossingWalls(WallsOf(bench), RoomsOf(bench));
+         },
+         false},
+        // Walls drawn, pasted or moved across each other stay whole; only a
+        // room's edge cuts a wall crossing it.
+        {"two walls drawn across each other in open space or inside a room",
+         [](EditBench& bench) {
+             RoomAsIs(bench, 0, 0, 3640, 2730);
+             WallAsIs(bench, {0, 1365}, {3640, 1365});
+             WallAsIs(bench, {1820, 0}, {1820, 2730});
+             WallAsIs(bench, {5460, -910}, {6370, 910});
+             WallAsIs(bench, {5460, 910}, {6370, -910});
+             return PlanPromises::CrossingWalls(WallsOf(bench), RoomsOf(bench));
          },
          false},
     };

@@ -212,8 +212,10 @@ int reachToFace(CWallEx& changed, const CVector2F& start, const CVector2F& along
 // The ends of walls that reached into the changed wall's old body across its
 // centre line: one now standing out of a thinner wall is drawn back to the
 // face it points at, as a joined end reaches, whatever its kind (an end of
-// another kind keeps its reach only while something holds it). Other ends,
-// held by the wall or another one, and ends running along its line stay.
+// another kind keeps its reach only while something holds it). A wall lying
+// alongside, off its line, whose ends reached on inside its old body has them
+// drawn back to what still holds them. Other ends, held by the wall or another
+// one, and ends running along its line stay.
 void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
 {
     CVector2F start, end;
@@ -224,8 +226,8 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
     const double length = (end - start).Length();
     struct Poking {
         CWallEx* wall;
-        bool atStart;
-        int reach;
+        std::optional<int> start;
+        std::optional<int> end;
     };
     std::vector<Poking> poking;
     // Only a joint within the join distance of the centre line counts.
@@ -236,6 +238,7 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
         CVector2F a, b;
         if (wall == &changed || !wall->GetEndPoints(a, b) || a == b)
             continue;
+        Poking fitted{wall, std::nullopt, std::nullopt};
         for (const bool atStart : {true, false}) {
             const CVector2F joint = atStart ? a : b;
             const CVector2F outwards = atStart ? unitOf(a - b) : unitOf(b - a);
@@ -246,18 +249,28 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
             // On the centre line, or short of it with the reach crossing it.
             const bool acrossTheLine = std::fabs(offset) < kJoinDistance ||
                                        (offset * side < 0.0 && (offset + side * reach > 0.0) == (side > 0.0));
-            if (acrossTheLine && at > -kJoinDistance && at < length + kJoinDistance &&
-                std::fabs(side) > kAlongSlack &&
-                EndReachesIntoNoWall(plan.GetHouse(), *story, *wall, atStart)) {
-                poking.push_back({wall, atStart, reachToFace(changed, start, along, joint, side)});
+            const bool alongside = std::fabs(side) <= kAlongSlack && std::fabs(offset) >= kJoinDistance;
+            if (at <= -kJoinDistance || at >= length + kJoinDistance ||
+                !EndReachesIntoNoWall(plan.GetHouse(), *story, *wall, atStart))
+                continue;
+            std::optional<int>& fit = atStart ? fitted.start : fitted.end;
+            if (alongside) {
+                fit = ReachHeld(plan.GetHouse(), *story, *wall, atStart, reach);
+            } else if (acrossTheLine && std::fabs(side) > kAlongSlack) {
+                fit = reachToFace(changed, start, along, joint, side);
                 // A wall is replaced once; a second end of it in the same wall is left as it is.
                 break;
             }
         }
+        if (fitted.start || fitted.end)
+            poking.push_back(fitted);
     }
-    for (const Poking& end : poking)
-        adjustNeighbour(workSet, plan, *end.wall, [&end](CWallEx& met) {
-            (end.atStart ? met.m_nStartExtension : met.m_nEndExtension) = end.reach;
+    for (const Poking& fitted : poking)
+        adjustNeighbour(workSet, plan, *fitted.wall, [&fitted](CWallEx& met) {
+            if (fitted.start)
+                met.m_nStartExtension = *fitted.start;
+            if (fitted.end)
+                met.m_nEndExtension = *fitted.end;
         });
 }
 
