@@ -2,6 +2,7 @@
 
 #include "CArchiBaseEx.h"
 #include "CArchiSet.h"
+#include "CFittingEx.h"
 #include "CGroundData.h"
 #include "CPolylist2F.h"
 #include "CStoryEx.h"
@@ -290,6 +291,10 @@ void CHouseEditor::mergeErased(CArchiBase* reference, CArchiBase* element)
         mergeRelated(reference, element, 0);
         return;
     }
+    auto* fitting = dynamic_cast<CFittingEx*>(element);
+    if (fitting && m_pHouse && AsRoom(reference) &&
+        WallUnderFittings::KeepsWallUnder(*m_pHouse, *reference, *fitting))
+        return;
     element->SetErased(true);
     Record(element, CObjectEntry::kErased);
 }

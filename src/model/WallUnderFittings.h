@@ -7,6 +7,7 @@
 
 class CArchiBase;
 class CArchiBaseEx;
+class CFittingEx;
 
 // A room placed over a wall takes away the part of the wall inside it. A door
 // or window in that wall whose middle the room does not hold stays (only one
@@ -26,5 +27,11 @@ void CutAtEnds(CArchiBase& wall, CArchiBase& room, const std::vector<Stretch>& h
 
 // Whether the run lies under one of the held stretches.
 bool Holds(const std::vector<Stretch>& held, CArchiBase& run);
+
+// Whether the walls the room keeps under other fittings it reaches over run
+// under every part of the fitting inside the room, as under a door pasted
+// over a wider window: the fitting then stays with them though the room holds
+// its middle.
+bool KeepsWallUnder(CArchiBaseEx& house, CArchiBase& room, CFittingEx& fitting);
 
 } // namespace WallUnderFittings
