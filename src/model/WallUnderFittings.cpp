@@ -156,12 +156,12 @@ bool Holds(const std::vector<Stretch>& held, CArchiBase& run)
     return false;
 }
 
-bool KeepsWallUnder(CArchiBaseEx& house, CArchiBase& room, CFittingEx& fitting)
+bool StandsWhollyOnWalls(CArchiBaseEx& house, CFittingEx& fitting)
 {
     CVector2F first, second;
     fitting.GetEndPoints(first, second);
     const double length = (second - first).Length();
-    if (length < kSamePoint || !reachesInto(room, first, second))
+    if (length < kSamePoint)
         return false;
     const CVector2F direction = (second - first) / length;
     HouseElementIndex::Query query = HouseElementIndex::NearElement(&fitting);
@@ -169,28 +169,22 @@ bool KeepsWallUnder(CArchiBaseEx& house, CArchiBase& room, CFittingEx& fitting)
     query.type = [](int type) { return type == kTypeWall; };
     std::vector<std::pair<double, double>> covered;
     for (CArchiBase* wall : HouseElementIndex::AliveChildren(house, query)) {
-        if (wall->GetStory() != fitting.GetStory() || !runsAlong(fitting, *wall))
+        CVector2F start, end;
+        if (wall->GetStory() != fitting.GetStory() || !runsAlong(fitting, *wall) ||
+            !endPointsOf(*wall, start, end))
             continue;
-        for (const auto& [from, to] : HeldOver(house, room, *wall)) {
-            const double a = (from - first).Dot(direction);
-            const double b = (to - first).Dot(direction);
-            covered.emplace_back(std::min(a, b), std::max(a, b));
-        }
+        const double a = (start - first).Dot(direction);
+        const double b = (end - first).Dot(direction);
+        covered.emplace_back(std::min(a, b), std::max(a, b));
     }
-    if (covered.empty())
-        return false;
-    // Every stretch of the fitting the held walls leave bare must lie outside the room.
     std::sort(covered.begin(), covered.end());
     double reached = 0.0;
-    auto bareInside = [&](double from, double to) {
-        return to - from > kSamePoint && reachesInto(room, first + direction * from, first + direction * to);
-    };
     for (const auto& [from, to] : covered) {
-        if (from > reached && bareInside(reached, std::min(from, length)))
-            return false;
+        if (from > reached + kOnWall)
+            break;
         reached = std::max(reached, to);
     }
-    return reached >= length || !bareInside(reached, length);
+    return reached >= length - kOnWall;
 }
 
 } // namespace WallUnderFittings

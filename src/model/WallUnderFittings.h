@@ -28,10 +28,11 @@ void CutAtEnds(CArchiBase& wall, CArchiBase& room, const std::vector<Stretch>& h
 // Whether the run lies under one of the held stretches.
 bool Holds(const std::vector<Stretch>& held, CArchiBase& run);
 
-// Whether the walls the room keeps under other fittings it reaches over run
-// under every part of the fitting inside the room, as under a door pasted
-// over a wider window: the fitting then stays with them though the room holds
-// its middle.
-bool KeepsWallUnder(CArchiBaseEx& house, CArchiBase& room, CFittingEx& fitting);
+// Whether alive walls of the fitting's story in line with it, joined end to
+// end, run under the whole of it. A fitting inside a placed room goes with
+// the walls the room takes away, but stays where the walls the room keeps
+// still run under it: those along its edge, and those under other fittings it
+// reaches over, as under a door pasted over a wider window.
+bool StandsWhollyOnWalls(CArchiBaseEx& house, CFittingEx& fitting);
 
 } // namespace WallUnderFittings
