@@ -156,7 +156,7 @@ bool Holds(const std::vector<Stretch>& held, CArchiBase& run)
     return false;
 }
 
-bool StandsWhollyOnWalls(CArchiBaseEx& house, CFittingEx& fitting)
+bool StandsWhollyOnWalls(CArchiBaseEx& house, CFittingEx& fitting, const std::vector<CArchiBase*>& leftOut)
 {
     CVector2F first, second;
     fitting.GetEndPoints(first, second);
@@ -171,7 +171,8 @@ bool StandsWhollyOnWalls(CArchiBaseEx& house, CFittingEx& fitting)
     for (CArchiBase* wall : HouseElementIndex::AliveChildren(house, query)) {
         CVector2F start, end;
         if (wall->GetStory() != fitting.GetStory() || !runsAlong(fitting, *wall) ||
-            !endPointsOf(*wall, start, end))
+            !endPointsOf(*wall, start, end) ||
+            std::find(leftOut.begin(), leftOut.end(), wall) != leftOut.end())
             continue;
         const double a = (start - first).Dot(direction);
         const double b = (end - first).Dot(direction);

@@ -33,6 +33,8 @@ bool Holds(const std::vector<Stretch>& held, CArchiBase& run);
 // the walls the room takes away, but stays where the walls the room keeps
 // still run under it: those along its edge, and those under other fittings it
 // reaches over, as under a door pasted over a wider window.
-bool StandsWhollyOnWalls(CArchiBaseEx& house, CFittingEx& fitting);
+// Walls in `leftOut` do not count, as those a delete is about to erase.
+bool StandsWhollyOnWalls(CArchiBaseEx& house, CFittingEx& fitting,
+                         const std::vector<CArchiBase*>& leftOut = {});
 
 } // namespace WallUnderFittings
