@@ -3,12 +3,14 @@
 #include "CArchiBaseAccessory.h"
 #include "CArchiBaseEx.h"
 #include "CDispData.h"
+#include "CFittingEx.h"
 #include "CFixtureEx.h"
 #include "CPolylist2F.h"
 #include "CStoryData.h"
 #include "HouseElementIndex.h"
 #include "IDisplayModeValues.h"
 #include "IWallSides.h"
+#include "WallUnderFittings.h"
 
 #include <algorithm>
 #include <iterator>
@@ -621,6 +623,12 @@ void CArchiSet::SplitOffBoundaryWalls(CStoryData*, CArchiSet& other)
         if (type == kTypeRoom || type == kTypeWall)
             continue;
         if ((type == kTypeFitting || type == kTypePost) && standsOnWallOf(element, other))
+            continue;
+        // A door or window that only touches a deleted room, standing wholly
+        // on walls that stay, stays with them.
+        auto* fitting = dynamic_cast<CFittingEx*>(element);
+        if (fitting && m_pHouse &&
+            WallUnderFittings::StandsWhollyOnWalls(*m_pHouse, *fitting, kept.elements()))
             continue;
         kept.Add(element, CObjectEntry::kNone);
     }

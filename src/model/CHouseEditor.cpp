@@ -2,6 +2,7 @@
 
 #include "CArchiBaseEx.h"
 #include "CArchiSet.h"
+#include "CFittingEx.h"
 #include "CGroundData.h"
 #include "CPolylist2F.h"
 #include "CStoryEx.h"
@@ -262,6 +263,9 @@ int CHouseEditor::MergeIntoStory(CArchiSet* set, int flag)
     if (!reference)
         return 0;
     CStoryData* story = nullptr;
+    // A door or window inside a placed room goes once it is known which walls
+    // the room takes away.
+    std::vector<CArchiBase*> fittingsInside;
     for (auto position = set->GetHeadPosition(); position;) {
         CObjectEntry* entry = set->GetGroup()->GetNext(position);
         CArchiBase* element = entry ? entry->GetObject() : nullptr;
@@ -270,10 +274,20 @@ int CHouseEditor::MergeIntoStory(CArchiSet* set, int flag)
         story = element->GetStory();
         if (element->GetType() == kTypeAssistFlock)
             continue;
-        if (entry->GetKind() == CObjectEntry::kErased)
+        if (entry->GetKind() == CObjectEntry::kErased && AsRoom(reference) &&
+            element->GetType() == kTypeFitting && reference->IsAdjoinType(element))
+            fittingsInside.push_back(element);
+        else if (entry->GetKind() == CObjectEntry::kErased)
             mergeErased(reference, element);
         else if (entry->GetKind() == CObjectEntry::kRelated)
             mergeRelated(reference, element, flag);
+    }
+    for (CArchiBase* element : fittingsInside) {
+        auto* fitting = dynamic_cast<CFittingEx*>(element);
+        if (!m_pHouse || !fitting || !WallUnderFittings::StandsWhollyOnWalls(*m_pHouse, *fitting)) {
+            element->SetErased(true);
+            Record(element, CObjectEntry::kErased);
+        }
     }
     if (reference->GetType() == kTypeWall)
         splitReferenceRuns(reference, story ? story : reference->GetStory());

@@ -51,7 +51,9 @@ bool crossingOf(const CVector2F& first, const CVector2F& second, const CVector2F
     const CVector2F offset = p - first;
     t = (offset.x * edge.y - offset.y * edge.x) / denominator;
     const double u = (offset.x * along.y - offset.y * along.x) / denominator;
-    return t > 0.0 && t < 1.0 && u >= 0.0 && u <= 1.0;
+    // A segment through a corner meets both edges there, whatever the rounding.
+    constexpr double kAtCorner = 1e-9;
+    return t > 0.0 && t < 1.0 && u >= -kAtCorner && u <= 1.0 + kAtCorner;
 }
 
 // Whether some stretch of the segment lies strictly inside the room: the
@@ -75,6 +77,28 @@ bool reachesInto(CArchiBase& room, const CVector2F& first, const CVector2F& seco
     return false;
 }
 
+// Whether the fitting runs along the wall over a stretch of it: in line with
+// it and overlapping it, however little of the fitting's own ends or middle
+// the wall holds, as when the wall is one of two joined under the fitting.
+bool runsAlong(CFittingEx& fitting, CArchiBase& wall)
+{
+    CVector2F start, end, first, second;
+    if (!endPointsOf(wall, start, end))
+        return false;
+    fitting.GetEndPoints(first, second);
+    const double length = (end - start).Length();
+    const CVector2F direction = (end - start) / length;
+    auto offLine = [&](const CVector2F& p) {
+        const CVector2F q = p - start;
+        return std::fabs(direction.x * q.y - direction.y * q.x) > kOnWall;
+    };
+    if (offLine(first) || offLine(second))
+        return false;
+    const double a = (first - start).Dot(direction);
+    const double b = (second - start).Dot(direction);
+    return std::min(length, std::max(a, b)) - std::max(0.0, std::min(a, b)) > kSamePoint;
+}
+
 } // namespace
 
 namespace WallUnderFittings {
@@ -87,7 +111,7 @@ std::vector<Stretch> HeldOver(CArchiBaseEx& house, CArchiBase& room, CArchiBase&
     query.type = [](int type) { return type == kTypeFitting; };
     for (CArchiBase* element : HouseElementIndex::AliveChildren(house, query)) {
         auto* fitting = dynamic_cast<CFittingEx*>(element);
-        if (!fitting || fitting->GetStory() != wall.GetStory() || !fitting->LiesOnWall(&wall) ||
+        if (!fitting || fitting->GetStory() != wall.GetStory() || !runsAlong(*fitting, wall) ||
             fitting->IsInsideElement(&room))
             continue;
         CVector2F first, second;
@@ -130,6 +154,38 @@ bool Holds(const std::vector<Stretch>& held, CArchiBase& run)
             return true;
     }
     return false;
+}
+
+bool StandsWhollyOnWalls(CArchiBaseEx& house, CFittingEx& fitting, const std::vector<CArchiBase*>& leftOut)
+{
+    CVector2F first, second;
+    fitting.GetEndPoints(first, second);
+    const double length = (second - first).Length();
+    if (length < kSamePoint)
+        return false;
+    const CVector2F direction = (second - first) / length;
+    HouseElementIndex::Query query = HouseElementIndex::NearElement(&fitting);
+    query.story = fitting.GetStory();
+    query.type = [](int type) { return type == kTypeWall; };
+    std::vector<std::pair<double, double>> covered;
+    for (CArchiBase* wall : HouseElementIndex::AliveChildren(house, query)) {
+        CVector2F start, end;
+        if (wall->GetStory() != fitting.GetStory() || !runsAlong(fitting, *wall) ||
+            !endPointsOf(*wall, start, end) ||
+            std::find(leftOut.begin(), leftOut.end(), wall) != leftOut.end())
+            continue;
+        const double a = (start - first).Dot(direction);
+        const double b = (end - first).Dot(direction);
+        covered.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    std::sort(covered.begin(), covered.end());
+    double reached = 0.0;
+    for (const auto& [from, to] : covered) {
+        if (from > reached + kOnWall)
+            break;
+        reached = std::max(reached, to);
+    }
+    return reached >= length - kOnWall;
 }
 
 } // namespace WallUnderFittings

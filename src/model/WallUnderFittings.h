@@ -7,6 +7,7 @@
 
 class CArchiBase;
 class CArchiBaseEx;
+class CFittingEx;
 
 // A room placed over a wall takes away the part of the wall inside it. A door
 // or window in that wall whose middle the room does not hold stays (only one
@@ -26,5 +27,14 @@ void CutAtEnds(CArchiBase& wall, CArchiBase& room, const std::vector<Stretch>& h
 
 // Whether the run lies under one of the held stretches.
 bool Holds(const std::vector<Stretch>& held, CArchiBase& run);
+
+// Whether alive walls of the fitting's story in line with it, joined end to
+// end, run under the whole of it. A fitting inside a placed room goes with
+// the walls the room takes away, but stays where the walls the room keeps
+// still run under it: those along its edge, and those under other fittings it
+// reaches over, as under a door pasted over a wider window.
+// Walls in `leftOut` do not count, as those a delete is about to erase.
+bool StandsWhollyOnWalls(CArchiBaseEx& house, CFittingEx& fitting,
+                         const std::vector<CArchiBase*>& leftOut = {});
 
 } // namespace WallUnderFittings

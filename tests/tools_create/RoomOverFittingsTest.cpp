@@ -71,6 +71,48 @@ TEST_F(RoomOverFittingsTest, AFittingWhoseMiddleTheNewRoomHoldsGoesAndOneWhoseMi
     }
 }
 
+// A 洋室 and a 和室 side by side with a window in the bottom wall from x = 910
+// to 2730; then a room drawn over the window's left part, not its middle.
+// The wall under the window stays under the whole of it: where the window's
+// wall is in pieces, one starting at the window's end; where the window is
+// turned about, so that its ends lie a rounding off the line through the
+// room's corner on it; and where a door set over the window has its middle in
+// the room, which then keeps the door on that wall too.
+TEST_F(RoomOverFittingsTest, AWindowTheRoomReachesOverKeepsAWallUnderTheWholeOfIt)
+{
+    struct Case {
+        const char* name;
+        CVector2F from, to;
+        std::vector<double> splits = {}; // walls drawn down from the bottom wall first
+        double windowAngle = 0.0;
+        bool doorOverWindow = false;
+    } cases[] = {
+        {"a room over a piece of the wall starting at the window's end",
+         {455, -910},
+         {1365, 910},
+         {910, 1365}},
+        {"a room over the window's left end, the window turned about", {0, -910}, {1365, 910}, {1365}, 180.0},
+        {"a room holding the middle of a door set over the window", {455, -910}, {1600, 910}, {}, 0.0, true},
+    };
+    CVector2F offset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawRoom("洋室", offset, CVector2F(3640, 2730) + offset);
+        DrawRoom("和室", CVector2F(3640, 0) + offset, CVector2F(6370, 2730) + offset);
+        for (double x : c.splits)
+            DrawWall(CVector2F(x, 0.0) + offset, CVector2F(x, -910.0) + offset);
+        std::vector<CFittingEx*> fittings = {AddFitting(CVector2F(1820, 0) + offset, c.windowAngle, 1820.0)};
+        if (c.doorOverWindow)
+            fittings.push_back(AddFitting(CVector2F(1365, 0) + offset, 0.0, 780.0));
+        DrawRoom("洋室", c.from + offset, c.to + offset);
+        for (CFittingEx* fitting : fittings) {
+            EXPECT_TRUE(fitting->IsAlive());
+            EXPECT_TRUE(FittingsLeftOnNoWall::StandsWhollyOnWalls(m_plan.GetHouse(), *Story(1), *fitting));
+        }
+        offset = offset + CVector2F(0, 9100);
+    }
+}
+
 // A room whose edge cuts the door's wall a few millimetres short of the
 // door's end keeps the door (its middle lies outside), but the wall under the
 // door's tip inside the room would be shorter than any wall a drawing keeps:

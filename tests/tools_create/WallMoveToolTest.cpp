@@ -470,6 +470,31 @@ const std::vector<MoveCase>& MoveCases()
          {2730, 1000},
          {{0, 0, 2730, 2730}},
          {{1950, 2730, 2730, 2730}}},
+        // A window the moved wall now runs through would stand partly on no
+        // wall, and so would one over the joint of the moved wall and the wall
+        // in line with it at either place: both go. One reaching onto the
+        // moved wall only by a hair stays on the wall in line.
+        {"a window the moved wall now runs through, on the wall along the room",
+         {kLone},
+         {{{2730, 0}, 0, 1820}},
+         kRight,
+         {3185, 1000},
+         {{0, 0, 3185, 2730}},
+         {}},
+        {"a window over the joint of the moved wall and the wall in line with it",
+         kPair,
+         {{{3185, 0}, 0, 1820}},
+         kBottom,
+         {1820, -910},
+         {{0, -910, 3640, 2730}, {3640, 0, 7280, 2730}},
+         {}},
+        {"a window reaching a hair onto the moved wall, on the wall in line with it",
+         kPair,
+         {{{4090, 0}, 0, 910}},
+         kBottom,
+         {1820, -910},
+         {{0, -910, 3640, 2730}, {3640, 0, 7280, 2730}},
+         {{3635, 0, 4545, 0}}},
         // The room cut by the one that grows keeps the old corner across the
         // wall's line: the wall along the edge is not lengthened past it.
         {"a room drawn into the corner of another grows over that room's corner",
@@ -664,6 +689,16 @@ const std::vector<std::array<long, 4>> kSideHallWindowsAfter = {
 const std::vector<MoveSequence>& MoveSequences()
 {
     static const std::vector<MoveSequence> sequences = {
+        // Both rooms grown down leave the partition only a part of the right
+        // room's edge: moved left, it still takes that room's edge with it,
+        // and its door goes along.
+        {"a partition left as a part of the edge of the room it moves away from",
+         kPair,
+         {{{3640, 1365}, 90, 780}},
+         {{kBottom, {1820, -1365}}, {{{3640, 0}, {7280, 0}}, {5460, -1365}}, {kRight, {2730, 1365}}},
+         {{{0, -1365}, {3640, -1365}, {3640, 0}, {2730, 0}, {2730, 2730}, {0, 2730}},
+          {{3640, -1365}, {7280, -1365}, {7280, 2730}, {2730, 2730}, {2730, 0}, {3640, 0}}},
+         {{2730, 975, 2730, 1755}}},
         // The outer walls are left in pieces at both old places of a partition
         // before a move widens a room over them.
         {"the lower partition first, then the upper, back and forth",

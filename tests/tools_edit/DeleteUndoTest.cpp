@@ -94,6 +94,28 @@ TEST(DeleteTool, SharedWallBesideAVerandaBecomesALowWaistWall)
     EXPECT_EQ(kept->GetWallKind(), CWallEx::kWaist);
 }
 
+// A 洋室 with a lower room beside it along half its right side, that side in
+// two walls; a window over their joint, its middle on the upper wall. The
+// window runs along the lower room's edge too, but deleting that room keeps
+// the walls under it, and so the window.
+TEST(DeleteTool, ARoomGoesWithoutAWindowOfTheRoomBesideRunningAlongItsEdge)
+{
+    EditBench bench;
+    bench.AddRoom("洋室", 0, 0, 3640, 2730);
+    CRoomEx* lower = bench.AddRoom("洋室", 3640, 0, 7280, 1365);
+    const CVector2F corners[] = {{0, 0},       {3640, 0},    {7280, 0}, {7280, 1365},
+                                 {3640, 1365}, {3640, 2730}, {0, 2730}};
+    for (size_t i = 0; i < std::size(corners); ++i)
+        bench.AddWall(corners[i], corners[(i + 1) % std::size(corners)]);
+    bench.AddWall({3640, 0}, {3640, 1365});
+    CFittingEx* window = bench.AddFitting({3640, 1820}, 1820, 90);
+    bench.Start(32805);
+    bench.Click(5460, 682);
+    bench.Start(32809);
+    EXPECT_TRUE(lower->IsErased());
+    EXPECT_TRUE(window->IsAlive());
+}
+
 TEST(DeleteTool, EmptySelectionOpensNoStep)
 {
     EditBench bench;

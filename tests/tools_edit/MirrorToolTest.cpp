@@ -260,6 +260,45 @@ TEST(MirrorTool, MirroredWallsReplaceTheWallsTheyLandOnAndAMoveLeavesTheRoomThat
     }
 }
 
+// The western room with its walls mirrored to the left, a window in its
+// bottom wall: one standing wholly on that wall lands wholly on its copy; one
+// reaching over the joint onto the eastern room's wall would land half on no
+// wall and is not copied.
+TEST(MirrorTool, AMirrorCopyPutsADoorOrWindowOnlyWhollyOnWalls)
+{
+    struct Case {
+        const char* name;
+        CVector2F window;
+        size_t fittingsAfter;
+    } cases[] = {
+        {"a window on the room's own wall", {1820, 0}, 2},
+        {"a window over the joint with the wall of the room beside", {3185, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        AddTwoRoomsWithTheirWalls(bench);
+        bench.AddFitting(c.window, 1820, 0);
+        bench.Selection().Add(bench.Alive(kTypeRoom)[0], 0);
+        for (CArchiBase* wall : bench.Alive(kTypeWall)) {
+            CVector2F a, b;
+            static_cast<CWallEx*>(wall)->GetEndPoints(a, b);
+            if (a.x <= 3640 && b.x <= 3640)
+                bench.Selection().Add(wall, 0);
+        }
+        bench.Start(kVerticalCopy);
+        bench.Send(ToolEvent::MouseMove, -1820, 0);
+        bench.Click(-1820, 0);
+
+        std::vector<CWallEx*> walls;
+        for (CArchiBase* wall : bench.Alive(kTypeWall))
+            walls.push_back(static_cast<CWallEx*>(wall));
+        EXPECT_EQ(bench.Alive(kTypeFitting).size(), c.fittingsAfter);
+        EXPECT_EQ(PlanPromises::FittingsPartlyOnWalls(bench.Alive(kTypeFitting), walls),
+                  std::vector<std::string>());
+    }
+}
+
 // A wall a few millimetres off the edge of the room beside it finds that room
 // on its side, but is not its wall: a move takes it away rather than leaving
 // it behind next to the room's own wall, where reading the drawing would drop

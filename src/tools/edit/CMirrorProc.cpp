@@ -87,7 +87,6 @@ void CMirrorProc::Mirror(IToolView* view, const CVector2F& axisPoint)
         return;
     std::vector<CArchiBase*> elements = EditTools::SelectedElements(selection);
     const int classification = selection->Classify();
-    HideOriginals(*selection);
 
     ElementPlacement placement(
         plan->GetHouse(), *history, EditTools::ShownStory(view), [this, axisPoint](CArchiBase& element) {
@@ -95,6 +94,10 @@ void CMirrorProc::Mirror(IToolView* view, const CVector2F& axisPoint)
                 accessory->m_nPartCode = static_cast<int>(FindPairedCode(accessory->m_nPartCode));
             MirrorElement(element, axisPoint);
         });
+    // As a move or a paste does, a door or window standing on walls lands
+    // wholly on walls, as over a joint both of whose walls go with it.
+    placement.HoldFittingsToWalls(elements, ElementPlacement::Held::ThoseOnWallsNow);
+    HideOriginals(*selection);
     // As the move does, a wall moved away from a room that stays leaves a copy
     // behind as that room's outer wall, or the room would be left open.
     if (ReplacesOriginals())
@@ -103,14 +106,16 @@ void CMirrorProc::Mirror(IToolView* view, const CVector2F& axisPoint)
     for (CArchiBase* element : elements)
         if (element->GetType() == kTypeRoom && placement.PlaceRoom(*element, false))
             ++copies;
+    // The walls first: a fitting lands on them.
+    for (CArchiBase* element : elements)
+        if (element->GetType() == kTypeWall &&
+            placement.PlaceWall(*element, ElementPlacement::WallRule::Copied, false))
+            ++copies;
     for (CArchiBase* element : elements) {
         int type = element->GetType();
-        if (type == kTypeRoom || (isAccessory(type) && skipsOnAxis(*element, axisPoint)))
+        if (type == kTypeRoom || type == kTypeWall || (isAccessory(type) && skipsOnAxis(*element, axisPoint)))
             continue;
-        CArchiBase* copy = type == kTypeWall
-                               ? placement.PlaceWall(*element, ElementPlacement::WallRule::Copied, false)
-                               : placement.PlaceOther(*element);
-        if (copy)
+        if (placement.PlaceOther(*element))
             ++copies;
     }
     OnMirrored(*selection, *history);

@@ -410,7 +410,7 @@ bool CWallMoveTransformProc::CommitMove(IToolView* view)
 std::vector<CVector2F> CWallMoveTransformProc::reshapedOutline(CRoomEx& room)
 {
     CPointPtrArray corners;
-    for (const CVector2F& point : startingAtWall(room.GetOutline()->Values()))
+    for (const CVector2F& point : startingAtWall(withWallEnds(room.GetOutline()->Values())))
         corners.Add(point);
     corners.RemoveCollinearKeeping(m_oldStart, m_oldEnd);
     const std::vector<CVector2F> points = corners.Values();
@@ -444,6 +444,23 @@ std::vector<CVector2F> CWallMoveTransformProc::reshapedOutline(CRoomEx& room)
         reshaped.Add(point);
     reshaped.RemoveCollinear();
     return reshaped.Values();
+}
+
+// A wall that is only a part of a longer edge of the room, as one an earlier
+// move left between the rooms on its two sides, has an end in the middle of
+// that edge: the edge is split there, so that the part the wall covers moves.
+std::vector<CVector2F> CWallMoveTransformProc::withWallEnds(std::vector<CVector2F> points) const
+{
+    for (const CVector2F& end : {m_oldStart, m_oldEnd}) {
+        if (std::find(points.begin(), points.end(), end) != points.end())
+            continue;
+        for (size_t i = 0; i < points.size(); ++i)
+            if (DistanceToSegment(end, points[i], points[(i + 1) % points.size()]) < kSamePoint) {
+                points.insert(points.begin() + static_cast<long>(i) + 1, end);
+                break;
+            }
+    }
+    return points;
 }
 
 std::vector<CVector2F> CWallMoveTransformProc::startingAtWall(std::vector<CVector2F> points) const
@@ -530,9 +547,10 @@ std::vector<CFittingEx*> CWallMoveTransformProc::MoveWallFittings(IToolView* vie
     if (!plan || !history)
         return moved;
     const CVector2F offset = m_movedStart - m_oldStart;
+    m_movedFrom.clear();
     // The rebuilt room may have taken a fitting inside it out already; its copy comes back all the same.
     for (CFittingEx* fitting : ElementsOfClass<CFittingEx>(onWall)) {
-        if (fitting->GetType() != kTypeFitting)
+        if (fitting->GetType() != kTypeFitting || staysOnWallsBeside(*plan, *fitting))
             continue;
         std::unique_ptr<CFittingEx> copy = CloneAs(*fitting);
         if (!copy)
@@ -549,8 +567,19 @@ std::vector<CFittingEx*> CWallMoveTransformProc::MoveWallFittings(IToolView* vie
         else
             fitting->SetHighlight(0);
         moved.push_back(added);
+        m_movedFrom.emplace_back(added, fitting);
     }
     return moved;
+}
+
+// A fitting reaching from the wall onto a wall beside it in line, as one
+// ending on the wall's end or set over the joint, does not move with it while
+// the walls there still run under the whole of it.
+bool CWallMoveTransformProc::staysOnWallsBeside(CPlan& plan, CFittingEx& fitting)
+{
+    return fitting.IsAlive() && fitting.GetStory() &&
+           !FittingsLeftOnNoWall::StandsWhollyOn(fitting, {m_pWall}) &&
+           FittingsLeftOnNoWall::StandsWhollyOnWalls(plan.GetHouse(), *fitting.GetStory(), fitting);
 }
 
 void CWallMoveTransformProc::EraseLooseFittings(IToolView* view, const std::vector<CFittingEx*>& candidates)
@@ -558,10 +587,11 @@ void CWallMoveTransformProc::EraseLooseFittings(IToolView* view, const std::vect
     CHouseEditor* history = ToolHistory(*this, view);
     if (!history)
         return;
+    const OpenStepWalls step(*history);
     std::vector<CFittingEx*> loose;
     for (CFittingEx* fitting : candidates)
-        if (fitting->IsAlive() && !IsOnAnyWall(view, *fitting) &&
-            std::find(loose.begin(), loose.end(), fitting) == loose.end())
+        if (fitting->IsAlive() && std::find(loose.begin(), loose.end(), fitting) == loose.end() &&
+            (!IsOnAnyWall(view, *fitting) || isLeftPartlyOnNoWall(view, step, *fitting)))
             loose.push_back(fitting);
     for (CFittingEx* fitting : loose)
         eraseRecorded(*history, *fitting);
@@ -603,6 +633,25 @@ std::vector<CFittingEx*> CWallMoveTransformProc::fittingsOnErasedWalls(IToolView
                                                     step.WallsAtStartNear(plan->GetHouse(), story, *fitting)))
                 fittings.push_back(fitting);
     return fittings;
+}
+
+// A fitting the step leaves standing partly on no wall, whose walls ran under
+// the whole of it (at its old place, for one moved with the wall) when the
+// step began: the step cut or moved a wall from under a part of it, and it
+// goes as one left on no wall does. One that stood so before stays as it was.
+bool CWallMoveTransformProc::isLeftPartlyOnNoWall(IToolView* view, const OpenStepWalls& step,
+                                                  CFittingEx& fitting)
+{
+    CPlan* plan = ToolPlan(view);
+    CStoryData* story = fitting.GetStory();
+    if (!plan || !story || FittingsLeftOnNoWall::StandsWhollyOnWalls(plan->GetHouse(), *story, fitting))
+        return false;
+    CFittingEx* before = &fitting;
+    for (const auto& [copy, original] : m_movedFrom)
+        if (copy == &fitting)
+            before = original;
+    return FittingsLeftOnNoWall::StandsWhollyOn(*before,
+                                                step.WallsAtStartNear(plan->GetHouse(), story, *before));
 }
 
 // On one wall, or on walls joined end to end under the whole of it, as a

@@ -3,12 +3,15 @@
 #include "CActProc.h"
 #include "CVector2F.h"
 
+#include <utility>
 #include <vector>
 
 class CArchiBase;
 class CArchiSet;
 class CFittingEx;
 class CHouseEditor;
+class CPlan;
+class OpenStepWalls;
 class CRoomEx;
 class CWallEx;
 
@@ -44,7 +47,8 @@ public:
     void RebuildRooms(IToolView* view, const std::vector<CVector2F>& outline, CRoomEx& room);
     // Moves the fittings of the wall with it; their moved copies.
     std::vector<CFittingEx*> MoveWallFittings(IToolView* view, CArchiSet& onWall);
-    // Erases those of the fittings that lie on no wall any more.
+    // Erases those of the fittings that lie on no wall any more, or partly on
+    // none where walls ran under the whole of them before.
     void EraseLooseFittings(IToolView* view, const std::vector<CFittingEx*>& candidates);
     bool IsOnAnyWall(IToolView* view, CFittingEx& fitting);
 
@@ -66,6 +70,8 @@ private:
     // removed along the list, so that one at its head would stay, and one of
     // the wall's ends at its tail could go.
     std::vector<CVector2F> startingAtWall(std::vector<CVector2F> points) const;
+    // The outline with the wall's ends among its points.
+    std::vector<CVector2F> withWallEnds(std::vector<CVector2F> points) const;
     // The alive elements of the type on the view's story that the house's
     // index finds near the box.
     std::vector<CArchiBase*> aliveNear(IToolView* view, int type, const CVector2F& low,
@@ -75,12 +81,16 @@ private:
     std::vector<CFittingEx*> fittingsOnErasedWalls(IToolView* view, CHouseEditor& history);
     // Appends the moved wall in place of the old edge f-h, keeping the old
     // corners whose other edge runs along the wall.
+    bool staysOnWallsBeside(CPlan& plan, CFittingEx& fitting);
+    bool isLeftPartlyOnNoWall(IToolView* view, const OpenStepWalls& step, CFittingEx& fitting);
     void insertMovedEdge(std::vector<CVector2F>& outline, std::vector<bool>& marked,
                          const std::vector<CVector2F>& points, size_t index, bool forward);
 
     CWallEx* m_pWall = nullptr;
     std::vector<CRoomEx*> m_rooms;
     std::vector<CVector2F> m_feedbackPoints;
+    // The fittings moved with the wall, each with the one it replaced.
+    std::vector<std::pair<CFittingEx*, CFittingEx*>> m_movedFrom;
     CVector2F m_oldStart;
     CVector2F m_oldEnd;
     CVector2F m_movedStart;

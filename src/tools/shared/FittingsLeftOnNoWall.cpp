@@ -139,4 +139,9 @@ bool StandsWhollyOnWalls(CHouse& house, CStoryData& story, CFittingEx& fitting)
     return coveredWhole(fitting, AliveWallsNear(house, story, fitting));
 }
 
+bool StandsWhollyOn(CFittingEx& fitting, const std::vector<CWallEx*>& walls)
+{
+    return coveredWhole(fitting, walls);
+}
+
 } // namespace FittingsLeftOnNoWall

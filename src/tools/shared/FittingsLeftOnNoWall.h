@@ -30,5 +30,8 @@ bool StandsOnWalls(CFittingEx& fitting, const std::vector<CWallEx*>& walls);
 // Whether walls of `story` in line with the fitting run under the whole of it,
 // from one end to the other.
 bool StandsWhollyOnWalls(CHouse& house, CStoryData& story, CFittingEx& fitting);
+// Whether walls of these in line with the fitting, joined end to end, run
+// under the whole of it.
+bool StandsWhollyOn(CFittingEx& fitting, const std::vector<CWallEx*>& walls);
 
 } // namespace FittingsLeftOnNoWall
