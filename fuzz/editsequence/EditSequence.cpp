@@ -662,31 +662,42 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
         expect(after.looseFittings <= before.looseFittings,
                "the step left " + std::to_string(after.looseFittings - before.looseFittings) +
                    " more fittings on no wall");
-    if (heldBackChecks()) {
-        // Deleting a wall or cutting it out opens the rooms along it.
-        if (kind == Kind::Rotate)
-            expect(after.uncoveredRoomEdges.size() <= before.uncoveredRoomEdges.size(),
-                   "turning the plan left room edges without walls");
-        else if (!replay && kind != Kind::Delete && kind != Kind::CutOut)
-            expectNone(PlanPromises::StretchesNotIn(after.uncoveredRoomEdges, before.uncoveredRoomEdges),
-                       "room edges without walls");
-        // A delete takes only the fittings inside its pick area, a cut-out those
-        // whose anchor lies on its stretch: one standing partly on the wall stays.
-        expectNoneAdded(before.fittingsPartlyOnWalls, after.fittingsPartlyOnWalls,
-                        "fittings partly on no wall", replay || kind == Kind::Delete || kind == Kind::CutOut);
-        expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross", replay);
-    }
+    // Walls are cut where they cross on a room's edge, after every step.
+    countOnlyWhileLeft(before.crossingWalls);
+    expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross", replay);
     m_countOnly = false;
+    // Room edges are checked after a move, whose faults are mended, and only
+    // from a plan with none open: another step may leave one open, and a
+    // later step that reshapes its room names it anew.
+    if (heldBackChecks() || (kind == Kind::Move && !before.roomEdgesOpen))
+        checkRoomEdges(kind, before, after);
+    // A delete takes only the fittings inside its pick area, a cut-out those
+    // whose anchor lies on its stretch: one standing partly on the wall stays.
+    if (heldBackChecks())
+        expectNoneAdded(before.fittingsPartlyOnWalls, after.fittingsPartlyOnWalls, "fittings partly on no wall",
+                        replay || kind == Kind::Delete || kind == Kind::CutOut);
+    m_countOnly = false;
+}
+
+// Deleting a wall or cutting it out opens the rooms along it.
+void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults& after)
+{
+    if (kind == Kind::Rotate)
+        expect(after.uncoveredRoomEdges.size() <= before.uncoveredRoomEdges.size(),
+               "turning the plan left room edges without walls");
+    else if (kind != Kind::Undo && kind != Kind::Redo && kind != Kind::Delete && kind != Kind::CutOut)
+        expectNone(PlanPromises::StretchesNotIn(after.uncoveredRoomEdges, before.uncoveredRoomEdges),
+                   "room edges without walls");
 }
 
 // The checks that find faults the tools still have, run only when
 // KV_EDIT_SEQUENCE_ALL_CHECKS is set, so that the kept inputs that show them
-// pass until they are mended: room edges left without walls (wall moves, a
-// mirror, pastes, rooms drawn over rooms), fittings left partly on no wall
-// (wall moves, thickness changes, rooms drawn over their walls), fittings
-// erased though walls still run under them (wall moves, thickness changes),
-// walls left crossing (a wall moved across a hand-drawn one) and fittings a
-// move takes off every wall (a box move taking walls without their room).
+// pass until they are mended: room edges left without walls after every step
+// but a move (a wall move, a mirror, pastes, rooms drawn over rooms), fittings
+// left partly on no wall (a box move taking walls out from under a fitting of
+// a room that stays), fittings erased though walls still run under them (a
+// paste a fraction of a millimetre off the grid) and fittings a move takes
+// off every wall (a box move taking walls without their room).
 // With them go the faults found after these steps and not yet mended: walls
 // a few millimetres apart that reading would take for one (a room drawn
 // against walls a turn left off the grid, a wall move onto such a wall),
@@ -798,10 +809,11 @@ EditSequence::Faults EditSequence::faults()
     found.floorsOrCeilingsOff = asSet(PlanPromises::FloorsOrCeilingsOffTheirRoom(rooms));
     found.looseFittings = PlanPromises::LooseFittings(fittings, walls).size();
     found.undoSteps = m_session.UndoSteps();
+    found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(rooms, walls);
+    found.roomEdgesOpen = !found.uncoveredRoomEdges.empty();
+    found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls, rooms));
     // Only the checks held back look at these.
     if (heldBackChecks()) {
-        found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(rooms, walls);
-        found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls, rooms));
         found.fittingsPartlyOnWalls = asSet(PlanPromises::FittingsPartlyOnWalls(fittings, walls));
         found.fittingsOnWalls = PlanPromises::FittingsWhollyOnWalls(fittings, walls);
     }

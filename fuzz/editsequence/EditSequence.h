@@ -84,6 +84,9 @@ private:
         std::set<std::string> roomsWithoutFloorOrCeiling;
         std::set<std::string> overlappingRooms;
         std::vector<PlanPromises::Stretch> uncoveredRoomEdges;
+        // Whether the plan itself had room edges open, before the stretches
+        // a step may open were added to uncoveredRoomEdges.
+        bool roomEdgesOpen = false;
         std::set<std::string> floorsOrCeilingsOff;
         std::set<std::string> crossingWalls;
         std::set<std::string> fittingsPartlyOnWalls;
@@ -125,6 +128,7 @@ private:
     std::vector<PlanPromises::Stretch> placesLeftWithoutWalls(Kind kind) const;
     void addEdgesTheStepMayOpen(Kind kind, Faults& before) const;
     static bool heldBackChecks();
+    void checkRoomEdges(Kind kind, const Faults& before, const Faults& after);
 
     void checkHistory(Kind kind, const Snapshot& before, const Snapshot& after);
     void checkPlan(Kind kind, const Faults& before, const Faults& after);
