@@ -645,7 +645,8 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
                         (stillOpen && kind == Kind::Thickness));
     countOnlyWhileLeft(before.wallsReadingDrops);
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
-                    stillOpen && (kind == Kind::Room || kind == Kind::PolygonRoom || kind == Kind::WallMove));
+                    replay || (stillOpen && (kind == Kind::Room || kind == Kind::PolygonRoom ||
+                                             kind == Kind::WallMove)));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
