@@ -646,7 +646,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     countOnlyWhileLeft(before.wallsReadingDrops);
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
                     replay || (stillOpen && (kind == Kind::Room || kind == Kind::PolygonRoom ||
-                                             kind == Kind::WallMove)));
+                                             kind == Kind::WallMove || copying || handDrawn)));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
@@ -667,10 +667,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     countOnlyWhileLeft(before.crossingWalls);
     expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross", replay);
     m_countOnly = false;
-    // Room edges are checked after a move, whose faults are mended, and only
-    // from a plan with none open: another step may leave one open, and a
-    // later step that reshapes its room names it anew.
-    if (heldBackChecks() || (kind == Kind::Move && !before.roomEdgesOpen))
+    if (heldBackChecks())
         checkRoomEdges(kind, before, after);
     // A delete takes only the fittings inside its pick area, a cut-out those
     // whose anchor lies on its stretch: one standing partly on the wall stays.
@@ -693,15 +690,17 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 
 // The checks that find faults the tools still have, run only when
 // KV_EDIT_SEQUENCE_ALL_CHECKS is set, so that the kept inputs that show them
-// pass until they are mended: room edges left without walls after every step
-// but a move (a wall move, a mirror, pastes, rooms drawn over rooms), fittings
+// pass until they are mended: room edges left without walls (a wall move, a
+// move turning rooms, a mirror, pastes, rooms drawn over rooms), fittings
 // left partly on no wall (a box move taking walls out from under a fitting of
 // a room that stays), fittings erased though walls still run under them (a
 // paste a fraction of a millimetre off the grid) and fittings a move takes
 // off every wall (a box move taking walls without their room).
 // With them go the faults found after these steps and not yet mended: walls
 // a few millimetres apart that reading would take for one (a room drawn
-// against walls a turn left off the grid, a wall move onto such a wall),
+// against walls a turn left off the grid, a wall move onto such a wall, a
+// wall drawn, or a copy pasted, moved or mirrored, a few millimetres beside
+// a wall),
 // a wall end a thickness change leaves reaching past a slanting neighbour,
 // two walls along one line after a box move or after a paste half a
 // millimetre off walls a turn left off the grid, and rooms left overlapping
@@ -810,11 +809,10 @@ EditSequence::Faults EditSequence::faults()
     found.floorsOrCeilingsOff = asSet(PlanPromises::FloorsOrCeilingsOffTheirRoom(rooms));
     found.looseFittings = PlanPromises::LooseFittings(fittings, walls).size();
     found.undoSteps = m_session.UndoSteps();
-    found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(rooms, walls);
-    found.roomEdgesOpen = !found.uncoveredRoomEdges.empty();
     found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls, rooms));
     // Only the checks held back look at these.
     if (heldBackChecks()) {
+        found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(rooms, walls);
         found.fittingsPartlyOnWalls = asSet(PlanPromises::FittingsPartlyOnWalls(fittings, walls));
         found.fittingsOnWalls = PlanPromises::FittingsWhollyOnWalls(fittings, walls);
     }

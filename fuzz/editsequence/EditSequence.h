@@ -84,9 +84,6 @@ private:
         std::set<std::string> roomsWithoutFloorOrCeiling;
         std::set<std::string> overlappingRooms;
         std::vector<PlanPromises::Stretch> uncoveredRoomEdges;
-        // Whether the plan itself had room edges open, before the stretches
-        // a step may open were added to uncoveredRoomEdges.
-        bool roomEdgesOpen = false;
         std::set<std::string> floorsOrCeilingsOff;
         std::set<std::string> crossingWalls;
         std::set<std::string> fittingsPartlyOnWalls;

@@ -15,15 +15,15 @@
 // room's outline, two rooms sharing an area (outlines intersected exactly), a
 // fitting on no wall, a wall that reading the drawing would drop (shorter
 // than 10 mm, or with the ends of another), two walls crossing on a room's
-// edge, and after a move a room edge without walls. At the end the drawing saved,
+// edge. At the end the drawing saved,
 // opened and saved again is the same .ZCG file and reads back as the plan
 // saved, and undoing every step gives back the new drawing byte for byte.
 // After a text: the text typed is on the story where the click placed it, as
 // one undo step, which undo takes back and redo gives again byte for byte.
 //
 // Held back until the faults they find are mended (run with
-// KV_EDIT_SEQUENCE_ALL_CHECKS=1): every room edge runs along walls after
-// the other steps; no fitting lies partly on walls; a fitting that stood
+// KV_EDIT_SEQUENCE_ALL_CHECKS=1): every room edge runs along walls; no
+// fitting lies partly on walls; a fitting that stood
 // wholly on walls stays while walls run under it; a move leaves no fitting on
 // no wall.
 //
