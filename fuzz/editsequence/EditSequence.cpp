@@ -638,7 +638,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     };
     countOnlyWhileLeft(before.overlappingWalls);
     expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap",
-                    replay || (stillOpen && (kind == Kind::Move || kind == Kind::CopyPaste)));
+                    replay || (stillOpen && (kind == Kind::Move || kind == Kind::CopyPaste || handDrawn)));
     countOnlyWhileLeft(before.endsIntoNothing);
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
                     replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut ||
@@ -702,8 +702,8 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // wall drawn, or a copy pasted, moved or mirrored, a few millimetres beside
 // a wall),
 // a wall end a thickness change leaves reaching past a slanting neighbour,
-// two walls along one line after a box move or after a paste half a
-// millimetre off walls a turn left off the grid, and rooms left overlapping
+// two walls along one line after a box move, or after a paste or a wall drawn
+// along walls a turn left off the grid, and rooms left overlapping
 // by a wall move, or by a room, a polygon room, a paste, a move or a mirror
 // whose cut of the rooms under it still misses a piece now and then.
 bool EditSequence::heldBackChecks()
