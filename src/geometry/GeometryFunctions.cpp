@@ -155,6 +155,27 @@ double DistanceToSegment(const CVector2F& point, const CVector2F& a, const CVect
     return (point - (a + along * t)).Length();
 }
 
+bool SegmentsCoverSegment(const CVector2F& first, const CVector2F& second,
+                          const std::vector<std::pair<CVector2F, CVector2F>>& along, double gap)
+{
+    const double length = (second - first).Length();
+    const CVector2F direction = (second - first) / length;
+    std::vector<std::pair<double, double>> stretches;
+    for (const auto& [start, end] : along) {
+        const double a = (start - first).Dot(direction);
+        const double b = (end - first).Dot(direction);
+        stretches.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    std::sort(stretches.begin(), stretches.end());
+    double reached = 0.0;
+    for (const auto& [from, to] : stretches) {
+        if (from > reached + gap)
+            break;
+        reached = std::max(reached, to);
+    }
+    return reached >= length - gap;
+}
+
 int IntersectSegments(CVector2F& out, const CVector2F& p1, const CVector2F& p2, const CVector2F& p3,
                       const CVector2F& p4)
 {

@@ -2,6 +2,7 @@
 
 #include "CVector2F.h"
 
+#include <utility>
 #include <vector>
 
 class CPointPtrArray;
@@ -36,6 +37,11 @@ double GetPolygonArea(const CPointPtrArray& points);
 double TwiceSignedArea(const std::vector<CVector2F>& corners);
 // The distance from the point to the segment a-b (to a when they are one point).
 double DistanceToSegment(const CVector2F& point, const CVector2F& a, const CVector2F& b);
+// Whether segments lying along first-second, each given by its two ends and
+// joined end to end with gaps of at most `gap`, cover the whole of it to
+// within `gap`.
+bool SegmentsCoverSegment(const CVector2F& first, const CVector2F& second,
+                          const std::vector<std::pair<CVector2F, CVector2F>>& along, double gap);
 
 // Results of IntersectSegments.
 enum SegmentIntersection {

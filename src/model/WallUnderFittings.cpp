@@ -4,6 +4,7 @@
 #include "CFittingEx.h"
 #include "CPolylist2F.h"
 #include "CWallEx.h"
+#include "GeometryFunctions.h"
 #include "HouseElementIndex.h"
 
 #include <algorithm>
@@ -160,32 +161,21 @@ bool StandsWhollyOnWalls(CArchiBaseEx& house, CFittingEx& fitting, const std::ve
 {
     CVector2F first, second;
     fitting.GetEndPoints(first, second);
-    const double length = (second - first).Length();
-    if (length < kSamePoint)
+    if ((second - first).Length() < kSamePoint)
         return false;
-    const CVector2F direction = (second - first) / length;
     HouseElementIndex::Query query = HouseElementIndex::NearElement(&fitting);
     query.story = fitting.GetStory();
     query.type = [](int type) { return type == kTypeWall; };
-    std::vector<std::pair<double, double>> covered;
+    std::vector<std::pair<CVector2F, CVector2F>> under;
     for (CArchiBase* wall : HouseElementIndex::AliveChildren(house, query)) {
         CVector2F start, end;
         if (wall->GetStory() != fitting.GetStory() || !runsAlong(fitting, *wall) ||
             !endPointsOf(*wall, start, end) ||
             std::find(leftOut.begin(), leftOut.end(), wall) != leftOut.end())
             continue;
-        const double a = (start - first).Dot(direction);
-        const double b = (end - first).Dot(direction);
-        covered.emplace_back(std::min(a, b), std::max(a, b));
+        under.emplace_back(start, end);
     }
-    std::sort(covered.begin(), covered.end());
-    double reached = 0.0;
-    for (const auto& [from, to] : covered) {
-        if (from > reached + kOnWall)
-            break;
-        reached = std::max(reached, to);
-    }
-    return reached >= length - kOnWall;
+    return SegmentsCoverSegment(first, second, under, kOnWall);
 }
 
 } // namespace WallUnderFittings

@@ -5,6 +5,7 @@
 #include "CHouseEditor.h"
 #include "CObjectEntry.h"
 #include "CWallEx.h"
+#include "GeometryFunctions.h"
 #include "HouseElementIndex.h"
 #include "OpenStepWalls.h"
 
@@ -48,29 +49,17 @@ bool coveredByWallsInLine(const CVector2F& first, const CVector2F& second, const
 {
     const double length = (second - first).Length();
     const CVector2F direction = (second - first) / length;
-    std::vector<std::pair<double, double>> stretches;
+    auto offLine = [&](const CVector2F& p) {
+        const CVector2F q = p - first;
+        return std::fabs(direction.x * q.y - direction.y * q.x) > kOnWall;
+    };
+    std::vector<std::pair<CVector2F, CVector2F>> inLine;
     for (CWallEx* wall : walls) {
         CVector2F start, end;
-        if (!wall->GetEndPoints(start, end))
-            continue;
-        auto offLine = [&](const CVector2F& p) {
-            const CVector2F q = p - first;
-            return std::fabs(direction.x * q.y - direction.y * q.x) > kOnWall;
-        };
-        if (offLine(start) || offLine(end))
-            continue;
-        const double a = (start - first).Dot(direction);
-        const double b = (end - first).Dot(direction);
-        stretches.emplace_back(std::min(a, b), std::max(a, b));
+        if (wall->GetEndPoints(start, end) && !offLine(start) && !offLine(end))
+            inLine.emplace_back(start, end);
     }
-    std::sort(stretches.begin(), stretches.end());
-    double reached = 0.0;
-    for (const auto& [from, to] : stretches) {
-        if (from > reached + kOnWall)
-            break;
-        reached = std::max(reached, to);
-    }
-    return reached >= length - kOnWall;
+    return SegmentsCoverSegment(first, second, inLine, kOnWall);
 }
 
 bool coveredWhole(CFittingEx& fitting, const std::vector<CWallEx*>& walls)
