@@ -62,7 +62,11 @@ extra_limits() {
     # bytes). The application keeps what it loaded between sequences, so
     # libFuzzer would run every sequence twice to look for a leak: memory
     # that grows is caught by the memory limit instead.
-    edit_sequence) echo "-max_len=440 -detect_leaks=0" ;;
+    # A sequence runs through most of the program and reaches some 100,000
+    # coverage features; the entropic schedule weighs the rarity of each of
+    # them after every run, which took half of the target's time. The plain
+    # schedule still keeps every input that reaches a new feature.
+    edit_sequence) echo "-max_len=440 -detect_leaks=0 -entropic=0" ;;
     esac
 }
 
@@ -88,10 +92,13 @@ run_length() {
 # An edit sequence frees tens of megabytes: with the whole 256 MB held back,
 # every block it asks for is a fresh page the kernel must map and clear, which
 # took half of its time. 16 MB still holds what the last steps freed.
+# Its sequences allocate millions of small blocks, and recording the 30 calls
+# under each allocation cost a sixth of the time: the 5 innermost still show
+# where a block came from, and the input replays with the whole stack.
 asan_options_of() {
     case "$1" in
     hand_over) echo "$ASAN_OPTIONS:quarantine_size_mb=32" ;;
-    edit_sequence) echo "$ASAN_OPTIONS:quarantine_size_mb=16" ;;
+    edit_sequence) echo "$ASAN_OPTIONS:quarantine_size_mb=16:malloc_context_size=5" ;;
     *) echo "$ASAN_OPTIONS" ;;
     esac
 }

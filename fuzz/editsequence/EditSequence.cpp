@@ -580,9 +580,10 @@ void EditSequence::mirror()
 void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapshot& after)
 {
     if (kind == Kind::Undo && after.undoSteps == before.undoSteps - 1) {
-        expect(!m_done.empty() && *after.bytes == *m_done.back().before,
-               "an undo did not give back the plan as it was before the step" +
-                   (m_done.empty() ? std::string() : difference(*m_done.back().before, *after.bytes)));
+        expect(!m_done.empty() && *after.bytes == *m_done.back().before, [&] {
+            return "an undo did not give back the plan as it was before the step" +
+                   (m_done.empty() ? std::string() : difference(*m_done.back().before, *after.bytes));
+        });
         if (!m_done.empty()) {
             m_undone.push_back(m_done.back());
             m_done.pop_back();
@@ -590,9 +591,10 @@ void EditSequence::checkHistory(Kind kind, const Snapshot& before, const Snapsho
         return;
     }
     if (kind == Kind::Redo && after.redoSteps == before.redoSteps - 1) {
-        expect(!m_undone.empty() && *after.bytes == *m_undone.back().after,
-               "a redo did not give back the plan as it was after the step" +
-                   (m_undone.empty() ? std::string() : difference(*m_undone.back().after, *after.bytes)));
+        expect(!m_undone.empty() && *after.bytes == *m_undone.back().after, [&] {
+            return "a redo did not give back the plan as it was after the step" +
+                   (m_undone.empty() ? std::string() : difference(*m_undone.back().after, *after.bytes));
+        });
         if (!m_undone.empty()) {
             m_done.push_back(m_undone.back());
             m_undone.pop_back();
@@ -829,23 +831,24 @@ void EditSequence::checkSaveOpenSave()
     expect(m_session.Document().OnSaveDocument(first.string()), "the drawing could not be saved");
     std::unique_ptr<CPlotDoc> opened = m_workbench.OpenDocument(first);
     expect(opened != nullptr, "the saved drawing could not be opened");
-    const std::string records = recordsOf(m_session.Plan());
+    // The records and faults the last step left are those of the plan saved.
+    const std::string& records = *m_lastSnapshot->bytes;
     const std::string read = recordsOf(*opened->GetPlan());
     // A wall that reading drops, which a step may leave while that check is
     // held back, is missing from the opened plan and from what it saves.
-    const bool dropsWalls =
-        !heldBackChecks() && !PlanPromises::WallsReadingDrops(m_session.AliveWalls()).empty();
-    expect(dropsWalls || records == read, "the opened drawing's plan differs from the saved one" +
-                                              difference(records, read) + "\n  elements saved" +
-                                              typeCounts(m_session.Plan()) + "\n  elements read" +
-                                              typeCounts(*opened->GetPlan()));
+    const bool dropsWalls = !heldBackChecks() && !m_lastFaults->wallsReadingDrops.empty();
+    expect(dropsWalls || records == read, [&] {
+        return "the opened drawing's plan differs from the saved one" + difference(records, read) +
+               "\n  elements saved" + typeCounts(m_session.Plan()) + "\n  elements read" +
+               typeCounts(*opened->GetPlan());
+    });
     expect(opened->OnSaveDocument(second.string()), "the opened drawing could not be saved");
     opened->OnCloseDocument();
     const std::string saved = readFile(first);
     const std::string again = readFile(second);
     expect(!saved.empty(), "the saved drawing could not be read back");
     expect(dropsWalls || saved == again,
-           "the drawing saved again after opening differs" + difference(saved, again));
+           [&] { return "the drawing saved again after opening differs" + difference(saved, again); });
 }
 
 // Undoing every step, those of the starting plan too, gives back the new
@@ -858,8 +861,9 @@ void EditSequence::checkUndoEverything()
         expect(m_session.UndoSteps() == steps - 1, "an undo command did nothing");
     }
     const Records bytes = snapshot().bytes;
-    expect(*bytes == m_startingBytes,
-           "undoing every step did not give back the new drawing" + difference(m_startingBytes, *bytes));
+    expect(*bytes == m_startingBytes, [&] {
+        return "undoing every step did not give back the new drawing" + difference(m_startingBytes, *bytes);
+    });
 }
 
 void EditSequence::expect(bool holds, const std::string& fault)
@@ -870,6 +874,13 @@ void EditSequence::expect(bool holds, const std::string& fault)
     printSteps();
     std::fprintf(stderr, "The first story:\n%s", describeStory().c_str());
     std::abort();
+}
+
+// For a message that costs more to build than the check it explains.
+void EditSequence::expect(bool holds, const std::function<std::string()>& fault)
+{
+    if (!holds)
+        expect(false, fault());
 }
 
 void EditSequence::printSteps() const

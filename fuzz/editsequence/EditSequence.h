@@ -135,6 +135,7 @@ private:
     void checkSaveOpenSave();
     void checkUndoEverything();
     void expect(bool holds, const std::string& fault);
+    void expect(bool holds, const std::function<std::string()>& fault);
     void printSteps() const;
     void expectNone(const std::vector<std::string>& faults, const std::string& what);
 

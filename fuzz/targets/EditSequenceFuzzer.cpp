@@ -42,9 +42,22 @@
 #include "FuzzEnvironment.h"
 #include "PlanWorkbench.h"
 
+#include <cstdlib>
+#include <unistd.h>
+
 namespace {
 
 PlanWorkbench* workbench = nullptr;
+
+// Every sequence saves its drawing twice, and a save waits until the file is
+// on the disk: in a folder held in memory, where the system has one, it
+// waits for nothing.
+void keepTheWorkbenchInMemory()
+{
+    const char* const inMemory = "/dev/shm";
+    if (::access(inMemory, W_OK | X_OK) == 0)
+        setenv("TMPDIR", inMemory, 1);
+}
 
 } // namespace
 
@@ -52,6 +65,7 @@ PlanWorkbench* workbench = nullptr;
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzEnvironment::Get();
+    keepTheWorkbenchInMemory();
     static PlanWorkbench started;
     workbench = &started;
     return 0;
