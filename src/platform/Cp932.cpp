@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <unordered_map>
 
 namespace {
 
@@ -113,14 +114,33 @@ bool isAscii(std::string_view text)
     return true;
 }
 
-} // namespace
+// The texts of a drawing repeat (room, finish and part names), and a plan is
+// written after every edit: a short text converted lately is not handed to
+// iconv again. The table is emptied when full, so it never grows past it.
+class RecentConversions {
+public:
+    const std::string* find(std::string_view text) const
+    {
+        auto known = m_converted.find(std::string(text));
+        return known == m_converted.end() ? nullptr : &known->second;
+    }
+    void keep(std::string_view text, const std::string& converted)
+    {
+        if (text.size() > kLongestKept)
+            return;
+        if (m_converted.size() >= kMostKept)
+            m_converted.clear();
+        m_converted.emplace(std::string(text), converted);
+    }
 
-namespace Cp932 {
+private:
+    static constexpr size_t kLongestKept = 64;
+    static constexpr size_t kMostKept = 512;
+    std::unordered_map<std::string, std::string> m_converted;
+};
 
-std::string FromUtf8(std::string_view utf8)
+std::string convertFromUtf8(std::string_view utf8)
 {
-    if (isAscii(utf8))
-        return std::string(utf8);
     thread_local Converter converter("CP932", "UTF-8");
     std::string output;
     size_t runStart = 0;
@@ -137,6 +157,22 @@ std::string FromUtf8(std::string_view utf8)
         runStart = at;
     }
     converter.convert(utf8.substr(runStart), output, "from UTF-8 to CP932", false, runStart);
+    return output;
+}
+
+} // namespace
+
+namespace Cp932 {
+
+std::string FromUtf8(std::string_view utf8)
+{
+    if (isAscii(utf8))
+        return std::string(utf8);
+    thread_local RecentConversions recent;
+    if (const std::string* known = recent.find(utf8))
+        return *known;
+    std::string output = convertFromUtf8(utf8);
+    recent.keep(utf8, output);
     return output;
 }
 

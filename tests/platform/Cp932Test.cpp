@@ -11,6 +11,19 @@ TEST(Cp932, ConvertsWindowsCharactersBothWays)
     EXPECT_EQ(Cp932::ToUtf8(bytes), utf8);
 }
 
+// Converted texts are remembered for a while: the same text gives the same
+// bytes every time, also after more texts than are remembered, and a text
+// that cannot be converted fails every time.
+TEST(Cp932, ConvertsATextAgainAsTheFirstTime)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 600; ++i)
+            ASSERT_EQ(Cp932::FromUtf8("洋室" + std::to_string(i)), "\x97\x6D\x8E\xBA" + std::to_string(i))
+                << "round " << round;
+        EXPECT_THROW(Cp932::FromUtf8("洋室😀"), CTextConversionError) << "round " << round;
+    }
+}
+
 TEST(Cp932, CountsDoubleByteCharactersAsTwo)
 {
     EXPECT_EQ(Cp932::ByteLength("洋室A"), 5u);
