@@ -263,6 +263,7 @@ int CHouseEditor::MergeIntoStory(CArchiSet* set, int flag)
     if (!reference)
         return 0;
     CStoryData* story = nullptr;
+    m_wallPieces.clear();
     // A door or window inside a placed room goes once it is known which walls
     // the room takes away.
     std::vector<CArchiBase*> fittingsInside;
@@ -291,7 +292,64 @@ int CHouseEditor::MergeIntoStory(CArchiSet* set, int flag)
     }
     if (reference->GetType() == kTypeWall)
         splitReferenceRuns(reference, story ? story : reference->GetStory());
+    dropWallsDoubledByPieces(reference);
     return reference->GetType();
+}
+
+// A cut leaves a piece whose ends lie a few millimetres from those of a wall
+// beside it where walls run side by side off each other's line, as after a
+// turn left some of them off the grid. The piece goes, or the wall beside it
+// where only the piece runs under a door or window (the placed element stays).
+void CHouseEditor::dropWallsDoubledByPieces(CArchiBase* reference)
+{
+    const std::vector<CArchiBase*> pieces = std::move(m_wallPieces);
+    m_wallPieces.clear();
+    for (CArchiBase* piece : pieces) {
+        if (!piece->IsAlive())
+            continue;
+        CArchiBase* beside = wallWithSameEnds(piece);
+        if (!beside)
+            continue;
+        const bool besideGoes = beside != reference && holdsFittingAlone(piece) && !holdsFittingAlone(beside);
+        CArchiBase* dropped = besideGoes ? beside : piece;
+        dropped->SetErased(true);
+        Record(dropped, CObjectEntry::kErased);
+    }
+}
+
+CArchiBase* CHouseEditor::wallWithSameEnds(CArchiBase* wall)
+{
+    CVector2F start, end;
+    IWallPlacement* placed = AsWall(wall);
+    if (!m_pHouse || !placed || !placed->GetEndPoints(start, end))
+        return nullptr;
+    HouseElementIndex::Query query = HouseElementIndex::Near(start, WallEndIndex::kSameEnd);
+    query.story = wall->GetStory();
+    query.type = [](int type) { return type == kTypeWall; };
+    for (CArchiBase* other : HouseElementIndex::AliveChildren(*m_pHouse, query)) {
+        CVector2F otherStart, otherEnd;
+        IWallPlacement* candidate = AsWall(other);
+        if (other != wall && candidate && candidate->GetEndPoints(otherStart, otherEnd) &&
+            WallEndIndex::SameEnds(start, end, otherStart, otherEnd))
+            return other;
+    }
+    return nullptr;
+}
+
+// Whether a door or window standing on walls would be left partly on none
+// without this wall.
+bool CHouseEditor::holdsFittingAlone(CArchiBase* wall)
+{
+    HouseElementIndex::Query query = HouseElementIndex::NearElement(wall);
+    query.story = wall->GetStory();
+    query.type = [](int type) { return type == kTypeFitting; };
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(*m_pHouse, query)) {
+        auto* fitting = dynamic_cast<CFittingEx*>(element);
+        if (fitting && WallUnderFittings::StandsWhollyOnWalls(*m_pHouse, *fitting) &&
+            !WallUnderFittings::StandsWhollyOnWalls(*m_pHouse, *fitting, {wall}))
+            return true;
+    }
+    return false;
 }
 
 void CHouseEditor::mergeErased(CArchiBase* reference, CArchiBase* element)
@@ -445,8 +503,11 @@ void CHouseEditor::addCreated(std::unique_ptr<CArchiBase> element, CArchiBase* p
     element->BuildShape();
     element->AfterUpdate();
     CArchiBase* added = parent->AddChild(std::move(element));
-    if (added)
-        Record(added, CObjectEntry::kCreated);
+    if (!added)
+        return;
+    Record(added, CObjectEntry::kCreated);
+    if (added->GetType() == kTypeWall)
+        m_wallPieces.push_back(added);
 }
 
 // --- new plan --------------------------------------------------------------------

@@ -90,9 +90,17 @@ private:
     void clearWallExtensions(CArchiBase* reference, CArchiBase* cut);
     // Shapes a new element, adds it to `parent` (the house when null) and records its creation.
     void addCreated(std::unique_ptr<CArchiBase> element, CArchiBase* parent);
+    // Of a wall the merge cut off and another wall with the same two ends, as
+    // near as reading a drawing tells ends apart, one goes: reading would
+    // drop both.
+    void dropWallsDoubledByPieces(CArchiBase* reference);
+    CArchiBase* wallWithSameEnds(CArchiBase* wall);
+    bool holdsFittingAlone(CArchiBase* wall);
     void buildStories(CStoryEx& stories);
 
     std::unique_ptr<CEntryGroupList> m_pRedo;
     std::unique_ptr<CEntryGroup> m_pOpenStep;
     int m_nStepCount = 0;
+    // The walls the merge under way has cut off and added.
+    std::vector<CArchiBase*> m_wallPieces;
 };

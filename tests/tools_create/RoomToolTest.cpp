@@ -585,6 +585,41 @@ TEST_F(RoomToolTest, ARoomEdgeAFewMillimetresBesideAWallTakesItAsItsWall)
     }
 }
 
+// Walls a few millimetres apart side by side, as after a turn left some off
+// the grid, end a wall apart where a room drawn across them cuts them: of the
+// two pieces below the room, with the same ends to a reader of the drawing,
+// one stays. 10 mm apart, the two are walls a drawing keeps.
+TEST_F(RoomToolTest, ARoomCuttingWallsSideBySideLeavesOneOfThePiecesWithTheSameEnds)
+{
+    struct Case {
+        const char* name;
+        double apart;
+        size_t piecesBelow;
+    } cases[] = {
+        {"5 mm apart", 5, 1},
+        {"8.5 mm apart, the other side", -8.5, 1},
+        {"10 mm apart", 10, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawWall({0, -1820}, {0, 2730});
+        DrawWall({c.apart, 455.0}, {c.apart, -1820.0});
+        DrawRoom("洋室", {-1820, 0}, {1820, 910});
+        ExpectEveryWallKeptByReading();
+        size_t piecesBelow = 0;
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F start, end;
+            wall->GetEndPoints(start, end);
+            piecesBelow += std::max(start.y, end.y) <= 0.0 && std::fabs(start.x - end.x) < 1.0;
+        }
+        EXPECT_EQ(piecesBelow, c.piecesBelow);
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+        for (CRoomEx* room : AliveRooms())
+            room->SetErased(true);
+    }
+}
+
 // The same for walls drawn by hand a few millimetres from another wall's end:
 // one in line over its end still takes its place there; one across it, short
 // of its end, leaves it whole.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -1436,6 +1437,43 @@ TEST_F(WallMoveToolTest, AWallEndOnTheStretchARoomGivesUpNoLongerReachesIntoIt)
     ASSERT_NE(free, nullptr);
     EXPECT_EQ(free->m_nStartExtension, 0);
     EXPECT_EQ(EndsPokingOut(), std::vector<std::string>{});
+}
+
+// The top wall moved onto a wall drawn by hand that runs a few millimetres
+// past one of its ends, as after a turn left walls off the grid: the piece
+// past the end would be too short for reading the drawing to keep, so none
+// is left there. 10 mm past, the piece stays.
+TEST_F(WallMoveToolTest, AWallMovedOntoAWallRunningAFewMillimetresPastItsEndLeavesNoSliverThere)
+{
+    struct Case {
+        Segment free;
+        std::optional<Segment> piece;
+    } cases[] = {
+        {{{-5, 3640}, {1820, 3640}}, {}},
+        {{{1820, 3640}, {3649.5, 3640.0}}, {}},
+        {{{-10, 3640}, {1820, 3640}}, Segment{{-10, 3640}, {0, 3640}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.free.first.x << " - " << c.free.second.x);
+        DrawRoom("洋室", {0, 0}, {3640, 2730});
+        DrawWall(c.free.first, c.free.second);
+
+        StartMoving({0, 2730}, {3640, 2730});
+        Move(1820, 3640);
+        Click(1820, 3640);
+
+        ASSERT_EQ(AliveRooms().size(), 1u);
+        EXPECT_EQ(Shape(AliveRooms().front()->GetOutline()->Values()), Shape(0, 0, 3640, 3640));
+        if (c.piece)
+            EXPECT_NE(WallBetween(c.piece->first, c.piece->second), nullptr);
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F a, b;
+            wall->GetEndPoints(a, b);
+            EXPECT_TRUE(wall->IsValid())
+                << "a wall the plan cannot keep from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
+        }
+        ClearPlan();
+    }
 }
 
 // The top wall's end reaches into a thick wall drawn by hand above the left

@@ -84,12 +84,20 @@ void MovedWallNeighbours::SettleInLine(CWallEx& movedWall)
         return;
     }
     // Otherwise it takes the place of what it lands on, as a wall drawn there would.
+    std::vector<std::pair<CVector2F, CVector2F>> reachedOver;
     for (CWallEx* wall : aliveWallsNear(start, end))
         if (wall != &movedWall)
-            cutUnder(*wall, start, end);
+            cutUnder(*wall, start, end, reachedOver);
+    // A piece too short for a drawing to keep goes; the moved wall reaches
+    // over its stretch to the end of the wall it was part of.
+    CWallEx* moved = &movedWall;
+    for (const auto& [from, to] : reachedOver)
+        if (moved)
+            moved = replaceEnd(*moved, from, to);
 }
 
-void MovedWallNeighbours::cutUnder(CWallEx& wall, const CVector2F& a, const CVector2F& b)
+void MovedWallNeighbours::cutUnder(CWallEx& wall, const CVector2F& a, const CVector2F& b,
+                                   std::vector<std::pair<CVector2F, CVector2F>>& reachedOver)
 {
     CVector2F start, end;
     const std::optional<std::pair<double, double>> part = partAlong(wall, a, b);
@@ -102,10 +110,11 @@ void MovedWallNeighbours::cutUnder(CWallEx& wall, const CVector2F& a, const CVec
     // The pieces standing out past the moved wall's ends stay.
     for (const CVector2F& kept : {start, end}) {
         const double at = kept == start ? atStart : atEnd;
-        if (at < -kPartSlack)
-            addPiece(wall, kept, a);
-        else if (at > 1.0 + kPartSlack)
-            addPiece(wall, kept, b);
+        const CVector2F* cut = at < -kPartSlack ? &a : at > 1.0 + kPartSlack ? &b : nullptr;
+        if (cut && CWallEx::IsTooShort(kept, *cut))
+            reachedOver.emplace_back(*cut, kept);
+        else if (cut)
+            addPiece(wall, kept, *cut);
     }
 }
 
@@ -444,24 +453,24 @@ bool MovedWallNeighbours::isUsedByOtherRoom(const CVector2F& a, const CVector2F&
     return false;
 }
 
-void MovedWallNeighbours::replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd)
+CWallEx* MovedWallNeighbours::replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd)
 {
     std::unique_ptr<CWallEx> fitted = CloneAs(wall);
     CVector2F start, end;
     if (!fitted || !wall.GetEndPoints(start, end))
-        return;
+        return nullptr;
     const CVector2F kept = start == oldEnd ? end : start;
     rememberFittingsOf(wall);
     eraseRecorded(m_history, wall);
     // Cut back to or beyond its other end, or to a stub too short to keep,
     // nothing of the wall is left.
     if ((kept - newEnd).Dot(kept - oldEnd) <= 0.0 || CWallEx::IsTooShort(kept, newEnd))
-        return;
+        return nullptr;
     std::vector<CVector2F> points = fitted->GetOutline()->Values();
     fitted->GetOutline()->DeleteAllPoints();
     for (const CVector2F& point : points)
         fitted->AddPoint(std::make_unique<CVector2F>(point == oldEnd ? newEnd : point));
-    addCopy(std::move(fitted));
+    return addCopy(std::move(fitted));
 }
 
 CWallEx* MovedWallNeighbours::addCopy(std::unique_ptr<CWallEx> copy)

@@ -93,12 +93,15 @@ private:
     // a, 1 at b); nothing when the wall is not in line with it.
     std::optional<std::pair<double, double>> partAlong(CWallEx& wall, const CVector2F& a, const CVector2F& b);
     // Cuts the part of a wall in line with the stretch from a to b that lies
-    // along it; the pieces past its ends stay.
-    void cutUnder(CWallEx& wall, const CVector2F& a, const CVector2F& b);
+    // along it; the pieces past its ends stay, but for one too short to keep,
+    // whose stretch from a or b to the wall's end is added to `reachedOver`.
+    void cutUnder(CWallEx& wall, const CVector2F& a, const CVector2F& b,
+                  std::vector<std::pair<CVector2F, CVector2F>>& reachedOver);
     // A copy of the wall from its end at kept to the point cut.
     void addPiece(CWallEx& wall, const CVector2F& kept, const CVector2F& cut);
-    // A copy of the wall with the end at the old point put at the new one.
-    void replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd);
+    // A copy of the wall with the end at the old point put at the new one;
+    // null where nothing of the wall is left.
+    CWallEx* replaceEnd(CWallEx& wall, const CVector2F& oldEnd, const CVector2F& newEnd);
     void rememberFittingsOf(CWallEx& wall);
     // A changed copy of a wall takes its place on the story, recorded.
     CWallEx* addCopy(std::unique_ptr<CWallEx> copy);
