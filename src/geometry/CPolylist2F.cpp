@@ -396,8 +396,10 @@ bool CPolylist2F::ContainsPolyline(const CPolylist2F& other, double tol) const
     for (const CVector2F& p : other.Values())
         if (!IsPointInside(p, tol))
             return false;
+    // A segment between two points on the outline crosses no edge even where
+    // it runs outside, across a notch: its middle tells.
     return !anySegment(other, closed != 0, [&](const CVector2F& a, const CVector2F& b) {
-        return IsCrossedBySegment(a, b, tol) != 0;
+        return IsCrossedBySegment(a, b, tol) != 0 || !IsPointInside((a + b) * 0.5, tol);
     });
 }
 

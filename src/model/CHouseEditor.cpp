@@ -42,6 +42,30 @@ IWallPlacement* AsWall(CArchiBase* element)
 // The relations story placement cuts by: crossing (kind 2) and lying inside (kind 3).
 constexpr int kPlacementMask = CArchiSet::kCrosses | CArchiSet::kInside;
 
+// Closer than this to a placed wall's line, a wall lies on it: copies pasted
+// and turned land a hair off the grid.
+constexpr double kOnWallLine = 1.0;
+
+// A wall a few millimetres beside a placed wall lies on a line of its own, the
+// edge of the room it bounds, which would be left open if the placed wall took
+// its place; unless its ends are the placed wall's, as near as reading tells
+// ends apart, and reading would take the two for one wall.
+bool besideOnALineOfItsOwn(CArchiBase& placed, CArchiBase& piece)
+{
+    const std::vector<CVector2F> line = placed.GetOutline()->Values();
+    const std::vector<CVector2F> ends = piece.GetOutline()->Values();
+    if (line.size() < 2 || ends.size() < 2)
+        return false;
+    auto onLine = [&line](const CVector2F& point) {
+        for (size_t i = 1; i < line.size(); ++i)
+            if (DistanceToSegment(point, line[i - 1], line[i]) < kOnWallLine)
+                return true;
+        return false;
+    };
+    return (!onLine(ends.front()) || !onLine(ends.back())) &&
+           !WallEndIndex::SameEnds(ends.front(), ends.back(), line.front(), line.back());
+}
+
 } // namespace
 
 CHouseEditor::CHouseEditor() : m_pRedo(std::make_unique<CEntryGroupList>()) {}
@@ -436,7 +460,9 @@ std::vector<WallUnderFittings::Stretch> CHouseEditor::heldByFittings(CArchiBase*
 bool CHouseEditor::takesAway(CArchiBase* reference, CArchiBase& piece,
                              const std::vector<WallUnderFittings::Stretch>& held)
 {
-    return reference->ContainsElement(&piece) && !WallUnderFittings::Holds(held, piece);
+    if (!reference->ContainsElement(&piece) || WallUnderFittings::Holds(held, piece))
+        return false;
+    return !AsWall(reference) || !AsWall(&piece) || !besideOnALineOfItsOwn(*reference, piece);
 }
 
 void CHouseEditor::splitStraightRuns(CArchiBase* reference, CArchiBase* original,

@@ -79,7 +79,8 @@ private:
     // The stretches of a wall under the doors and windows a placed room
     // reaches over but does not take (none for anything else).
     std::vector<WallUnderFittings::Stretch> heldByFittings(CArchiBase* reference, CArchiBase* element);
-    // A piece of a cut wall goes when the reference contains it and no fitting holds it.
+    // A piece of a cut wall goes when the reference contains it and no fitting
+    // holds it; a wall a few millimetres beside a placed wall stays.
     static bool takesAway(CArchiBase* reference, CArchiBase& piece,
                           const std::vector<WallUnderFittings::Stretch>& held);
     // Splits the straight runs off a cut wall; the cut itself is gone when the

@@ -209,6 +209,38 @@ TEST(CPolylist2F, OutlineAndCrossingTests)
     EXPECT_EQ(square.FindSegmentCrossings({0.0, 5.0}, {5.0, 5.0}, first, second, 0.1), 0); // at an end
 }
 
+// A line whose ends lie on an outline and which crosses none of its edges may
+// still run outside it, across a notch; one from edge to edge inside stays in.
+TEST(CPolylist2F, ContainsNoLineAcrossANotch)
+{
+    CPolylist2F notched;
+    FillPolyline(notched, {{0.0, 0.0},
+                           {10.0, 0.0},
+                           {10.0, 10.0},
+                           {6.0, 10.0},
+                           {6.0, 4.0},
+                           {4.0, 4.0},
+                           {4.0, 10.0},
+                           {0.0, 10.0}});
+    struct Row {
+        CVector2F from, to;
+        bool inside;
+    };
+    const Row rows[] = {
+        {{4.0, 7.0}, {6.0, 7.0}, false},   // across the notch
+        {{4.0, 10.0}, {6.0, 10.0}, false}, // closing the notch's mouth
+        {{0.0, 2.0}, {10.0, 2.0}, true},   // from edge to edge below the notch
+        {{2.0, 2.0}, {8.0, 2.0}, true},    // wholly inside
+    };
+    for (const Row& row : rows) {
+        CPolylist2F line;
+        FillPolyline(line, {row.from, row.to});
+        line.closed = 0;
+        EXPECT_EQ(notched.ContainsPolyline(line, 0.1), row.inside)
+            << row.from.x << "," << row.from.y << " - " << row.to.x << "," << row.to.y;
+    }
+}
+
 TEST(CPolylist2F, InsertPointOnOutline)
 {
     CPolylist2F square;

@@ -343,6 +343,40 @@ std::vector<CWallEx*> AliveWalls(EditBench& bench)
 
 } // namespace
 
+// A wall placed, as a mirror, move or paste places its copies, a few
+// millimetres beside a shorter wall of the story leaves that wall whole: it
+// lies on a line of its own, the edge of the room it bounds. One lying on the
+// placed wall's line, or ending where reading would take it for the placed
+// wall, gives way to it.
+TEST(MirrorTool, AWallPlacedAFewMillimetresBesideAShorterWallLeavesItWhole)
+{
+    struct Case {
+        const char* name;
+        double x;
+        double from, to;
+        bool stays;
+    } cases[] = {
+        {"5 mm beside, ending halfway", 3635, 1365, 2730, true},
+        {"9 mm beside, running to the placed wall's end", 3631, 1365, 3640, true},
+        {"half a millimetre off the line", 3639.5, 1365, 2730, false},
+        {"5 mm beside with the placed wall's ends", 3635, 0, 3640, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        CWallEx* story = bench.AddWall({c.x, c.from}, {c.x, c.to});
+        CWallEx* placed = bench.AddWall({3640, 0}, {3640, 3640});
+        CHouseEditor& history = bench.plan.GetHistory();
+        history.BeginStep("貼り付け");
+        history.PlaceOnStory(placed, bench.Story(), 0);
+        history.EndStep();
+
+        EXPECT_TRUE(story->IsErased()) << "the story's wall is cut or taken";
+        EXPECT_EQ(AWallLiesAlong(bench, {c.x, c.from}, {c.x, c.to}), c.stays);
+        EXPECT_EQ(PlanPromises::WallsReadingDrops(AliveWalls(bench)), std::vector<std::string>());
+    }
+}
+
 // Two walls 5 mm apart, mirrored with a wall meeting them and merged with
 // their own images, are cut at the same place: pieces whose ends lie within
 // the same-end distance of each other would be one wall to a reader, which
