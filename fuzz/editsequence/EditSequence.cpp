@@ -787,6 +787,10 @@ void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before) const
                     taken.push_back(stretch);
     }
     const std::vector<PlanPromises::Stretch> carried = PlanPromises::Carried(taken, m_placement);
+    // A move takes rooms away, and a wall move shrinks the room it rebuilds,
+    // from beside the rooms left open to them: those build no wall there.
+    if (kind == Kind::Move || kind == Kind::WallMove)
+        known.insert(known.end(), before.edgesOpenToNeighbours.begin(), before.edgesOpenToNeighbours.end());
     known.insert(known.end(), left.begin(), left.end());
     known.insert(known.end(), carried.begin(), carried.end());
 }

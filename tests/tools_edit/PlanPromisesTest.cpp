@@ -213,6 +213,31 @@ std::vector<std::string> EntranceMovedFromItsCorridor(EditBench& bench, bool car
                                         known);
 }
 
+// That entrance with the corridor and the corridor's own walls gone (as a
+// move takes them, or a wall move shrinks the corridor): the entrance is
+// open where it was open to the corridor, which such a step keeps (or not).
+std::vector<std::string> EntranceLeftByItsCorridor(EditBench& bench, bool keepingWhatWasOpenToIt)
+{
+    EntranceOpenToACorridor(bench);
+    std::vector<PlanPromises::Stretch> openToNeighbours;
+    std::vector<PlanPromises::Stretch> known =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), &openToNeighbours);
+    if (keepingWhatWasOpenToIt)
+        known.insert(known.end(), openToNeighbours.begin(), openToNeighbours.end());
+    for (CRoomEx* room : RoomsOf(bench))
+        if (room->GetRoomData().Name == "廊下")
+            room->SetErased(true);
+    for (CWallEx* wall : WallsOf(bench)) {
+        CVector2F start, end;
+        wall->GetEndPoints(start, end);
+        if (start.x > 1820.0 || end.x > 1820.0 || start.y > 1820.0 || end.y > 1820.0)
+            wall->SetErased(true);
+    }
+    WallAsIs(bench, {0, 0}, {1820, 0});
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        known);
+}
+
 } // namespace
 
 // Each check of the edit-sequence target finds the fault it is for in a plan
@@ -294,6 +319,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return EntranceMovedFromItsCorridor(bench, true); }, false},
         {"an entrance moved away from its corridor, its stretch open to it not carried",
          [](EditBench& bench) { return EntranceMovedFromItsCorridor(bench, false); }, true},
+        {"an entrance left open where the corridor it was open to went",
+         [](EditBench& bench) { return EntranceLeftByItsCorridor(bench, true); }, false},
+        {"an entrance left by its corridor, its stretch open to it not kept",
+         [](EditBench& bench) { return EntranceLeftByItsCorridor(bench, false); }, true},
         {"a room open only where a step took its wall and left none (a move of walls alone, a mirror move)",
          [](EditBench& bench) { return OpenBesidesWhereWallsStood(bench, false); }, false},
         {"a room open where a step took its wall and along another edge too",
