@@ -674,8 +674,8 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     // A delete takes only the fittings inside its pick area, a cut-out those
     // whose anchor lies on its stretch: one standing partly on the wall stays.
     if (heldBackChecks())
-        expectNoneAdded(before.fittingsPartlyOnWalls, after.fittingsPartlyOnWalls, "fittings partly on no wall",
-                        replay || kind == Kind::Delete || kind == Kind::CutOut);
+        expectNoneAdded(before.fittingsPartlyOnWalls, after.fittingsPartlyOnWalls,
+                        "fittings partly on no wall", replay || kind == Kind::Delete || kind == Kind::CutOut);
     m_countOnly = false;
 }
 
@@ -769,7 +769,8 @@ std::vector<PlanPromises::Stretch> EditSequence::placesLeftWithoutWalls(Kind kin
 
 // Besides those, a room the step moved, copied or mirrored is open where it
 // was open before, at its new place: the open stretches within the box of
-// what the step took go where it put them.
+// what the step took go where it put them, those between rooms open to each
+// other too, as the step builds no wall along a room it carries.
 void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before) const
 {
     std::vector<PlanPromises::Stretch>& known = before.uncoveredRoomEdges;
@@ -782,11 +783,16 @@ void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before) const
             return point.x > low.x - 1.0 && point.x < high.x + 1.0 && point.y > low.y - 1.0 &&
                    point.y < high.y + 1.0;
         };
-        for (const PlanPromises::Stretch& stretch : known)
-            if (inBox(stretch.from) && inBox(stretch.to))
-                taken.push_back(stretch);
+        for (const auto* open : {&known, &before.edgesOpenToNeighbours})
+            for (const PlanPromises::Stretch& stretch : *open)
+                if (inBox(stretch.from) && inBox(stretch.to))
+                    taken.push_back(stretch);
     }
     const std::vector<PlanPromises::Stretch> carried = PlanPromises::Carried(taken, m_placement);
+    // A move takes rooms away, and a wall move shrinks the room it rebuilds,
+    // from beside the rooms left open to them: those build no wall there.
+    if (kind == Kind::Move || kind == Kind::WallMove)
+        known.insert(known.end(), before.edgesOpenToNeighbours.begin(), before.edgesOpenToNeighbours.end());
     known.insert(known.end(), left.begin(), left.end());
     known.insert(known.end(), carried.begin(), carried.end());
 }
@@ -814,7 +820,8 @@ EditSequence::Faults EditSequence::faults()
     found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls, rooms));
     // Only the checks held back look at these.
     if (heldBackChecks()) {
-        found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(rooms, walls);
+        found.uncoveredRoomEdges =
+            PlanPromises::UncoveredRoomEdges(rooms, walls, &found.edgesOpenToNeighbours);
         found.fittingsPartlyOnWalls = asSet(PlanPromises::FittingsPartlyOnWalls(fittings, walls));
         found.fittingsOnWalls = PlanPromises::FittingsWhollyOnWalls(fittings, walls);
     }

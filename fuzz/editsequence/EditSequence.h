@@ -84,6 +84,9 @@ private:
         std::set<std::string> roomsWithoutFloorOrCeiling;
         std::set<std::string> overlappingRooms;
         std::vector<PlanPromises::Stretch> uncoveredRoomEdges;
+        // Room edges without walls between rooms the room tool leaves open to
+        // each other.
+        std::vector<PlanPromises::Stretch> edgesOpenToNeighbours;
         std::set<std::string> floorsOrCeilingsOff;
         std::set<std::string> crossingWalls;
         std::set<std::string> fittingsPartlyOnWalls;

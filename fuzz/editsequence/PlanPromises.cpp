@@ -279,6 +279,18 @@ std::pair<CVector2F, CVector2F> boxOf(const Outline& outline)
     return {low, high};
 }
 
+// The parts of the intervals `a` that the intervals `b` cover.
+std::vector<std::pair<double, double>> overlaps(const std::vector<std::pair<double, double>>& a,
+                                                const std::vector<std::pair<double, double>>& b)
+{
+    std::vector<std::pair<double, double>> common;
+    for (const auto& [fromA, toA] : a)
+        for (const auto& [fromB, toB] : b)
+            if (std::min(toA, toB) > std::max(fromA, fromB))
+                common.emplace_back(std::max(fromA, fromB), std::min(toA, toB));
+    return common;
+}
+
 // The stretches of [0, length] that none of the intervals covers, longer than
 // the slack.
 std::vector<std::pair<double, double>> gaps(std::vector<std::pair<double, double>> covered, double length,
@@ -555,7 +567,8 @@ std::vector<std::string> PlanPromises::OverlappingRooms(const std::vector<CRoomE
 }
 
 std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::vector<CRoomEx*>& rooms,
-                                                                    const std::vector<CWallEx*>& walls)
+                                                                    const std::vector<CWallEx*>& walls,
+                                                                    std::vector<Stretch>* openToNeighbours)
 {
     std::vector<Stretch> open;
     const std::vector<std::pair<CVector2F, CVector2F>> axes = segmentsOf(walls);
@@ -571,12 +584,18 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
             if (length < kOnLine)
                 continue;
             std::vector<std::pair<double, double>> covered = segmentsAlong(a, b, axes, kOnLine);
+            const std::vector<std::pair<double, double>> byWalls = covered;
+            std::vector<std::pair<double, double>> sharedOpen;
             for (CRoomEx* other : rooms)
                 if (other != room && openToEachOther(type, other->GetRoomData().Name)) {
                     const auto shared = edgesAlong(a, b, other->GetOutline()->Values());
-                    covered.insert(covered.end(), shared.begin(), shared.end());
+                    sharedOpen.insert(sharedOpen.end(), shared.begin(), shared.end());
                 }
+            covered.insert(covered.end(), sharedOpen.begin(), sharedOpen.end());
             const CVector2F along = (b - a) / length;
+            if (openToNeighbours && !sharedOpen.empty())
+                for (const auto& [from, to] : overlaps(gaps(byWalls, length, kOnLine), sharedOpen))
+                    openToNeighbours->push_back({a + along * from, a + along * to});
             for (const auto& [from, to] : gaps(covered, length, kOnLine)) {
                 const Stretch gap{a + along * from, a + along * to};
                 // No wall a drawing keeps is that short: where a room's corner

@@ -45,9 +45,11 @@ struct Stretch {
 // corridor and stairs, a bay window and the room it opens), along a porch
 // or a plot, which get no walls, on a stretch shorter than any wall a drawing
 // keeps with walls beside both its ends, and where a wall a few millimetres
-// beside the stretch has its two ends as its own.
+// beside the stretch has its two ends as its own. The stretches left open
+// between rooms open to each other go to `openToNeighbours` when given.
 std::vector<Stretch> UncoveredRoomEdges(const std::vector<CRoomEx*>& rooms,
-                                        const std::vector<CWallEx*>& walls);
+                                        const std::vector<CWallEx*>& walls,
+                                        std::vector<Stretch>* openToNeighbours = nullptr);
 // Where the walls run, centre line by centre line: a step that takes walls
 // and leaves none in their place opens the rooms along these.
 std::vector<Stretch> WallPlaces(const std::vector<CWallEx*>& walls);

@@ -490,12 +490,28 @@ bool CRoomEx::IsBoundedByWall(CArchiBase* element)
     return ContainsPolyline(OnePointList((start + end) * 0.5).get());
 }
 
+// The middle of a run leaving a slanting edge for the outside lies within the
+// tolerance of the edge while the run is short; its far end does not, unless
+// the run is too short to stay a wall.
+bool CRoomEx::endsHeld(CArchiBase* wall)
+{
+    CVector2F start, end;
+    if (!WallEnds(wall, start, end))
+        return false;
+    auto held = [this](const CVector2F& point) {
+        return ContainsPolyline(OnePointList(point).get()) ||
+               m_pOutline->HasVertexNear(point, kRelationTolerance) ||
+               m_pOutline->IsPointOnOutline(point, kRelationTolerance);
+    };
+    return CWallEx::IsTooShort(start, end) || (held(start) && held(end));
+}
+
 bool CRoomEx::ContainsElement(CArchiBase* other)
 {
     if (!other)
         return false;
     if (IsWall(other))
-        return IsBoundedByWall(other) && !other->IsOnPolyline(m_pOutline.get());
+        return IsBoundedByWall(other) && endsHeld(other) && !other->IsOnPolyline(m_pOutline.get());
     if (IsRoom(other)) {
         if (!CArchiBase::ContainsElement(other))
             return false;

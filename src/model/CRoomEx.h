@@ -88,6 +88,8 @@ public:
     std::string MakeLabelText();
 
 private:
+    // Whether both ends of the wall lie inside the room or on its outline.
+    bool endsHeld(CArchiBase* wall);
     // Loops of the cut outline that meet the rest only at a corner become
     // further pieces.
     void splitOffLoops();

@@ -681,6 +681,15 @@ bool CWallEx::CrossesElement(CArchiBase* other)
                                      wall->GetOutline()->IsPointOnOutline(end, kRelationTolerance));
 }
 
+bool CWallEx::runsInside(const CPolylist2F& outline) const
+{
+    const std::vector<CVector2F> line = m_pOutline->Values();
+    for (size_t i = 1; i < line.size(); ++i)
+        if (!outline.IsPointInside((line[i - 1] + line[i]) * 0.5, kSamePoint))
+            return false;
+    return true;
+}
+
 bool CWallEx::IsInsideElement(CArchiBase* other)
 {
     if (!other)
@@ -695,8 +704,10 @@ bool CWallEx::IsInsideElement(CArchiBase* other)
     // A wall along the room's boundary separates it from its neighbour.
     if (roomOutline->IsPointOnOutline(middle, kSamePoint))
         return false;
+    // Ends on the room's edges leave a wall across a notch of the room outside
+    // it: each run's middle tells.
     if (CArchiBase::IsInsideElement(other))
-        return true;
+        return runsInside(*roomOutline);
     if (!roomOutline->IsPointInside(middle, kSamePoint))
         return false;
     std::string name = roomTypeName(other);

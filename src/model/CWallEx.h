@@ -184,6 +184,8 @@ private:
     bool hasDuplicateOnStory();
     bool growRun(CVector2F& moving, const CVector2F& fixed, bool vertical, std::vector<CArchiBase*>& run);
     CArchiBase* roomOnSide(int side);
+    // Whether the middle of every run of the wall lies inside the outline.
+    bool runsInside(const CPolylist2F& outline) const;
     // The box from the start moved back by the start extension to the end
     // moved on by the end extension.
     BodyBox extendedCentreBox(const CVector2F& start, const CVector2F& end) const;

@@ -307,6 +307,25 @@ TEST(CRoomEx, RelationsWithWalls)
     EXPECT_TRUE(room->IsBoundedByWall(&inside));
     EXPECT_FALSE(room->IsBoundedByWall(&outside));
     EXPECT_FALSE(room->IsBoundedByWall(room.get()));
+
+    // A short run leaving a slanting edge for the outside is not the room's,
+    // though its middle lies within the tolerance of the edge; a wall a few
+    // millimetres outside along that edge, end to end, is.
+    auto cornerCut = MakeRoom(0, 0, 4000, 4000);
+    SetOutline(*cornerCut, {{100, 0}, {4000, 0}, {4000, 4000}, {0, 4000}, {0, 100}});
+    TestWall shortRun;
+    SetOutline(shortRun, {CVector2F(50, 50), CVector2F(24, 50)});
+    TestWall beside;
+    SetOutline(beside, {CVector2F(20.0, 72.93), CVector2F(72.93, 20.0)});
+    EXPECT_FALSE(cornerCut->ContainsElement(&shortRun));
+    EXPECT_TRUE(cornerCut->ContainsElement(&beside));
+    // One from corner to corner a few millimetres inside an edge is too.
+    auto narrowStart = MakeRoom(0, 0, 4000, 4000);
+    SetOutline(*narrowStart,
+               {{3640, 1365}, {3645, 1365}, {5005, 1365}, {4095, 2275}, {3645, 2275}, {3640, 2275}});
+    TestWall cornerToCorner;
+    SetOutline(cornerToCorner, {CVector2F(3645, 2275), CVector2F(3645, 1365)});
+    EXPECT_TRUE(narrowStart->ContainsElement(&cornerToCorner));
 }
 
 // --- cutting by overlap ---------------------------------------------------------------------

@@ -372,6 +372,15 @@ TEST(WallEx, RelationsWithRoomsAndWalls)
     room.typeName = "ロフト";
     EXPECT_FALSE(across->IsInsideElement(&room));
 
+    // Ends on the edges of a room with a slanting notch, the wall runs
+    // outside it, across the notch: it is the edge of what the notch holds.
+    TestRoom notched;
+    SetOutline(
+        notched,
+        {{0, 0}, {3000, 0}, {3000, 1000}, {500, 1000}, {1500, 2000}, {3000, 2000}, {3000, 3000}, {0, 3000}});
+    EXPECT_FALSE(MakeWall({1000, 1000}, {2000, 2000})->IsInsideElement(&notched));
+    EXPECT_TRUE(MakeWall({200, 1000}, {1200, 2000})->IsInsideElement(&notched));
+
     // A wall ending on the side of another crosses it.
     auto tee = MakeWall({500, 500}, {500, 1000});
     EXPECT_TRUE(tee->CrossesElement(across.get()));

@@ -175,6 +175,69 @@ std::vector<std::string> CopyOpenBesidesWhereItsSourceWas(EditBench& bench, bool
                                         known);
 }
 
+// An entrance and a corridor beside it with walls all round them and none
+// between them.
+void EntranceOpenToACorridor(EditBench& bench)
+{
+    CRoomEx* entrance = RoomAsIs(bench, 0, 0, 1820, 1820);
+    entrance->GetRoomData().Name = "玄関";
+    CRoomEx* corridor = RoomAsIs(bench, 1820, 0, 2730, 3640);
+    corridor->GetRoomData().Name = "廊下";
+    for (const auto& [a, b] : std::vector<std::pair<CVector2F, CVector2F>>{{{0, 0}, {2730, 0}},
+                                                                           {{2730, 0}, {2730, 3640}},
+                                                                           {{2730, 3640}, {1820, 3640}},
+                                                                           {{1820, 3640}, {1820, 1820}},
+                                                                           {{1820, 1820}, {0, 1820}},
+                                                                           {{0, 1820}, {0, 0}}})
+        WallAsIs(bench, a, b);
+}
+
+// That entrance with its walls put 5460 mm to the right, the corridor left
+// behind: the entrance is open along its right edge where it was open to the
+// corridor, which a move carries (or not) as it carries the open edges.
+std::vector<std::string> EntranceMovedFromItsCorridor(EditBench& bench, bool carryingWhatWasOpenToIt)
+{
+    EntranceOpenToACorridor(bench);
+    std::vector<PlanPromises::Stretch> openToNeighbours;
+    std::vector<PlanPromises::Stretch> known =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), &openToNeighbours);
+    const auto carried =
+        PlanPromises::Carried(carryingWhatWasOpenToIt ? openToNeighbours : known,
+                              [](const CVector2F& point) { return point + CVector2F(5460, 0); });
+    known.insert(known.end(), carried.begin(), carried.end());
+    RoomAsIs(bench, 5460, 0, 7280, 1820)->GetRoomData().Name = "玄関";
+    WallAsIs(bench, {5460, 0}, {7280, 0});
+    WallAsIs(bench, {7280, 1820}, {5460, 1820});
+    WallAsIs(bench, {5460, 1820}, {5460, 0});
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        known);
+}
+
+// That entrance with the corridor and the corridor's own walls gone (as a
+// move takes them, or a wall move shrinks the corridor): the entrance is
+// open where it was open to the corridor, which such a step keeps (or not).
+std::vector<std::string> EntranceLeftByItsCorridor(EditBench& bench, bool keepingWhatWasOpenToIt)
+{
+    EntranceOpenToACorridor(bench);
+    std::vector<PlanPromises::Stretch> openToNeighbours;
+    std::vector<PlanPromises::Stretch> known =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), &openToNeighbours);
+    if (keepingWhatWasOpenToIt)
+        known.insert(known.end(), openToNeighbours.begin(), openToNeighbours.end());
+    for (CRoomEx* room : RoomsOf(bench))
+        if (room->GetRoomData().Name == "廊下")
+            room->SetErased(true);
+    for (CWallEx* wall : WallsOf(bench)) {
+        CVector2F start, end;
+        wall->GetEndPoints(start, end);
+        if (start.x > 1820.0 || end.x > 1820.0 || start.y > 1820.0 || end.y > 1820.0)
+            wall->SetErased(true);
+    }
+    WallAsIs(bench, {0, 0}, {1820, 0});
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        known);
+}
+
 } // namespace
 
 // Each check of the edit-sequence target finds the fault it is for in a plan
@@ -248,21 +311,18 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          true},
         {"an entrance open to a corridor, as the room tool leaves them",
          [](EditBench& bench) {
-             CRoomEx* entrance = RoomAsIs(bench, 0, 0, 1820, 1820);
-             entrance->GetRoomData().Name = "玄関";
-             CRoomEx* corridor = RoomAsIs(bench, 1820, 0, 2730, 3640);
-             corridor->GetRoomData().Name = "廊下";
-             for (const auto& [a, b] :
-                  std::vector<std::pair<CVector2F, CVector2F>>{{{0, 0}, {2730, 0}},
-                                                               {{2730, 0}, {2730, 3640}},
-                                                               {{2730, 3640}, {1820, 3640}},
-                                                               {{1820, 3640}, {1820, 1820}},
-                                                               {{1820, 1820}, {0, 1820}},
-                                                               {{0, 1820}, {0, 0}}})
-                 WallAsIs(bench, a, b);
+             EntranceOpenToACorridor(bench);
              return UncoveredEdges(bench);
          },
          false},
+        {"an entrance moved away from the corridor it was open to, open where it was",
+         [](EditBench& bench) { return EntranceMovedFromItsCorridor(bench, true); }, false},
+        {"an entrance moved away from its corridor, its stretch open to it not carried",
+         [](EditBench& bench) { return EntranceMovedFromItsCorridor(bench, false); }, true},
+        {"an entrance left open where the corridor it was open to went",
+         [](EditBench& bench) { return EntranceLeftByItsCorridor(bench, true); }, false},
+        {"an entrance left by its corridor, its stretch open to it not kept",
+         [](EditBench& bench) { return EntranceLeftByItsCorridor(bench, false); }, true},
         {"a room open only where a step took its wall and left none (a move of walls alone, a mirror move)",
          [](EditBench& bench) { return OpenBesidesWhereWallsStood(bench, false); }, false},
         {"a room open where a step took its wall and along another edge too",
