@@ -16,6 +16,7 @@
 #include "FittingsLeftOnNoWall.h"
 #include "GeometryFunctions.h"
 #include "HouseElementIndex.h"
+#include "OpenStepWalls.h"
 #include "WallEndIndex.h"
 #include "WallSideRules.h"
 
@@ -235,7 +236,7 @@ void ElementPlacement::HoldFittingsToWalls(const std::vector<CArchiBase*>& eleme
     for (CArchiBase* element : elements)
         if (auto* fitting = dynamic_cast<CFittingEx*>(element);
             fitting && m_story &&
-            (which == Held::Every || FittingsLeftOnNoWall::StandsWhollyOnWalls(m_house, *m_story, *fitting)))
+            (which == Held::Every || FittingsLeftOnNoWall::StandsOnSomeWall(m_house, *m_story, *fitting)))
             m_heldFittings.insert(fitting);
 }
 
@@ -351,5 +352,33 @@ void ElementPlacement::RederiveCutWalls()
             continue;
         WallSideRules::DeriveFromRooms(*wall, *m_story, nullptr);
         rebuild(*wall);
+    }
+}
+
+// Only a fitting near a wall the step erased can have lost walls under it;
+// the walls it stood on are those of the house at the step's start.
+void ElementPlacement::EraseFittingsLeftOffWalls()
+{
+    const OpenStepWalls step(m_history);
+    HouseElementIndex::Query query;
+    if (!m_story || !OpenStepWalls::NearWalls(step.Erased(), query))
+        return;
+    query.story = m_story;
+    query.type = [](int type) { return type == kTypeFitting; };
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(m_house, query)) {
+        auto* fitting = dynamic_cast<CFittingEx*>(element);
+        if (!fitting || step.Made(fitting) || fitting->GetStory() != m_story)
+            continue;
+        const std::vector<CWallEx*> before = step.WallsAtStartNear(m_house, m_story, *fitting);
+        const std::vector<CWallEx*> now = FittingsLeftOnNoWall::AliveWallsNear(m_house, *m_story, *fitting);
+        const bool leftOnNone = FittingsLeftOnNoWall::StandsOnWalls(*fitting, before) &&
+                                !FittingsLeftOnNoWall::StandsOnWalls(*fitting, now);
+        const bool leftPartly = FittingsLeftOnNoWall::StandsWhollyOn(*fitting, before) &&
+                                !FittingsLeftOnNoWall::StandsWhollyOn(*fitting, now);
+        if (!leftOnNone && !leftPartly)
+            continue;
+        fitting->SetHighlight(0);
+        fitting->SetErased(true);
+        m_history.Record(fitting, CObjectEntry::kErased);
     }
 }
