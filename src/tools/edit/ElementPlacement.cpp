@@ -96,6 +96,14 @@ bool liesOnOutlineOf(CWallEx& wall, CArchiBase& room)
 ElementPlacement::ElementPlacement(CHouse& house, CHouseEditor& history, CStoryData* story, Reshape reshape)
     : m_house(house), m_history(history), m_story(story), m_reshape(std::move(reshape))
 {
+    m_history.DeferFittingsInRooms();
+}
+
+ElementPlacement::~ElementPlacement()
+{
+    // EraseFittingsLeftOffWalls settled them in the step: the history is
+    // never left deferring.
+    m_history.SettleFittingsInRooms();
 }
 
 std::unique_ptr<CArchiBase> ElementPlacement::AliveClone(CArchiBase& element, CStoryData* story)
@@ -359,6 +367,7 @@ void ElementPlacement::RederiveCutWalls()
 // the walls it stood on are those of the house at the step's start.
 void ElementPlacement::EraseFittingsLeftOffWalls()
 {
+    m_history.SettleFittingsInRooms();
     const OpenStepWalls step(m_history);
     HouseElementIndex::Query query;
     if (!m_story || !OpenStepWalls::NearWalls(step.Erased(), query))

@@ -30,6 +30,9 @@ public:
     enum class WallRule { Moved, Copied };
 
     ElementPlacement(CHouse& house, CHouseEditor& history, CStoryData* story, Reshape reshape);
+    ~ElementPlacement();
+    ElementPlacement(const ElementPlacement&) = delete;
+    ElementPlacement& operator=(const ElementPlacement&) = delete;
 
     // Originals are recorded as erased (a move); off for copies.
     void SetReplacingOriginals(bool replacing) { m_replacingOriginals = replacing; }
@@ -61,10 +64,12 @@ public:
     // from the rooms beside them, and one that reading would take for a wall
     // beside it goes; call before the step closes.
     void RederiveCutWalls();
-    // A door or window that stood on walls the step took away, and stands now
-    // on none, or stood wholly on walls and now partly on none, goes: it can
-    // neither stay where its walls were nor land on walls where they went.
-    // Call once everything is placed, before the step closes.
+    // A door or window inside a placed room goes now unless walls run under
+    // the whole of it, those the step placed too. One that stood on walls the
+    // step took away, and stands now on none, or stood wholly on walls and now
+    // partly on none, goes as well: it can neither stay where its walls were
+    // nor land on walls where they went. Call once everything is placed,
+    // before the step closes.
     void EraseFittingsLeftOffWalls();
 
     // The element and its children stand on the story (null: on none, so no
