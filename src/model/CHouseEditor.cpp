@@ -308,11 +308,10 @@ int CHouseEditor::MergeIntoStory(CArchiSet* set, int flag)
             mergeRelated(reference, element, flag);
     }
     for (CArchiBase* element : fittingsInside) {
-        auto* fitting = dynamic_cast<CFittingEx*>(element);
-        if (!m_pHouse || !fitting || !WallUnderFittings::StandsWhollyOnWalls(*m_pHouse, *fitting)) {
-            element->SetErased(true);
-            Record(element, CObjectEntry::kErased);
-        }
+        if (m_deferringFittings)
+            m_deferredFittings.push_back(element);
+        else
+            eraseUnlessOnWalls(element);
     }
     if (reference->GetType() == kTypeWall)
         splitReferenceRuns(reference, story ? story : reference->GetStory());
@@ -374,6 +373,30 @@ bool CHouseEditor::holdsFittingAlone(CArchiBase* wall)
             return true;
     }
     return false;
+}
+
+void CHouseEditor::eraseUnlessOnWalls(CArchiBase* element)
+{
+    auto* fitting = dynamic_cast<CFittingEx*>(element);
+    if (m_pHouse && fitting && WallUnderFittings::StandsWhollyOnWalls(*m_pHouse, *fitting))
+        return;
+    element->SetErased(true);
+    Record(element, CObjectEntry::kErased);
+}
+
+void CHouseEditor::SettleFittingsInRooms()
+{
+    m_deferringFittings = false;
+    std::vector<CArchiBase*> deferred;
+    deferred.swap(m_deferredFittings);
+    // With the step closed there is nothing left to record the erasing in.
+    if (!m_pOpenStep)
+        return;
+    // A fitting two rooms held is judged once, the first time: then it is
+    // erased already or stays.
+    for (CArchiBase* element : deferred)
+        if (element->IsAlive())
+            eraseUnlessOnWalls(element);
 }
 
 void CHouseEditor::mergeErased(CArchiBase* reference, CArchiBase* element)

@@ -59,6 +59,16 @@ public:
     virtual void DecrementStepCount() { --m_nStepCount; }
     virtual void ResetStepCount() { m_nStepCount = 0; }
 
+    // A step that places several rooms and walls, as a paste, a move or a
+    // mirror does, judges the doors and windows inside a placed room once all
+    // of them are in place: the walls it puts along the room's edge may run
+    // under them. Until SettleFittingsInRooms, such fittings stay.
+    void DeferFittingsInRooms() { m_deferringFittings = true; }
+    // Erases and records in the open step every deferred fitting still alive
+    // that walls no longer run under from end to end, and judges fittings at
+    // once again.
+    void SettleFittingsInRooms();
+
     // Take back or repeat the last step; false, and nothing changes, when
     // there is none.
     bool Undo();
@@ -89,6 +99,9 @@ private:
                            const std::vector<WallUnderFittings::Stretch>& held);
     void splitReferenceRuns(CArchiBase* reference, CStoryData* story);
     void clearWallExtensions(CArchiBase* reference, CArchiBase* cut);
+    // A door or window inside a placed room goes unless walls still run under
+    // the whole of it.
+    void eraseUnlessOnWalls(CArchiBase* fitting);
     // Shapes a new element, adds it to `parent` (the house when null) and records its creation.
     void addCreated(std::unique_ptr<CArchiBase> element, CArchiBase* parent);
     // Of a wall the merge cut off and another wall with the same two ends, as
@@ -104,4 +117,6 @@ private:
     int m_nStepCount = 0;
     // The walls the merge under way has cut off and added.
     std::vector<CArchiBase*> m_wallPieces;
+    bool m_deferringFittings = false;
+    std::vector<CArchiBase*> m_deferredFittings;
 };

@@ -8,6 +8,7 @@
 #include "CStoryEx.h"
 #include "CWallEx.h"
 #include "EditBench.h"
+#include "PlanPromises.h"
 
 #include <gtest/gtest.h>
 
@@ -244,4 +245,44 @@ TEST(CopyPaste, AFittingPastedOntoAnIdenticalOneReplacesIt)
     bench.plan.GetHistory().Undo();
     EXPECT_TRUE(bench.door->IsAlive()) << "undone, the door is back";
     EXPECT_EQ(bench.Alive(kTypeFitting).size(), 2u);
+}
+
+// A room pasted a fraction of a millimetre over the wall of the room beside
+// takes that stretch of the wall inside it, but lays its own wall along its
+// edge, under the window that stood there: the window stays. So it does with
+// the room pasted exactly onto the wall's line or a fraction short of it.
+TEST(CopyPaste, AWindowInsideAPastedRoomStaysOnTheWallThePasteLaysUnderIt)
+{
+    struct Case {
+        const char* name;
+        double over;
+    } cases[] = {
+        {"a fraction over the wall", 0.21},
+        {"on the wall's line", 0.0},
+        {"a fraction short of the wall", -0.21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        bench.AddRoom("洋室", 0, 0, 3640, 2730);
+        bench.AddWallsAround(0, 0, 3640, 2730);
+        CFittingEx* window = bench.AddFitting({1820, 2730}, 910, 0);
+        // Copied from off the grid by the fraction, the room lands so beside
+        // the wall: the paste snaps only the copies' corner it moves by.
+        const double low = 5460 - c.over;
+        CRoomEx* copied = bench.AddRoom("和室", 5460, low, 7280, low + 1820);
+        bench.Selection().Add(copied, 0);
+        for (CWallEx* wall : bench.AddWallsAround(5460, low, 7280, low + 1820))
+            bench.Selection().Add(wall, 0);
+        bench.Start(kCopy);
+        bench.Start(kPaste);
+        bench.Click(910, 2730);
+
+        ASSERT_EQ(bench.Alive(kTypeRoom).size(), 3u);
+        EXPECT_TRUE(window->IsAlive());
+        std::vector<CWallEx*> walls;
+        for (CArchiBase* wall : bench.Alive(kTypeWall))
+            walls.push_back(static_cast<CWallEx*>(wall));
+        EXPECT_EQ(PlanPromises::FittingOnWalls(*window, walls), PlanPromises::OnWalls::Wholly);
+    }
 }

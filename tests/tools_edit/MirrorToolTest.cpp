@@ -263,7 +263,8 @@ TEST(MirrorTool, MirroredWallsReplaceTheWallsTheyLandOnAndAMoveLeavesTheRoomThat
 // The western room with its walls mirrored to the left, a window in its
 // bottom wall: one standing wholly on that wall lands wholly on its copy; one
 // reaching over the joint onto the eastern room's wall would land half on no
-// wall and is not copied.
+// wall and is not copied, nor is one reaching past the wall's end into
+// nothing, which would land so too.
 TEST(MirrorTool, AMirrorCopyPutsADoorOrWindowOnlyWhollyOnWalls)
 {
     struct Case {
@@ -273,12 +274,20 @@ TEST(MirrorTool, AMirrorCopyPutsADoorOrWindowOnlyWhollyOnWalls)
     } cases[] = {
         {"a window on the room's own wall", {1820, 0}, 2},
         {"a window over the joint with the wall of the room beside", {3185, 0}, 1},
+        {"a window reaching past the end of the room's wall", {0, 0}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EditBench bench;
         AddTwoRoomsWithTheirWalls(bench);
         bench.AddFitting(c.window, 1820, 0);
+        auto partlyOnNoWall = [&bench] {
+            std::vector<CWallEx*> walls;
+            for (CArchiBase* wall : bench.Alive(kTypeWall))
+                walls.push_back(static_cast<CWallEx*>(wall));
+            return PlanPromises::FittingsPartlyOnWalls(bench.Alive(kTypeFitting), walls);
+        };
+        const std::vector<std::string> before = partlyOnNoWall();
         bench.Selection().Add(bench.Alive(kTypeRoom)[0], 0);
         for (CArchiBase* wall : bench.Alive(kTypeWall)) {
             CVector2F a, b;
@@ -290,12 +299,8 @@ TEST(MirrorTool, AMirrorCopyPutsADoorOrWindowOnlyWhollyOnWalls)
         bench.Send(ToolEvent::MouseMove, -1820, 0);
         bench.Click(-1820, 0);
 
-        std::vector<CWallEx*> walls;
-        for (CArchiBase* wall : bench.Alive(kTypeWall))
-            walls.push_back(static_cast<CWallEx*>(wall));
         EXPECT_EQ(bench.Alive(kTypeFitting).size(), c.fittingsAfter);
-        EXPECT_EQ(PlanPromises::FittingsPartlyOnWalls(bench.Alive(kTypeFitting), walls),
-                  std::vector<std::string>());
+        EXPECT_EQ(partlyOnNoWall(), before) << "no copy stands partly on no wall";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "CStairPolyEx.h"
 #include "CWallEx.h"
 #include "EditBench.h"
+#include "PlanPromises.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,47 @@ TEST(MoveTool, MovingOneOfTwoRoomsLeavesTheSharedWallAsOuterWall)
     EXPECT_TRUE(bench.right->IsAlive());
     EXPECT_TRUE(bench.shared->IsAlive());
     EXPECT_EQ(bench.WallOn({6370, 0}, {6370, 2730}), nullptr);
+}
+
+// A window over the joint of the moved room's wall and the wall of the room
+// that stays can land wholly on walls neither where the room goes nor where
+// it stood: the move erases it, as it would stand partly on no wall. One the
+// moved room's wall carries whole goes with it; one on walls that stay stays.
+TEST(MoveTool, AWindowTheMovedWallsLeavePartlyOnNoWallGoes)
+{
+    struct Case {
+        const char* name;
+        CVector2F window;
+        std::vector<CVector2F> windowsAfter;
+    } cases[] = {
+        {"over the joint of the two rooms' walls", {3640, 0}, {}},
+        {"on the moved room's wall", {5460, 0}, {{8190, 0}}},
+        {"on the wall of the room that stays", {1820, 0}, {{1820, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoRooms bench;
+        bench.AddFitting(c.window, 1820, 0);
+        bench.SelectRightRoomWithWalls();
+        bench.Start(32832);
+        bench.Click(3640, 0);
+        bench.Click(3640 + 2730, 0);
+
+        std::vector<CVector2F> windows;
+        for (CArchiBase* fitting : bench.Alive(kTypeFitting))
+            windows.push_back(PointsOf(*fitting)[0]);
+        EXPECT_EQ(windows, c.windowsAfter);
+        std::vector<CWallEx*> walls;
+        for (CArchiBase* wall : bench.Alive(kTypeWall))
+            walls.push_back(static_cast<CWallEx*>(wall));
+        EXPECT_EQ(PlanPromises::FittingsPartlyOnWalls(bench.Alive(kTypeFitting), walls),
+                  std::vector<std::string>());
+        EXPECT_TRUE(PlanPromises::LooseFittings(bench.Alive(kTypeFitting), walls).empty());
+
+        bench.plan.GetHistory().Undo();
+        ASSERT_EQ(bench.Alive(kTypeFitting).size(), 1u) << "the undo brings the window back";
+        EXPECT_EQ(PointsOf(*bench.Alive(kTypeFitting)[0])[0], c.window);
+    }
 }
 
 TEST(MoveTool, AMovedOrCopiedRoomKeepsItsFloorAndCeiling)

@@ -120,6 +120,7 @@ void CMirrorProc::Mirror(IToolView* view, const CVector2F& axisPoint)
     }
     OnMirrored(*selection, *history);
     placement.RederiveCutWalls();
+    placement.EraseFittingsLeftOffWalls();
     history->EndStep();
     if (copies > 0)
         view->Invalidate();

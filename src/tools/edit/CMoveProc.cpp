@@ -257,6 +257,7 @@ void CMoveProc::TransferSelection(IToolView* view, bool copy)
         if (element->GetType() != kTypeRoom && element->GetType() != kTypeWall)
             placement.PlaceOther(*element);
     placement.RederiveCutWalls();
+    placement.EraseFittingsLeftOffWalls();
 
     selection->DeselectAll();
     history->EndStep();

@@ -177,6 +177,7 @@ void CPasteProc::PasteClipboard(IToolView* view)
         if (element->GetType() != kTypeRoom && element->GetType() != kTypeWall)
             placement.PlaceOther(*element);
     placement.RederiveCutWalls();
+    placement.EraseFittingsLeftOffWalls();
     history->EndStep();
     view->Invalidate();
 }

@@ -547,7 +547,7 @@ std::vector<CFittingEx*> CWallMoveTransformProc::MoveWallFittings(IToolView* vie
     if (!plan || !history)
         return moved;
     const CVector2F offset = m_movedStart - m_oldStart;
-    m_movedFrom.clear();
+    m_movedFittings.clear();
     // The rebuilt room may have taken a fitting inside it out already; its copy comes back all the same.
     for (CFittingEx* fitting : ElementsOfClass<CFittingEx>(onWall)) {
         if (fitting->GetType() != kTypeFitting || staysOnWallsBeside(*plan, *fitting))
@@ -567,7 +567,7 @@ std::vector<CFittingEx*> CWallMoveTransformProc::MoveWallFittings(IToolView* vie
         else
             fitting->SetHighlight(0);
         moved.push_back(added);
-        m_movedFrom.emplace_back(added, fitting);
+        m_movedFittings.push_back(added);
     }
     return moved;
 }
@@ -635,10 +635,11 @@ std::vector<CFittingEx*> CWallMoveTransformProc::fittingsOnErasedWalls(IToolView
     return fittings;
 }
 
-// A fitting the step leaves standing partly on no wall, whose walls ran under
-// the whole of it (at its old place, for one moved with the wall) when the
-// step began: the step cut or moved a wall from under a part of it, and it
-// goes as one left on no wall does. One that stood so before stays as it was.
+// A fitting the step leaves standing partly on no wall, which it moved with
+// the wall, or whose walls ran under the whole of it when the step began: the
+// step cut or moved a wall from under a part of it, or set it down where no
+// wall runs under a part of it, and it goes as one left on no wall does. One
+// left where it stood partly on no wall before stays as it was.
 bool CWallMoveTransformProc::isLeftPartlyOnNoWall(IToolView* view, const OpenStepWalls& step,
                                                   CFittingEx& fitting)
 {
@@ -646,12 +647,10 @@ bool CWallMoveTransformProc::isLeftPartlyOnNoWall(IToolView* view, const OpenSte
     CStoryData* story = fitting.GetStory();
     if (!plan || !story || FittingsLeftOnNoWall::StandsWhollyOnWalls(plan->GetHouse(), *story, fitting))
         return false;
-    CFittingEx* before = &fitting;
-    for (const auto& [copy, original] : m_movedFrom)
-        if (copy == &fitting)
-            before = original;
-    return FittingsLeftOnNoWall::StandsWhollyOn(*before,
-                                                step.WallsAtStartNear(plan->GetHouse(), story, *before));
+    const bool moved =
+        std::find(m_movedFittings.begin(), m_movedFittings.end(), &fitting) != m_movedFittings.end();
+    return moved || FittingsLeftOnNoWall::StandsWhollyOn(
+                        fitting, step.WallsAtStartNear(plan->GetHouse(), story, fitting));
 }
 
 // On one wall, or on walls joined end to end under the whole of it, as a

@@ -89,8 +89,8 @@ private:
     CWallEx* m_pWall = nullptr;
     std::vector<CRoomEx*> m_rooms;
     std::vector<CVector2F> m_feedbackPoints;
-    // The fittings moved with the wall, each with the one it replaced.
-    std::vector<std::pair<CFittingEx*, CFittingEx*>> m_movedFrom;
+    // The copies of the fittings moved with the wall.
+    std::vector<CFittingEx*> m_movedFittings;
     CVector2F m_oldStart;
     CVector2F m_oldEnd;
     CVector2F m_movedStart;

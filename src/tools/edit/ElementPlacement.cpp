@@ -16,6 +16,7 @@
 #include "FittingsLeftOnNoWall.h"
 #include "GeometryFunctions.h"
 #include "HouseElementIndex.h"
+#include "OpenStepWalls.h"
 #include "WallEndIndex.h"
 #include "WallSideRules.h"
 
@@ -95,6 +96,14 @@ bool liesOnOutlineOf(CWallEx& wall, CArchiBase& room)
 ElementPlacement::ElementPlacement(CHouse& house, CHouseEditor& history, CStoryData* story, Reshape reshape)
     : m_house(house), m_history(history), m_story(story), m_reshape(std::move(reshape))
 {
+    m_history.DeferFittingsInRooms();
+}
+
+ElementPlacement::~ElementPlacement()
+{
+    // EraseFittingsLeftOffWalls settled them in the step: the history is
+    // never left deferring.
+    m_history.SettleFittingsInRooms();
 }
 
 std::unique_ptr<CArchiBase> ElementPlacement::AliveClone(CArchiBase& element, CStoryData* story)
@@ -235,7 +244,7 @@ void ElementPlacement::HoldFittingsToWalls(const std::vector<CArchiBase*>& eleme
     for (CArchiBase* element : elements)
         if (auto* fitting = dynamic_cast<CFittingEx*>(element);
             fitting && m_story &&
-            (which == Held::Every || FittingsLeftOnNoWall::StandsWhollyOnWalls(m_house, *m_story, *fitting)))
+            (which == Held::Every || FittingsLeftOnNoWall::StandsOnSomeWall(m_house, *m_story, *fitting)))
             m_heldFittings.insert(fitting);
 }
 
@@ -351,5 +360,34 @@ void ElementPlacement::RederiveCutWalls()
             continue;
         WallSideRules::DeriveFromRooms(*wall, *m_story, nullptr);
         rebuild(*wall);
+    }
+}
+
+// Only a fitting near a wall the step erased can have lost walls under it;
+// the walls it stood on are those of the house at the step's start.
+void ElementPlacement::EraseFittingsLeftOffWalls()
+{
+    m_history.SettleFittingsInRooms();
+    const OpenStepWalls step(m_history);
+    HouseElementIndex::Query query;
+    if (!m_story || !OpenStepWalls::NearWalls(step.Erased(), query))
+        return;
+    query.story = m_story;
+    query.type = [](int type) { return type == kTypeFitting; };
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(m_house, query)) {
+        auto* fitting = dynamic_cast<CFittingEx*>(element);
+        if (!fitting || step.Made(fitting) || fitting->GetStory() != m_story)
+            continue;
+        const std::vector<CWallEx*> before = step.WallsAtStartNear(m_house, m_story, *fitting);
+        const std::vector<CWallEx*> now = FittingsLeftOnNoWall::AliveWallsNear(m_house, *m_story, *fitting);
+        const bool leftOnNone = FittingsLeftOnNoWall::StandsOnWalls(*fitting, before) &&
+                                !FittingsLeftOnNoWall::StandsOnWalls(*fitting, now);
+        const bool leftPartly = FittingsLeftOnNoWall::StandsWhollyOn(*fitting, before) &&
+                                !FittingsLeftOnNoWall::StandsWhollyOn(*fitting, now);
+        if (!leftOnNone && !leftPartly)
+            continue;
+        fitting->SetHighlight(0);
+        fitting->SetErased(true);
+        m_history.Record(fitting, CObjectEntry::kErased);
     }
 }

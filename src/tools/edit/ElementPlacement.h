@@ -30,6 +30,9 @@ public:
     enum class WallRule { Moved, Copied };
 
     ElementPlacement(CHouse& house, CHouseEditor& history, CStoryData* story, Reshape reshape);
+    ~ElementPlacement();
+    ElementPlacement(const ElementPlacement&) = delete;
+    ElementPlacement& operator=(const ElementPlacement&) = delete;
 
     // Originals are recorded as erased (a move); off for copies.
     void SetReplacingOriginals(bool replacing) { m_replacingOriginals = replacing; }
@@ -48,8 +51,8 @@ public:
     // `rederiveKind` makes the wall's kind follow its new rooms.
     CWallEx* PlaceWall(CArchiBase& wall, WallRule rule, bool rederiveKind);
     // The doors and windows among `elements` must land wholly on walls: every
-    // one of them, or those standing wholly on walls of the story now (call
-    // before the originals are hidden).
+    // one of them, or those standing on walls of the story now, wholly or
+    // partly (call before the originals are hidden).
     enum class Held { Every, ThoseOnWallsNow };
     void HoldFittingsToWalls(const std::vector<CArchiBase*>& elements, Held which);
     // Anything but rooms and walls: no merge; a fitting placed exactly
@@ -61,6 +64,13 @@ public:
     // from the rooms beside them, and one that reading would take for a wall
     // beside it goes; call before the step closes.
     void RederiveCutWalls();
+    // A door or window inside a placed room goes now unless walls run under
+    // the whole of it, those the step placed too. One that stood on walls the
+    // step took away, and stands now on none, or stood wholly on walls and now
+    // partly on none, goes as well: it can neither stay where its walls were
+    // nor land on walls where they went. Call once everything is placed,
+    // before the step closes.
+    void EraseFittingsLeftOffWalls();
 
     // The element and its children stand on the story (null: on none, so no
     // pointer into a drawing outlives it).

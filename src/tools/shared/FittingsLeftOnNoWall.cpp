@@ -43,12 +43,11 @@ OpenStepWallLists wallsOfTheOpenStep(CHouseEditor& history, CStoryData& story)
     return walls;
 }
 
-// Whether walls in line with the fitting, joined end to end, run under the
-// whole of it from one end to the other.
-bool coveredByWallsInLine(const CVector2F& first, const CVector2F& second, const std::vector<CWallEx*>& walls)
+// The centre lines of the walls in line with the segment.
+std::vector<std::pair<CVector2F, CVector2F>> wallsInLine(const CVector2F& first, const CVector2F& second,
+                                                         const std::vector<CWallEx*>& walls)
 {
-    const double length = (second - first).Length();
-    const CVector2F direction = (second - first) / length;
+    const CVector2F direction = (second - first) / (second - first).Length();
     auto offLine = [&](const CVector2F& p) {
         const CVector2F q = p - first;
         return std::fabs(direction.x * q.y - direction.y * q.x) > kOnWall;
@@ -59,7 +58,29 @@ bool coveredByWallsInLine(const CVector2F& first, const CVector2F& second, const
         if (wall->GetEndPoints(start, end) && !offLine(start) && !offLine(end))
             inLine.emplace_back(start, end);
     }
-    return SegmentsCoverSegment(first, second, inLine, kOnWall);
+    return inLine;
+}
+
+// Whether walls in line with the fitting, joined end to end, run under the
+// whole of it from one end to the other.
+bool coveredByWallsInLine(const CVector2F& first, const CVector2F& second, const std::vector<CWallEx*>& walls)
+{
+    return SegmentsCoverSegment(first, second, wallsInLine(first, second, walls), kOnWall);
+}
+
+// Whether a wall in line with the segment runs under more than the slack of it.
+bool partlyCoveredByWallsInLine(const CVector2F& first, const CVector2F& second,
+                                const std::vector<CWallEx*>& walls)
+{
+    const double length = (second - first).Length();
+    const CVector2F direction = (second - first) / length;
+    for (const auto& [start, end] : wallsInLine(first, second, walls)) {
+        const double a = (start - first).Dot(direction);
+        const double b = (end - first).Dot(direction);
+        if (std::min(length, std::max(a, b)) - std::max(0.0, std::min(a, b)) > kOnWall)
+            return true;
+    }
+    return false;
 }
 
 bool coveredWhole(CFittingEx& fitting, const std::vector<CWallEx*>& walls)
@@ -131,6 +152,14 @@ bool StandsWhollyOnWalls(CHouse& house, CStoryData& story, CFittingEx& fitting)
 bool StandsWhollyOn(CFittingEx& fitting, const std::vector<CWallEx*>& walls)
 {
     return coveredWhole(fitting, walls);
+}
+
+bool StandsOnSomeWall(CHouse& house, CStoryData& story, CFittingEx& fitting)
+{
+    CVector2F first, second;
+    fitting.GetEndPoints(first, second);
+    return (second - first).Length() >= 1.0 &&
+           partlyCoveredByWallsInLine(first, second, AliveWallsNear(house, story, fitting));
 }
 
 } // namespace FittingsLeftOnNoWall

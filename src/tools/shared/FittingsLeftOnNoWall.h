@@ -34,4 +34,8 @@ bool StandsWhollyOnWalls(CHouse& house, CStoryData& story, CFittingEx& fitting);
 // under the whole of it.
 bool StandsWhollyOn(CFittingEx& fitting, const std::vector<CWallEx*>& walls);
 
+// Whether walls of `story` in line with the fitting run under a stretch of it
+// longer than a wall end's slack: it stands on walls, wholly or partly.
+bool StandsOnSomeWall(CHouse& house, CStoryData& story, CFittingEx& fitting);
+
 } // namespace FittingsLeftOnNoWall
