@@ -106,6 +106,29 @@ TEST(PolylineOperations, CutSharingAnEdgeLeavesNoSliver)
     EXPECT_TRUE(SameCycle(a.Values(), {{5.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {5.0, 10.0}}));
 }
 
+// The outline cut away may run the other way round: the piece left is the
+// same, and the run inside goes, not the one outside.
+TEST(PolylineOperations, CutByAnOutlineRunningTheOtherWayRound)
+{
+    const std::vector<CVector2F> room = {
+        {1820.0, 910.0}, {1820.0, 1365.0}, {3185.0, 1365.0}, {3185.0, 910.0}};
+    const std::vector<CVector2F> cutter = {{0.0, 0.0},       {2275.0, 0.0},    {2275.0, 910.0},
+                                           {2275.0, 1365.0}, {2275.0, 3640.0}, {0.0, 3640.0}};
+    const std::vector<CVector2F> left = {
+        {2275.0, 910.0}, {2275.0, 1365.0}, {3185.0, 1365.0}, {3185.0, 910.0}};
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "cutter turned" : "cutter as drawn");
+        CPolylist2F a, b;
+        FillPolyline(a, room);
+        FillPolyline(b, cutter);
+        if (turned)
+            b.Reverse();
+        ASSERT_EQ(a.InsertAllCrossings(b, 0.1), 1);
+        EXPECT_TRUE(a.SubtractRuns(b, 0.1));
+        EXPECT_TRUE(SameCycle(a.Values(), left) || SameCycle(a.Values(), {left.rbegin(), left.rend()}));
+    }
+}
+
 TEST(PolylineOperations, InsertAllCrossingsThenUnite)
 {
     CPolylist2F a, b;
