@@ -569,6 +569,25 @@ TEST(CRoomEx, EdgeAHairInsideTheCuttersEdgeGoesWithTheCut)
     EXPECT_NEAR(AreaOf(pieces.GetAt(0)->Values()), 1000.0 * 1000.0, 1.0);
 }
 
+// The room's bottom edge runs a hair below or above the cutter's, which turns
+// up into the room at its corner: the cut takes the room apart at that corner
+// and leaves nothing of it under the cutter but a hair-thin sliver.
+TEST(CRoomEx, EdgeAHairBesideTheCuttersEdgeIsCutWhereTheCutterTurnsIn)
+{
+    for (double below : {0.23, 0.6, 0.0, -0.23}) {
+        SCOPED_TRACE(below);
+        auto room = MakeRoom(0, -below, 3000, 2000);
+        auto cutter = MakeRoom(1000, 0, 5000, 1000);
+        EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+        double area = AreaOf(OutlineOf(*room));
+        CTypedArray pieces;
+        room->BuildPiecePolygons(pieces);
+        for (int i = 0; i < pieces.GetSize(); ++i)
+            area += AreaOf(pieces.GetAt(i)->Values());
+        EXPECT_NEAR(area, 3000.0 * 2000.0 - 2000.0 * 1000.0, 3000.0);
+    }
+}
+
 struct TouchingCutCase {
     const char* name;
     std::vector<CVector2F> cutter;
