@@ -289,6 +289,33 @@ void AddCutterCornersBesideEdges(std::vector<CVector2F>& points, const CPolylist
         points = WithPointsOnEdges(points, std::move(added));
 }
 
+// Corners of the cutter on a straight stretch of its outline, a hair from a
+// corner of the room that lies on another of the cutter's corners, go from
+// the cutter: the cut would take its runs apart at both, and no run of the
+// room would join the hair-long run between them to the rest. They change
+// nothing of the cutter's shape.
+void DropStraightCornersBeside(CPolylist2F& cutter, const std::vector<CVector2F>& points)
+{
+    std::vector<CVector2F> corners = cutter.Values();
+    bool dropped = false;
+    for (size_t i = 0; corners.size() > 3 && i < corners.size();) {
+        const CVector2F& corner = corners[i];
+        const CVector2F& before = corners[(i + corners.size() - 1) % corners.size()];
+        const CVector2F& after = corners[(i + 1) % corners.size()];
+        const bool beside = std::any_of(points.begin(), points.end(), [&](const CVector2F& point) {
+            return !IsNear(point, corner) && (point - corner).Length() < kCutTolerance;
+        });
+        if (beside && DistanceToSegment(corner, before, after) < kSameEdgeTolerance) {
+            corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(i));
+            dropped = true;
+        } else {
+            ++i;
+        }
+    }
+    if (dropped)
+        ReplaceCorners(cutter, corners);
+}
+
 // Corners of the room this close to a corner of the cutter become that
 // corner: the cut takes the runs apart at both as at one shared point, and the
 // hair-long edge between them would keep a sliver of the room along the
@@ -304,6 +331,7 @@ void SnapCornersTo(CPolylist2F& outline, CPolylist2F& cutter)
         if (snapped.empty() || !(snapped.back() == point))
             snapped.push_back(point);
     }
+    DropStraightCornersBeside(cutter, snapped);
     SnapCornersToEdges(snapped, cutter);
     AddCutterCornersBesideEdges(snapped, outline, cutter.Values());
     while (snapped.size() > 1 && snapped.back() == snapped.front())

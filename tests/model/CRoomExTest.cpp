@@ -588,6 +588,31 @@ TEST(CRoomEx, EdgeAHairBesideTheCuttersEdgeIsCutWhereTheCutterTurnsIn)
     }
 }
 
+// The cutter's top edge has a corner on its straight stretch half a
+// millimetre from where the room's slanting edge crosses it: the cut takes
+// the room apart at the crossing alone and leaves nothing under the cutter.
+TEST(CRoomEx, StraightCutterCornerBesideACrossingLeavesNoPartUnderIt)
+{
+    auto room = std::make_unique<CRoomEx>();
+    const std::vector<CVector2F> outline = {CVector2F(4550.0, 1820.0), CVector2F(4550.0, 2733.25),
+                                            CVector2F(1820.0, 2733.25), CVector2F(2730.0, 3.25),
+                                            CVector2F(4550.0, 3.25)};
+    SetOutline(*room, outline);
+    auto cutter = std::make_unique<CRoomEx>();
+    SetOutline(*cutter, {CVector2F(0.0, 455.0), CVector2F(2275.0, 455.0), CVector2F(2275.0, 2730.0),
+                         CVector2F(1821.62, 2730.0), CVector2F(0.0, 2730.0)});
+    EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+    // The slanting edge crosses the cutter's top at x 1821.0833 and its right
+    // edge at y 1368.25.
+    const double underCutter = (2275.0 - (1820.0 + 3.25 / 3.0)) * (2730.0 - 1368.25) / 2.0;
+    double area = AreaOf(OutlineOf(*room));
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    for (int i = 0; i < pieces.GetSize(); ++i)
+        area += AreaOf(pieces.GetAt(i)->Values());
+    EXPECT_NEAR(area, AreaOf(outline) - underCutter, 5.0);
+}
+
 struct TouchingCutCase {
     const char* name;
     std::vector<CVector2F> cutter;
