@@ -5,6 +5,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// Within tol of an edge of the other or of one of its corners: a point a hair
+// straight out from a corner lies beside neither edge, and tells no more of
+// the side a run goes to than one beside an edge.
+bool LiesOnOutline(const CPolylist2F& other, const CVector2F& p, double tol)
+{
+    return other.IsPointOnOutline(p, tol) || other.HasVertexNear(p, tol);
+}
+
+} // namespace
+
 // The midpoint of the first edge, unless that lies on the other's outline
 // and a later edge's does not: a run whose first edge is a hair short and
 // runs within the tolerance of the other's edge may still go on deep inside
@@ -13,7 +25,7 @@ CVector2F COutlineRun::sidePoint(const CPolylist2F& other, double tol) const
 {
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const CVector2F middle = (points[i] + points[i + 1]) * 0.5;
-        if (!other.IsPointOnOutline(middle, tol))
+        if (!LiesOnOutline(other, middle, tol))
             return middle;
     }
     return (points[0] + points[1]) * 0.5;

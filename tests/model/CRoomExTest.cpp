@@ -613,6 +613,45 @@ TEST(CRoomEx, StraightCutterCornerBesideACrossingLeavesNoPartUnderIt)
     EXPECT_NEAR(area, AreaOf(outline) - underCutter, 5.0);
 }
 
+// A room turned off the grid, its bottom edge already holding the corners
+// where a new room's edges cross it, each a rounding off the edge's line. The
+// new room pokes a millimetre and a half out through that edge: the run of
+// the new room's outline out there and back, which leaves the room's corner
+// straight out, lies outside the room and goes, so the cut takes away the part
+// under the new room.
+TEST(CRoomEx, RunOutFromACornerStraightAcrossTheEdgeLiesOutside)
+{
+    const double bottom = 0x1.ffb15008779d6p+11;
+    const std::vector<CVector2F> outline = {{0x1.c25d5fef10c54p+10, 0x1.38b8a8043bcebp+12},
+                                            {0x1.c25d5fef10c54p+10, 0x1.71ap+12},
+                                            {0x1.509d5fef10c54p+10, 0x1.71ap+12},
+                                            {0x1.509d5fef10c54p+10, 0x1.54e2a010ef3acp+10},
+                                            {0x1.fd8eaff78862ap+11, 0x1.54e2a010ef3acp+10},
+                                            {0x1.fd8eaff78862ap+11, 0x1.1c315008779d6p+11},
+                                            {0x1.8bceaff78862ap+11, 0x1.1c315008779d6p+11},
+                                            {0x1.8bceaff78862ap+11, 0x1.c6d15008779d6p+11},
+                                            {0x1.fd8eaff78862ap+11, 0x1.8df15008779d6p+11},
+                                            {0x1.fd8eaff78862ap+11, bottom},
+                                            {2730.0, 0x1.ffb15008779d7p+11},
+                                            {0x1.1c507002d289cp+11, 0x1.ffb15008779d5p+11},
+                                            {0x1.c25d5fef10c54p+10, bottom}};
+    auto room = std::make_unique<CRoomEx>();
+    SetOutline(*room, outline);
+    const std::vector<CVector2F> corners = {
+        {1820.0, 2730.0}, {2730.0, 2730.0}, {2730.0, 4095.0}, {2275.0, 4095.0}};
+    auto cutter = std::make_unique<CRoomEx>();
+    SetOutline(*cutter, corners);
+    EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+    const double crossing = 1820.0 + 455.0 * (bottom - 2730.0) / 1365.0;
+    const double under = AreaOf({{1820.0, 2730.0}, {2730.0, 2730.0}, {2730.0, bottom}, {crossing, bottom}});
+    double area = AreaOf(OutlineOf(*room));
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    for (int i = 0; i < pieces.GetSize(); ++i)
+        area += AreaOf(pieces.GetAt(i)->Values());
+    EXPECT_NEAR(area, AreaOf(outline) - under, 5.0);
+}
+
 struct TouchingCutCase {
     const char* name;
     std::vector<CVector2F> cutter;
