@@ -262,6 +262,31 @@ TEST(PolylineOperations, RunWithAHairShortFirstEdgeIsToldByItsNextEdge)
     }
 }
 
+// A run round a corner a hair beside the other's slanting edge, out from it
+// or into it: the middles of its edges lie about a tolerance off that edge,
+// the corner twice as far, and the corner tells the side.
+TEST(PolylineOperations, RunRoundACornerBesideASlantingEdgeIsToldByTheCorner)
+{
+    CPolylist2F other;
+    FillPolyline(other, {{-630.0, -840.0}, {52.5, 70.0}, {-630.0, 70.0}});
+    struct Case {
+        std::vector<CVector2F> points;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{{2.5, 10.0 / 3.0}, {2.5, 0.0}, {0.0, 0.0}}, false},       // out of it
+        {{{2.5, 10.0 / 3.0}, {0.0, 10.0 / 3.0}, {0.0, 0.0}}, true}, // into it
+        {{{2.475, 3.3}, {0.0, 3.3}, {0.0, 0.0}}, true},             // into it, a hair less
+        {{{2.475, 3.3}, {2.475, 0.0}, {0.0, 0.0}}, false},          // out of it, a hair less
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.points[1].x) + ", " + std::to_string(c.points[1].y));
+        const COutlineRun run{c.points};
+        EXPECT_EQ(run.IsInside(other, 1.0), c.inside);
+        EXPECT_FALSE(run.IsOnOutline(other, 1.0));
+    }
+}
+
 TEST(PolylineOperations, TypedArrayOwnsItsPolylines)
 {
     static int destroyed = 0;
