@@ -5,18 +5,29 @@
 
 #include <algorithm>
 
-// The midpoint of the first edge, unless that lies on the other's outline
-// and a later edge's does not: a run whose first edge is a hair short and
-// runs within the tolerance of the other's edge may still go on deep inside
-// or outside it, and its later edges tell which.
+// The point of the run farthest off the other's outline, of its edges'
+// middles and its corners between its ends, unless none lies farther than
+// tol (then the first edge's middle): a run whose first edge is a hair short,
+// or runs a hair beside the other's edge or straight out from one of its
+// corners, may still go on deep inside or outside it, and its farthest point
+// tells which more surely than a point a tolerance off the outline.
 CVector2F COutlineRun::sidePoint(const CPolylist2F& other, double tol) const
 {
+    CVector2F farthest = (points[0] + points[1]) * 0.5;
+    double farthestDistance = tol;
+    const auto consider = [&](const CVector2F& p) {
+        const double distance = other.DistanceToPoint(p, true);
+        if (distance > farthestDistance) {
+            farthestDistance = distance;
+            farthest = p;
+        }
+    };
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const CVector2F middle = (points[i] + points[i + 1]) * 0.5;
-        if (!other.IsPointOnOutline(middle, tol))
-            return middle;
+        if (i > 0)
+            consider(points[i]);
+        consider((points[i] + points[i + 1]) * 0.5);
     }
-    return (points[0] + points[1]) * 0.5;
+    return farthest;
 }
 
 bool COutlineRun::IsInside(const CPolylist2F& other, double tol) const

@@ -13,10 +13,10 @@ public:
     // Closer than this (length of the difference) counts as the same point.
     static constexpr double kSamePoint = 0.1;
 
-    // The run lies inside the other and not on its outline, told by the
-    // midpoint of its first edge that is off the outline (or of its first edge).
+    // The run lies inside the other and not on its outline, told by its point
+    // farthest off the outline (or the midpoint of its first edge).
     bool IsInside(const CPolylist2F& other, double tol) const;
-    // Every edge's midpoint lies on the other's outline.
+    // No point of the run lies farther than tol off the other's outline.
     bool IsOnOutline(const CPolylist2F& other, double tol) const;
     // The run starts along an edge of the other, in the same direction: its
     // first two points are the edge's ends, or lie within tol of the edge.

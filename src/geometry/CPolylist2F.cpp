@@ -9,6 +9,7 @@
 #include "CPointPtrArray.h"
 #include "CPointTreeNodeX.h"
 #include "CPointTreeNodeY.h"
+#include "GeometryFunctions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -693,9 +694,19 @@ bool CPolylist2F::SubtractRunsInto(const CPolylist2F& other, double tol, std::li
 }
 
 // A run along an edge of the other in the same direction is dropped, so that
-// a cut sharing an edge leaves no sliver there.
+// a cut sharing an edge leaves no sliver there. The other's runs join ours
+// only where both outlines run the same way round: one running the other way
+// is cut by as turned.
 bool CPolylist2F::subtractRuns(const CPolylist2F& other, double tol, std::list<COutlineRun>& runs)
 {
+    const double ours = TwiceSignedArea(Values());
+    const double theirs = TwiceSignedArea(other.Values());
+    if (ours * theirs < 0.0) {
+        CPolylist2F turned;
+        turned.Assign(other);
+        turned.Reverse();
+        return subtractRuns(turned, tol, runs);
+    }
     runs.splice(runs.end(), splitIntoRuns(other, tol));
     std::list<COutlineRun> otherRuns = other.splitIntoRuns(*this, tol);
     for (COutlineRun& run : runs)

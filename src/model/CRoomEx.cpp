@@ -204,6 +204,25 @@ std::optional<PointOnEdge> NearestPointOnEdges(const std::vector<CVector2F>& cor
     return nearest;
 }
 
+// The corners with the points added on their edges, each point at its edge's
+// place along the outline.
+std::vector<CVector2F> WithPointsOnEdges(const std::vector<CVector2F>& corners,
+                                         std::vector<PointOnEdge> added)
+{
+    std::sort(added.begin(), added.end(), [](const PointOnEdge& a, const PointOnEdge& b) {
+        return a.edge != b.edge ? a.edge < b.edge : a.along < b.along;
+    });
+    std::vector<CVector2F> points;
+    auto next = added.begin();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        points.push_back(corners[i]);
+        for (; next != added.end() && next->edge == i; ++next)
+            if (!IsNear(next->point, points.back()))
+                points.push_back(next->point);
+    }
+    return points;
+}
+
 // Corners of the room this close inside an edge of the cutter go onto that
 // edge, which gets a corner there: where the room leaves the cutter's edge for
 // its inside, the cut must take the room's outline apart, or it keeps the
@@ -222,19 +241,79 @@ void SnapCornersToEdges(std::vector<CVector2F>& points, CPolylist2F& cutter)
     }
     if (added.empty())
         return;
-    std::sort(added.begin(), added.end(), [](const PointOnEdge& a, const PointOnEdge& b) {
-        return a.edge != b.edge ? a.edge < b.edge : a.along < b.along;
-    });
     const int closed = cutter.GetClosed();
     cutter.DeleteAllPoints();
-    auto next = added.begin();
-    for (size_t i = 0; i < corners.size(); ++i) {
-        cutter.AddPoint(corners[i].x, corners[i].y);
-        for (; next != added.end() && next->edge == i; ++next)
-            if (!IsNear(next->point, cutter.Values().back()))
-                cutter.AddPoint(next->point.x, next->point.y);
-    }
+    for (const CVector2F& point : WithPointsOnEdges(corners, std::move(added)))
+        cutter.AddPoint(point.x, point.y);
     cutter.GetClosed() = closed;
+}
+
+// Whether the cutter's edge from its corner to the next one sets off along
+// the room's outline, within the cut's tolerance of it.
+bool SetsOffAlong(const CVector2F& corner, const CVector2F& next, const CPolylist2F& room)
+{
+    // Near the corner: an edge that runs along the room's only for a stretch
+    // still sets off along it.
+    constexpr double kProbe = 10.0 * kCutTolerance;
+    const CVector2F direction = next - corner;
+    const double length = direction.Length();
+    if (length < kCutTolerance)
+        return false;
+    const CVector2F probe = corner + direction * (std::min(length / 2.0, kProbe) / length);
+    return room.IsPointOnOutline(probe, kCutTolerance);
+}
+
+// Corners of the cutter this close inside an edge of the room, where the
+// cutter's edge runs along the room's and turns into the room, become corners
+// of the room: the cut must take the room's outline apart there, or the
+// stretch beside the cutter's edge and the one before it stay one run, and
+// the room keeps the part under the cutter.
+void AddCutterCornersBesideEdges(std::vector<CVector2F>& points, const CPolylist2F& room,
+                                 const std::vector<CVector2F>& corners)
+{
+    std::vector<PointOnEdge> added;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const CVector2F& corner = corners[i];
+        if (NearestCorner(points, corner) || !room.IsPointInside(corner, kSameEdgeTolerance))
+            continue;
+        const CVector2F& before = corners[(i + corners.size() - 1) % corners.size()];
+        const CVector2F& after = corners[(i + 1) % corners.size()];
+        if (!SetsOffAlong(corner, before, room) && !SetsOffAlong(corner, after, room))
+            continue;
+        if (std::optional<PointOnEdge> onEdge = NearestPointOnEdges(points, corner)) {
+            onEdge->point = corner;
+            added.push_back(*onEdge);
+        }
+    }
+    if (!added.empty())
+        points = WithPointsOnEdges(points, std::move(added));
+}
+
+// Corners of the cutter on a straight stretch of its outline, a hair from a
+// corner of the room that lies on another of the cutter's corners, go from
+// the cutter: the cut would take its runs apart at both, and no run of the
+// room would join the hair-long run between them to the rest. They change
+// nothing of the cutter's shape.
+void DropStraightCornersBeside(CPolylist2F& cutter, const std::vector<CVector2F>& points)
+{
+    std::vector<CVector2F> corners = cutter.Values();
+    bool dropped = false;
+    for (size_t i = 0; corners.size() > 3 && i < corners.size();) {
+        const CVector2F& corner = corners[i];
+        const CVector2F& before = corners[(i + corners.size() - 1) % corners.size()];
+        const CVector2F& after = corners[(i + 1) % corners.size()];
+        const bool beside = std::any_of(points.begin(), points.end(), [&](const CVector2F& point) {
+            return !IsNear(point, corner) && (point - corner).Length() < kCutTolerance;
+        });
+        if (beside && DistanceToSegment(corner, before, after) < kSameEdgeTolerance) {
+            corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(i));
+            dropped = true;
+        } else {
+            ++i;
+        }
+    }
+    if (dropped)
+        ReplaceCorners(cutter, corners);
 }
 
 // Corners of the room this close to a corner of the cutter become that
@@ -252,7 +331,9 @@ void SnapCornersTo(CPolylist2F& outline, CPolylist2F& cutter)
         if (snapped.empty() || !(snapped.back() == point))
             snapped.push_back(point);
     }
+    DropStraightCornersBeside(cutter, snapped);
     SnapCornersToEdges(snapped, cutter);
+    AddCutterCornersBesideEdges(snapped, outline, cutter.Values());
     while (snapped.size() > 1 && snapped.back() == snapped.front())
         snapped.pop_back();
     if (snapped != points)

@@ -106,6 +106,29 @@ TEST(PolylineOperations, CutSharingAnEdgeLeavesNoSliver)
     EXPECT_TRUE(SameCycle(a.Values(), {{5.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {5.0, 10.0}}));
 }
 
+// The outline cut away may run the other way round: the piece left is the
+// same, and the run inside goes, not the one outside.
+TEST(PolylineOperations, CutByAnOutlineRunningTheOtherWayRound)
+{
+    const std::vector<CVector2F> room = {
+        {1820.0, 910.0}, {1820.0, 1365.0}, {3185.0, 1365.0}, {3185.0, 910.0}};
+    const std::vector<CVector2F> cutter = {{0.0, 0.0},       {2275.0, 0.0},    {2275.0, 910.0},
+                                           {2275.0, 1365.0}, {2275.0, 3640.0}, {0.0, 3640.0}};
+    const std::vector<CVector2F> left = {
+        {2275.0, 910.0}, {2275.0, 1365.0}, {3185.0, 1365.0}, {3185.0, 910.0}};
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "cutter turned" : "cutter as drawn");
+        CPolylist2F a, b;
+        FillPolyline(a, room);
+        FillPolyline(b, cutter);
+        if (turned)
+            b.Reverse();
+        ASSERT_EQ(a.InsertAllCrossings(b, 0.1), 1);
+        EXPECT_TRUE(a.SubtractRuns(b, 0.1));
+        EXPECT_TRUE(SameCycle(a.Values(), left) || SameCycle(a.Values(), {left.rbegin(), left.rend()}));
+    }
+}
+
 TEST(PolylineOperations, InsertAllCrossingsThenUnite)
 {
     CPolylist2F a, b;
@@ -236,6 +259,31 @@ TEST(PolylineOperations, RunWithAHairShortFirstEdgeIsToldByItsNextEdge)
         const COutlineRun run{c.points};
         EXPECT_EQ(run.IsInside(square, 1.0), c.inside);
         EXPECT_EQ(run.IsOnOutline(square, 1.0), c.onOutline);
+    }
+}
+
+// A run round a corner a hair beside the other's slanting edge, out from it
+// or into it: the middles of its edges lie about a tolerance off that edge,
+// the corner twice as far, and the corner tells the side.
+TEST(PolylineOperations, RunRoundACornerBesideASlantingEdgeIsToldByTheCorner)
+{
+    CPolylist2F other;
+    FillPolyline(other, {{-630.0, -840.0}, {52.5, 70.0}, {-630.0, 70.0}});
+    struct Case {
+        std::vector<CVector2F> points;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{{2.5, 10.0 / 3.0}, {2.5, 0.0}, {0.0, 0.0}}, false},       // out of it
+        {{{2.5, 10.0 / 3.0}, {0.0, 10.0 / 3.0}, {0.0, 0.0}}, true}, // into it
+        {{{2.475, 3.3}, {0.0, 3.3}, {0.0, 0.0}}, true},             // into it, a hair less
+        {{{2.475, 3.3}, {2.475, 0.0}, {0.0, 0.0}}, false},          // out of it, a hair less
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.points[1].x) + ", " + std::to_string(c.points[1].y));
+        const COutlineRun run{c.points};
+        EXPECT_EQ(run.IsInside(other, 1.0), c.inside);
+        EXPECT_FALSE(run.IsOnOutline(other, 1.0));
     }
 }
 

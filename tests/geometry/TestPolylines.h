@@ -3,9 +3,9 @@
 #include "CPolylist2F.h"
 #include "TestPoints.h"
 
-#include <initializer_list>
+#include <vector>
 
-inline void FillPolyline(CPolylist2F& polyline, std::initializer_list<CVector2F> points)
+inline void FillPolyline(CPolylist2F& polyline, const std::vector<CVector2F>& points)
 {
     for (const CVector2F& p : points)
         polyline.AddPoint(p.x, p.y);

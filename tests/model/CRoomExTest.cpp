@@ -588,6 +588,89 @@ TEST(CRoomEx, EdgeAHairInsideTheCuttersEdgeGoesWithTheCut)
     EXPECT_NEAR(AreaOf(pieces.GetAt(0)->Values()), 1000.0 * 1000.0, 1.0);
 }
 
+// The room's bottom edge runs a hair below or above the cutter's, which turns
+// up into the room at its corner: the cut takes the room apart at that corner
+// and leaves nothing of it under the cutter but a hair-thin sliver.
+TEST(CRoomEx, EdgeAHairBesideTheCuttersEdgeIsCutWhereTheCutterTurnsIn)
+{
+    for (double below : {0.23, 0.6, 0.0, -0.23}) {
+        SCOPED_TRACE(below);
+        auto room = MakeRoom(0, -below, 3000, 2000);
+        auto cutter = MakeRoom(1000, 0, 5000, 1000);
+        EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+        double area = AreaOf(OutlineOf(*room));
+        CTypedArray pieces;
+        room->BuildPiecePolygons(pieces);
+        for (int i = 0; i < pieces.GetSize(); ++i)
+            area += AreaOf(pieces.GetAt(i)->Values());
+        EXPECT_NEAR(area, 3000.0 * 2000.0 - 2000.0 * 1000.0, 3000.0);
+    }
+}
+
+// The cutter's top edge has a corner on its straight stretch half a
+// millimetre from where the room's slanting edge crosses it: the cut takes
+// the room apart at the crossing alone and leaves nothing under the cutter.
+TEST(CRoomEx, StraightCutterCornerBesideACrossingLeavesNoPartUnderIt)
+{
+    auto room = std::make_unique<CRoomEx>();
+    const std::vector<CVector2F> outline = {CVector2F(4550.0, 1820.0), CVector2F(4550.0, 2733.25),
+                                            CVector2F(1820.0, 2733.25), CVector2F(2730.0, 3.25),
+                                            CVector2F(4550.0, 3.25)};
+    SetOutline(*room, outline);
+    auto cutter = std::make_unique<CRoomEx>();
+    SetOutline(*cutter, {CVector2F(0.0, 455.0), CVector2F(2275.0, 455.0), CVector2F(2275.0, 2730.0),
+                         CVector2F(1821.62, 2730.0), CVector2F(0.0, 2730.0)});
+    EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+    // The slanting edge crosses the cutter's top at x 1821.0833 and its right
+    // edge at y 1368.25.
+    const double underCutter = (2275.0 - (1820.0 + 3.25 / 3.0)) * (2730.0 - 1368.25) / 2.0;
+    double area = AreaOf(OutlineOf(*room));
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    for (int i = 0; i < pieces.GetSize(); ++i)
+        area += AreaOf(pieces.GetAt(i)->Values());
+    EXPECT_NEAR(area, AreaOf(outline) - underCutter, 5.0);
+}
+
+// A room turned off the grid, its bottom edge already holding the corners
+// where a new room's edges cross it, each a rounding off the edge's line. The
+// new room pokes a millimetre and a half out through that edge: the run of
+// the new room's outline out there and back, which leaves the room's corner
+// straight out, lies outside the room and goes, so the cut takes away the part
+// under the new room.
+TEST(CRoomEx, RunOutFromACornerStraightAcrossTheEdgeLiesOutside)
+{
+    const double bottom = 0x1.ffb15008779d6p+11;
+    const std::vector<CVector2F> outline = {{0x1.c25d5fef10c54p+10, 0x1.38b8a8043bcebp+12},
+                                            {0x1.c25d5fef10c54p+10, 0x1.71ap+12},
+                                            {0x1.509d5fef10c54p+10, 0x1.71ap+12},
+                                            {0x1.509d5fef10c54p+10, 0x1.54e2a010ef3acp+10},
+                                            {0x1.fd8eaff78862ap+11, 0x1.54e2a010ef3acp+10},
+                                            {0x1.fd8eaff78862ap+11, 0x1.1c315008779d6p+11},
+                                            {0x1.8bceaff78862ap+11, 0x1.1c315008779d6p+11},
+                                            {0x1.8bceaff78862ap+11, 0x1.c6d15008779d6p+11},
+                                            {0x1.fd8eaff78862ap+11, 0x1.8df15008779d6p+11},
+                                            {0x1.fd8eaff78862ap+11, bottom},
+                                            {2730.0, 0x1.ffb15008779d7p+11},
+                                            {0x1.1c507002d289cp+11, 0x1.ffb15008779d5p+11},
+                                            {0x1.c25d5fef10c54p+10, bottom}};
+    auto room = std::make_unique<CRoomEx>();
+    SetOutline(*room, outline);
+    const std::vector<CVector2F> corners = {
+        {1820.0, 2730.0}, {2730.0, 2730.0}, {2730.0, 4095.0}, {2275.0, 4095.0}};
+    auto cutter = std::make_unique<CRoomEx>();
+    SetOutline(*cutter, corners);
+    EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+    const double crossing = 1820.0 + 455.0 * (bottom - 2730.0) / 1365.0;
+    const double under = AreaOf({{1820.0, 2730.0}, {2730.0, 2730.0}, {2730.0, bottom}, {crossing, bottom}});
+    double area = AreaOf(OutlineOf(*room));
+    CTypedArray pieces;
+    room->BuildPiecePolygons(pieces);
+    for (int i = 0; i < pieces.GetSize(); ++i)
+        area += AreaOf(pieces.GetAt(i)->Values());
+    EXPECT_NEAR(area, AreaOf(outline) - under, 5.0);
+}
+
 struct TouchingCutCase {
     const char* name;
     std::vector<CVector2F> cutter;
