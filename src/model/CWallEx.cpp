@@ -570,10 +570,25 @@ bool CWallEx::MergeOutlineInto(CArchiBase* element)
     m_pOutline->closed = 0;
     if (element->GetType() == kTypeWall)
         merged.closed = 0;
+    // A placed wall a hair beside this one along its line (a copy turned or
+    // pasted off the grid) cuts it as one exactly on its line would.
+    const bool inLine = element->GetType() == kTypeWall && RunsInLine(*m_pOutline, merged);
     if (element->GetType() == kTypeRoom) {
         // A room's edge crossing the wall between the wall's ends cuts it there
         // too, so that the part inside the room can go.
         m_pOutline->InsertAllCrossings(merged, kSamePoint);
+    } else if (inLine) {
+        // A point on the line already stays as it is.
+        auto onto = [](const CVector2F& point, const std::vector<CVector2F>& line) {
+            const CVector2F foot = ProjectOntoLine(point, line.front(), line.back());
+            return (point - foot).Length() < kSamePoint ? point : foot;
+        };
+        const std::vector<CVector2F> own = m_pOutline->Values();
+        const std::vector<CVector2F> placed = merged.Values();
+        for (const CVector2F& point : placed)
+            m_pOutline->InsertPointOnOutline(onto(point, own), kSamePoint);
+        for (const CVector2F& point : own)
+            merged.InsertPointOnOutline(onto(point, placed), kSamePoint);
     } else {
         for (const CVector2F& point : merged.Values())
             m_pOutline->InsertPointOnOutline(point, kSamePoint);
@@ -583,15 +598,46 @@ bool CWallEx::MergeOutlineInto(CArchiBase* element)
     // A sliver of this wall goes when it lies inside the placed room or along
     // the placed wall; nothing takes one of the placed wall away.
     const bool placedIsRoom = element->GetType() == kTypeRoom;
-    DropCutsLeavingShortRuns(*m_pOutline, [&merged, placedIsRoom](const CVector2F& a, const CVector2F& b) {
-        const CVector2F middle = (a + b) / 2.0;
-        const bool onPlaced = merged.IsPointOnOutline(middle, kSamePoint);
-        return placedIsRoom ? !onPlaced && merged.IsPointInside(middle, kSamePoint) : onPlaced;
-    });
+    const double alongPlaced = inLine ? kInLine : kSamePoint;
+    DropCutsLeavingShortRuns(
+        *m_pOutline, [&merged, placedIsRoom, alongPlaced](const CVector2F& a, const CVector2F& b) {
+            const CVector2F middle = (a + b) / 2.0;
+            const bool onPlaced = merged.IsPointOnOutline(middle, alongPlaced);
+            return placedIsRoom ? !onPlaced && merged.IsPointInside(middle, kSamePoint) : onPlaced;
+        });
     if (!placedIsRoom)
         DropCutsLeavingShortRuns(merged, [](const CVector2F&, const CVector2F&) { return false; });
     element->GetOutline()->Assign(merged);
     return true;
+}
+
+CVector2F CWallEx::ProjectOntoLine(const CVector2F& point, const CVector2F& a, const CVector2F& b)
+{
+    // Along an axis the foot keeps the point's own coordinate exactly.
+    if (a.x == b.x && a.y != b.y)
+        return {a.x, point.y};
+    if (a.y == b.y && a.x != b.x)
+        return {point.x, a.y};
+    const CVector2F direction = b - a;
+    const double squared = direction.Dot(direction);
+    if (squared <= 0.0)
+        return a;
+    return a + direction * ((point - a).Dot(direction) / squared);
+}
+
+bool CWallEx::RunsInLine(const CPolylist2F& first, const CPolylist2F& second)
+{
+    const std::vector<CVector2F> one = first.Values();
+    const std::vector<CVector2F> other = second.Values();
+    if (one.size() < 2 || other.size() < 2 || IsTooShort(one.front(), one.back()) ||
+        IsTooShort(other.front(), other.back()))
+        return false;
+    auto nearLineOf = [](const std::vector<CVector2F>& points, const std::vector<CVector2F>& line) {
+        return std::all_of(points.begin(), points.end(), [&line](const CVector2F& point) {
+            return (point - ProjectOntoLine(point, line.front(), line.back())).Length() < kInLine;
+        });
+    };
+    return nearLineOf(one, other) && nearLineOf(other, one);
 }
 
 // A cut closer to an end or to the next cut than the shortest wall a drawing

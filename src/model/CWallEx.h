@@ -37,6 +37,8 @@ public:
     // Shorter walls, and walls whose ends lie this close to another's, are
     // dropped when a drawing is read (mm).
     static constexpr double kShortestWall = 10.0;
+    // Walls whose lines lie closer than this run along one line (mm).
+    static constexpr double kInLine = 1.0;
     // A flag carried beside the kind in loaded records; setting a kind keeps it.
     static constexpr int kKindFlag = 0x10000;
     // Files before this format have neither extensions nor colour in the record.
@@ -62,6 +64,11 @@ public:
     static void
     DropCutsLeavingShortRuns(CPolylist2F& line,
                              const std::function<bool(const CVector2F&, const CVector2F&)>& takenAway);
+
+    // The foot of the point on the line through a and b (a when they are one point).
+    static CVector2F ProjectOntoLine(const CVector2F& point, const CVector2F& a, const CVector2F& b);
+    // Whether the two wall lines lie within kInLine of each other's line.
+    static bool RunsInLine(const CPolylist2F& first, const CPolylist2F& second);
 
     // --- record ---
     void Serialize(CArchive& archive) override;

@@ -4,6 +4,7 @@
 #include "CCellCompo.h"
 #include "CCellPolySelect.h"
 #include "CCellWall.h"
+#include "CHouseEditor.h"
 #include "CPointPtrArray.h"
 #include "CRoomFinish.h"
 #include "CSettingsHost.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -354,6 +357,83 @@ TEST(WallEx, MergeOutlineIntoSharesPointsBothWays)
     ExpectPointsNear(OutlineOf(*wall), {{-500, 1000}, {0, 1000}, {500, 1000}});
     ExpectPointsNear(OutlineOf(room), {{0, 0}, {1000, 0}, {1000, 1000}, {500, 1000}, {0, 1000}});
     EXPECT_TRUE(wall->HasMiddlePoints());
+}
+
+// A wall placed a hair beside a wall along its line, as a copy turned or
+// pasted off the grid lands, cuts it as one exactly on its line does: no
+// stretch keeps two walls. A wall farther off is a line of its own.
+TEST(WallEx, PlacedWallAHairBesideAWallCutsItAsOneOnItsLine)
+{
+    using Wall = std::array<double, 4>; // start x, y, end x, y
+    // Half a millimetre across a line at 45 degrees.
+    constexpr double d = 0.25 * std::numbers::sqrt2;
+    struct Case {
+        const char* name;
+        Wall existing;
+        Wall placed;
+        std::vector<Wall> expected; // the walls alive afterwards, in any order
+    };
+    const std::vector<Case> cases = {
+        {"over its end, on its line",
+         {0, 0, 1000, 0},
+         {800, 0, 1500, 0},
+         {{0, 0, 800, 0}, {800, 0, 1000, 0}, {1000, 0, 1500, 0}}},
+        {"over its end, half a millimetre above",
+         {0, 0, 1000, 0},
+         {800, 0.5, 1500, 0.5},
+         {{0, 0, 800, 0}, {800, 0.5, 1000, 0.5}, {1000, 0.5, 1500, 0.5}}},
+        {"over its end, half a millimetre below",
+         {0, 0, 1000, 0},
+         {800, -0.5, 1500, -0.5},
+         {{0, 0, 800, 0}, {800, -0.5, 1000, -0.5}, {1000, -0.5, 1500, -0.5}}},
+        {"inside it, a little under half a millimetre beside",
+         {5000, 3000, 5000, 6000},
+         {5000.47, 4000, 5000.47, 4500},
+         {{5000, 3000, 5000, 4000}, {5000, 4500, 5000, 6000}, {5000.47, 4000, 5000.47, 4500}}},
+        {"from a quarter millimetre off its start",
+         {0, 0, 1000, 0},
+         {0.25, 0.25, 500, 0.25},
+         {{500, 0, 1000, 0}, {0.25, 0.25, 500, 0.25}}},
+        {"over its end along a slant, half a millimetre beside",
+         {0, 0, 1000, 1000},
+         {800 - d, 800 + d, 1500 - d, 1500 + d},
+         {{0, 0, 800, 800},
+          {800 - d, 800 + d, 1000 - d, 1000 + d},
+          {1000 - d, 1000 + d, 1500 - d, 1500 + d}}},
+        {"over its end, a millimetre and a half above",
+         {0, 0, 1000, 0},
+         {800, 1.5, 1500, 1.5},
+         {{0, 0, 1000, 0}, {800, 1.5, 1500, 1.5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Plan plan;
+        CHouseEditor editor;
+        editor.SetHouse(&plan.house);
+        plan.AddWall(CVector2F(c.existing[0], c.existing[1]), CVector2F(c.existing[2], c.existing[3]));
+        CWallEx* placed =
+            plan.AddWall(CVector2F(c.placed[0], c.placed[1]), CVector2F(c.placed[2], c.placed[3]));
+        ASSERT_TRUE(editor.BeginStep("貼り付け"));
+        editor.PlaceOnStory(placed, plan.story, 0);
+        editor.EndStep();
+
+        std::vector<Wall> alive;
+        for (auto& child : *plan.house.GetChildList())
+            if (auto* wall = dynamic_cast<CWallEx*>(child.get()); wall && wall->IsAlive()) {
+                CVector2F start, end;
+                ASSERT_TRUE(wall->GetEndPoints(start, end));
+                alive.push_back({start.x, start.y, end.x, end.y});
+            }
+        EXPECT_EQ(alive.size(), c.expected.size());
+        for (const Wall& expected : c.expected) {
+            const bool found = std::any_of(alive.begin(), alive.end(), [&](const Wall& wall) {
+                return std::equal(wall.begin(), wall.end(), expected.begin(),
+                                  [](double a, double b) { return std::fabs(a - b) < 1e-6; });
+            });
+            EXPECT_TRUE(found) << "no wall " << expected[0] << ", " << expected[1] << " - " << expected[2]
+                               << ", " << expected[3];
+        }
+    }
 }
 
 TEST(WallEx, RelationsWithRoomsAndWalls)

@@ -373,6 +373,45 @@ TEST_F(WallEditToolTest, AWallAlongTheFaceOfAThinnedWallDrawsBackItsEnds)
     }
 }
 
+// A short wall standing out of a thick wall's end, whose free end lay inside
+// the thick body, has that end drawn back to the thinner wall's face; one
+// still held keeps its reach.
+TEST_F(WallEditToolTest, AShortWallsFreeEndInAThinnedWallIsDrawnBackToItsFace)
+{
+    struct Case {
+        const char* name;
+        CVector2F joint, free;
+        int reach;
+    };
+    for (const Case& c : {Case{"above, out past the new face", {3640, 910}, {3640, 967}, 33},
+                          Case{"below, out past the new face", {3640, 910}, {3640, 853}, 33},
+                          Case{"above, held by the new body", {3640, 910}, {3640, 940}, 50}}) {
+        SCOPED_TRACE(c.name);
+        DrawWall({0, 910}, {3640, 910});
+        m_wallDialogs.thickness = 240;
+        Select({WallBetween({0, 910}, {3640, 910})});
+        Start(kThickness);
+        DrawWall(c.joint, c.free);
+        CWallEx* shortWall = WallBetween(c.joint, c.free);
+        ASSERT_NE(shortWall, nullptr);
+        shortWall->m_nEndExtension = 50;
+        shortWall->BuildShape();
+        ASSERT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *shortWall->GetStory(), *shortWall, false));
+
+        m_wallDialogs.thickness = 180;
+        Select({WallBetween({0, 910}, {3640, 910})});
+        Start(kThickness);
+        shortWall = WallBetween(c.joint, c.free);
+        ASSERT_NE(shortWall, nullptr);
+        EXPECT_EQ(shortWall->m_nEndExtension, c.reach);
+        for (CWallEx* wall : AliveWalls())
+            for (const bool atStart : {true, false})
+                EXPECT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *wall->GetStory(), *wall, atStart));
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+    }
+}
+
 // A wall in line with a thickened wall reaches along it, not across: a short
 // thickened wall must not leave it reaching past its far end into no wall.
 TEST_F(WallEditToolTest, AWallInLineWithAShortThickenedWallKeepsItsReach)

@@ -209,12 +209,23 @@ int reachToFace(CWallEx& changed, const CVector2F& start, const CVector2F& along
     return static_cast<int>(std::floor((face - offset) / side + 1e-6));
 }
 
+// Whether an end at `offset` across the changed wall's centre line, pointing
+// away from that line, starts near enough for its reach to have run inside
+// the wall's body: a short wall's free end standing in a thicker wall.
+bool pointsOutOfBody(CWallEx& changed, double offset, double side, int reach)
+{
+    const int thickest = std::max(changed.GetThickness1(), changed.GetThickness2());
+    return std::fabs(side) > kAlongSlack && offset * side > 0.0 &&
+           std::fabs(offset) < thickest + reach + kJoinDistance;
+}
+
 // The ends of walls that reached into the changed wall's old body across its
 // centre line: one now standing out of a thinner wall is drawn back to the
 // face it points at, as a joined end reaches, whatever its kind (an end of
 // another kind keeps its reach only while something holds it). A wall lying
-// alongside, off its line, whose ends reached on inside its old body has them
-// drawn back to what still holds them. Other ends, held by the wall or another
+// alongside, off its line, whose ends reached on inside its old body, and an
+// end pointing away from the line out of that body, are drawn back to what
+// still holds them. Other ends, held by the wall or another
 // one, and ends running along its line stay.
 void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
 {
@@ -260,6 +271,8 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
                 fit = reachToFace(changed, start, along, joint, side);
                 // A wall is replaced once; a second end of it in the same wall is left as it is.
                 break;
+            } else if (pointsOutOfBody(changed, offset, side, reach)) {
+                fit = ReachHeld(plan.GetHouse(), *story, *wall, atStart, reach);
             }
         }
         if (fitted.start || fitted.end)
