@@ -638,30 +638,30 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     const auto countOnlyWhileLeft = [&](const std::set<std::string>& left) {
         m_countOnly = kind == Kind::Rotate || (stillOpen && !left.empty());
     };
+    // Whether this step is one after which a check still finds faults.
+    const auto stillOpenAfter = [&](std::initializer_list<Kind> kinds) {
+        return stillOpen && std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+    };
     countOnlyWhileLeft(before.overlappingWalls);
-    expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap",
-                    replay || (stillOpen && (kind == Kind::Move || kind == Kind::CopyPaste || handDrawn)));
+    expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap", replay);
     countOnlyWhileLeft(before.endsIntoNothing);
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
-                    replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut ||
-                        (stillOpen && kind == Kind::Thickness));
+                    replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut);
     countOnlyWhileLeft(before.wallsReadingDrops);
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
-                    replay || (stillOpen && (kind == Kind::Room || kind == Kind::PolygonRoom ||
-                                             kind == Kind::WallMove || copying || handDrawn)));
+                    replay || stillOpenAfter({Kind::WallMove, Kind::CopyPaste, Kind::Move, Kind::Mirror}));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
     countOnlyWhileLeft(before.overlappingRooms);
     expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
-                    replay || (stillOpen && (kind == Kind::WallMove || kind == Kind::PolygonRoom ||
-                                             kind == Kind::Room || copying)));
+                    replay || stillOpenAfter({Kind::WallMove, Kind::Move, Kind::Mirror}));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
                     "floors or ceilings off their rooms", replay);
-    const bool moveHeldBack = kind == Kind::Move && heldBackChecks();
-    if (!replay && (!copying || moveHeldBack) && kind != Kind::Delete && kind != Kind::CutOut && !handDrawn)
+    if (!replay && (!copying || kind == Kind::Move) && kind != Kind::Delete && kind != Kind::CutOut &&
+        !handDrawn)
         expect(after.looseFittings <= before.looseFittings,
                "the step left " + std::to_string(after.looseFittings - before.looseFittings) +
                    " more fittings on no wall");
@@ -673,9 +673,9 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
         checkRoomEdges(kind, before, after);
     // A delete takes only the fittings inside its pick area, a cut-out those
     // whose anchor lies on its stretch: one standing partly on the wall stays.
-    if (heldBackChecks())
-        expectNoneAdded(before.fittingsPartlyOnWalls, after.fittingsPartlyOnWalls,
-                        "fittings partly on no wall", replay || kind == Kind::Delete || kind == Kind::CutOut);
+    countOnlyWhileLeft(before.fittingsPartlyOnWalls);
+    expectNoneAdded(before.fittingsPartlyOnWalls, after.fittingsPartlyOnWalls, "fittings partly on no wall",
+                    replay || kind == Kind::Delete || kind == Kind::CutOut);
     m_countOnly = false;
 }
 
@@ -693,21 +693,15 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // The checks that find faults the tools still have, run only when
 // KV_EDIT_SEQUENCE_ALL_CHECKS is set, so that the kept inputs that show them
 // pass until they are mended: room edges left without walls (a wall move, a
-// move turning rooms, a mirror, pastes, rooms drawn over rooms), fittings
-// left partly on no wall (a box move taking walls out from under a fitting of
-// a room that stays), fittings erased though walls still run under them (a
-// paste a fraction of a millimetre off the grid) and fittings a move takes
-// off every wall (a box move taking walls without their room).
+// move turning rooms, a paste landing a few millimetres beside walls, a
+// mirror moving an entrance away from the corridor it opened to, a room drawn
+// beside a sliver room) and fittings erased though walls still run under them
+// (a mirror, a room).
 // With them go the faults found after these steps and not yet mended: walls
-// a few millimetres apart that reading would take for one (a room drawn
-// against walls a turn left off the grid, a wall move onto such a wall, a
-// wall drawn, or a copy pasted, moved or mirrored, a few millimetres beside
-// a wall),
-// a wall end a thickness change leaves reaching past a slanting neighbour,
-// two walls along one line after a box move, or after a paste or a wall drawn
-// along walls a turn left off the grid, and rooms left overlapping
-// by a wall move, or by a room, a polygon room, a paste, a move or a mirror
-// whose cut of the rooms under it still misses a piece now and then.
+// a few millimetres apart that reading would take for one after a wall move
+// (a sliver where a room's corner lies a fraction of a millimetre off
+// another) or a copy pasted, moved or mirrored beside a wall, and rooms left
+// overlapping by a wall move, a move or a mirror.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
@@ -734,7 +728,8 @@ void EditSequence::expectNoneAdded(const std::set<std::string>& before, const st
 // it, or the whole plan turned.
 void EditSequence::checkFittingsKept(Kind kind, const Faults& before)
 {
-    if (kind == Kind::Undo || kind == Kind::Redo || kind == Kind::Rotate || !heldBackChecks())
+    if (kind == Kind::Undo || kind == Kind::Redo || kind == Kind::Rotate ||
+        (!heldBackChecks() && (kind == Kind::Mirror || kind == Kind::Room)))
         return;
     const bool selectionTaken = kind == Kind::Delete || kind == Kind::Move || kind == Kind::Mirror;
     const std::vector<CArchiBase*>& taken = m_session.SelectionAtCommand();
@@ -818,13 +813,12 @@ EditSequence::Faults EditSequence::faults()
     found.looseFittings = PlanPromises::LooseFittings(fittings, walls).size();
     found.undoSteps = m_session.UndoSteps();
     found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls, rooms));
+    found.fittingsPartlyOnWalls = asSet(PlanPromises::FittingsPartlyOnWalls(fittings, walls));
+    found.fittingsOnWalls = PlanPromises::FittingsWhollyOnWalls(fittings, walls);
     // Only the checks held back look at these.
-    if (heldBackChecks()) {
+    if (heldBackChecks())
         found.uncoveredRoomEdges =
             PlanPromises::UncoveredRoomEdges(rooms, walls, &found.edgesOpenToNeighbours);
-        found.fittingsPartlyOnWalls = asSet(PlanPromises::FittingsPartlyOnWalls(fittings, walls));
-        found.fittingsOnWalls = PlanPromises::FittingsWhollyOnWalls(fittings, walls);
-    }
     return found;
 }
 
