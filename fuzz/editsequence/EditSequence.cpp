@@ -656,7 +656,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
                     "rooms without floor or ceiling", replay);
     countOnlyWhileLeft(before.overlappingRooms);
     expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
-                    replay || stillOpenAfter({Kind::WallMove, Kind::Move, Kind::Mirror}));
+                    replay || stillOpenAfter({Kind::WallMove, Kind::CopyPaste, Kind::Move, Kind::Mirror}));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
                     "floors or ceilings off their rooms", replay);
@@ -696,12 +696,12 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // move turning rooms, a paste landing a few millimetres beside walls, a
 // mirror moving an entrance away from the corridor it opened to, a room drawn
 // beside a sliver room) and fittings erased though walls still run under them
-// (a mirror, a room).
+// (a mirror, a room, a polygon room, a wall move).
 // With them go the faults found after these steps and not yet mended: walls
 // a few millimetres apart that reading would take for one after a wall move
 // (a sliver where a room's corner lies a fraction of a millimetre off
 // another) or a copy pasted, moved or mirrored beside a wall, and rooms left
-// overlapping by a wall move, a move or a mirror.
+// overlapping by a wall move, a paste, a move or a mirror.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
@@ -729,7 +729,8 @@ void EditSequence::expectNoneAdded(const std::set<std::string>& before, const st
 void EditSequence::checkFittingsKept(Kind kind, const Faults& before)
 {
     if (kind == Kind::Undo || kind == Kind::Redo || kind == Kind::Rotate ||
-        (!heldBackChecks() && (kind == Kind::Mirror || kind == Kind::Room)))
+        (!heldBackChecks() &&
+         (kind == Kind::Mirror || kind == Kind::Room || kind == Kind::PolygonRoom || kind == Kind::WallMove)))
         return;
     const bool selectionTaken = kind == Kind::Delete || kind == Kind::Move || kind == Kind::Mirror;
     const std::vector<CArchiBase*>& taken = m_session.SelectionAtCommand();

@@ -13,19 +13,21 @@
 // over each other along a line, a wall end drawn past its end point into no
 // wall, a room without area, floor or ceiling, a floor or ceiling off its
 // room's outline, two rooms sharing an area (outlines intersected exactly), a
-// fitting on no wall, a wall that reading the drawing would drop (shorter
-// than 10 mm, or with the ends of another), two walls crossing on a room's
-// edge. At the end the drawing saved,
+// fitting on no wall or only partly on walls, a fitting that stood wholly on
+// walls erased while walls still run under it, a wall that reading the
+// drawing would drop (shorter than 10 mm, or with the ends of another), two
+// walls crossing on a room's edge. At the end the drawing saved,
 // opened and saved again is the same .ZCG file and reads back as the plan
 // saved, and undoing every step gives back the new drawing byte for byte.
 // After a text: the text typed is on the story where the click placed it, as
 // one undo step, which undo takes back and redo gives again byte for byte.
 //
 // Held back until the faults they find are mended (run with
-// KV_EDIT_SEQUENCE_ALL_CHECKS=1): every room edge runs along walls; no
-// fitting lies partly on walls; a fitting that stood
-// wholly on walls stays while walls run under it; a move leaves no fitting on
-// no wall.
+// KV_EDIT_SEQUENCE_ALL_CHECKS=1; EditSequence::heldBackChecks names the
+// steps): every room edge runs along walls; a fitting that stood wholly on
+// walls stays while walls run under it, after a mirror, a room, a polygon
+// room or a wall move; no walls reading would drop after a wall move or a
+// copy; no rooms overlapping after a wall move or a copy.
 //
 // Left out where the program allows the state (EditSequence::checkPlan): a
 // hand-drawn wall may end anywhere and leave a fitting of a wall it cuts on
