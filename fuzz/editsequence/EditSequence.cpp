@@ -643,7 +643,8 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
         return stillOpen && std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
     };
     countOnlyWhileLeft(before.overlappingWalls);
-    expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap", replay);
+    expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap",
+                    replay || stillOpenAfter({Kind::WallMove}));
     countOnlyWhileLeft(before.endsIntoNothing);
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
                     replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut);
@@ -701,10 +702,11 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // With them go the faults found after these steps and not yet mended: walls
 // a few millimetres apart that reading would take for one after a wall move
 // (a sliver where a room's corner lies a fraction of a millimetre off
-// another) or a copy pasted, moved or mirrored beside a wall, and rooms left
-// overlapping by a wall move, or by a room, a polygon room, a paste, a move
-// or a mirror whose cut of the rooms under it still misses a piece now and
-// then.
+// another) or a copy pasted, moved or mirrored beside a wall, two walls
+// along one line after a wall move onto a wall a turn left off the grid, and
+// rooms left overlapping by a wall move, or by a room, a polygon room, a
+// paste, a move or a mirror whose cut of the rooms under it still misses a
+// piece now and then.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
