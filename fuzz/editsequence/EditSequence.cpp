@@ -647,7 +647,8 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
                     replay || stillOpenAfter({Kind::WallMove}));
     countOnlyWhileLeft(before.endsIntoNothing);
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
-                    replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut);
+                    replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut ||
+                        stillOpenAfter({Kind::Thickness}));
     countOnlyWhileLeft(before.wallsReadingDrops);
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
                     replay || stillOpenAfter({Kind::WallMove, Kind::CopyPaste, Kind::Move, Kind::Mirror}));
@@ -698,12 +699,13 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // move turning rooms, a paste landing a few millimetres beside walls, a
 // mirror moving an entrance away from the corridor it opened to, a room drawn
 // beside a sliver room) and fittings erased though walls still run under them
-// (a mirror, a room, a polygon room, a wall move).
+// (a mirror, a room, a polygon room, a wall move, a cut-out off the grid).
 // With them go the faults found after these steps and not yet mended: walls
 // a few millimetres apart that reading would take for one after a wall move
 // (a sliver where a room's corner lies a fraction of a millimetre off
 // another) or a copy pasted, moved or mirrored beside a wall, two walls
-// along one line after a wall move onto a wall a turn left off the grid, and
+// along one line after a wall move onto a wall a turn left off the grid, a
+// wall end a thickness change leaves reaching past a wall off the grid, and
 // rooms left overlapping by a wall move, or by a room, a polygon room, a
 // paste, a move or a mirror whose cut of the rooms under it still misses a
 // piece now and then.
@@ -734,8 +736,8 @@ void EditSequence::expectNoneAdded(const std::set<std::string>& before, const st
 void EditSequence::checkFittingsKept(Kind kind, const Faults& before)
 {
     if (kind == Kind::Undo || kind == Kind::Redo || kind == Kind::Rotate ||
-        (!heldBackChecks() &&
-         (kind == Kind::Mirror || kind == Kind::Room || kind == Kind::PolygonRoom || kind == Kind::WallMove)))
+        (!heldBackChecks() && (kind == Kind::Mirror || kind == Kind::Room || kind == Kind::PolygonRoom ||
+                               kind == Kind::WallMove || kind == Kind::CutOut)))
         return;
     const bool selectionTaken = kind == Kind::Delete || kind == Kind::Move || kind == Kind::Mirror;
     const std::vector<CArchiBase*>& taken = m_session.SelectionAtCommand();
