@@ -79,6 +79,17 @@ double AreaOf(const std::vector<CVector2F>& outline)
     return std::fabs(twice) / 2.0;
 }
 
+// The area a cut room keeps: its outline and the pieces it was cut into.
+double AreaWithPieces(CRoomEx& room)
+{
+    double area = AreaOf(OutlineOf(room));
+    CTypedArray pieces;
+    room.BuildPiecePolygons(pieces);
+    for (int i = 0; i < pieces.GetSize(); ++i)
+        area += AreaOf(pieces.GetAt(i)->Values());
+    return area;
+}
+
 } // namespace
 
 // --- label and tatami counts ---------------------------------------------------------
@@ -544,11 +555,7 @@ TEST(CRoomEx, CornerOnOneOfTwoCloseCutterCornersStaysOnIt)
     SetOutline(*cutter, {CVector2F(1000.0, 500.0), CVector2F(1800.0, 500.0), CVector2F(1800.0, 2000.5),
                          CVector2F(1000.0, 2000.5), CVector2F(1000.0, 2000.0), CVector2F(1000.0, 1500.0)});
     EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
-    double area = AreaOf(OutlineOf(*room));
-    CTypedArray pieces;
-    room->BuildPiecePolygons(pieces);
-    for (int i = 0; i < pieces.GetSize(); ++i)
-        area += AreaOf(pieces.GetAt(i)->Values());
+    const double area = AreaWithPieces(*room);
     EXPECT_NEAR(area, 2000.0 * 3000.0 - 1000.0 * 500.0 - 800.0 * 1500.5, 1.0);
 }
 
@@ -563,11 +570,7 @@ TEST(CRoomEx, RoomLeavingTheCuttersEdgeForItsInsideIsCutThere)
                        CVector2F(100.0, 2000.0), CVector2F(0.0, 2000.0)});
     auto cutter = MakeRoom(50, 500, 3500, 2500);
     EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
-    double area = AreaOf(OutlineOf(*room));
-    CTypedArray pieces;
-    room->BuildPiecePolygons(pieces);
-    for (int i = 0; i < pieces.GetSize(); ++i)
-        area += AreaOf(pieces.GetAt(i)->Values());
+    const double area = AreaWithPieces(*room);
     EXPECT_NEAR(area, 3000.0 * 500.0 + 50.0 * 1500.0, 1.0);
 }
 
@@ -598,11 +601,7 @@ TEST(CRoomEx, EdgeAHairBesideTheCuttersEdgeIsCutWhereTheCutterTurnsIn)
         auto room = MakeRoom(0, -below, 3000, 2000);
         auto cutter = MakeRoom(1000, 0, 5000, 1000);
         EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
-        double area = AreaOf(OutlineOf(*room));
-        CTypedArray pieces;
-        room->BuildPiecePolygons(pieces);
-        for (int i = 0; i < pieces.GetSize(); ++i)
-            area += AreaOf(pieces.GetAt(i)->Values());
+        const double area = AreaWithPieces(*room);
         EXPECT_NEAR(area, 3000.0 * 2000.0 - 2000.0 * 1000.0, 3000.0);
     }
 }
@@ -624,11 +623,7 @@ TEST(CRoomEx, StraightCutterCornerBesideACrossingLeavesNoPartUnderIt)
     // The slanting edge crosses the cutter's top at x 1821.0833 and its right
     // edge at y 1368.25.
     const double underCutter = (2275.0 - (1820.0 + 3.25 / 3.0)) * (2730.0 - 1368.25) / 2.0;
-    double area = AreaOf(OutlineOf(*room));
-    CTypedArray pieces;
-    room->BuildPiecePolygons(pieces);
-    for (int i = 0; i < pieces.GetSize(); ++i)
-        area += AreaOf(pieces.GetAt(i)->Values());
+    const double area = AreaWithPieces(*room);
     EXPECT_NEAR(area, AreaOf(outline) - underCutter, 5.0);
 }
 
@@ -663,11 +658,7 @@ TEST(CRoomEx, RunOutFromACornerStraightAcrossTheEdgeLiesOutside)
     EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
     const double crossing = 1820.0 + 455.0 * (bottom - 2730.0) / 1365.0;
     const double under = AreaOf({{1820.0, 2730.0}, {2730.0, 2730.0}, {2730.0, bottom}, {crossing, bottom}});
-    double area = AreaOf(OutlineOf(*room));
-    CTypedArray pieces;
-    room->BuildPiecePolygons(pieces);
-    for (int i = 0; i < pieces.GetSize(); ++i)
-        area += AreaOf(pieces.GetAt(i)->Values());
+    const double area = AreaWithPieces(*room);
     EXPECT_NEAR(area, AreaOf(outline) - under, 5.0);
 }
 
