@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -46,6 +47,17 @@ bool WallEndIndex::cellOf(const CVector2F& point, std::int64_t& x, std::int64_t&
     x = static_cast<std::int64_t>(std::floor(point.x / kSameEnd));
     y = static_cast<std::int64_t>(std::floor(point.y / kSameEnd));
     return true;
+}
+
+std::size_t WallEndIndex::KeyHash::operator()(const Key& key) const
+{
+    const auto mix = [](std::size_t seed, std::size_t value) {
+        return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+    };
+    std::size_t seed = std::hash<const void*>()(std::get<0>(key));
+    seed = mix(seed, std::hash<const void*>()(std::get<1>(key)));
+    seed = mix(seed, std::hash<std::int64_t>()(std::get<2>(key)));
+    return mix(seed, std::hash<std::int64_t>()(std::get<3>(key)));
 }
 
 bool WallEndIndex::near(const CVector2F& a, const CVector2F& b)

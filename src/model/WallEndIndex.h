@@ -3,8 +3,8 @@
 #include "CVector2F.h"
 
 #include <cstdint>
-#include <map>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class CArchiBase;
@@ -58,6 +58,10 @@ private:
         CVector2F end;
     };
     using Key = std::tuple<const CArchiBase*, const CStoryData*, std::int64_t, std::int64_t>;
+    // Each wall asks for nine cells twice: a hashed lookup, not a tree walk.
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
 
     static bool cellOf(const CVector2F& point, std::int64_t& x, std::int64_t& y);
     void indexHouse(CArchiBase& house);
@@ -67,5 +71,5 @@ private:
     bool findFromTo(const CArchiBase& house, CWallEx& wall, const CVector2F& from, const CVector2F& to) const;
 
     std::vector<const CArchiBase*> m_indexedHouses;
-    std::map<Key, std::vector<Entry>> m_byStart;
+    std::unordered_map<Key, std::vector<Entry>, KeyHash> m_byStart;
 };
