@@ -101,6 +101,16 @@ bool CGeomCalc::ClipEars(std::vector<CVector2F> ring, const EarTest& isEar, cons
     }
 }
 
+std::vector<CGeomCalc::Ear> CGeomCalc::EarsOf(std::vector<CVector2F> ring, const EarTest& isEar)
+{
+    std::vector<Ear> ears;
+    ClipEars(std::move(ring), isEar, [&](const CVector2F& a, const CVector2F& b, const CVector2F& c) {
+        ears.push_back({a, b, c});
+        return false;
+    });
+    return ears;
+}
+
 bool CGeomCalc::IsPointInPointList(const CPointList2F& list, CVector2F p) const
 {
     std::vector<CVector2F> outline = list.Values();

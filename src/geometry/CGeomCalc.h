@@ -92,6 +92,12 @@ public:
         std::function<bool(const CVector2F& a, const CVector2F& b, const CVector2F& c, const CVector2F& d)>;
     using EarHolds = std::function<bool(const CVector2F& a, const CVector2F& b, const CVector2F& c)>;
     static bool ClipEars(std::vector<CVector2F> ring, const EarTest& isEar, const EarHolds& earHolds);
+    // Every ear ClipEars would clip, in order: the ears do not depend on what
+    // is looked for, so a caller asking about many points clips them once.
+    struct Ear {
+        CVector2F a, b, c;
+    };
+    static std::vector<Ear> EarsOf(std::vector<CVector2F> ring, const EarTest& isEar);
 
 private:
     bool isPointInPolygonValues(const std::vector<CVector2F>& points, const CVector2F& p) const;

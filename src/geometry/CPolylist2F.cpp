@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -24,6 +25,15 @@ constexpr double kOnSegment = 0.1;
 double distance(const CVector2F& p, const CVector2F& q)
 {
     return (p - q).Length();
+}
+
+// Whether e, f, g is an ear of the outline that a point inside may lie in: it
+// turns clockwise and its closing side crosses no edge.
+CGeomCalc::EarTest earsInside(const CPolylist2F& outline, double tol)
+{
+    return [&outline, tol](const CVector2F& e, const CVector2F& f, const CVector2F& g, const CVector2F&) {
+        return (f - e).Cross(g - e) < 0.0 && !outline.IsCrossedBySegment(e, g, tol);
+    };
 }
 
 // Calls visit(a, b) for each segment between the points, in order, then for
@@ -271,15 +281,21 @@ double CPolylist2F::NearestSegmentPoint(CVector2F& out, const CVector2F& p) cons
 
 double CPolylist2F::DistanceToPoint(const CVector2F& p, bool closedOutline) const
 {
-    std::vector<CVector2F> points = Values();
-    if (points.empty())
-        return kNoDistance;
-    if (points.size() == 1)
-        return distance(points[0], p);
+    const CGeomCalc& calc = GetCalc();
     double best = kNoDistance;
-    for (const auto& [a, b] : segmentValues(closedOutline))
-        best = std::min(best, GetCalc().DistancePointSegment(a, b, p));
-    return best;
+    int segmentCount = 0;
+    anySegment(*this, closedOutline, [&](const CVector2F& a, const CVector2F& b) {
+        best = std::min(best, calc.DistancePointSegment(a, b, p));
+        ++segmentCount;
+        return false;
+    });
+    if (segmentCount > 0)
+        return best;
+    // A single point, or none.
+    for (const auto& point : *this)
+        if (point)
+            return distance(*point, p);
+    return kNoDistance;
 }
 
 int CPolylist2F::IsCrossedBySegment(const CVector2F& a, const CVector2F& b, double tol) const
@@ -383,24 +399,34 @@ bool CPolylist2F::IsPointInside(const CVector2F& p, double tol) const
     if (!ExtentContainsPoint(p))
         return false;
     const CGeomCalc& calc = GetCalc();
-    auto isEar = [&](const CVector2F& e, const CVector2F& f, const CVector2F& g, const CVector2F&) {
-        return (f - e).Cross(g - e) < 0.0 && !IsCrossedBySegment(e, g, tol);
-    };
     auto holds = [&](const CVector2F& e, const CVector2F& f, const CVector2F& g) {
         return calc.IsPointInTriangle(e, f, g, p, tol);
     };
-    return CGeomCalc::ClipEars(clockwiseRing(), isEar, holds);
+    return CGeomCalc::ClipEars(clockwiseRing(), earsInside(*this, tol), holds);
 }
 
 bool CPolylist2F::ContainsPolyline(const CPolylist2F& other, double tol) const
 {
+    // The ears do not depend on the point asked about: clipped once, they
+    // answer for every corner and middle of the other.
+    std::optional<std::vector<CGeomCalc::Ear>> ears;
+    const auto inside = [&](const CVector2F& p) {
+        if (!ExtentContainsPoint(p))
+            return false;
+        if (!ears)
+            ears = CGeomCalc::EarsOf(clockwiseRing(), earsInside(*this, tol));
+        const CGeomCalc& calc = GetCalc();
+        return std::any_of(ears->begin(), ears->end(), [&](const CGeomCalc::Ear& ear) {
+            return calc.IsPointInTriangle(ear.a, ear.b, ear.c, p, tol);
+        });
+    };
     for (const CVector2F& p : other.Values())
-        if (!IsPointInside(p, tol))
+        if (!inside(p))
             return false;
     // A segment between two points on the outline crosses no edge even where
     // it runs outside, across a notch: its middle tells.
     return !anySegment(other, closed != 0, [&](const CVector2F& a, const CVector2F& b) {
-        return IsCrossedBySegment(a, b, tol) != 0 || !IsPointInside((a + b) * 0.5, tol);
+        return IsCrossedBySegment(a, b, tol) != 0 || !inside((a + b) * 0.5);
     });
 }
 
