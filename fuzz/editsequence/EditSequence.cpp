@@ -210,8 +210,14 @@ void EditSequence::playChecked(Kind kind, const std::function<void(Kind)>& play)
     // To follow a finding step by step.
     if (std::getenv("KV_EDIT_SEQUENCE_TRACE"))
         std::fprintf(stderr, "%s\n%s", m_log.empty() ? "" : m_log.back().c_str(), describeStory().c_str());
-    m_lastFaults = faults();
     m_lastSnapshot = snapshot();
+    // A step that left the records and the history as they were (a pick of
+    // nothing, a tool refusing its input: a quarter of the steps) left the
+    // faults as they were too.
+    const bool unchanged = m_lastSnapshot->undoSteps == before.undoSteps &&
+                           m_lastSnapshot->redoSteps == before.redoSteps &&
+                           *m_lastSnapshot->bytes == *before.bytes;
+    m_lastFaults = unchanged ? faultsBefore : faults();
     if (m_lastSnapshot->undoSteps == before.undoSteps + 1)
         addEdgesTheStepMayOpen(kind, faultsBefore);
     checkHistory(kind, before, *m_lastSnapshot);
