@@ -1,6 +1,8 @@
 #include "Cp932.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 #include <unordered_map>
 
@@ -106,10 +108,19 @@ private:
     iconv_t m_handle;
 };
 
+// Eight bytes at a time: every record's tag is written through here.
 bool isAscii(std::string_view text)
 {
-    for (unsigned char c : text)
-        if (c >= 0x80)
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (word & kHighBits)
+            return false;
+    }
+    for (; at < text.size(); ++at)
+        if (static_cast<unsigned char>(text[at]) >= 0x80)
             return false;
     return true;
 }

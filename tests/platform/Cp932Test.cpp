@@ -24,6 +24,21 @@ TEST(Cp932, ConvertsATextAgainAsTheFirstTime)
     }
 }
 
+// Plain ASCII passes unchanged, looked at eight bytes at a time: a character
+// beyond ASCII is converted wherever it stands, in a whole word of eight or
+// in the bytes after the last one, both ways.
+TEST(Cp932, ConvertsACharacterBeyondAsciiWhereverItStands)
+{
+    for (size_t before = 0; before <= 17; ++before)
+        for (size_t after : {0u, 1u, 7u, 8u}) {
+            const std::string utf8 = std::string(before, 'a') + "\xE3\x81\x82" + std::string(after, 'b');
+            const std::string bytes = std::string(before, 'a') + "\x82\xA0" + std::string(after, 'b');
+            EXPECT_EQ(Cp932::FromUtf8(utf8), bytes) << before << " before, " << after << " after";
+            EXPECT_EQ(Cp932::ToUtf8(bytes), utf8) << before << " before, " << after << " after";
+            EXPECT_EQ(Cp932::FromUtf8(std::string(before + after, 'c')), std::string(before + after, 'c'));
+        }
+}
+
 TEST(Cp932, CountsDoubleByteCharactersAsTwo)
 {
     EXPECT_EQ(Cp932::ByteLength("洋室A"), 5u);
