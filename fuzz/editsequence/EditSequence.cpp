@@ -21,11 +21,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -85,27 +87,48 @@ std::string difference(const std::string& expected, const std::string& actual)
            ")";
 }
 
-// A sink that appends to a buffer the caller keeps from one use to the next:
-// the records are taken after every step, and a buffer grown afresh each time
-// costs more than writing them.
+// A sink that appends to a buffer kept from one use to the next: the records
+// are taken after every step, and a buffer grown afresh each time costs more
+// than writing them. It grows by hand: the string functions the program's
+// code instantiates carry coverage hooks, which took a tenth of the records'
+// time.
 class AppendingSink : public CByteStream {
 public:
-    explicit AppendingSink(std::string& bytes) : m_bytes(bytes) { m_bytes.clear(); }
+    struct Buffer {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+        size_t capacity = 0;
+    };
+
+    explicit AppendingSink(Buffer& buffer) : m_buffer(buffer) { m_buffer.size = 0; }
     size_t Read(void*, size_t) override { return 0; }
-    void Write(const void* buffer, size_t count) override
+    void Write(const void* bytes, size_t count) override
     {
-        m_bytes.append(static_cast<const char*>(buffer), count);
+        if (m_buffer.size + count > m_buffer.capacity)
+            grow(m_buffer.size + count);
+        std::memcpy(m_buffer.bytes.get() + m_buffer.size, bytes, count);
+        m_buffer.size += count;
     }
     uint64_t Remaining() const override { return 0; }
 
 private:
-    std::string& m_bytes;
+    void grow(size_t needed)
+    {
+        const size_t capacity = std::max({needed, 2 * m_buffer.capacity, size_t{1} << 16});
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        if (m_buffer.size > 0)
+            std::memcpy(grown.get(), m_buffer.bytes.get(), m_buffer.size);
+        m_buffer.bytes = std::move(grown);
+        m_buffer.capacity = capacity;
+    }
+
+    Buffer& m_buffer;
 };
 
 // The format number and the plan, as a drawing holds them.
 std::string recordsOf(CPlan& plan)
 {
-    static std::string written;
+    static AppendingSink::Buffer written;
     AppendingSink stream(written);
     CArchive archive(stream, CArchive::store, "plan");
     archive.SetFileVersion(CArchive::kCurrentFileVersion);
@@ -113,7 +136,7 @@ std::string recordsOf(CPlan& plan)
     ArchiveWriteLong(archive, &version);
     plan.Serialize(archive);
     archive.Flush();
-    return written;
+    return std::string(written.bytes.get(), written.size);
 }
 
 // How many alive elements of each type the plan holds, "type:count" each.
