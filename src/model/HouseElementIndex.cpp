@@ -351,18 +351,20 @@ void HouseElementIndex::addGridCandidates(const BucketKey& key, Bucket& bucket, 
     }
     const CVector2F low = query.minimum - reach, high = query.maximum + reach;
     auto take = [&](CArchiBase* element, bool fromGrid) {
-        auto slot = m_slots.find(element);
-        if (slot == m_slots.end() || !slot->second.listed || slot->second.bucket != key)
-            return;
-        // The grid's box of an element changed in the open step is out of date.
-        if (fromGrid && m_step && slot->second.changedInStep == m_step)
-            return;
+        // Most elements of the cells lie off the question's box: that is
+        // asked first.
         if (fromGrid) {
             auto place = bucket.grid.places.find(element);
             if (place == bucket.grid.places.end() ||
                 !boxesMeet(place->second.low, place->second.high, low, high))
                 return;
         }
+        auto slot = m_slots.find(element);
+        if (slot == m_slots.end() || !slot->second.listed || slot->second.bucket != key)
+            return;
+        // The grid's box of an element changed in the open step is out of date.
+        if (fromGrid && m_step && slot->second.changedInStep == m_step)
+            return;
         out.emplace_back(slot->second.order, element);
     };
     const auto& cells = bucket.grid.cells;
