@@ -49,8 +49,13 @@ void CRoomFinish::SetFlags(int flags)
 void CRoomFinish::Serialize(CArchive& archive)
 {
     SerializeTag(archive, kTag);
-    for (int32_t& field : m_fields)
-        SerializeLongField(archive, field);
+    // Every wall and room writes two of these after every edit: the fields go
+    // out in one piece, as the 4-byte values each would write one by one.
+    if (archive.IsStoring())
+        archive.Write(m_fields.data(), sizeof(int32_t) * m_fields.size());
+    else
+        for (int32_t& field : m_fields)
+            SerializeLongField(archive, field);
     SerializeEndTag(archive, kTag);
 }
 
