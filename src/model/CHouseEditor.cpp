@@ -331,6 +331,9 @@ void CHouseEditor::dropWallsDoubledByPieces(CArchiBase* reference)
         if (!piece->IsAlive())
             continue;
         CArchiBase* beside = wallWithSameEnds(piece);
+        // The placed wall itself is not yet among the story's walls.
+        if (!beside && piece != reference && haveSameEnds(piece, reference))
+            beside = reference;
         if (!beside)
             continue;
         const bool besideGoes = beside != reference && holdsFittingAlone(piece) && !holdsFittingAlone(beside);
@@ -349,14 +352,21 @@ CArchiBase* CHouseEditor::wallWithSameEnds(CArchiBase* wall)
     HouseElementIndex::Query query = HouseElementIndex::Near(start, WallEndIndex::kSameEnd);
     query.story = wall->GetStory();
     query.type = [](int type) { return type == kTypeWall; };
-    for (CArchiBase* other : HouseElementIndex::AliveChildren(*m_pHouse, query)) {
-        CVector2F otherStart, otherEnd;
-        IWallPlacement* candidate = AsWall(other);
-        if (other != wall && candidate && candidate->GetEndPoints(otherStart, otherEnd) &&
-            WallEndIndex::SameEnds(start, end, otherStart, otherEnd))
+    for (CArchiBase* other : HouseElementIndex::AliveChildren(*m_pHouse, query))
+        if (other != wall && haveSameEnds(wall, other))
             return other;
-    }
     return nullptr;
+}
+
+// Whether a reader of the drawing takes the two walls for one.
+bool CHouseEditor::haveSameEnds(CArchiBase* wall, CArchiBase* other)
+{
+    CVector2F start, end, otherStart, otherEnd;
+    IWallPlacement* placed = AsWall(wall);
+    IWallPlacement* candidate = AsWall(other);
+    return placed && candidate && placed->GetEndPoints(start, end) &&
+           candidate->GetEndPoints(otherStart, otherEnd) &&
+           WallEndIndex::SameEnds(start, end, otherStart, otherEnd);
 }
 
 // Whether a door or window standing on walls would be left partly on none

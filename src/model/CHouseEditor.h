@@ -109,6 +109,7 @@ private:
     // drop both.
     void dropWallsDoubledByPieces(CArchiBase* reference);
     CArchiBase* wallWithSameEnds(CArchiBase* wall);
+    static bool haveSameEnds(CArchiBase* wall, CArchiBase* other);
     bool holdsFittingAlone(CArchiBase* wall);
     void buildStories(CStoryEx& stories);
 

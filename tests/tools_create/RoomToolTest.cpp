@@ -643,6 +643,26 @@ TEST_F(RoomToolTest, AWallDrawnAFewMillimetresFromAnotherWallsEndLeavesNoSliverO
     }
 }
 
+// A slanting wall drawn from a wall a hair short of its corner cuts it there,
+// and crosses the room's edge on from the corner a hair away: the stub it
+// cuts off and its own first piece have the same ends to a reader, and one
+// of them goes. 25 mm short, their ends lie 12.5 mm apart and both are walls
+// a drawing keeps; 5 mm short, the wall starts at the corner.
+TEST_F(RoomToolTest, AWallStartingAHairShortOfACornerLeavesNoTwoWallsWithTheSameEnds)
+{
+    for (const double shortOfCorner : {10.0, 5.0, 20.0, 25.0}) {
+        SCOPED_TRACE(testing::Message() << shortOfCorner << " mm short of the corner");
+        DrawRoom("洋室", {-3640, 10}, {0, 2740});
+        DrawRoom("収納", {0, 10}, {2730, 2740});
+        DrawWall(CVector2F(0.0, 2740.0 - shortOfCorner), {455, 3640});
+        ExpectEveryWallKeptByReading();
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+        for (CRoomEx* room : AliveRooms())
+            room->SetErased(true);
+    }
+}
+
 void RoomToolTest::ExpectEveryWallKeptByReading()
 {
     for (CWallEx* wall : AliveWalls()) {
