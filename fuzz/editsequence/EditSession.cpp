@@ -391,6 +391,7 @@ void EditSession::Mirror(int commandId, CVector2F axisPoint)
         return;
     move(axisPoint);
     noteSelection();
+    noteTakenInLineWithDisplay();
     click(axisPoint);
 }
 
@@ -487,6 +488,23 @@ void EditSession::noteSelection()
             m_selectionAtCommand.push_back(element);
     m_classificationAtCommand = selection.Classify();
     noteExtents();
+}
+
+// The mirror's click first brings the selection in line with the display,
+// as the move's first click does: a room selected takes its walls and the
+// doors and windows on them along, and the mirror carries those too. The
+// same call on a copy of the selection tells what it takes.
+void EditSession::noteTakenInLineWithDisplay()
+{
+    CArchiSet taken;
+    taken.SetHouse(&Plan().GetHouse());
+    for (CArchiBase* element : m_selectionAtCommand)
+        taken.Add(element, 0);
+    taken.SelectByDisplay(Story(), Plan().GetDisplaySwitches(), 0);
+    m_selectionAtCommand.clear();
+    for (auto position = taken.GetHeadPosition(); position;)
+        if (CArchiBase* element = taken.GetNext(position))
+            m_selectionAtCommand.push_back(element);
 }
 
 void EditSession::noteExtents()
