@@ -33,6 +33,8 @@ constexpr int kCutOutCommand = 33147;
 constexpr int kFixtureCommand = 32778;
 constexpr int kStairCommand = 33162;
 constexpr int kMoveCommand = 32832;
+constexpr int kMirrorMoveHorizontalCommand = 33157;
+constexpr int kMirrorMoveVerticalCommand = 33158;
 constexpr int kRotateCommand = 33183;
 constexpr int kRoomNameCommand = 33161;
 constexpr int kTextCommand = 33122;
@@ -391,7 +393,8 @@ void EditSession::Mirror(int commandId, CVector2F axisPoint)
         return;
     move(axisPoint);
     noteSelection();
-    noteTakenInLineWithDisplay();
+    if (commandId == kMirrorMoveHorizontalCommand || commandId == kMirrorMoveVerticalCommand)
+        noteTakenInLineWithDisplay();
     click(axisPoint);
 }
 
@@ -492,8 +495,8 @@ void EditSession::noteSelection()
 
 // The mirror's click first brings the selection in line with the display,
 // as the move's first click does: a room selected takes its walls and the
-// doors and windows on them along, and the mirror carries those too. The
-// same call on a copy of the selection tells what it takes.
+// doors and windows on them along, and a mirror move carries those too, its
+// originals gone. The same call on a copy of the selection tells what it takes.
 void EditSession::noteTakenInLineWithDisplay()
 {
     CArchiSet taken;
