@@ -33,6 +33,8 @@ constexpr int kCutOutCommand = 33147;
 constexpr int kFixtureCommand = 32778;
 constexpr int kStairCommand = 33162;
 constexpr int kMoveCommand = 32832;
+constexpr int kMirrorMoveHorizontalCommand = 33157;
+constexpr int kMirrorMoveVerticalCommand = 33158;
 constexpr int kRotateCommand = 33183;
 constexpr int kRoomNameCommand = 33161;
 constexpr int kTextCommand = 33122;
@@ -391,6 +393,8 @@ void EditSession::Mirror(int commandId, CVector2F axisPoint)
         return;
     move(axisPoint);
     noteSelection();
+    if (commandId == kMirrorMoveHorizontalCommand || commandId == kMirrorMoveVerticalCommand)
+        noteTakenInLineWithDisplay();
     click(axisPoint);
 }
 
@@ -487,6 +491,23 @@ void EditSession::noteSelection()
             m_selectionAtCommand.push_back(element);
     m_classificationAtCommand = selection.Classify();
     noteExtents();
+}
+
+// The mirror's click first brings the selection in line with the display,
+// as the move's first click does: a room selected takes its walls and the
+// doors and windows on them along, and a mirror move carries those too, its
+// originals gone. The same call on a copy of the selection tells what it takes.
+void EditSession::noteTakenInLineWithDisplay()
+{
+    CArchiSet taken;
+    taken.SetHouse(&Plan().GetHouse());
+    for (CArchiBase* element : m_selectionAtCommand)
+        taken.Add(element, 0);
+    taken.SelectByDisplay(Story(), Plan().GetDisplaySwitches(), 0);
+    m_selectionAtCommand.clear();
+    for (auto position = taken.GetHeadPosition(); position;)
+        if (CArchiBase* element = taken.GetNext(position))
+            m_selectionAtCommand.push_back(element);
 }
 
 void EditSession::noteExtents()

@@ -187,6 +187,7 @@ private:
 
     void selectOnly(CArchiBase* element);
     void noteSelection();
+    void noteTakenInLineWithDisplay();
     void noteExtents();
     void click(CVector2F at, unsigned flags = 0);
     void move(CVector2F at);

@@ -24,8 +24,9 @@ protected:
 // A 洋室 and a 和室 side by side with their walls, a door in the shared wall
 // from y = 853.5 to 1876.5 and a window in the bottom wall from x = 910 to
 // 2730; then a room drawn over part of them. A fitting whose middle the new
-// room holds goes with the room's merge; one whose middle lies on the room's
-// edge stays, with the wall under it.
+// room holds goes with the room's merge, unless the walls the room keeps or
+// builds along its edge run under the whole of it; one whose middle lies on
+// the room's edge stays, with the wall under it.
 TEST_F(RoomOverFittingsTest, AFittingWhoseMiddleTheNewRoomHoldsGoesAndOneWhoseMiddleItsEdgeCutsStays)
 {
     struct Case {
@@ -51,6 +52,18 @@ TEST_F(RoomOverFittingsTest, AFittingWhoseMiddleTheNewRoomHoldsGoesAndOneWhoseMi
          true,
          true},
         {"a room beside two walls joined under the door's middle", {4550, 0}, {5460, 1365}, true, true, true},
+        // The room's own wall along its edge runs a few millimetres beside the
+        // door's wall, under the door; 12 mm off, it no longer holds the door.
+        {"a room over the door's middle, its edge 5 mm beside the door's wall",
+         {3635, 910},
+         {4550, 4550},
+         true,
+         true},
+        {"a room over the door's middle, its edge 12 mm beside the door's wall",
+         {3628, 910},
+         {4550, 4550},
+         false,
+         true},
     };
     // Each case on its own stretch of the site, far from the others.
     CVector2F offset(0, 0);

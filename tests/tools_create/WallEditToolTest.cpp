@@ -123,6 +123,39 @@ TEST_F(WallEditToolTest, AShortWallMerelyNearTheStretchIsNotErasedWithIt)
     EXPECT_EQ(AliveWalls().size(), 3u);
 }
 
+// A wall drawn a few millimetres beside the cut wall, as after a turn left walls
+// off the grid, still runs under a door whose anchor lies on the stretch: the
+// door stays on it. One that wall runs under only in part, or that lies 12 mm
+// off, goes with the stretch.
+TEST_F(WallEditToolTest, ADoorOnTheStretchStaysWhereAWallBesideStillRunsUnderTheWholeOfIt)
+{
+    struct Case {
+        const char* name;
+        CVector2F besideFrom, besideTo;
+        bool doorStays;
+    } cases[] = {
+        {"a wall 4 mm beside under the whole door", {0, -4}, {3640, -4}, true},
+        {"a wall 12 mm beside under the whole door", {0, -12}, {3640, -12}, false},
+        {"a wall 4 mm beside under part of the door", {1000, -4}, {3640, -4}, false},
+    };
+    CVector2F offset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawWall(offset, CVector2F(1820, 0) + offset);
+        DrawWall(c.besideFrom + offset, c.besideTo + offset);
+        CFittingEx* door = AddFitting(CVector2F(910, 0) + offset, 0.0, 600.0);
+
+        Cut(CVector2F(455, 0) + offset, CVector2F(1365, 0) + offset);
+
+        EXPECT_EQ(WallBetween(CVector2F(455, 0) + offset, CVector2F(1365, 0) + offset), nullptr);
+        EXPECT_NE(WallBetween(c.besideFrom + offset, c.besideTo + offset), nullptr);
+        EXPECT_EQ(door->IsAlive(), c.doorStays);
+        ASSERT_TRUE(m_plan.GetHistory().Undo());
+        EXPECT_TRUE(door->IsAlive());
+        offset = offset + CVector2F(0, 9100);
+    }
+}
+
 // --- the thickness change ---------------------------------------------------------
 
 TEST_F(WallEditToolTest, TwoWallsOfACornerThickenedTogetherJoinEachOtherInPlace)

@@ -1713,3 +1713,37 @@ TEST_F(WallMoveToolTest, AFittingThePartitionNowMeetsStaysAndALoneRoomShrinksWit
     EXPECT_EQ(HorizontalCover(2730), std::make_pair(6370.0, false));
     EXPECT_TRUE(clear->IsAlive());
 }
+
+// A wall drawn by hand a few millimetres beside the moved wall, as after a
+// turn left walls off the grid, runs under the whole of a window in it: the
+// window stays there, on that wall, rather than moving with the wall. 12 mm
+// off, that wall holds the window no more, and it moves.
+TEST_F(WallMoveToolTest, AWindowAWallBesideStillRunsUnderStaysWhenItsWallMoves)
+{
+    struct Case {
+        const char* name;
+        double besideX;
+        CVector2F windowAfter;
+    } cases[] = {
+        {"a wall 8 mm beside", 3648, {3640, 910}},
+        {"a wall 12 mm beside", 3652, {2730, 910}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawRoom("洋室", {0, 0}, {3640, 2730});
+        DrawWall(CVector2F(c.besideX, 0.0), CVector2F(c.besideX, 1820.0));
+        AddFitting({3640, 910}, 90.0, 910.0);
+
+        StartMoving({3640, 0}, {3640, 2730});
+        Move(2730, 1365);
+        Click(2730, 1365);
+
+        ASSERT_EQ(AliveRooms().size(), 1u);
+        EXPECT_EQ(Shape(AliveRooms().front()->GetOutline()->Values()), Shape(0, 0, 2730, 2730));
+        EXPECT_NE(WallBetween(CVector2F(c.besideX, 0.0), CVector2F(c.besideX, 1820.0)), nullptr);
+        const std::vector<CFittingEx*> fittings = AliveFittings();
+        ASSERT_EQ(fittings.size(), 1u);
+        EXPECT_EQ(AnchorOf(*fittings.front()), c.windowAfter);
+        ClearPlan();
+    }
+}

@@ -421,3 +421,26 @@ TEST(MirrorTool, WallsFiveMillimetresApartCutAtOnePlaceLeaveNoPiecesReadingDrops
         EXPECT_EQ(PlanPromises::WallsReadingDrops(walls), std::vector<std::string>());
     }
 }
+
+// The click brings the selection in line with the display: a room selected
+// alone takes its walls along, and the doors and windows on them, also the
+// door of the wall it shares with the room that stays. A mirror move carries
+// that door with the room; the wall stays behind as the other room's own.
+TEST(MirrorTool, AMirrorMoveOfARoomSelectedAloneCarriesTheDoorOfTheWallItLeavesBehind)
+{
+    EditBench bench;
+    AddTwoRoomsWithTheirWalls(bench);
+    CFittingEx* door = bench.AddFitting({3640, 1365}, 780, 90);
+    bench.Selection().Add(bench.Alive(kTypeRoom)[0], 0);
+    bench.Start(kVerticalMove);
+    bench.Send(ToolEvent::MouseMove, -1820, 0);
+    bench.Click(-1820, 0);
+
+    EXPECT_FALSE(door->IsAlive());
+    CFittingEx* carried = OnlyFitting(bench);
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(PointsOf(*carried)[0], CVector2F(-7280, 1365));
+    EXPECT_TRUE(AWallLiesAlong(bench, {3640, 0}, {3640, 2730})) << "the 和室 keeps its wall";
+    ASSERT_TRUE(bench.plan.GetHistory().Undo());
+    EXPECT_TRUE(door->IsAlive());
+}

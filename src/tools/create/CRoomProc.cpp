@@ -471,7 +471,12 @@ bool CRoomProc::PlaceRoom(IToolView* view, std::unique_ptr<CRoomEx> created, boo
     CHouseEditor* history = ToolHistory(*this, view);
     CStoryData* story = ToolStory(view);
     auto* room = static_cast<CRoomEx*>(plan->GetHouse().AddChild(std::move(created)));
+    // A door or window inside the room goes only once the room's own walls
+    // stand: one a few millimetres inside its edge stands on the wall built
+    // along that edge.
+    history->DeferFittingsInRooms();
     if (!history->PlaceOnStory(room, story, 0)) {
+        history->SettleFittingsInRooms();
         room->SetErasedRaw(true);
         return false;
     }
@@ -485,6 +490,7 @@ bool CRoomProc::PlaceRoom(IToolView* view, std::unique_ptr<CRoomEx> created, boo
             PlaceWetMarks(view, *room);
     }
     RemoveOpenWalls(view, *room);
+    history->SettleFittingsInRooms();
     FittingsLeftOnNoWall::EraseThem(plan->GetHouse(), *history, *story);
     WallEndsLeftReaching::DrawThemBack(plan->GetHouse(), *history, *story);
     room->AfterUpdate();

@@ -1,6 +1,7 @@
 #include "CWallProcCut.h"
 
 #include "CArchiSet.h"
+#include "CFittingEx.h"
 #include "CGeomCalc.h"
 #include "CHouse.h"
 #include "CHouseEditor.h"
@@ -12,6 +13,7 @@
 #include "KeyboardState.h"
 #include "StringTable.h"
 #include "ToolMessages.h"
+#include "WallUnderFittings.h"
 
 #include <algorithm>
 #include <vector>
@@ -106,10 +108,16 @@ std::unique_ptr<CWallEx> CWallProcCut::MakeCutWall(const CVector2F& first, const
     return wall;
 }
 
+// Run once the stretch is cut out: a door or window on it goes with it, unless
+// walls still run under the whole of it, as one beside the cut wall a few
+// millimetres off does.
 void CWallProcCut::EraseFittings(CArchiSet& set, CHouseEditor& history)
 {
     for (CArchiBase* element : ElementsOf(set)) {
-        if (element->GetType() != kTypeFitting || !element->IsAlive())
+        auto* fitting = dynamic_cast<CFittingEx*>(element);
+        if (!fitting || element->GetType() != kTypeFitting || !element->IsAlive())
+            continue;
+        if (set.GetHouse() && WallUnderFittings::StandsWhollyOnWalls(*set.GetHouse(), *fitting))
             continue;
         element->SetHighlight(0);
         element->SetErased(true);
@@ -130,7 +138,6 @@ void CWallProcCut::Commit(IToolView* view)
     onStretch.CollectInPickArea(story, CArchiSet::kOn, 0);
     if (!history->BeginStep(kStepCaption))
         return;
-    EraseFittings(onStretch, *history);
     std::vector<CArchiBase*> spanning;
     for (CArchiBase* element : ElementsOf(onStretch))
         if (element->GetType() == kTypeWall && element->IsAlive())
@@ -147,6 +154,7 @@ void CWallProcCut::Commit(IToolView* view)
         cutStretch(view, *history, *story);
         eraseWallsOnStretch(view, *history, *story);
     }
+    EraseFittings(onStretch, *history);
     history->EndStep();
 }
 

@@ -572,13 +572,13 @@ std::vector<CFittingEx*> CWallMoveTransformProc::MoveWallFittings(IToolView* vie
     return moved;
 }
 
-// A fitting reaching from the wall onto a wall beside it in line, as one
-// ending on the wall's end or set over the joint, does not move with it while
-// the walls there still run under the whole of it.
+// A fitting the wall shares with walls that stay, as one reaching from it onto
+// a wall in line (ending on the wall's end or set over the joint) or one over
+// a wall running a few millimetres beside it, does not move with it while the
+// walls there still run under the whole of it.
 bool CWallMoveTransformProc::staysOnWallsBeside(CPlan& plan, CFittingEx& fitting)
 {
     return fitting.IsAlive() && fitting.GetStory() &&
-           !FittingsLeftOnNoWall::StandsWhollyOn(fitting, {m_pWall}) &&
            FittingsLeftOnNoWall::StandsWhollyOnWalls(plan.GetHouse(), *fitting.GetStory(), fitting);
 }
 
