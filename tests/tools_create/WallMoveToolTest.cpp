@@ -654,6 +654,30 @@ const std::vector<MoveCase>& MoveCases()
          {{0, 0, 910, 910}, {910, 0, 3640, 1870}},
          {},
          {{{{910, 1820}, {910, 1870}}, 240}}},
+        // A wall a third of a millimetre off the left side's line, as one
+        // turned with the plan off the grid, runs on above the room: the left
+        // wall lengthened with the room stops where that wall begins, which
+        // covers the rest of the edge, rather than run along beside it.
+        {"the top wall moved up past a wall a third of a millimetre off the left side's line",
+         {kLone},
+         {},
+         kTop,
+         {1820, 4550},
+         {{0, 0, 3640, 4550}},
+         {},
+         {},
+         {},
+         {{{-0.3, 3640.0}, {-0.3, 4550.0}}}},
+        {"the top wall moved up past a thick wall a third of a millimetre off the left side's line",
+         {kLone},
+         {},
+         kTop,
+         {1820, 4550},
+         {{0, 0, 3640, 4550}},
+         {},
+         {{{{-0.3, 3640.0}, {-0.3, 4550.0}}, 240}},
+         {},
+         {{{-0.3, 3640.0}, {-0.3, 4550.0}}}},
     };
     return cases;
 }
