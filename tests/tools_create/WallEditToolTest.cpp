@@ -408,26 +408,33 @@ TEST_F(WallEditToolTest, AWallAlongTheFaceOfAThinnedWallDrawsBackItsEnds)
 
 // A short wall standing out of a thick wall's end, whose free end lay inside
 // the thick body, has that end drawn back to the thinner wall's face; one
-// still held keeps its reach.
+// still held keeps its reach. A short wall starting off the thick wall's
+// line, as a room's wall off the grid may, whose free end the thinner wall
+// no longer holds at all, reaches no further than that end.
 TEST_F(WallEditToolTest, AShortWallsFreeEndInAThinnedWallIsDrawnBackToItsFace)
 {
     struct Case {
         const char* name;
         CVector2F joint, free;
+        int thickness;
+        int reachBefore;
         int reach;
     };
-    for (const Case& c : {Case{"above, out past the new face", {3640, 910}, {3640, 967}, 33},
-                          Case{"below, out past the new face", {3640, 910}, {3640, 853}, 33},
-                          Case{"above, held by the new body", {3640, 910}, {3640, 940}, 50}}) {
+    for (const Case& c :
+         {Case{"above, out past the new face", {3640, 910}, {3640, 967}, 240, 50, 33},
+          Case{"below, out past the new face", {3640, 910}, {3640, 853}, 240, 50, 33},
+          Case{"above, held by the new body", {3640, 910}, {3640, 940}, 240, 50, 50},
+          Case{"above from off the line, out of the new body", {3640, 927}, {3640, 1041}, 300, 19, 0},
+          Case{"below from off the line, out of the new body", {3640, 893}, {3640, 779}, 300, 19, 0}}) {
         SCOPED_TRACE(c.name);
         DrawWall({0, 910}, {3640, 910});
-        m_wallDialogs.thickness = 240;
+        m_wallDialogs.thickness = c.thickness;
         Select({WallBetween({0, 910}, {3640, 910})});
         Start(kThickness);
         DrawWall(c.joint, c.free);
         CWallEx* shortWall = WallBetween(c.joint, c.free);
         ASSERT_NE(shortWall, nullptr);
-        shortWall->m_nEndExtension = 50;
+        shortWall->m_nEndExtension = c.reachBefore;
         shortWall->BuildShape();
         ASSERT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *shortWall->GetStory(), *shortWall, false));
 

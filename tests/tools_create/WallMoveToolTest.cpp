@@ -654,6 +654,30 @@ const std::vector<MoveCase>& MoveCases()
          {{0, 0, 910, 910}, {910, 0, 3640, 1870}},
          {},
          {{{{910, 1820}, {910, 1870}}, 240}}},
+        // A wall a third of a millimetre off the left side's line, as one
+        // turned with the plan off the grid, runs on above the room: the left
+        // wall lengthened with the room stops where that wall begins, which
+        // covers the rest of the edge, rather than run along beside it.
+        {"the top wall moved up past a wall a third of a millimetre off the left side's line",
+         {kLone},
+         {},
+         kTop,
+         {1820, 4550},
+         {{0, 0, 3640, 4550}},
+         {},
+         {},
+         {},
+         {{{-0.3, 3640.0}, {-0.3, 4550.0}}}},
+        {"the top wall moved up past a thick wall a third of a millimetre off the left side's line",
+         {kLone},
+         {},
+         kTop,
+         {1820, 4550},
+         {{0, 0, 3640, 4550}},
+         {},
+         {{{{-0.3, 3640.0}, {-0.3, 4550.0}}, 240}},
+         {},
+         {{{-0.3, 3640.0}, {-0.3, 4550.0}}}},
     };
     return cases;
 }
@@ -1264,6 +1288,51 @@ TEST_F(WallMoveToolTest, ARoomDrawnOnAPartlyCoveredEdgeBuildsWallsOnlyOnItsBareS
         for (const auto& [a, b] : standing)
             EXPECT_NE(WallBetween(a, b), nullptr)
                 << "the wall from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y << " stays";
+        ClearPlan();
+    }
+}
+
+// A room grown over a neighbour takes the neighbour's corners on its edges,
+// one of them a fraction of a millimetre off its own, as where the plan was
+// turned off the grid: the wall along that edge, running on past both
+// points, is cut at one of them only, never into a sliver a drawing drops.
+TEST_F(WallMoveToolTest, AnEdgePointAHairOffARoomsCornerCutsNoSliverOffTheWallAlongIt)
+{
+    const struct {
+        const char* name;
+        std::vector<CVector2F> outline;
+    } cases[] = {
+        {"the point just after the corner",
+         {{0.0, 0.0}, {0.46, 0.0}, {3640.0, 0.0}, {3640.0, 2730.0}, {0.0, 2730.0}}},
+        {"the point just before the corner",
+         {{0.46, 0.0}, {3640.0, 0.0}, {3640.0, 2730.0}, {0.0, 2730.0}, {0.0, 0.0}}},
+        {"the corner just after the point",
+         {{3639.54, 0.0}, {3640.0, 0.0}, {3640.0, 2730.0}, {0.0, 2730.0}, {0.0, 0.0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawWall({-910, 0}, {4550, 0});
+        auto drawn = std::make_unique<CRoomEx>();
+        for (const CVector2F& point : c.outline)
+            drawn->AddPoint(std::make_unique<CVector2F>(point));
+        drawn->GetOutline()->GetClosed() = 1;
+        drawn->SetStory(Story(1));
+        drawn->BuildShape();
+        auto* room = static_cast<CRoomEx*>(m_plan.GetHouse().AddChild(std::move(drawn)));
+        ASSERT_TRUE(m_plan.GetHistory().BeginStep("部屋"));
+        CRoomWallBuilder(m_plan.GetHouse(), m_plan.GetHistory(), *Story(1)).GenerateWalls(*room);
+        m_plan.GetHistory().EndStep();
+
+        std::vector<std::string> overlaps;
+        const Lines lines = WallLines(overlaps);
+        EXPECT_EQ(Describe(lines), "y=0: -910..4550\ny=2730: 0..3640\nx=0: 0..2730\nx=3640: 0..2730\n");
+        EXPECT_EQ(overlaps, std::vector<std::string>{}) << "collinear walls lying over each other";
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F a, b;
+            wall->GetEndPoints(a, b);
+            EXPECT_TRUE(wall->IsValid())
+                << "a wall the plan cannot keep from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
+        }
         ClearPlan();
     }
 }

@@ -12,6 +12,9 @@
 #include "ToolMessages.h"
 #include "WallThickness.h"
 
+#include <algorithm>
+#include <utility>
+
 KV_IMPLEMENT_DYNCREATE(CWallThickEditProc, CActProc)
 
 int CWallThickEditProc::Process(IToolView* view, unsigned message, unsigned, const CVector2F&)
@@ -57,7 +60,8 @@ void CWallThickEditProc::changeWalls(IToolView* view, const std::vector<CWallEx*
     CHouseEditor& history = plan->GetHistory();
     CArchiSet workSet;
     workSet.SetHouse(&plan->GetHouse());
-    std::vector<CWallEx*> copies;
+    // Each copy with the larger half thickness of the wall it replaces.
+    std::vector<std::pair<CWallEx*, int>> copies;
     for (CWallEx* wall : walls) {
         std::unique_ptr<CWallEx> copy = CloneAs(*wall);
         if (!copy)
@@ -70,11 +74,11 @@ void CWallThickEditProc::changeWalls(IToolView* view, const std::vector<CWallEx*
         auto* added = static_cast<CWallEx*>(plan->GetHouse().AddChild(std::move(copy)));
         workSet.Add(added, 0);
         history.Record(added, CObjectEntry::kCreated);
-        copies.push_back(added);
+        copies.emplace_back(added, std::max(wall->GetThickness1(), wall->GetThickness2()));
     }
     // Every copy is in the house before any end is joined, so copies meeting each other adjust in place.
-    for (CWallEx* copy : copies)
-        ReJoinWall(workSet, *plan, *copy, inner, outer, false);
+    for (const auto& [copy, oldThickest] : copies)
+        ReJoinWall(workSet, *plan, *copy, inner, outer, false, oldThickest);
     workSet.GetGroup()->DeleteEntries();
     history.EndStep();
     if (CArchiSet* selection = GetManager() ? GetManager()->GetSelection() : nullptr)

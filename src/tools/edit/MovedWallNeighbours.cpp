@@ -387,7 +387,9 @@ std::optional<std::pair<double, double>> MovedWallNeighbours::partAlong(CWallEx&
     CVector2F start, end;
     if (squared <= 0.0 || !wall.GetEndPoints(start, end))
         return std::nullopt;
-    const double tolerance = kSamePoint * std::sqrt(squared);
+    // A wall a hair off the line, as one turned with the plan off the grid,
+    // runs along it all the same: reading takes the two for one line.
+    const double tolerance = CWallEx::kInLine * std::sqrt(squared);
     auto off = [&](const CVector2F& p) { return std::fabs((p - a).x * stretch.y - (p - a).y * stretch.x); };
     if (off(start) >= tolerance || off(end) >= tolerance)
         return std::nullopt;

@@ -195,10 +195,14 @@ bool CRoomWallBuilder::cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CV
     if ((low >= -kJoinDistance && high <= length + kJoinDistance) || high <= kJoinDistance ||
         low >= length - kJoinDistance)
         return false;
-    // Where the wall is cut, in its own order from a to b: the edge's ends inside it.
+    // Where the wall is cut, in its own order from a to b: the edge's ends
+    // inside it. An edge shorter than a wall a drawing keeps, as where a
+    // neighbour's corner lies a hair off the room's own, is cut at one end
+    // only: the piece between would be a sliver that reading drops.
     std::vector<double> cuts;
     for (double end : {0.0, length})
-        if (end > low + kJoinDistance && end < high - kJoinDistance)
+        if (end > low + kJoinDistance && end < high - kJoinDistance &&
+            (cuts.empty() || end - cuts.back() >= CWallEx::kShortestWall))
             cuts.push_back(end);
     if (atB < atA)
         std::reverse(cuts.begin(), cuts.end());

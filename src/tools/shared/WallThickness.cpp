@@ -211,10 +211,12 @@ int reachToFace(CWallEx& changed, const CVector2F& start, const CVector2F& along
 
 // Whether an end at `offset` across the changed wall's centre line, pointing
 // away from that line, starts near enough for its reach to have run inside
-// the wall's body: a short wall's free end standing in a thicker wall.
-bool pointsOutOfBody(CWallEx& changed, double offset, double side, int reach)
+// the wall's body, old or new: a short wall's free end standing in a thicker
+// wall. The old half thickness counts whole: the end may lie beyond the new
+// body altogether.
+bool pointsOutOfBody(CWallEx& changed, double offset, double side, int reach, int oldThickest)
 {
-    const int thickest = std::max(changed.GetThickness1(), changed.GetThickness2());
+    const int thickest = std::max({changed.GetThickness1(), changed.GetThickness2(), oldThickest});
     return std::fabs(side) > kAlongSlack && offset * side > 0.0 &&
            std::fabs(offset) < thickest + reach + kJoinDistance;
 }
@@ -227,7 +229,7 @@ bool pointsOutOfBody(CWallEx& changed, double offset, double side, int reach)
 // end pointing away from the line out of that body, are drawn back to what
 // still holds them. Other ends, held by the wall or another
 // one, and ends running along its line stay.
-void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
+void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed, int oldThickest)
 {
     CVector2F start, end;
     CStoryData* story = changed.GetStory();
@@ -271,7 +273,7 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed)
                 fit = reachToFace(changed, start, along, joint, side);
                 // A wall is replaced once; a second end of it in the same wall is left as it is.
                 break;
-            } else if (pointsOutOfBody(changed, offset, side, reach)) {
+            } else if (pointsOutOfBody(changed, offset, side, reach, oldThickest)) {
                 fit = ReachHeld(plan.GetHouse(), *story, *wall, atStart, reach);
             }
         }
@@ -375,12 +377,12 @@ void keepReachHoldingOtherEnds(CPlan& plan, CWallEx& wall, int oldStart, int old
 }
 
 void finishChangedWall(CArchiSet* workSet, CPlan& plan, CArchiSet& related, CWallEx& wall, int oldStart,
-                       int oldEnd)
+                       int oldEnd, int oldThickest)
 {
     keepReachHoldingOtherEnds(plan, wall, oldStart, oldEnd);
     wall.BuildShape();
     wall.AfterUpdate();
-    fitEndsReachingInto(workSet, plan, wall);
+    fitEndsReachingInto(workSet, plan, wall, oldThickest);
     RefitFittings(plan.GetHouse(), plan.GetHistory(), related, wall);
     PushFixturesOut(plan.GetHouse(), plan.GetHistory(), related, wall);
 }
@@ -499,13 +501,13 @@ CWallEx* FindInWallSet(CArchiSet& set, CArchiBase* wall)
 }
 
 CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int /*half1*/, int half2,
-                    bool keepExtensions)
+                    bool keepExtensions, int oldThickest)
 {
     std::unique_ptr<CArchiSet> related = collectOnWall(plan, copy);
     const int oldStart = copy.m_nStartExtension;
     const int oldEnd = copy.m_nEndExtension;
     joinEnds(&workSet, plan, copy, half2, keepExtensions, &copy);
-    finishChangedWall(&workSet, plan, *related, copy, oldStart, oldEnd);
+    finishChangedWall(&workSet, plan, *related, copy, oldStart, oldEnd, oldThickest);
     return &copy;
 }
 
@@ -524,7 +526,8 @@ CWallEx* ChangeWallThickness(CPlan& plan, CWallEx& wall, int half1, int half2, b
     const int oldEnd = created->m_nEndExtension;
     joinEnds(nullptr, plan, *created, half2, keepExtensions, nullptr);
     auto* copy = static_cast<CWallEx*>(plan.GetHouse().AddChild(std::move(created)));
-    finishChangedWall(nullptr, plan, *related, *copy, oldStart, oldEnd);
+    finishChangedWall(nullptr, plan, *related, *copy, oldStart, oldEnd,
+                      std::max(wall.GetThickness1(), wall.GetThickness2()));
     history.Record(&wall, CObjectEntry::kErased);
     history.Record(copy, CObjectEntry::kCreated);
     return copy;

@@ -27,9 +27,10 @@ CWallEx* ChangeWallThickness(CPlan& plan, CWallEx& wall, int half1, int half2, b
 
 // The same end handling for a copy the caller has already put into the house
 // and recorded; a neighbour that the work set holds (being changed too) is
-// adjusted in place rather than replaced. Answers the copy.
-CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int half1, int half2,
-                    bool keepExtensions);
+// adjusted in place rather than replaced. `oldThickest` is the larger half
+// thickness of the wall the copy replaces. Answers the copy.
+CWallEx* ReJoinWall(CArchiSet& workSet, CPlan& plan, CWallEx& copy, int half1, int half2, bool keepExtensions,
+                    int oldThickest);
 
 // Where the wall's end (its start or its end) is probed for the wall it
 // reaches into: a millimetre inside the end of its reach. Nothing for an end
