@@ -73,3 +73,23 @@ void COutlineRun::AppendAllButLast(const COutlineRun& run)
     if (!run.points.empty())
         points.insert(points.end(), run.points.begin(), run.points.end() - 1);
 }
+
+std::list<COutlineRun>::iterator COutlineRun::Following(std::list<COutlineRun>& runs, const CVector2F& end,
+                                                        const CVector2F& chainStart, double gap)
+{
+    auto next =
+        std::find_if(runs.begin(), runs.end(), [&](const COutlineRun& run) { return run.StartsAt(end); });
+    if (next != runs.end())
+        return next;
+    double nearest = std::min(gap, (chainStart - end).Length());
+    for (auto it = runs.begin(); it != runs.end(); ++it) {
+        if (it->used || it->points.empty())
+            continue;
+        const double distance = (it->points[0] - end).Length();
+        if (distance < nearest) {
+            nearest = distance;
+            next = it;
+        }
+    }
+    return next;
+}

@@ -2,6 +2,7 @@
 
 #include "CVector2F.h"
 
+#include <list>
 #include <vector>
 
 class CPolylist2F;
@@ -24,6 +25,14 @@ public:
     // Not yet used, and the first point lies within 0.1 of p.
     bool StartsAt(const CVector2F& p) const;
     void AppendAllButLast(const COutlineRun& run);
+    // The run that goes on from the end of a chain starting at chainStart:
+    // the first not yet used that starts at end; when none does, the one
+    // starting nearest end within gap, unless chainStart lies nearer (the
+    // chain then closes, and the result is runs.end()). Two outlines crossing
+    // a hair beside a corner of one leave a run ending there that no other
+    // starts at.
+    static std::list<COutlineRun>::iterator Following(std::list<COutlineRun>& runs, const CVector2F& end,
+                                                      const CVector2F& chainStart, double gap);
 
     std::vector<CVector2F> points;
     bool used = false;

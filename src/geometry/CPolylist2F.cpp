@@ -637,7 +637,7 @@ std::list<COutlineRun> CPolylist2F::splitIntoRuns(const CPolylist2F& other, doub
     return runs;
 }
 
-bool CPolylist2F::stitchRuns(std::list<COutlineRun>& runs)
+bool CPolylist2F::stitchRuns(std::list<COutlineRun>& runs, double gap)
 {
     auto start = std::find_if(runs.begin(), runs.end(), [](const COutlineRun& run) { return !run.used; });
     if (start == runs.end())
@@ -649,8 +649,7 @@ bool CPolylist2F::stitchRuns(std::list<COutlineRun>& runs)
     const CVector2F first = result.points.empty() ? open : result.points.front();
 
     for (;;) {
-        auto next = std::find_if(runs.begin(), runs.end(),
-                                 [&](const COutlineRun& run) { return run.StartsAt(open); });
+        auto next = COutlineRun::Following(runs, open, first, gap);
         if (next == runs.end())
             break;
         result.AppendAllButLast(*next);
@@ -679,7 +678,7 @@ bool CPolylist2F::UnionRuns(const CPolylist2F& other, double tol)
     for (COutlineRun& run : otherRuns)
         if (!run.IsInside(*this, tol))
             runs.push_back(std::move(run));
-    return stitchRuns(runs);
+    return stitchRuns(runs, COutlineRun::kSamePoint);
 }
 
 bool CPolylist2F::SubtractRuns(const CPolylist2F& other, double tol)
@@ -719,5 +718,5 @@ bool CPolylist2F::subtractRuns(const CPolylist2F& other, double tol, std::list<C
         std::reverse(run.points.begin(), run.points.end());
         runs.push_back(std::move(run));
     }
-    return stitchRuns(runs);
+    return stitchRuns(runs, tol);
 }

@@ -369,10 +369,13 @@ bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines, const Cut
         bool closed =
             chain.size() > 3 && IsNear(chain.back(), chain.front()) && (!cut || LiesAlong(chain, cut->room));
         while (!closed) {
-            auto next = std::find_if(runs.begin(), runs.end(),
-                                     [&](const COutlineRun& run) { return run.StartsAt(chain.back()); });
-            if (next == runs.end())
+            auto next = COutlineRun::Following(runs, chain.back(), chain.front(), kCutTolerance);
+            if (next == runs.end()) {
+                // A gap of a hair closes the chain; none at all was judged above.
+                const double gap = (chain.back() - chain.front()).Length();
+                closed = chain.size() > 3 && !IsNear(chain.back(), chain.front()) && gap < kCutTolerance;
                 break;
+            }
             next->used = true;
             chain.insert(chain.end(), next->points.begin(), next->points.end());
             closed = IsNear(chain.back(), chain.front());

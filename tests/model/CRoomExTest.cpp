@@ -453,6 +453,40 @@ void PrintTo(const PiecesCase& c, std::ostream* os)
 
 class CRoomExPiecesOfACut : public ::testing::TestWithParam<PiecesCase> {};
 
+// The outline mirrored about the y axis, which turns it the other way round.
+std::vector<CVector2F> Mirrored(std::vector<CVector2F> outline)
+{
+    for (CVector2F& point : outline)
+        point.x = -point.x;
+    return outline;
+}
+
+std::vector<CVector2F> Moved(std::vector<CVector2F> outline, const CVector2F& by)
+{
+    for (CVector2F& point : outline)
+        point += by;
+    return outline;
+}
+
+// A kitchen with a slanting notch, pasted over a copy of the room filling
+// that notch: the room's slanting edge crosses the pasted room's bottom edge
+// a third of a millimetre from its corner, where the piece the room keeps
+// left of the pasted room has its corner.
+const std::vector<CVector2F> kNotchFiller = {{910.0, 2730.0},  {0.0, 910.0},     {1365.0, 2730.0},
+                                             {1820.0, 2730.0}, {1820.0, 3640.0}, {1365.0, 3640.0}};
+const std::vector<CVector2F> kPastedKitchen = Moved({{2730.0, 5460.0},
+                                                     {0.0, 5460.0},
+                                                     {0.0, 2730.0},
+                                                     {910.0, 2730.0},
+                                                     {1365.0, 3640.0},
+                                                     {1820.0, 3640.0},
+                                                     {1820.0, 2730.0},
+                                                     {2730.0, 2730.0}},
+                                                    CVector2F(50.0, 977.082 - 2730.0));
+// The triangle the room keeps left of the pasted kitchen, its corner on the
+// kitchen's: (0, 910), (50, 1010), (50, 977.082).
+constexpr double kNotchFillerLeft = (100.0 * 50.0 - 50.0 * 67.082) / 2.0;
+
 bool ComesBackToACorner(const std::vector<CVector2F>& outline)
 {
     for (size_t i = 0; i < outline.size(); ++i)
@@ -539,6 +573,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{761.475, 913.77}, {3.77, 913.77}, {3.77, 4.524}},
                    {{0.0, 0.0}, {910.0, 0.0}, {910.0, 910.0}, {455.0, 910.0}},
                    206459.1,
+                   {}},
+        // The room's edge crosses the new room's a hair from its corner.
+        PiecesCase{"CrossingAHairFromTheCuttersCorner", kNotchFiller, kPastedKitchen, kNotchFillerLeft, {}},
+        PiecesCase{"CrossingAHairFromTheCuttersCornerTurned",
+                   Mirrored(kNotchFiller),
+                   Mirrored(kPastedKitchen),
+                   kNotchFillerLeft,
                    {}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
