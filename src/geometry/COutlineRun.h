@@ -17,6 +17,11 @@ public:
     // The run lies inside the other and not on its outline, told by its point
     // farthest off the outline (or the midpoint of its first edge).
     bool IsInside(const CPolylist2F& other, double tol) const;
+    // The run is one straight edge longer than tol between two corners of the
+    // other, with a corner of the other between them (the shorter way round)
+    // farther than tol off it, and its middle inside the other: it cuts that
+    // corner off, however near the other's outline its middle lies.
+    bool CutsAcrossCorner(const CPolylist2F& other, double tol) const;
     // No point of the run lies farther than tol off the other's outline.
     bool IsOnOutline(const CPolylist2F& other, double tol) const;
     // The run starts along an edge of the other, in the same direction: its

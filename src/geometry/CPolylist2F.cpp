@@ -693,9 +693,10 @@ bool CPolylist2F::SubtractRunsInto(const CPolylist2F& other, double tol, std::li
 }
 
 // A run along an edge of the other in the same direction is dropped, so that
-// a cut sharing an edge leaves no sliver there. The other's runs join ours
-// only where both outlines run the same way round: one running the other way
-// is cut by as turned.
+// a cut sharing an edge leaves no sliver there; a run of the other cutting a
+// corner off this outline is kept, however near the outline its middle lies.
+// The other's runs join ours only where both outlines run the same way round:
+// one running the other way is cut by as turned.
 bool CPolylist2F::subtractRuns(const CPolylist2F& other, double tol, std::list<COutlineRun>& runs)
 {
     const double ours = TwiceSignedArea(Values());
@@ -712,7 +713,8 @@ bool CPolylist2F::subtractRuns(const CPolylist2F& other, double tol, std::list<C
         if (run.IsInside(other, tol) || (run.IsOnOutline(other, tol) && run.FollowsEdge(other, tol)))
             run.used = true;
     for (COutlineRun& run : otherRuns) {
-        bool used = !run.IsInside(*this, tol) || (run.IsOnOutline(*this, tol) && run.FollowsEdge(*this, tol));
+        const bool inside = run.IsInside(*this, tol) || run.CutsAcrossCorner(*this, tol);
+        bool used = !inside || (run.IsOnOutline(*this, tol) && run.FollowsEdge(*this, tol));
         if (used)
             continue;
         std::reverse(run.points.begin(), run.points.end());

@@ -487,6 +487,30 @@ const std::vector<CVector2F> kPastedKitchen = Moved({{2730.0, 5460.0},
 // kitchen's: (0, 910), (50, 1010), (50, 977.082).
 constexpr double kNotchFillerLeft = (100.0 * 50.0 - 50.0 * 67.082) / 2.0;
 
+// A room with a notch whose slanting edge ends 3.3 mm below a pasted room's
+// bottom edge, beside the pasted room's corner: the pasted room cuts a
+// triangle with sides of 2.5 and 3.3 mm off the room's corner there.
+const std::vector<CVector2F> kRoomAroundASlantingNotch = {
+    {6420.0, 100.0},   {6420.0, 2780.0}, {5915.0, 2780.0},  {5915.0, 2275.0}, {5005.0, 2275.0},
+    {5131.25, 2780.0}, {3690.0, 2780.0}, {2830.0, 2780.0},  {2825.0, 2780.0}, {2825.0, 2775.0},
+    {2780.0, 2775.0},  {2780.0, 2730.0}, {2780.0, 66.6667}, {4095.0, 1820.0}, {5460.0, 1820.0},
+    {5460.0, 50.0},    {5510.0, 50.0},   {6370.0, 50.0},    {6420.0, 50.0}};
+const std::vector<CVector2F> kPastedRoom = {
+    {2780.0, 70.0}, {5510.0, 70.0}, {5560.0, 136.667}, {5560.0, 2800.0}, {2780.0, 2800.0}};
+const double kRightOfThePastedRoom = AreaOf({{6420.0, 100.0},
+                                             {6420.0, 2780.0},
+                                             {5915.0, 2780.0},
+                                             {5915.0, 2275.0},
+                                             {5560.0, 2275.0},
+                                             {5560.0, 136.667},
+                                             {5510.0, 70.0},
+                                             {5460.0, 70.0},
+                                             {5460.0, 50.0},
+                                             {5510.0, 50.0},
+                                             {6370.0, 50.0},
+                                             {6420.0, 50.0}});
+constexpr double kCornerBelowThePastedRoom = 2.5 * (70.0 - 66.6667) / 2.0;
+
 bool ComesBackToACorner(const std::vector<CVector2F>& outline)
 {
     for (size_t i = 0; i < outline.size(); ++i)
@@ -580,7 +604,18 @@ INSTANTIATE_TEST_SUITE_P(
                    Mirrored(kNotchFiller),
                    Mirrored(kPastedKitchen),
                    kNotchFillerLeft,
-                   {}}),
+                   {}},
+        // The new room's edge cuts a corner of a few millimetres off the room.
+        PiecesCase{"SmallCornerCutOff",
+                   kRoomAroundASlantingNotch,
+                   kPastedRoom,
+                   kRightOfThePastedRoom,
+                   {kCornerBelowThePastedRoom}},
+        PiecesCase{"SmallCornerCutOffTurned",
+                   Mirrored(kRoomAroundASlantingNotch),
+                   Mirrored(kPastedRoom),
+                   kRightOfThePastedRoom,
+                   {kCornerBelowThePastedRoom}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
 // The cutter has two corners half a millimetre apart, the farther one first;
