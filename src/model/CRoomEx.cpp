@@ -402,6 +402,20 @@ bool PieceFollowsOutlines(const CPolylist2F& piece, const CPolylist2F& room, con
     return true;
 }
 
+// Every corner and every edge middle of the outline lies inside the cutter or
+// within the cut's tolerance of its outline: a room whose corner lies a hair
+// outside the cutter's edge lies under it all the same.
+bool LiesWithin(const CPolylist2F& outline, const CPolylist2F& cutter)
+{
+    const auto held = [&](const CVector2F& point) {
+        return cutter.IsPointInside(point, kSameEdgeTolerance) || IsOnOutlineOrCorner(cutter, point);
+    };
+    for (const Edge& edge : EdgesOf(outline.Values(), true))
+        if (!held(edge.first) || !held((edge.first + edge.second) * 0.5))
+            return false;
+    return true;
+}
+
 } // namespace
 
 KV_IMPLEMENT_SERIAL(CRoomEx, CArchiBaseEx, 3)
@@ -692,6 +706,7 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
     other->GetOutline()->Assign(cutter);
     m_runs.clear();
     m_loops.clear();
+    m_cutAway = false;
     if (IsRoom(other)) {
         SnapCornersTo(*m_pOutline, cutter);
         CPolylist2F firstPiece;
@@ -707,6 +722,8 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
             return false;
         if (cut)
             m_pOutline->Assign(firstPiece);
+        else
+            m_cutAway = LiesWithin(*m_pOutline, cutter);
         m_runs = std::move(runs);
         if (cut)
             splitOffLoops();

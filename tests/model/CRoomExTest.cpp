@@ -383,6 +383,32 @@ TEST(CRoomEx, CutWhosePiecesDoNotCloseKeepsTheRoomWhole)
     EXPECT_TRUE(pieces.IsEmpty());
 }
 
+struct CutAwayCase {
+    double below; // how far the room's bottom edge lies below the new room's
+    bool cutAway;
+};
+
+class CRoomExCutAway : public ::testing::TestWithParam<CutAwayCase> {};
+
+// A room whose bottom edge, with a corner on it, lies a hair below a new
+// room's is taken for lying under the new room, as one wholly inside it is;
+// one reaching out farther keeps the strip outside.
+TEST_P(CRoomExCutAway, RoomAHairOutsideTheNewRoomLiesUnderIt)
+{
+    const double bottom = 4095.0 + GetParam().below;
+    auto room = std::make_unique<CRoomEx>();
+    SetOutline(*room, {CVector2F(6361.77, 3753.85), CVector2F(6361.77, 3640.0), CVector2F(7271.77, 3640.0),
+                       CVector2F(7271.77, 3754.31), CVector2F(7271.77, bottom), CVector2F(6475.69, bottom),
+                       CVector2F(6361.77, bottom)});
+    auto cutter = MakeRoom(3640, 3640, 7280, 4095);
+    EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+    EXPECT_EQ(room->IsCutAway(), GetParam().cutAway);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CRoomExCutAway,
+                         ::testing::Values(CutAwayCase{0.31, true}, CutAwayCase{0.0, true},
+                                           CutAwayCase{-100.0, true}, CutAwayCase{5.0, false}));
+
 struct NotchCase {
     double poke; // how far the room's notch reaches past the cutting room's edge
     int pieces;  // further pieces left beside the room's first one
