@@ -38,6 +38,45 @@ bool COutlineRun::IsInside(const CPolylist2F& other, double tol) const
     return other.IsPointInside(m, tol) && !other.IsPointOnOutline(m, tol);
 }
 
+namespace {
+
+// The index of the outline's corner nearest p within tol, or the outline's size.
+size_t CornerNear(const std::vector<CVector2F>& outline, const CVector2F& p, double tol)
+{
+    size_t nearest = outline.size();
+    double best = tol;
+    for (size_t i = 0; i < outline.size(); ++i)
+        if ((outline[i] - p).Length() < best) {
+            best = (outline[i] - p).Length();
+            nearest = i;
+        }
+    return nearest;
+}
+
+} // namespace
+
+bool COutlineRun::CutsAcrossCorner(const CPolylist2F& other, double tol) const
+{
+    if (points.size() != 2 || (points[1] - points[0]).Length() <= tol)
+        return false;
+    const std::vector<CVector2F> outline = other.Values();
+    const size_t n = outline.size();
+    const size_t from = CornerNear(outline, points[0], tol);
+    const size_t to = CornerNear(outline, points[1], tol);
+    if (from == n || to == n || from == to)
+        return false;
+    // The corners of the other between the run's ends, the shorter way round.
+    const size_t forward = (to + n - from) % n;
+    const size_t first = forward <= n - forward ? from : to;
+    const size_t steps = std::min(forward, n - forward);
+    bool farCorner = false;
+    for (size_t k = 1; k < steps; ++k)
+        farCorner = farCorner || DistanceToSegment(outline[(first + k) % n], points[0], points[1]) > tol;
+    const CVector2F middle = (points[0] + points[1]) * 0.5;
+    return farCorner && other.IsPointInside(middle, kSamePoint) &&
+           !other.IsPointOnOutline(middle, kSamePoint);
+}
+
 bool COutlineRun::IsOnOutline(const CPolylist2F& other, double tol) const
 {
     if (points.size() < 2)
@@ -72,4 +111,24 @@ void COutlineRun::AppendAllButLast(const COutlineRun& run)
 {
     if (!run.points.empty())
         points.insert(points.end(), run.points.begin(), run.points.end() - 1);
+}
+
+std::list<COutlineRun>::iterator COutlineRun::Following(std::list<COutlineRun>& runs, const CVector2F& end,
+                                                        const CVector2F& chainStart, double gap)
+{
+    auto next =
+        std::find_if(runs.begin(), runs.end(), [&](const COutlineRun& run) { return run.StartsAt(end); });
+    if (next != runs.end())
+        return next;
+    double nearest = std::min(gap, (chainStart - end).Length());
+    for (auto it = runs.begin(); it != runs.end(); ++it) {
+        if (it->used || it->points.empty())
+            continue;
+        const double distance = (it->points[0] - end).Length();
+        if (distance < nearest) {
+            nearest = distance;
+            next = it;
+        }
+    }
+    return next;
 }

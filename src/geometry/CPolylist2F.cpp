@@ -663,7 +663,7 @@ std::list<COutlineRun> CPolylist2F::splitIntoRuns(const CPolylist2F& other, doub
     return runs;
 }
 
-bool CPolylist2F::stitchRuns(std::list<COutlineRun>& runs)
+bool CPolylist2F::stitchRuns(std::list<COutlineRun>& runs, double gap)
 {
     auto start = std::find_if(runs.begin(), runs.end(), [](const COutlineRun& run) { return !run.used; });
     if (start == runs.end())
@@ -675,8 +675,7 @@ bool CPolylist2F::stitchRuns(std::list<COutlineRun>& runs)
     const CVector2F first = result.points.empty() ? open : result.points.front();
 
     for (;;) {
-        auto next = std::find_if(runs.begin(), runs.end(),
-                                 [&](const COutlineRun& run) { return run.StartsAt(open); });
+        auto next = COutlineRun::Following(runs, open, first, gap);
         if (next == runs.end())
             break;
         result.AppendAllButLast(*next);
@@ -705,7 +704,7 @@ bool CPolylist2F::UnionRuns(const CPolylist2F& other, double tol)
     for (COutlineRun& run : otherRuns)
         if (!run.IsInside(*this, tol))
             runs.push_back(std::move(run));
-    return stitchRuns(runs);
+    return stitchRuns(runs, COutlineRun::kSamePoint);
 }
 
 bool CPolylist2F::SubtractRuns(const CPolylist2F& other, double tol)
@@ -720,9 +719,10 @@ bool CPolylist2F::SubtractRunsInto(const CPolylist2F& other, double tol, std::li
 }
 
 // A run along an edge of the other in the same direction is dropped, so that
-// a cut sharing an edge leaves no sliver there. The other's runs join ours
-// only where both outlines run the same way round: one running the other way
-// is cut by as turned.
+// a cut sharing an edge leaves no sliver there; a run of the other cutting a
+// corner off this outline is kept, however near the outline its middle lies.
+// The other's runs join ours only where both outlines run the same way round:
+// one running the other way is cut by as turned.
 bool CPolylist2F::subtractRuns(const CPolylist2F& other, double tol, std::list<COutlineRun>& runs)
 {
     const double ours = TwiceSignedArea(Values());
@@ -739,11 +739,12 @@ bool CPolylist2F::subtractRuns(const CPolylist2F& other, double tol, std::list<C
         if (run.IsInside(other, tol) || (run.IsOnOutline(other, tol) && run.FollowsEdge(other, tol)))
             run.used = true;
     for (COutlineRun& run : otherRuns) {
-        bool used = !run.IsInside(*this, tol) || (run.IsOnOutline(*this, tol) && run.FollowsEdge(*this, tol));
+        const bool inside = run.IsInside(*this, tol) || run.CutsAcrossCorner(*this, tol);
+        bool used = !inside || (run.IsOnOutline(*this, tol) && run.FollowsEdge(*this, tol));
         if (used)
             continue;
         std::reverse(run.points.begin(), run.points.end());
         runs.push_back(std::move(run));
     }
-    return stitchRuns(runs);
+    return stitchRuns(runs, tol);
 }

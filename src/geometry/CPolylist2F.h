@@ -129,6 +129,7 @@ private:
     // The points without consecutive repeats, made clockwise.
     std::vector<CVector2F> clockwiseRing() const;
     std::list<COutlineRun> splitIntoRuns(const CPolylist2F& other, double tol) const;
-    bool stitchRuns(std::list<COutlineRun>& runs);
+    // Runs joined within gap of each other where none starts at the open end.
+    bool stitchRuns(std::list<COutlineRun>& runs, double gap);
     bool subtractRuns(const CPolylist2F& other, double tol, std::list<COutlineRun>& runs);
 };

@@ -39,6 +39,14 @@ IWallPlacement* AsWall(CArchiBase* element)
     return dynamic_cast<IWallPlacement*>(element);
 }
 
+// A room cut by a placed room lies under it when it lies inside it, or when
+// the cut left nothing of it: a corner may lie a hair outside the placed room.
+bool LiesUnder(CArchiBase& cut, CArchiBase* reference)
+{
+    const IRoomPlacement* room = AsRoom(&cut);
+    return cut.IsInsideElement(reference) || (room && room->IsCutAway());
+}
+
 // The relations story placement cuts by: crossing (kind 2) and lying inside (kind 3).
 constexpr int kPlacementMask = CArchiSet::kCrosses | CArchiSet::kInside;
 
@@ -447,7 +455,7 @@ void CHouseEditor::mergeRelated(CArchiBase* reference, CArchiBase* element, int 
     else if (AsWall(cut.get()) && takesAway(reference, *cut, held))
         cut.reset();
     if (cut) {
-        if (AsRoom(cut.get()) && ((AsRoom(reference) && cut->IsInsideElement(reference)) || !HasArea(*cut))) {
+        if (AsRoom(cut.get()) && ((AsRoom(reference) && LiesUnder(*cut, reference)) || !HasArea(*cut))) {
             cut.reset();
         } else {
             cut->PropagateToChildren();

@@ -369,10 +369,13 @@ bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines, const Cut
         bool closed =
             chain.size() > 3 && IsNear(chain.back(), chain.front()) && (!cut || LiesAlong(chain, cut->room));
         while (!closed) {
-            auto next = std::find_if(runs.begin(), runs.end(),
-                                     [&](const COutlineRun& run) { return run.StartsAt(chain.back()); });
-            if (next == runs.end())
+            auto next = COutlineRun::Following(runs, chain.back(), chain.front(), kCutTolerance);
+            if (next == runs.end()) {
+                // A gap of a hair closes the chain; none at all was judged above.
+                const double gap = (chain.back() - chain.front()).Length();
+                closed = chain.size() > 3 && !IsNear(chain.back(), chain.front()) && gap < kCutTolerance;
                 break;
+            }
             next->used = true;
             chain.insert(chain.end(), next->points.begin(), next->points.end());
             closed = IsNear(chain.back(), chain.front());
@@ -396,6 +399,20 @@ bool PieceFollowsOutlines(const CPolylist2F& piece, const CPolylist2F& room, con
         if (!room.IsPointOnOutline(middle, kCutTolerance) && !cutter.IsPointOnOutline(middle, kCutTolerance))
             return false;
     }
+    return true;
+}
+
+// Every corner and every edge middle of the outline lies inside the cutter or
+// within the cut's tolerance of its outline: a room whose corner lies a hair
+// outside the cutter's edge lies under it all the same.
+bool LiesWithin(const CPolylist2F& outline, const CPolylist2F& cutter)
+{
+    const auto held = [&](const CVector2F& point) {
+        return cutter.IsPointInside(point, kSameEdgeTolerance) || IsOnOutlineOrCorner(cutter, point);
+    };
+    for (const Edge& edge : EdgesOf(outline.Values(), true))
+        if (!held(edge.first) || !held((edge.first + edge.second) * 0.5))
+            return false;
     return true;
 }
 
@@ -689,6 +706,7 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
     other->GetOutline()->Assign(cutter);
     m_runs.clear();
     m_loops.clear();
+    m_cutAway = false;
     if (IsRoom(other)) {
         SnapCornersTo(*m_pOutline, cutter);
         CPolylist2F firstPiece;
@@ -704,6 +722,8 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
             return false;
         if (cut)
             m_pOutline->Assign(firstPiece);
+        else
+            m_cutAway = LiesWithin(*m_pOutline, cutter);
         m_runs = std::move(runs);
         if (cut)
             splitOffLoops();

@@ -63,6 +63,7 @@ public:
     // --- room placement ---
     std::string GetRoomTypeName() override;
     void BuildPiecePolygons(CTypedArray& outlines) override;
+    bool IsCutAway() const override { return m_cutAway; }
 
     // --- the room's own ---
     void SetRoomData(const CRoomData& data);
@@ -98,6 +99,8 @@ private:
     std::list<COutlineRun> m_runs;
     // Pieces of the first piece's outline that met it only at a corner.
     std::vector<std::vector<CVector2F>> m_loops;
+    // The last cut left nothing of the room; lives as the runs do.
+    bool m_cutAway = false;
     std::unique_ptr<CRoomData> m_pRoomData;
     int m_nAngle = 0;
 };

@@ -16,4 +16,7 @@ public:
     // After the room's outline was cut by another element: the further pieces
     // the cut left, as outlines.
     virtual void BuildPiecePolygons(CTypedArray& outlines) = 0;
+    // After the room's outline was cut by another room: whether the cut left
+    // nothing of it, the room lying inside the other as far as the cut tells.
+    virtual bool IsCutAway() const { return false; }
 };

@@ -383,6 +383,32 @@ TEST(CRoomEx, CutWhosePiecesDoNotCloseKeepsTheRoomWhole)
     EXPECT_TRUE(pieces.IsEmpty());
 }
 
+struct CutAwayCase {
+    double below; // how far the room's bottom edge lies below the new room's
+    bool cutAway;
+};
+
+class CRoomExCutAway : public ::testing::TestWithParam<CutAwayCase> {};
+
+// A room whose bottom edge, with a corner on it, lies a hair below a new
+// room's is taken for lying under the new room, as one wholly inside it is;
+// one reaching out farther keeps the strip outside.
+TEST_P(CRoomExCutAway, RoomAHairOutsideTheNewRoomLiesUnderIt)
+{
+    const double bottom = 4095.0 + GetParam().below;
+    auto room = std::make_unique<CRoomEx>();
+    SetOutline(*room, {CVector2F(6361.77, 3753.85), CVector2F(6361.77, 3640.0), CVector2F(7271.77, 3640.0),
+                       CVector2F(7271.77, 3754.31), CVector2F(7271.77, bottom), CVector2F(6475.69, bottom),
+                       CVector2F(6361.77, bottom)});
+    auto cutter = MakeRoom(3640, 3640, 7280, 4095);
+    EXPECT_TRUE(room->MergeOutlineInto(cutter.get()));
+    EXPECT_EQ(room->IsCutAway(), GetParam().cutAway);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CRoomExCutAway,
+                         ::testing::Values(CutAwayCase{0.31, true}, CutAwayCase{0.0, true},
+                                           CutAwayCase{-100.0, true}, CutAwayCase{5.0, false}));
+
 struct NotchCase {
     double poke; // how far the room's notch reaches past the cutting room's edge
     int pieces;  // further pieces left beside the room's first one
@@ -452,6 +478,64 @@ void PrintTo(const PiecesCase& c, std::ostream* os)
 }
 
 class CRoomExPiecesOfACut : public ::testing::TestWithParam<PiecesCase> {};
+
+// The outline mirrored about the y axis, which turns it the other way round.
+std::vector<CVector2F> Mirrored(std::vector<CVector2F> outline)
+{
+    for (CVector2F& point : outline)
+        point.x = -point.x;
+    return outline;
+}
+
+std::vector<CVector2F> Moved(std::vector<CVector2F> outline, const CVector2F& by)
+{
+    for (CVector2F& point : outline)
+        point += by;
+    return outline;
+}
+
+// A kitchen with a slanting notch, pasted over a copy of the room filling
+// that notch: the room's slanting edge crosses the pasted room's bottom edge
+// a third of a millimetre from its corner, where the piece the room keeps
+// left of the pasted room has its corner.
+const std::vector<CVector2F> kNotchFiller = {{910.0, 2730.0},  {0.0, 910.0},     {1365.0, 2730.0},
+                                             {1820.0, 2730.0}, {1820.0, 3640.0}, {1365.0, 3640.0}};
+const std::vector<CVector2F> kPastedKitchen = Moved({{2730.0, 5460.0},
+                                                     {0.0, 5460.0},
+                                                     {0.0, 2730.0},
+                                                     {910.0, 2730.0},
+                                                     {1365.0, 3640.0},
+                                                     {1820.0, 3640.0},
+                                                     {1820.0, 2730.0},
+                                                     {2730.0, 2730.0}},
+                                                    CVector2F(50.0, 977.082 - 2730.0));
+// The triangle the room keeps left of the pasted kitchen, its corner on the
+// kitchen's: (0, 910), (50, 1010), (50, 977.082).
+constexpr double kNotchFillerLeft = (100.0 * 50.0 - 50.0 * 67.082) / 2.0;
+
+// A room with a notch whose slanting edge ends 3.3 mm below a pasted room's
+// bottom edge, beside the pasted room's corner: the pasted room cuts a
+// triangle with sides of 2.5 and 3.3 mm off the room's corner there.
+const std::vector<CVector2F> kRoomAroundASlantingNotch = {
+    {6420.0, 100.0},   {6420.0, 2780.0}, {5915.0, 2780.0},  {5915.0, 2275.0}, {5005.0, 2275.0},
+    {5131.25, 2780.0}, {3690.0, 2780.0}, {2830.0, 2780.0},  {2825.0, 2780.0}, {2825.0, 2775.0},
+    {2780.0, 2775.0},  {2780.0, 2730.0}, {2780.0, 66.6667}, {4095.0, 1820.0}, {5460.0, 1820.0},
+    {5460.0, 50.0},    {5510.0, 50.0},   {6370.0, 50.0},    {6420.0, 50.0}};
+const std::vector<CVector2F> kPastedRoom = {
+    {2780.0, 70.0}, {5510.0, 70.0}, {5560.0, 136.667}, {5560.0, 2800.0}, {2780.0, 2800.0}};
+const double kRightOfThePastedRoom = AreaOf({{6420.0, 100.0},
+                                             {6420.0, 2780.0},
+                                             {5915.0, 2780.0},
+                                             {5915.0, 2275.0},
+                                             {5560.0, 2275.0},
+                                             {5560.0, 136.667},
+                                             {5510.0, 70.0},
+                                             {5460.0, 70.0},
+                                             {5460.0, 50.0},
+                                             {5510.0, 50.0},
+                                             {6370.0, 50.0},
+                                             {6420.0, 50.0}});
+constexpr double kCornerBelowThePastedRoom = 2.5 * (70.0 - 66.6667) / 2.0;
 
 bool ComesBackToACorner(const std::vector<CVector2F>& outline)
 {
@@ -539,7 +623,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {{761.475, 913.77}, {3.77, 913.77}, {3.77, 4.524}},
                    {{0.0, 0.0}, {910.0, 0.0}, {910.0, 910.0}, {455.0, 910.0}},
                    206459.1,
-                   {}}),
+                   {}},
+        // The room's edge crosses the new room's a hair from its corner.
+        PiecesCase{"CrossingAHairFromTheCuttersCorner", kNotchFiller, kPastedKitchen, kNotchFillerLeft, {}},
+        PiecesCase{"CrossingAHairFromTheCuttersCornerTurned",
+                   Mirrored(kNotchFiller),
+                   Mirrored(kPastedKitchen),
+                   kNotchFillerLeft,
+                   {}},
+        // The new room's edge cuts a corner of a few millimetres off the room.
+        PiecesCase{"SmallCornerCutOff",
+                   kRoomAroundASlantingNotch,
+                   kPastedRoom,
+                   kRightOfThePastedRoom,
+                   {kCornerBelowThePastedRoom}},
+        PiecesCase{"SmallCornerCutOffTurned",
+                   Mirrored(kRoomAroundASlantingNotch),
+                   Mirrored(kPastedRoom),
+                   kRightOfThePastedRoom,
+                   {kCornerBelowThePastedRoom}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
 // The cutter has two corners half a millimetre apart, the farther one first;
