@@ -389,6 +389,28 @@ bool wallWithEndsOf(const PlanPromises::Stretch& stretch,
     });
 }
 
+// Whether walls in line a few millimetres beside the stretch, joined end to
+// end, run its whole length and no further than reading tells ends apart:
+// cut where a room's corner met it, the wall with the stretch's ends is still
+// the edge's.
+bool wallsInLineWithEndsOf(const PlanPromises::Stretch& stretch,
+                           const std::vector<std::pair<CVector2F, CVector2F>>& axes)
+{
+    const double length = (stretch.to - stretch.from).Length();
+    const CVector2F direction = (stretch.to - stretch.from) / length;
+    std::vector<std::pair<double, double>> beside;
+    for (const auto& [start, end] : axes) {
+        if (std::fabs(cross(direction, start - stretch.from)) >= WallEndIndex::kSameEnd ||
+            std::fabs(cross(direction, end - stretch.from)) >= WallEndIndex::kSameEnd)
+            continue;
+        const double a = (start - stretch.from).Dot(direction);
+        const double b = (end - stretch.from).Dot(direction);
+        if (std::min(a, b) > -WallEndIndex::kSameEnd && std::max(a, b) < length + WallEndIndex::kSameEnd)
+            beside.emplace_back(std::max(0.0, std::min(a, b)), std::min(length, std::max(a, b)));
+    }
+    return !beside.empty() && gaps(beside, length, kOnLine).empty();
+}
+
 // The room types the room tool leaves without walls between them.
 bool openToEachOther(const std::string& a, const std::string& b)
 {
@@ -606,7 +628,7 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
                     continue;
                 // Where a room's edge runs a few millimetres beside a wall
                 // from end to end, that wall is the edge's.
-                if (wallWithEndsOf(gap, axes))
+                if (wallWithEndsOf(gap, axes) || wallsInLineWithEndsOf(gap, axes))
                     continue;
                 open.push_back(gap);
             }

@@ -590,18 +590,34 @@ bool CRoomEx::IsBoundedByWall(CArchiBase* element)
 
 // The middle of a run leaving a slanting edge for the outside lies within the
 // tolerance of the edge while the run is short; its far end does not, unless
-// the run is too short to stay a wall.
+// the run is too short to stay a wall. A run leaving the outline at a shallow
+// angle keeps its far end within the tolerance too, yet is not the room's.
 bool CRoomEx::endsHeld(CArchiBase* wall)
 {
     CVector2F start, end;
     if (!WallEnds(wall, start, end))
         return false;
+    if (CWallEx::IsTooShort(start, end))
+        return true;
     auto held = [this](const CVector2F& point) {
         return ContainsPolyline(OnePointList(point).get()) ||
                m_pOutline->HasVertexNear(point, kRelationTolerance) ||
                m_pOutline->IsPointOnOutline(point, kRelationTolerance);
     };
-    return CWallEx::IsTooShort(start, end) || (held(start) && held(end));
+    return held(start) && held(end) && !leavesForTheOutside(start, end);
+}
+
+// A run from a point of the outline whose middle lies outside it, by more
+// than a cut rounds off, bounds the room beyond, however near the edge it runs.
+bool CRoomEx::leavesForTheOutside(const CVector2F& start, const CVector2F& end) const
+{
+    const CVector2F middle = (start + end) * 0.5;
+    auto onOutline = [this](const CVector2F& point) {
+        return m_pOutline->HasVertexNear(point, kSameEdgeTolerance) ||
+               m_pOutline->IsPointOnOutline(point, kSameEdgeTolerance);
+    };
+    return (onOutline(start) || onOutline(end)) && !m_pOutline->IsPointInside(middle, kSameEdgeTolerance) &&
+           m_pOutline->DistanceToPoint(middle, true) > kCutTolerance;
 }
 
 bool CRoomEx::ContainsElement(CArchiBase* other)

@@ -91,6 +91,7 @@ public:
 private:
     // Whether both ends of the wall lie inside the room or on its outline.
     bool endsHeld(CArchiBase* wall);
+    bool leavesForTheOutside(const CVector2F& start, const CVector2F& end) const;
     // Loops of the cut outline that meet the rest only at a corner become
     // further pieces.
     void splitOffLoops();

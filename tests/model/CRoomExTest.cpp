@@ -337,6 +337,31 @@ TEST(CRoomEx, RelationsWithWalls)
     TestWall cornerToCorner;
     SetOutline(cornerToCorner, {CVector2F(3645, 2275), CVector2F(3645, 1365)});
     EXPECT_TRUE(narrowStart->ContainsElement(&cornerToCorner));
+    // A run a wall's length or a little longer leaving the edge at a
+    // shallow angle, its far end too within the tolerance of the edge or of
+    // the corner across, is not the room's either: it bounds the room beyond.
+    struct Run {
+        CVector2F from, to;
+    };
+    for (const Run& run : {Run{{50, 50}, {50, 38}}, Run{{50, 50}, {39.5, 50.0}},
+                           Run{{40, 60}, {51.95, 36.12}}, Run{{60, 40}, {62.06, 29.7}}}) {
+        TestWall leaving;
+        SetOutline(leaving, {run.from, run.to});
+        EXPECT_FALSE(cornerCut->ContainsElement(&leaving))
+            << run.from.x << ", " << run.from.y << " - " << run.to.x << ", " << run.to.y;
+    }
+    // As is one leaving a corner on a slanting edge.
+    auto slantingSide = MakeRoom(0, 0, 4000, 4000);
+    SetOutline(*slantingSide, {{3165, 2245}, {2275, 910}, {3640, 910}, {3640, 2275}, {3185, 2275}});
+    TestWall fromCorner;
+    SetOutline(fromCorner, {CVector2F(3165, 2245), CVector2F(3165, 2255)});
+    EXPECT_FALSE(slantingSide->ContainsElement(&fromCorner));
+    // And one leaving an edge square to run a few millimetres beside the next.
+    auto stepped = MakeRoom(0, 0, 4000, 4000);
+    SetOutline(*stepped, {{442, 460}, {2717, 460}, {2717, -1360}, {4074, -1360}, {4074, 1365}, {442, 1365}});
+    TestWall besideTheStep;
+    SetOutline(besideTheStep, {CVector2F(2717, 455), CVector2F(1365, 455)});
+    EXPECT_FALSE(stepped->ContainsElement(&besideTheStep));
 }
 
 // --- cutting by overlap ---------------------------------------------------------------------

@@ -302,6 +302,20 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
                  {{-5, 2730}, {-5, 0}, {3640, 0}, {3640, 2730}, {-5, 2730}});
          },
          false},
+        {"a room edge 5 mm beside two walls in line joined end to end, as a corner cut the wall",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+                 {{-5, 2730}, {-5, 1365}, {-5, 0}, {3640, 0}, {3640, 2730}, {-5, 2730}});
+         },
+         false},
+        {"a room edge 5 mm beside walls in line that run on 70 mm past its end",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+                 {{-5, 2800}, {-5, 1365}, {-5, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
+         },
+         true},
         {"a room edge 15 mm beside a wall from end to end",
          [](EditBench& bench) {
              return UncoveredEdgesWithWallsThrough(
