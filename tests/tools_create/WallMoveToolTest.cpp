@@ -1643,6 +1643,51 @@ TEST_F(WallMoveToolTest, AWallRunningPastAPointInTheMiddleOfAnEdgeCoversTheEdgeU
     EXPECT_NE(WallBetween({0, 0}, {3640, 0}), nullptr) << "the wall along the whole edge stays";
 }
 
+// A wall in line with a room's edge running a hair past a point in its
+// middle, into the next stretch, from either side: the new wall of that
+// stretch, over 5 m long, starts where the wall ends instead of lying along
+// it. 20 mm past, the wall is cut at the point and its piece is the
+// stretch's wall.
+TEST_F(WallMoveToolTest, AWallRunningAHairPastAPointInTheMiddleOfAnEdgeGetsNoSecondWallAlongIt)
+{
+    const struct {
+        const char* name;
+        double point;
+        CVector2F from;
+        CVector2F to;
+    } cases[] = {
+        {"3.77 mm on past the point", 1816.23, {910.0, 0.0}, {1820.0, 0.0}},
+        {"3.77 mm back past the point", 5463.77, {6370.0, 0.0}, {5460.0, 0.0}},
+        {"20 mm on past the point", 1816.23, {910.0, 0.0}, {1836.23, 0.0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawRoom("洋室", {0, 0}, {7280, 2730});
+        CRoomEx* room = AliveRooms().front();
+        CPolylist2F* outline = room->GetOutline();
+        outline->DeleteAllPoints();
+        for (const CVector2F& corner : {CVector2F(0, 0), CVector2F(c.point, 0.0), CVector2F(7280, 0),
+                                        CVector2F(7280, 2730), CVector2F(0, 2730)})
+            outline->AddPoint(corner.x, corner.y);
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+        DrawWall(c.from, c.to);
+
+        CHouseEditor& history = m_plan.GetHistory();
+        history.BeginStep("部屋");
+        CRoomWallBuilder(m_plan.GetHouse(), history, *Story(1)).GenerateWalls(*room);
+        history.EndStep();
+
+        std::vector<std::string> overlaps;
+        const Lines lines = WallLines(overlaps);
+        EXPECT_EQ(Describe(lines), "y=0: 0..7280\ny=2730: 0..7280\nx=0: 0..2730\nx=7280: 0..2730\n");
+        EXPECT_EQ(overlaps, std::vector<std::string>{}) << "collinear walls lying over each other";
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+        room->SetErased(true);
+    }
+}
+
 // The top wall of the lower room runs on 5 mm past the corner where the
 // right wall of the room above starts, as a turned paste can leave it, and
 // reaches into the lower room's right wall. Moved away, that wall leaves the

@@ -125,8 +125,10 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
             continue;
         const double atA = along(a);
         const double atB = along(b);
-        if (std::fabs(atB - atA) > kParameterSlack)
-            pieces.emplace_back(std::min(atA, atB), std::max(atA, atB), wall);
+        // One reaching a hair into the edge from past an end is not the
+        // edge's wall, but a new wall must not lie along it there.
+        pieces.emplace_back(std::min(atA, atB), std::max(atA, atB),
+                            std::fabs(atB - atA) > kParameterSlack ? wall : nullptr);
     }
     std::sort(pieces.begin(), pieces.end());
     // The pieces keep their thickness, kind and fittings; new walls fill the
@@ -136,7 +138,8 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
     for (const auto& [from, to, wall] : pieces) {
         if (from > reached + kParameterSlack)
             bare.emplace_back(reached, from);
-        refitWall(*wall, room, p + edge * from + inward);
+        if (wall)
+            refitWall(*wall, room, p + edge * from + inward);
         reached = std::max(reached, to);
     }
     if (reached < 1.0 - kParameterSlack)
