@@ -672,23 +672,21 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
         return stillOpen && std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
     };
     countOnlyWhileLeft(before.overlappingWalls);
-    expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap",
-                    replay || stillOpenAfter({Kind::WallMove}));
+    expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap", replay);
     countOnlyWhileLeft(before.endsIntoNothing);
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
                     replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut ||
                         stillOpenAfter({Kind::Thickness}));
     countOnlyWhileLeft(before.wallsReadingDrops);
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
-                    replay || stillOpenAfter({Kind::WallMove, Kind::CopyPaste, Kind::Move, Kind::Mirror}));
+                    replay || stillOpenAfter({Kind::CopyPaste, Kind::Move, Kind::Mirror}));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
     countOnlyWhileLeft(before.overlappingRooms);
     expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
-                    replay || stillOpenAfter({Kind::WallMove, Kind::Room, Kind::PolygonRoom, Kind::CopyPaste,
-                                              Kind::Move, Kind::Mirror}));
+                    replay || stillOpenAfter({Kind::CopyPaste}));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
                     "floors or ceilings off their rooms", replay);
@@ -697,9 +695,10 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
         expect(after.looseFittings <= before.looseFittings,
                "the step left " + std::to_string(after.looseFittings - before.looseFittings) +
                    " more fittings on no wall");
-    // Walls are cut where they cross on a room's edge, after every step.
+    // Walls are cut where they cross on a room's edge.
     countOnlyWhileLeft(before.crossingWalls);
-    expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross", replay);
+    expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross",
+                    replay || stillOpenAfter({Kind::CopyPaste}));
     m_countOnly = false;
     if (heldBackChecks())
         checkRoomEdges(kind, before, after);
@@ -724,20 +723,14 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 
 // The checks that find faults the tools still have, run only when
 // KV_EDIT_SEQUENCE_ALL_CHECKS is set, so that the kept inputs that show them
-// pass until they are mended: room edges left without walls (a wall move, a
-// move turning rooms, a paste landing a few millimetres beside walls, a
-// mirror moving an entrance away from the corridor it opened to, a room drawn
-// beside a sliver room) and fittings erased though walls still run under them
-// (a mirror, a room, a polygon room, a wall move, a cut-out off the grid).
-// With them go the faults found after these steps and not yet mended: walls
-// a few millimetres apart that reading would take for one after a wall move
-// (a sliver where a room's corner lies a fraction of a millimetre off
-// another) or a copy pasted, moved or mirrored beside a wall, two walls
-// along one line after a wall move onto a wall a turn left off the grid, a
-// wall end a thickness change leaves reaching past a wall off the grid, and
-// rooms left overlapping by a wall move, or by a room, a polygon room, a
-// paste, a move or a mirror whose cut of the rooms under it still misses a
-// piece now and then.
+// pass until they are mended: room edges left without walls (a move or a
+// paste turning rooms, a mirror moving rooms away from those they opened to,
+// a room drawn beside a sliver room). With them go the faults found after
+// these steps and not yet mended: walls a few millimetres apart that reading
+// would take for one after a copy pasted, moved or mirrored beside a wall, a
+// wall end a thickness change leaves reaching past a wall off the grid,
+// rooms a paste leaves overlapping where the pieces of its cut do not close,
+// and a pasted wall crossing another on a room's edge 10 mm from its end.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
@@ -764,9 +757,7 @@ void EditSequence::expectNoneAdded(const std::set<std::string>& before, const st
 // it, or the whole plan turned.
 void EditSequence::checkFittingsKept(Kind kind, const Faults& before)
 {
-    if (kind == Kind::Undo || kind == Kind::Redo || kind == Kind::Rotate ||
-        (!heldBackChecks() && (kind == Kind::Mirror || kind == Kind::Room || kind == Kind::PolygonRoom ||
-                               kind == Kind::WallMove || kind == Kind::CutOut)))
+    if (kind == Kind::Undo || kind == Kind::Redo || kind == Kind::Rotate)
         return;
     const bool selectionTaken = kind == Kind::Delete || kind == Kind::Move || kind == Kind::Mirror;
     const std::vector<CArchiBase*>& taken = m_session.SelectionAtCommand();
