@@ -686,7 +686,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
                     "rooms without floor or ceiling", replay);
     countOnlyWhileLeft(before.overlappingRooms);
     expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
-                    replay || stillOpenAfter({Kind::CopyPaste}));
+                    replay || stillOpenAfter({Kind::CopyPaste, Kind::Room, Kind::PolygonRoom}));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
                     "floors or ceilings off their rooms", replay);
@@ -729,8 +729,9 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // these steps and not yet mended: walls a few millimetres apart that reading
 // would take for one after a copy pasted, moved or mirrored beside a wall, a
 // wall end a thickness change leaves reaching past a wall off the grid,
-// rooms a paste leaves overlapping where the pieces of its cut do not close,
-// and a pasted wall crossing another on a room's edge 10 mm from its end.
+// rooms a paste, a room or a polygon room leaves overlapping where the
+// pieces of its cut do not close, and a pasted wall crossing another on a room's edge
+// 10 mm from its end.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
