@@ -959,6 +959,17 @@ protected:
     }
 
     // The lines the walls cover; the places where two walls lie over each other.
+    // Every wall is one a reader of the drawing keeps.
+    void ExpectEveryWallKeptByReading()
+    {
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F a, b;
+            wall->GetEndPoints(a, b);
+            EXPECT_TRUE(wall->IsValid())
+                << "a wall the plan cannot keep from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
+        }
+    }
+
     Lines WallLines(std::vector<std::string>& overlaps)
     {
         std::vector<std::pair<Line, Stretch>> pieces;
@@ -1327,12 +1338,7 @@ TEST_F(WallMoveToolTest, AnEdgePointAHairOffARoomsCornerCutsNoSliverOffTheWallAl
         const Lines lines = WallLines(overlaps);
         EXPECT_EQ(Describe(lines), "y=0: -910..4550\ny=2730: 0..3640\nx=0: 0..2730\nx=3640: 0..2730\n");
         EXPECT_EQ(overlaps, std::vector<std::string>{}) << "collinear walls lying over each other";
-        for (CWallEx* wall : AliveWalls()) {
-            CVector2F a, b;
-            wall->GetEndPoints(a, b);
-            EXPECT_TRUE(wall->IsValid())
-                << "a wall the plan cannot keep from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
-        }
+        ExpectEveryWallKeptByReading();
         ClearPlan();
     }
 }
@@ -1535,12 +1541,7 @@ TEST_F(WallMoveToolTest, AWallMovedOntoAWallRunningAFewMillimetresPastItsEndLeav
         EXPECT_EQ(Shape(AliveRooms().front()->GetOutline()->Values()), Shape(0, 0, 3640, 3640));
         if (c.piece)
             EXPECT_NE(WallBetween(c.piece->first, c.piece->second), nullptr);
-        for (CWallEx* wall : AliveWalls()) {
-            CVector2F a, b;
-            wall->GetEndPoints(a, b);
-            EXPECT_TRUE(wall->IsValid())
-                << "a wall the plan cannot keep from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
-        }
+        ExpectEveryWallKeptByReading();
         ClearPlan();
     }
 }
