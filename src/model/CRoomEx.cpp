@@ -141,9 +141,9 @@ std::vector<std::vector<CVector2F>> SplitAtCornersPassedTwice(const std::vector<
     return loops;
 }
 
-bool IsOnOutlineOrCorner(const CPolylist2F& outline, const CVector2F& point)
+bool IsOnOutlineOrCorner(const CPolylist2F& outline, const CVector2F& point, double tol = kCutTolerance)
 {
-    return outline.HasVertexNear(point, kCutTolerance) || outline.IsPointOnOutline(point, kCutTolerance);
+    return outline.HasVertexNear(point, tol) || outline.IsPointOnOutline(point, tol);
 }
 
 // Every corner and every edge middle of the chain lies on the outline.
@@ -601,8 +601,7 @@ bool CRoomEx::endsHeld(CArchiBase* wall)
         return true;
     auto held = [this](const CVector2F& point) {
         return ContainsPolyline(OnePointList(point).get()) ||
-               m_pOutline->HasVertexNear(point, kRelationTolerance) ||
-               m_pOutline->IsPointOnOutline(point, kRelationTolerance);
+               IsOnOutlineOrCorner(*m_pOutline, point, kRelationTolerance);
     };
     return held(start) && held(end) && !leavesForTheOutside(start, end);
 }
@@ -612,11 +611,9 @@ bool CRoomEx::endsHeld(CArchiBase* wall)
 bool CRoomEx::leavesForTheOutside(const CVector2F& start, const CVector2F& end) const
 {
     const CVector2F middle = (start + end) * 0.5;
-    auto onOutline = [this](const CVector2F& point) {
-        return m_pOutline->HasVertexNear(point, kSameEdgeTolerance) ||
-               m_pOutline->IsPointOnOutline(point, kSameEdgeTolerance);
-    };
-    return (onOutline(start) || onOutline(end)) && !m_pOutline->IsPointInside(middle, kSameEdgeTolerance) &&
+    return (IsOnOutlineOrCorner(*m_pOutline, start, kSameEdgeTolerance) ||
+            IsOnOutlineOrCorner(*m_pOutline, end, kSameEdgeTolerance)) &&
+           !m_pOutline->IsPointInside(middle, kSameEdgeTolerance) &&
            m_pOutline->DistanceToPoint(middle, true) > kCutTolerance;
 }
 
