@@ -19,10 +19,21 @@ if(KV_SANITIZE)
 endif()
 if(KV_FUZZ)
     # Every library gets the fuzzer's coverage counters; only the fuzz targets
-    # link the fuzzer's main (see fuzz/).
-    target_compile_options(kv_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-                                                -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(kv_options INTERFACE -fsanitize=address,undefined)
+    # link the fuzzer's main (see fuzz/). scripts/fuzz.sh makes a second build
+    # with lighter sanitizers for the edit-sequence target (see there).
+    set(KV_FUZZ_SANITIZERS "address,undefined" CACHE STRING "The sanitizers of the fuzz build (-fsanitize=)")
+    set(KV_FUZZ_NO_SANITIZE "" CACHE STRING "Checks of those sanitizers left out (-fno-sanitize=)")
+    set(kv_fuzz_sanitizers fuzzer-no-link)
+    if(KV_FUZZ_SANITIZERS)
+        string(APPEND kv_fuzz_sanitizers ",${KV_FUZZ_SANITIZERS}")
+        target_link_options(kv_options INTERFACE -fsanitize=${KV_FUZZ_SANITIZERS})
+    endif()
+    set(kv_fuzz_flags -fsanitize=${kv_fuzz_sanitizers})
+    if(KV_FUZZ_NO_SANITIZE)
+        list(APPEND kv_fuzz_flags -fno-sanitize=${KV_FUZZ_NO_SANITIZE})
+    endif()
+    target_compile_options(kv_options INTERFACE ${kv_fuzz_flags} -fno-omit-frame-pointer
+                                                -fno-sanitize-recover=undefined)
 endif()
 
 # One static library per source folder, made of every .cpp in it.

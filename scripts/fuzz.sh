@@ -34,13 +34,35 @@ done
 build="$repo_root/build-fuzz"
 # -O1 keeps the targets fast; line tables keep the stacks of findings readable
 # and cost far less to build than full debug information.
-CC=clang CXX=clang++ cmake -S "$repo_root" -B "$build" -G Ninja -DKV_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" >/dev/null
+configure() {
+    CC=clang CXX=clang++ cmake -S "$repo_root" -B "$1" -G Ninja -DKV_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "${@:2}" >/dev/null
+}
+configure "$build"
 cmake --build "$build" -j "$parallel" --target kv_fuzz
 
 if [ ${#selected[@]} -eq 0 ]; then
     mapfile -t selected <"$build/fuzz/targets.txt"
 fi
+
+# An edit sequence goes through the whole program, and AddressSanitizer's
+# checks of every memory access made it four times as slow: the edit-sequence
+# target is fuzzed in a build of its own with the coverage counters and the
+# undefined-behaviour checks but the dynamic type checks, which made it half
+# as slow again. Every input that fuzzing keeps, as it reaches something new,
+# is then run again in the build with every sanitizer (fast_findings_replayed).
+fast_build="$repo_root/build-fuzz-fast"
+if printf '%s\n' "${selected[@]}" | grep -qx edit_sequence; then
+    configure "$fast_build" -DKV_FUZZ_SANITIZERS=undefined -DKV_FUZZ_NO_SANITIZE=vptr
+    cmake --build "$fast_build" -j "$parallel" --target fuzz_edit_sequence
+fi
+fuzzed_program() {
+    if [ "$1" = edit_sequence ]; then
+        echo "$fast_build/fuzz/fuzz_$1"
+    else
+        echo "$build/fuzz/fuzz_$1"
+    fi
+}
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:allocator_may_return_null=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -126,7 +148,8 @@ workers=1
 
 fuzz_one() {
     local name="$1"
-    local program="$build/fuzz/fuzz_$name"
+    local program
+    program="$(fuzzed_program "$name")"
     local corpus="$build/fuzz-corpus/$name"
     local findings="$build/fuzz-findings/$name"
     mkdir -p "$corpus" "$findings"
@@ -136,10 +159,32 @@ fuzz_one() {
     done
     local fork=()
     [ "$workers" -gt 1 ] && fork=(-fork="$workers")
+    touch "$logs/$name.started"
     # shellcheck disable=SC2046
     ASAN_OPTIONS="$(asan_options_of "$name")" \
         "$program" "${limits[@]}" $(extra_limits "$name") $(run_length "$name") "${fork[@]}" -print_final_stats=1 \
-        -artifact_prefix="$findings/" "${folders[@]}" >"$logs/$name.log" 2>&1
+        -artifact_prefix="$findings/" "${folders[@]}" >"$logs/$name.log" 2>&1 &&
+        fast_findings_replayed "$name"
+}
+
+# What fuzzing in the lighter build kept this time, run once in the build with
+# every sanitizer.
+fast_findings_replayed() {
+    local name="$1"
+    [ "$(fuzzed_program "$name")" = "$build/fuzz/fuzz_$name" ] && return 0
+    mapfile -t files < <(find "$build/fuzz-corpus/$name" -type f -newer "$logs/$name.started" | sort)
+    [ ${#files[@]} -eq 0 ] && return 0
+    local log="$logs/$name.log"
+    echo "Replaying the ${#files[@]} new inputs of $name with every sanitizer" >>"$log"
+    # shellcheck disable=SC2046
+    ASAN_OPTIONS="$(asan_options_of "$name")" \
+        "$build/fuzz/fuzz_$name" "${limits[@]}" $(extra_limits "$name") "${files[@]}" >>"$log" 2>&1 && return 0
+    # A replay writes no artifact: the input it stopped on is the finding.
+    local failed
+    failed=$(sed -n 's/^Running: //p' "$log" | tail -1)
+    cp "$failed" "$build/fuzz-findings/$name/"
+    echo "Test unit written to $build/fuzz-findings/$name/$(basename "$failed")" >>"$log"
+    return 1
 }
 
 # "<name>: <executions> runs, cov <edges>, ft <features>, corpus <inputs>" from a log.
