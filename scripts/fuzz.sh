@@ -157,14 +157,31 @@ fuzz_one() {
     for folder in "$repo_root/fuzz/seeds/$name" "$repo_root/fuzz/regressions/$name"; do
         [ -d "$folder" ] && folders+=("$folder")
     done
-    local fork=()
-    [ "$workers" -gt 1 ] && fork=(-fork="$workers")
+    local several=()
+    [ "$workers" -gt 1 ] && read -ra several <<<"$(several_workers "$name")"
     touch "$logs/$name.started"
+    # Separate workers write their logs into the folder they start in; the
+    # first process prints each one as its worker ends.
+    local jobs="$logs/$name.jobs"
+    rm -rf "$jobs" && mkdir -p "$jobs"
     # shellcheck disable=SC2046
-    ASAN_OPTIONS="$(asan_options_of "$name")" \
-        "$program" "${limits[@]}" $(extra_limits "$name") $(run_length "$name") "${fork[@]}" -print_final_stats=1 \
-        -artifact_prefix="$findings/" "${folders[@]}" >"$logs/$name.log" 2>&1 &&
+    (cd "$jobs" && ASAN_OPTIONS="$(asan_options_of "$name")" \
+        "$program" "${limits[@]}" $(extra_limits "$name") $(run_length "$name") "${several[@]}" -print_final_stats=1 \
+        -artifact_prefix="$findings/" "${folders[@]}" >"$logs/$name.log" 2>&1) &&
         fast_findings_replayed "$name"
+}
+
+# Several workers on one target share its corpus. libFuzzer's fork mode starts
+# each job afresh from a few inputs, so that nearly every run of an edit
+# sequence is new to it and run once more when the job's inputs are merged:
+# the edit-sequence target runs as separate fuzzing processes instead, each
+# taking up what the others find.
+several_workers() {
+    if [ "$1" = edit_sequence ]; then
+        echo "-jobs=$workers -workers=$workers"
+    else
+        echo "-fork=$workers"
+    fi
 }
 
 # What fuzzing in the lighter build kept this time, run once in the build with
@@ -191,7 +208,8 @@ fast_findings_replayed() {
 summary() {
     local name="$1" log="$logs/$1.log"
     local runs cov ft units
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    # Separate workers each report their own.
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | awk '{ sum += $1 } END { if (NR) print sum }')
     # Workers report their runs on lines "#<runs>: cov: …".
     [ -z "$runs" ] && runs=$(grep -oE '^#[0-9]+:' "$log" | tail -1 | tr -d '#:')
     cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2)
