@@ -45,12 +45,12 @@ if [ ${#selected[@]} -eq 0 ]; then
     mapfile -t selected <"$build/fuzz/targets.txt"
 fi
 
-# An edit sequence goes through the whole program, and AddressSanitizer's
-# checks of every memory access made it four times as slow: the edit-sequence
-# target is fuzzed in a build of its own with the coverage counters and the
-# undefined-behaviour checks but the dynamic type checks, which made it half
-# as slow again. Every input that fuzzing keeps, as it reaches something new,
-# is then run again in the build with every sanitizer (fast_findings_replayed).
+# An edit sequence goes through the whole program: with AddressSanitizer's
+# checks of every memory access and the dynamic type checks of every call it
+# ran three to four times as long as with the other undefined-behaviour
+# checks alone. The edit-sequence target is fuzzed in a build of its own with
+# those, and every input that fuzzing keeps, as it reaches something new, is
+# then run again in the build with every sanitizer (fast_findings_replayed).
 fast_build="$repo_root/build-fuzz-fast"
 if printf '%s\n' "${selected[@]}" | grep -qx edit_sequence; then
     configure "$fast_build" -DKV_FUZZ_SANITIZERS=undefined -DKV_FUZZ_NO_SANITIZE=vptr
