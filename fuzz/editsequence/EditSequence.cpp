@@ -798,7 +798,10 @@ std::vector<PlanPromises::Stretch> EditSequence::placesLeftWithoutWalls(Kind kin
 // Besides those, a room the step moved, copied or mirrored is open where it
 // was open before, at its new place: the open stretches within the box of
 // what the step took go where it put them, those between rooms open to each
-// other too, as the step builds no wall along a room it carries.
+// other too, as the step builds no wall along a room it carries. So do the
+// stretches without a wall of their own that walls beside closed: a room is
+// taken with the walls on its outline, not with a neighbour's wall a few
+// millimetres off.
 void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before) const
 {
     std::vector<PlanPromises::Stretch>& known = before.uncoveredRoomEdges;
@@ -811,7 +814,7 @@ void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before) const
             return point.x > low.x - 1.0 && point.x < high.x + 1.0 && point.y > low.y - 1.0 &&
                    point.y < high.y + 1.0;
         };
-        for (const auto* open : {&known, &before.edgesOpenToNeighbours})
+        for (const auto* open : {&known, &before.edgesOpenToNeighbours, &before.edgesClosedBeside})
             for (const PlanPromises::Stretch& stretch : *open)
                 if (inBox(stretch.from) && inBox(stretch.to))
                     taken.push_back(stretch);
@@ -850,8 +853,8 @@ EditSequence::Faults EditSequence::faults()
     found.fittingsOnWalls = PlanPromises::FittingsWhollyOnWalls(fittings, walls);
     // Only the checks held back look at these.
     if (heldBackChecks())
-        found.uncoveredRoomEdges =
-            PlanPromises::UncoveredRoomEdges(rooms, walls, &found.edgesOpenToNeighbours);
+        found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(
+            rooms, walls, &found.edgesOpenToNeighbours, &found.edgesClosedBeside);
     return found;
 }
 

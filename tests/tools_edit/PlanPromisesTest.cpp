@@ -175,6 +175,33 @@ std::vector<std::string> CopyOpenBesidesWhereItsSourceWas(EditBench& bench, bool
                                         known);
 }
 
+// A room whose left edge only a wall 5 mm beside it closes, and its copy
+// 5460 mm to the right taken with the walls on its outline, not that one:
+// the copy is open along its left edge, which a copy carries (or not) as it
+// carries the open edges.
+std::vector<std::string> CopyOfARoomClosedOnlyBeside(EditBench& bench, bool carryingWhatWasClosedBeside)
+{
+    const auto roomOpenOnTheLeft = [&](double x0) {
+        RoomAsIs(bench, x0, 0, x0 + 3640, 2730);
+        const CVector2F through[] = {CVector2F(x0, 2730.0), CVector2F(x0 + 3640, 2730.0),
+                                     CVector2F(x0 + 3640, 0.0), CVector2F(x0, 0.0)};
+        for (int i = 0; i < 3; ++i)
+            WallAsIs(bench, through[i], through[i + 1]);
+    };
+    roomOpenOnTheLeft(0);
+    WallAsIs(bench, {-5, 2730}, {-5, 0});
+    std::vector<PlanPromises::Stretch> closedBeside;
+    std::vector<PlanPromises::Stretch> known =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), nullptr, &closedBeside);
+    const auto carried =
+        PlanPromises::Carried(carryingWhatWasClosedBeside ? closedBeside : known,
+                              [](const CVector2F& point) { return point + CVector2F(5460, 0); });
+    known.insert(known.end(), carried.begin(), carried.end());
+    roomOpenOnTheLeft(5460);
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        known);
+}
+
 // An entrance and a corridor beside it with walls all round them and none
 // between them.
 void EntranceOpenToACorridor(EditBench& bench)
@@ -345,6 +372,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return CopyOpenBesidesWhereItsSourceWas(bench, false); }, false},
         {"a copy of a room open along an edge, open along another edge too",
          [](EditBench& bench) { return CopyOpenBesidesWhereItsSourceWas(bench, true); }, true},
+        {"a copy of a room whose edge only a wall 5 mm beside it closed, open along that edge",
+         [](EditBench& bench) { return CopyOfARoomClosedOnlyBeside(bench, true); }, false},
+        {"a copy of a room whose edge only a wall beside it closed, that edge not carried",
+         [](EditBench& bench) { return CopyOfARoomClosedOnlyBeside(bench, false); }, true},
         {"a window gone though its walls stay", [](EditBench& bench) { return WindowLost(bench, true); },
          true},
         {"a window gone with its wall", [](EditBench& bench) { return WindowLost(bench, false); }, false},
