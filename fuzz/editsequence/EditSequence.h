@@ -127,6 +127,7 @@ private:
     void rotate();
     void renameRoom();
     void checkFittingsKept(Kind kind, const Faults& before);
+    bool isMirrorMove(Kind kind) const;
     std::vector<PlanPromises::Stretch> placesLeftWithoutWalls(Kind kind) const;
     void addEdgesTheStepMayOpen(Kind kind, Faults& before) const;
     static bool heldBackChecks();

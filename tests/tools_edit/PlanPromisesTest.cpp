@@ -265,6 +265,36 @@ std::vector<std::string> EntranceLeftByItsCorridor(EditBench& bench, bool keepin
                                         known);
 }
 
+// That entrance with the corridor and the corridor's own walls mirrored away
+// by the mirror move tool: the entrance is open where it was open to the
+// corridor, which a mirror move keeps (or not) as a move does.
+std::vector<std::string> EntranceLeftByAMirrorMoveOfItsCorridor(EditBench& bench, bool keepingWhatWasOpenToIt)
+{
+    constexpr int kVerticalMirrorMove = 33158;
+    EntranceOpenToACorridor(bench);
+    std::vector<PlanPromises::Stretch> openToNeighbours;
+    std::vector<PlanPromises::Stretch> known =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), &openToNeighbours);
+    if (keepingWhatWasOpenToIt)
+        known.insert(known.end(), openToNeighbours.begin(), openToNeighbours.end());
+    CRoomEx* entrance = nullptr;
+    for (CRoomEx* room : RoomsOf(bench))
+        if (room->GetRoomData().Name == "廊下")
+            bench.Selection().Add(room, 0);
+        else
+            entrance = room;
+    for (CWallEx* wall : WallsOf(bench)) {
+        CVector2F start, end;
+        wall->GetEndPoints(start, end);
+        if (start.x >= 1820.0 && end.x >= 1820.0)
+            bench.Selection().Add(wall, 0);
+    }
+    bench.Start(kVerticalMirrorMove);
+    bench.Send(ToolEvent::MouseMove, 4550, 0);
+    bench.Click(4550, 0);
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges({entrance}, WallsOf(bench)), known);
+}
+
 } // namespace
 
 // Each check of the edit-sequence target finds the fault it is for in a plan
@@ -364,6 +394,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return EntranceLeftByItsCorridor(bench, true); }, false},
         {"an entrance left by its corridor, its stretch open to it not kept",
          [](EditBench& bench) { return EntranceLeftByItsCorridor(bench, false); }, true},
+        {"an entrance a mirror move of its corridor left open where the corridor was",
+         [](EditBench& bench) { return EntranceLeftByAMirrorMoveOfItsCorridor(bench, true); }, false},
+        {"an entrance a mirror move of its corridor left, its stretch open to it not kept",
+         [](EditBench& bench) { return EntranceLeftByAMirrorMoveOfItsCorridor(bench, false); }, true},
         {"a room open only where a step took its wall and left none (a move of walls alone, a mirror move)",
          [](EditBench& bench) { return OpenBesidesWhereWallsStood(bench, false); }, false},
         {"a room open where a step took its wall and along another edge too",
