@@ -724,9 +724,8 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 
 // The checks that find faults the tools still have, run only when
 // KV_EDIT_SEQUENCE_ALL_CHECKS is set, so that the kept inputs that show them
-// pass until they are mended: room edges left without walls (a move or a
-// paste turning rooms, a mirror moving rooms away from those they opened to,
-// a room drawn beside a sliver room) and a door or window a wall move erases
+// pass until they are mended: room edges left without walls (a room drawn
+// beside a sliver room, a wall move, a room's type changed) and a door or window a wall move erases
 // though walls still run under it. With them go the faults found after
 // these steps and not yet mended: walls a few millimetres apart that reading
 // would take for one after a wall move or a copy pasted, moved or mirrored
@@ -774,14 +773,19 @@ void EditSequence::checkFittingsKept(Kind kind, const Faults& before)
                "fittings erased");
 }
 
+bool EditSequence::isMirrorMove(Kind kind) const
+{
+    return kind == Kind::Mirror &&
+           (m_mirrorCommand == kMirrorMoveHorizontal || m_mirrorCommand == kMirrorMoveVertical);
+}
+
 // A mirror move leaves nothing behind, and a move of walls without their
 // rooms none of them; a move leaves a wall it took only as the outer wall of
 // the one room staying beside it, none between two: the rooms along the
 // walls taken and not left stand open where those walls stood.
 std::vector<PlanPromises::Stretch> EditSequence::placesLeftWithoutWalls(Kind kind) const
 {
-    const bool mirrorMove = kind == Kind::Mirror && (m_mirrorCommand == kMirrorMoveHorizontal ||
-                                                     m_mirrorCommand == kMirrorMoveVertical);
+    const bool mirrorMove = isMirrorMove(kind);
     const bool wallsAlone =
         kind == Kind::Move && ElementPlacement::TakesWallsAlone(m_session.ClassificationAtCommand());
     if (!mirrorMove && kind != Kind::Move)
@@ -798,7 +802,10 @@ std::vector<PlanPromises::Stretch> EditSequence::placesLeftWithoutWalls(Kind kin
 // Besides those, a room the step moved, copied or mirrored is open where it
 // was open before, at its new place: the open stretches within the box of
 // what the step took go where it put them, those between rooms open to each
-// other too, as the step builds no wall along a room it carries.
+// other too, as the step builds no wall along a room it carries. So do the
+// stretches without a wall of their own that walls beside closed: a room is
+// taken with the walls on its outline, not with a neighbour's wall a few
+// millimetres off.
 void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before) const
 {
     std::vector<PlanPromises::Stretch>& known = before.uncoveredRoomEdges;
@@ -811,15 +818,16 @@ void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before) const
             return point.x > low.x - 1.0 && point.x < high.x + 1.0 && point.y > low.y - 1.0 &&
                    point.y < high.y + 1.0;
         };
-        for (const auto* open : {&known, &before.edgesOpenToNeighbours})
+        for (const auto* open : {&known, &before.edgesOpenToNeighbours, &before.edgesClosedBeside})
             for (const PlanPromises::Stretch& stretch : *open)
                 if (inBox(stretch.from) && inBox(stretch.to))
                     taken.push_back(stretch);
     }
     const std::vector<PlanPromises::Stretch> carried = PlanPromises::Carried(taken, m_placement);
-    // A move takes rooms away, and a wall move shrinks the room it rebuilds,
-    // from beside the rooms left open to them: those build no wall there.
-    if (kind == Kind::Move || kind == Kind::WallMove)
+    // A move or a mirror move takes rooms away, and a wall move shrinks the
+    // room it rebuilds, from beside the rooms left open to them: those build
+    // no wall there.
+    if (kind == Kind::Move || kind == Kind::WallMove || isMirrorMove(kind))
         known.insert(known.end(), before.edgesOpenToNeighbours.begin(), before.edgesOpenToNeighbours.end());
     known.insert(known.end(), left.begin(), left.end());
     known.insert(known.end(), carried.begin(), carried.end());
@@ -850,8 +858,8 @@ EditSequence::Faults EditSequence::faults()
     found.fittingsOnWalls = PlanPromises::FittingsWhollyOnWalls(fittings, walls);
     // Only the checks held back look at these.
     if (heldBackChecks())
-        found.uncoveredRoomEdges =
-            PlanPromises::UncoveredRoomEdges(rooms, walls, &found.edgesOpenToNeighbours);
+        found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(
+            rooms, walls, &found.edgesOpenToNeighbours, &found.edgesClosedBeside);
     return found;
 }
 

@@ -87,6 +87,8 @@ private:
         // Room edges without walls between rooms the room tool leaves open to
         // each other.
         std::vector<PlanPromises::Stretch> edgesOpenToNeighbours;
+        // Room edges without walls of their own that walls beside close.
+        std::vector<PlanPromises::Stretch> edgesClosedBeside;
         std::set<std::string> floorsOrCeilingsOff;
         std::set<std::string> crossingWalls;
         std::set<std::string> fittingsPartlyOnWalls;
@@ -125,6 +127,7 @@ private:
     void rotate();
     void renameRoom();
     void checkFittingsKept(Kind kind, const Faults& before);
+    bool isMirrorMove(Kind kind) const;
     std::vector<PlanPromises::Stretch> placesLeftWithoutWalls(Kind kind) const;
     void addEdgesTheStepMayOpen(Kind kind, Faults& before) const;
     static bool heldBackChecks();

@@ -590,7 +590,8 @@ std::vector<std::string> PlanPromises::OverlappingRooms(const std::vector<CRoomE
 
 std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::vector<CRoomEx*>& rooms,
                                                                     const std::vector<CWallEx*>& walls,
-                                                                    std::vector<Stretch>* openToNeighbours)
+                                                                    std::vector<Stretch>* openToNeighbours,
+                                                                    std::vector<Stretch>* closedBeside)
 {
     std::vector<Stretch> open;
     const std::vector<std::pair<CVector2F, CVector2F>> axes = segmentsOf(walls);
@@ -623,14 +624,15 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
                 // No wall a drawing keeps is that short: where a room's corner
                 // lies a few millimetres off a neighbour's, the walls beside
                 // both ends of the stretch close it.
-                if (to - from < CWallEx::kShortestWall && besideAWall(gap.from, axes) &&
-                    besideAWall(gap.to, axes))
-                    continue;
+                const bool shortBetweenWalls = to - from < CWallEx::kShortestWall &&
+                                               besideAWall(gap.from, axes) && besideAWall(gap.to, axes);
                 // Where a room's edge runs a few millimetres beside a wall
                 // from end to end, that wall is the edge's.
-                if (wallWithEndsOf(gap, axes) || wallsInLineWithEndsOf(gap, axes))
-                    continue;
-                open.push_back(gap);
+                const bool wallBeside = wallWithEndsOf(gap, axes) || wallsInLineWithEndsOf(gap, axes);
+                if (!shortBetweenWalls && !wallBeside)
+                    open.push_back(gap);
+                else if (closedBeside)
+                    closedBeside->push_back(gap);
             }
         }
     }

@@ -46,10 +46,13 @@ struct Stretch {
 // or a plot, which get no walls, on a stretch shorter than any wall a drawing
 // keeps with walls beside both its ends, and where a wall a few millimetres
 // beside the stretch has its two ends as its own. The stretches left open
-// between rooms open to each other go to `openToNeighbours` when given.
+// between rooms open to each other go to `openToNeighbours` when given, and
+// those without a wall of their own that walls beside close (the last two
+// cases) to `closedBeside`.
 std::vector<Stretch> UncoveredRoomEdges(const std::vector<CRoomEx*>& rooms,
                                         const std::vector<CWallEx*>& walls,
-                                        std::vector<Stretch>* openToNeighbours = nullptr);
+                                        std::vector<Stretch>* openToNeighbours = nullptr,
+                                        std::vector<Stretch>* closedBeside = nullptr);
 // Where the walls run, centre line by centre line: a step that takes walls
 // and leaves none in their place opens the rooms along these.
 std::vector<Stretch> WallPlaces(const std::vector<CWallEx*>& walls);

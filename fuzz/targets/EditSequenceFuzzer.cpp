@@ -39,7 +39,10 @@
 // keeps the reach of its ends as copied; a delete, paste or mirror may take a
 // fitting it holds off its walls, and a delete or cut-out leaves a fitting
 // outside its pick area or stretch partly on the wall it takes; a room drawn, pasted or mirrored
-// wholly inside a larger one leaves both; the room tool leaves no wall
+// wholly inside a larger one leaves both; a move, paste or mirror builds no
+// wall along a room it carries, which stays open where it was open or closed
+// only by a neighbour's wall a few millimetres off, nor where a room it takes
+// away was open to one left; the room tool leaves no wall
 // between an entrance and a corridor, a corridor and stairs or corridor, a
 // bay window and the room beside it, nor around a porch or plot.
 #include "EditSequence.h"

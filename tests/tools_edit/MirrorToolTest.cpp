@@ -336,6 +336,46 @@ TEST(MirrorTool, AMoveTakesAwayAWallThatOnlyRunsBesideTheRoomThatStays)
         }
 }
 
+// The room staying beside the moved room's wall may be a strip narrower than
+// the probe that finds a wall's rooms, which then lands beyond the strip in
+// nothing or in a room whose edge runs a few millimetres off the wall: the
+// wall is still the strip's, and a move leaves it behind as its outer wall.
+TEST(MirrorTool, AMoveLeavesTheWallOfAStripStayingBesideItHoweverNarrow)
+{
+    constexpr int kMove = 32832;
+    struct Case {
+        const char* name;
+        double strip;
+        bool roomBeyond;
+    } cases[] = {
+        {"a 4 mm strip with nothing beyond", 4.0, false},
+        {"a 4 mm strip with a room beyond", 4.0, true},
+        {"an 11 mm strip with a room beyond", 11.0, true},
+    };
+    for (int command : {kVerticalMove, kMove})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(command);
+            SCOPED_TRACE(c.name);
+            EditBench bench;
+            CRoomEx* western = bench.AddRoom("洋室", 0, 0, 3640, 2730);
+            std::vector<CWallEx*> walls = bench.AddWallsAround(0, 0, 3640, 2730);
+            bench.AddRoom("和室", 3640, 0, 3640 + c.strip, 2730);
+            if (c.roomBeyond)
+                bench.AddRoom("台所", 3640 + c.strip, 0, 7280, 2730);
+            bench.Selection().Add(western, 0);
+            for (CWallEx* wall : walls)
+                bench.Selection().Add(wall, 0);
+            bench.Start(command);
+            if (command == kMove)
+                bench.Click(0, 0);
+            bench.Send(ToolEvent::MouseMove, -1820, 0);
+            bench.Click(-1820, 0);
+
+            ASSERT_FALSE(western->IsAlive()) << "the room moved";
+            EXPECT_TRUE(AWallLiesAlong(bench, {3640, 0}, {3640, 2730})) << "the strip keeps its wall";
+        }
+}
+
 namespace {
 
 std::vector<CWallEx*> AliveWalls(EditBench& bench)

@@ -175,6 +175,33 @@ std::vector<std::string> CopyOpenBesidesWhereItsSourceWas(EditBench& bench, bool
                                         known);
 }
 
+// A room whose left edge only a wall 5 mm beside it closes, and its copy
+// 5460 mm to the right taken with the walls on its outline, not that one:
+// the copy is open along its left edge, which a copy carries (or not) as it
+// carries the open edges.
+std::vector<std::string> CopyOfARoomClosedOnlyBeside(EditBench& bench, bool carryingWhatWasClosedBeside)
+{
+    const auto roomOpenOnTheLeft = [&](double x0) {
+        RoomAsIs(bench, x0, 0, x0 + 3640, 2730);
+        const CVector2F through[] = {CVector2F(x0, 2730.0), CVector2F(x0 + 3640, 2730.0),
+                                     CVector2F(x0 + 3640, 0.0), CVector2F(x0, 0.0)};
+        for (int i = 0; i < 3; ++i)
+            WallAsIs(bench, through[i], through[i + 1]);
+    };
+    roomOpenOnTheLeft(0);
+    WallAsIs(bench, {-5, 2730}, {-5, 0});
+    std::vector<PlanPromises::Stretch> closedBeside;
+    std::vector<PlanPromises::Stretch> known =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), nullptr, &closedBeside);
+    const auto carried =
+        PlanPromises::Carried(carryingWhatWasClosedBeside ? closedBeside : known,
+                              [](const CVector2F& point) { return point + CVector2F(5460, 0); });
+    known.insert(known.end(), carried.begin(), carried.end());
+    roomOpenOnTheLeft(5460);
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        known);
+}
+
 // An entrance and a corridor beside it with walls all round them and none
 // between them.
 void EntranceOpenToACorridor(EditBench& bench)
@@ -236,6 +263,36 @@ std::vector<std::string> EntranceLeftByItsCorridor(EditBench& bench, bool keepin
     WallAsIs(bench, {0, 0}, {1820, 0});
     return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
                                         known);
+}
+
+// That entrance with the corridor and the corridor's own walls mirrored away
+// by the mirror move tool: the entrance is open where it was open to the
+// corridor, which a mirror move keeps (or not) as a move does.
+std::vector<std::string> EntranceLeftByAMirrorMoveOfItsCorridor(EditBench& bench, bool keepingWhatWasOpenToIt)
+{
+    constexpr int kVerticalMirrorMove = 33158;
+    EntranceOpenToACorridor(bench);
+    std::vector<PlanPromises::Stretch> openToNeighbours;
+    std::vector<PlanPromises::Stretch> known =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), &openToNeighbours);
+    if (keepingWhatWasOpenToIt)
+        known.insert(known.end(), openToNeighbours.begin(), openToNeighbours.end());
+    CRoomEx* entrance = nullptr;
+    for (CRoomEx* room : RoomsOf(bench))
+        if (room->GetRoomData().Name == "廊下")
+            bench.Selection().Add(room, 0);
+        else
+            entrance = room;
+    for (CWallEx* wall : WallsOf(bench)) {
+        CVector2F start, end;
+        wall->GetEndPoints(start, end);
+        if (start.x >= 1820.0 && end.x >= 1820.0)
+            bench.Selection().Add(wall, 0);
+    }
+    bench.Start(kVerticalMirrorMove);
+    bench.Send(ToolEvent::MouseMove, 4550, 0);
+    bench.Click(4550, 0);
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges({entrance}, WallsOf(bench)), known);
 }
 
 } // namespace
@@ -337,6 +394,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return EntranceLeftByItsCorridor(bench, true); }, false},
         {"an entrance left by its corridor, its stretch open to it not kept",
          [](EditBench& bench) { return EntranceLeftByItsCorridor(bench, false); }, true},
+        {"an entrance a mirror move of its corridor left open where the corridor was",
+         [](EditBench& bench) { return EntranceLeftByAMirrorMoveOfItsCorridor(bench, true); }, false},
+        {"an entrance a mirror move of its corridor left, its stretch open to it not kept",
+         [](EditBench& bench) { return EntranceLeftByAMirrorMoveOfItsCorridor(bench, false); }, true},
         {"a room open only where a step took its wall and left none (a move of walls alone, a mirror move)",
          [](EditBench& bench) { return OpenBesidesWhereWallsStood(bench, false); }, false},
         {"a room open where a step took its wall and along another edge too",
@@ -345,6 +406,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return CopyOpenBesidesWhereItsSourceWas(bench, false); }, false},
         {"a copy of a room open along an edge, open along another edge too",
          [](EditBench& bench) { return CopyOpenBesidesWhereItsSourceWas(bench, true); }, true},
+        {"a copy of a room whose edge only a wall 5 mm beside it closed, open along that edge",
+         [](EditBench& bench) { return CopyOfARoomClosedOnlyBeside(bench, true); }, false},
+        {"a copy of a room whose edge only a wall beside it closed, that edge not carried",
+         [](EditBench& bench) { return CopyOfARoomClosedOnlyBeside(bench, false); }, true},
         {"a window gone though its walls stay", [](EditBench& bench) { return WindowLost(bench, true); },
          true},
         {"a window gone with its wall", [](EditBench& bench) { return WindowLost(bench, false); }, false},

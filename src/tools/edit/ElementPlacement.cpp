@@ -91,6 +91,43 @@ bool liesOnOutlineOf(CWallEx& wall, CArchiBase& room)
     return outline && outline->IsPointOnOutline(middle, kOnEdgeTolerance);
 }
 
+// How far off a wall's middle a room whose outline the wall lies on is looked
+// for: within a strip of a room narrower than the probe that finds a wall's
+// rooms, which lands beyond it. That probe counts a point a little outside a
+// room as in it; this one asks for a point inside by a hair.
+constexpr double kStripProbe = 2.0 * kOnEdgeTolerance;
+constexpr double kInsideByAHair = 0.1;
+
+// The sides of a wall (1 and 2, as CWallEx names them) and the rooms beside
+// each: those the wall's own probes find, and every room whose outline the
+// wall lies on, however narrow.
+struct RoomsBeside {
+    bool anyOnSide[2] = {false, false};
+    bool outlineOnSide[2] = {false, false};
+};
+
+RoomsBeside roomsBeside(CHouse& house, CStoryData* story, CWallEx& wall)
+{
+    RoomsBeside beside;
+    CArchiBase* probed[2] = {wall.GetRoom1(), wall.GetRoom2()};
+    CVector2F middle, normal;
+    wall.GetMidPoint(&middle);
+    const bool hasDirection = wall.GetLeftNormal(&normal);
+    HouseElementIndex::Query query = HouseElementIndex::Near(middle, kStripProbe);
+    query.story = story;
+    query.type = [](int type) { return type == kTypeRoom; };
+    const std::vector<CArchiBase*> near = HouseElementIndex::AliveChildren(house, query);
+    for (int side = 0; side < 2; ++side) {
+        const CVector2F probe = middle + normal * (side == 0 ? kStripProbe : -kStripProbe);
+        for (CArchiBase* room : near)
+            if (hasDirection && liesOnOutlineOf(wall, *room) &&
+                room->GetOutline()->IsPointInside(probe, kInsideByAHair))
+                beside.outlineOnSide[side] = true;
+        beside.anyOnSide[side] = probed[side] != nullptr || beside.outlineOnSide[side];
+    }
+    return beside;
+}
+
 } // namespace
 
 ElementPlacement::ElementPlacement(CHouse& house, CHouseEditor& history, CStoryData* story, Reshape reshape)
@@ -162,16 +199,16 @@ void ElementPlacement::replaceOriginal(CArchiBase& element)
 
 void ElementPlacement::LeaveOuterWall(CWallEx& wall)
 {
-    CArchiBase* room1 = wall.GetRoom1();
-    CArchiBase* room2 = wall.GetRoom2();
-    if ((room1 != nullptr) == (room2 != nullptr) || !liesOnOutlineOf(wall, room1 ? *room1 : *room2))
+    const RoomsBeside beside = roomsBeside(m_house, m_story, wall);
+    const bool onSide1 = beside.anyOnSide[0];
+    if (onSide1 == beside.anyOnSide[1] || !beside.outlineOnSide[onSide1 ? 0 : 1])
         return;
     std::unique_ptr<CArchiBase> copy = AliveClone(wall, m_story);
     auto* outer = dynamic_cast<CWallEx*>(copy.get());
     if (!outer)
         return;
-    outer->GetFinish1()->SetExterior(room1 ? 0 : 1);
-    outer->GetFinish2()->SetExterior(room2 ? 0 : 1);
+    outer->GetFinish1()->SetExterior(onSide1 ? 0 : 1);
+    outer->GetFinish2()->SetExterior(onSide1 ? 1 : 0);
     m_history.PlaceOnStory(outer, m_story, 0);
     add(std::move(copy));
     outer->UpdateKindFromRooms();

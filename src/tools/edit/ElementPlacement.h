@@ -37,8 +37,9 @@ public:
     // Originals are recorded as erased (a move); off for copies.
     void SetReplacingOriginals(bool replacing) { m_replacingOriginals = replacing; }
 
-    // A wall with a room on one side only, lying on that room's outline, stays
-    // behind as the room's outer wall.
+    // A wall with rooms on one side only, lying on the outline of one of them
+    // (a strip of a room however narrow), stays behind as that room's outer
+    // wall.
     void LeaveOuterWall(CWallEx& wall);
     // LeaveOuterWall for every wall of hidden `elements`, unless the selection
     // (its `classification`, CArchiSet::Classify) holds walls without rooms.
