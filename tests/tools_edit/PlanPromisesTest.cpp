@@ -238,6 +238,24 @@ std::vector<std::string> EntranceLeftByItsCorridor(EditBench& bench, bool keepin
                                         known);
 }
 
+// That entrance renamed a kitchen, which opens onto no corridor: the rename
+// keeps the walls as they were, so the kitchen is open where the entrance was
+// open to the corridor, which the step keeps (or not).
+std::vector<std::string> EntranceRenamedBesideItsCorridor(EditBench& bench, bool keepingWhatWasOpenToIt)
+{
+    EntranceOpenToACorridor(bench);
+    std::vector<PlanPromises::Stretch> openToNeighbours;
+    std::vector<PlanPromises::Stretch> known =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), &openToNeighbours);
+    if (keepingWhatWasOpenToIt)
+        known.insert(known.end(), openToNeighbours.begin(), openToNeighbours.end());
+    for (CRoomEx* room : RoomsOf(bench))
+        if (room->GetRoomData().Name == "玄関")
+            room->GetRoomData().Name = "台所";
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        known);
+}
+
 } // namespace
 
 // Each check of the edit-sequence target finds the fault it is for in a plan
@@ -337,6 +355,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return EntranceLeftByItsCorridor(bench, true); }, false},
         {"an entrance left by its corridor, its stretch open to it not kept",
          [](EditBench& bench) { return EntranceLeftByItsCorridor(bench, false); }, true},
+        {"an entrance renamed a kitchen, open where it was open to its corridor",
+         [](EditBench& bench) { return EntranceRenamedBesideItsCorridor(bench, true); }, false},
+        {"an entrance renamed a kitchen, its stretch open to the corridor not kept",
+         [](EditBench& bench) { return EntranceRenamedBesideItsCorridor(bench, false); }, true},
         {"a room open only where a step took its wall and left none (a move of walls alone, a mirror move)",
          [](EditBench& bench) { return OpenBesidesWhereWallsStood(bench, false); }, false},
         {"a room open where a step took its wall and along another edge too",
