@@ -41,7 +41,9 @@
 // outside its pick area or stretch partly on the wall it takes; a room drawn, pasted or mirrored
 // wholly inside a larger one leaves both; the room tool leaves no wall
 // between an entrance and a corridor, a corridor and stairs or corridor, a
-// bay window and the room beside it, nor around a porch or plot.
+// bay window and the room beside it, nor around a porch or plot, and a
+// rename keeps the walls as they were, open where the room was open to a
+// neighbour.
 #include "EditSequence.h"
 #include "FuzzEnvironment.h"
 #include "PlanWorkbench.h"
