@@ -334,6 +334,20 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
                  {{-5, 2800}, {-5, 1365}, {-5, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
          },
          true},
+        {"a room edge a neighbour's corner splits 5 mm beside a wall with the ends of the whole edge",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}, {0, 910}},
+                 {{-5, 2730}, {-5, 0}, {3640, 0}, {3640, 2730}, {-5, 2730}});
+         },
+         false},
+        {"a room edge a neighbour's corner splits 5 mm beside a wall running on 70 mm past the whole edge",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}, {0, 910}},
+                 {{-5, 2800}, {-5, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
+         },
+         true},
         {"a room edge 15 mm beside a wall from end to end",
          [](EditBench& bench) {
              return UncoveredEdgesWithWallsThrough(
