@@ -826,8 +826,9 @@ void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before) const
     const std::vector<PlanPromises::Stretch> carried = PlanPromises::Carried(taken, m_placement);
     // A move or a mirror move takes rooms away, and a wall move shrinks the
     // room it rebuilds, from beside the rooms left open to them: those build
-    // no wall there.
-    if (kind == Kind::Move || kind == Kind::WallMove || isMirrorMove(kind))
+    // no wall there. A rename keeps the walls as they are, where the new type
+    // opens onto the neighbour no more too.
+    if (kind == Kind::Move || kind == Kind::WallMove || isMirrorMove(kind) || kind == Kind::RoomRename)
         known.insert(known.end(), before.edgesOpenToNeighbours.begin(), before.edgesOpenToNeighbours.end());
     known.insert(known.end(), left.begin(), left.end());
     known.insert(known.end(), carried.begin(), carried.end());

@@ -411,6 +411,28 @@ bool wallsInLineWithEndsOf(const PlanPromises::Stretch& stretch,
     return !beside.empty() && gaps(beside, length, kOnLine).empty();
 }
 
+// The stretch of the outline's edges in line with edge i, joined end to end:
+// a neighbour's corner on an edge splits it without turning it.
+PlanPromises::Stretch runThrough(const std::vector<CVector2F>& outline, size_t i)
+{
+    const size_t count = outline.size();
+    const auto at = [&](size_t k) { return outline[k % count]; };
+    const CVector2F direction = (at(i + 1) - at(i)) / (at(i + 1) - at(i)).Length();
+    const auto inLine = [&](const CVector2F& point) {
+        return std::fabs(cross(direction, point - at(i))) < kOnLine;
+    };
+    size_t first = i + count;
+    for (size_t steps = 0;
+         steps + 2 < count && inLine(at(first - 1)) && (at(first) - at(first - 1)).Dot(direction) > 0.0;
+         ++steps)
+        --first;
+    size_t last = i + 1;
+    for (size_t steps = 0;
+         steps + 2 < count && inLine(at(last + 1)) && (at(last + 1) - at(last)).Dot(direction) > 0.0; ++steps)
+        ++last;
+    return {at(first), at(last)};
+}
+
 // The room types the room tool leaves without walls between them.
 bool openToEachOther(const std::string& a, const std::string& b)
 {
@@ -627,8 +649,11 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
                 const bool shortBetweenWalls = to - from < CWallEx::kShortestWall &&
                                                besideAWall(gap.from, axes) && besideAWall(gap.to, axes);
                 // Where a room's edge runs a few millimetres beside a wall
-                // from end to end, that wall is the edge's.
-                const bool wallBeside = wallWithEndsOf(gap, axes) || wallsInLineWithEndsOf(gap, axes);
+                // from end to end, that wall is the edge's, though a
+                // neighbour's corner split the edge.
+                const Stretch run = runThrough(outline, i);
+                const bool wallBeside = wallWithEndsOf(gap, axes) || wallsInLineWithEndsOf(gap, axes) ||
+                                        wallWithEndsOf(run, axes) || wallsInLineWithEndsOf(run, axes);
                 if (!shortBetweenWalls && !wallBeside)
                     open.push_back(gap);
                 else if (closedBeside)

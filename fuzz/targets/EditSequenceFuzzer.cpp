@@ -44,7 +44,9 @@
 // only by a neighbour's wall a few millimetres off, nor where a room it takes
 // away was open to one left; the room tool leaves no wall
 // between an entrance and a corridor, a corridor and stairs or corridor, a
-// bay window and the room beside it, nor around a porch or plot.
+// bay window and the room beside it, nor around a porch or plot, and a
+// rename keeps the walls as they were, open where the room was open to a
+// neighbour.
 #include "EditSequence.h"
 #include "FuzzEnvironment.h"
 #include "PlanWorkbench.h"

@@ -1174,6 +1174,22 @@ protected:
         ExpectFittings(s.openingsAfter);
     }
 
+    // A room of the outline as given, points in the middle of an edge and all,
+    // added after the rooms already there, with the walls the room tools build.
+    void AddRoomWithWalls(const std::vector<CVector2F>& outline)
+    {
+        auto drawn = std::make_unique<CRoomEx>();
+        for (const CVector2F& point : outline)
+            drawn->AddPoint(std::make_unique<CVector2F>(point));
+        drawn->GetOutline()->GetClosed() = 1;
+        drawn->SetStory(Story(1));
+        drawn->BuildShape();
+        auto* room = static_cast<CRoomEx*>(m_plan.GetHouse().AddChild(std::move(drawn)));
+        ASSERT_TRUE(m_plan.GetHistory().BeginStep("部屋"));
+        CRoomWallBuilder(m_plan.GetHouse(), m_plan.GetHistory(), *Story(1)).GenerateWalls(*room);
+        m_plan.GetHistory().EndStep();
+    }
+
     // Clears the plan for the next case.
     void ClearPlan()
     {
@@ -1323,16 +1339,7 @@ TEST_F(WallMoveToolTest, AnEdgePointAHairOffARoomsCornerCutsNoSliverOffTheWallAl
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DrawWall({-910, 0}, {4550, 0});
-        auto drawn = std::make_unique<CRoomEx>();
-        for (const CVector2F& point : c.outline)
-            drawn->AddPoint(std::make_unique<CVector2F>(point));
-        drawn->GetOutline()->GetClosed() = 1;
-        drawn->SetStory(Story(1));
-        drawn->BuildShape();
-        auto* room = static_cast<CRoomEx*>(m_plan.GetHouse().AddChild(std::move(drawn)));
-        ASSERT_TRUE(m_plan.GetHistory().BeginStep("部屋"));
-        CRoomWallBuilder(m_plan.GetHouse(), m_plan.GetHistory(), *Story(1)).GenerateWalls(*room);
-        m_plan.GetHistory().EndStep();
+        AddRoomWithWalls(c.outline);
 
         std::vector<std::string> overlaps;
         const Lines lines = WallLines(overlaps);
@@ -1859,6 +1866,44 @@ TEST_F(WallMoveToolTest, AWindowAWallBesideStillRunsUnderStaysWhenItsWallMoves)
         const std::vector<CFittingEx*> fittings = AliveFittings();
         ASSERT_EQ(fittings.size(), 1u);
         EXPECT_EQ(AnchorOf(*fittings.front()), c.windowAfter);
+        ClearPlan();
+    }
+}
+
+// The room a wall moves into holds the moved wall's middle at a point of its
+// outline, as where a neighbour's corner meets its far side, and the story
+// lists it before the room the wall leaves: that room still grows over it.
+TEST_F(WallMoveToolTest, AWallMovedOntoAPointOfTheRoomItMovesIntoGrowsTheRoomItLeaves)
+{
+    struct Case {
+        const char* name;
+        std::vector<CVector2F> movedInto;
+        std::vector<CVector2F> left;
+        Segment wall;
+        CVector2F target;
+        std::vector<Shape> roomsAfter;
+    } cases[] = {
+        {"a vertical wall",
+         {{0.0, 0.0}, {910.0, 0.0}, {910.0, 1365.0}, {910.0, 2730.0}, {0.0, 2730.0}, {0.0, 682.5}},
+         {{910.0, 0.0}, {2730.0, 0.0}, {2730.0, 1365.0}, {910.0, 1365.0}},
+         {{910.0, 0.0}, {910.0, 1365.0}},
+         {0.0, 682.5},
+         {{0, 0, 2730, 1365}, {0, 1365, 910, 2730}}},
+        {"a horizontal wall",
+         {{0.0, 0.0}, {682.5, 0.0}, {2730.0, 0.0}, {2730.0, 910.0}, {1365.0, 910.0}, {0.0, 910.0}},
+         {{0.0, 910.0}, {1365.0, 910.0}, {1365.0, 2730.0}, {0.0, 2730.0}},
+         {{0.0, 910.0}, {1365.0, 910.0}},
+         {682.5, 0.0},
+         {{0, 0, 1365, 2730}, {1365, 0, 2730, 910}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddRoomWithWalls(c.movedInto);
+        AddRoomWithWalls(c.left);
+        std::vector<Shape> rooms;
+        MoveChecked(c.wall, c.target, {}, rooms);
+        EXPECT_EQ(rooms, c.roomsAfter);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
         ClearPlan();
     }
 }

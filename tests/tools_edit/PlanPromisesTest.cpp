@@ -240,10 +240,10 @@ std::vector<std::string> EntranceMovedFromItsCorridor(EditBench& bench, bool car
                                         known);
 }
 
-// That entrance with the corridor and the corridor's own walls gone (as a
-// move takes them, or a wall move shrinks the corridor): the entrance is
-// open where it was open to the corridor, which such a step keeps (or not).
-std::vector<std::string> EntranceLeftByItsCorridor(EditBench& bench, bool keepingWhatWasOpenToIt)
+// The entrance open to its corridor, and the stretches a step may leave open:
+// those open before it, and with them those open to the corridor when kept.
+std::vector<PlanPromises::Stretch> OpenBeforeAStepBesideTheCorridor(EditBench& bench,
+                                                                    bool keepingWhatWasOpenToIt)
 {
     EntranceOpenToACorridor(bench);
     std::vector<PlanPromises::Stretch> openToNeighbours;
@@ -251,6 +251,16 @@ std::vector<std::string> EntranceLeftByItsCorridor(EditBench& bench, bool keepin
         PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), &openToNeighbours);
     if (keepingWhatWasOpenToIt)
         known.insert(known.end(), openToNeighbours.begin(), openToNeighbours.end());
+    return known;
+}
+
+// That entrance with the corridor and the corridor's own walls gone (as a
+// move takes them, or a wall move shrinks the corridor): the entrance is
+// open where it was open to the corridor, which such a step keeps (or not).
+std::vector<std::string> EntranceLeftByItsCorridor(EditBench& bench, bool keepingWhatWasOpenToIt)
+{
+    const std::vector<PlanPromises::Stretch> known =
+        OpenBeforeAStepBesideTheCorridor(bench, keepingWhatWasOpenToIt);
     for (CRoomEx* room : RoomsOf(bench))
         if (room->GetRoomData().Name == "廊下")
             room->SetErased(true);
@@ -271,12 +281,8 @@ std::vector<std::string> EntranceLeftByItsCorridor(EditBench& bench, bool keepin
 std::vector<std::string> EntranceLeftByAMirrorMoveOfItsCorridor(EditBench& bench, bool keepingWhatWasOpenToIt)
 {
     constexpr int kVerticalMirrorMove = 33158;
-    EntranceOpenToACorridor(bench);
-    std::vector<PlanPromises::Stretch> openToNeighbours;
-    std::vector<PlanPromises::Stretch> known =
-        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), &openToNeighbours);
-    if (keepingWhatWasOpenToIt)
-        known.insert(known.end(), openToNeighbours.begin(), openToNeighbours.end());
+    const std::vector<PlanPromises::Stretch> known =
+        OpenBeforeAStepBesideTheCorridor(bench, keepingWhatWasOpenToIt);
     CRoomEx* entrance = nullptr;
     for (CRoomEx* room : RoomsOf(bench))
         if (room->GetRoomData().Name == "廊下")
@@ -293,6 +299,20 @@ std::vector<std::string> EntranceLeftByAMirrorMoveOfItsCorridor(EditBench& bench
     bench.Send(ToolEvent::MouseMove, 4550, 0);
     bench.Click(4550, 0);
     return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges({entrance}, WallsOf(bench)), known);
+}
+
+// That entrance renamed a kitchen, which opens onto no corridor: the rename
+// keeps the walls as they were, so the kitchen is open where the entrance was
+// open to the corridor, which the step keeps (or not).
+std::vector<std::string> EntranceRenamedBesideItsCorridor(EditBench& bench, bool keepingWhatWasOpenToIt)
+{
+    const std::vector<PlanPromises::Stretch> known =
+        OpenBeforeAStepBesideTheCorridor(bench, keepingWhatWasOpenToIt);
+    for (CRoomEx* room : RoomsOf(bench))
+        if (room->GetRoomData().Name == "玄関")
+            room->GetRoomData().Name = "台所";
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        known);
 }
 
 } // namespace
@@ -373,6 +393,20 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
                  {{-5, 2800}, {-5, 1365}, {-5, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
          },
          true},
+        {"a room edge a neighbour's corner splits 5 mm beside a wall with the ends of the whole edge",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}, {0, 910}},
+                 {{-5, 2730}, {-5, 0}, {3640, 0}, {3640, 2730}, {-5, 2730}});
+         },
+         false},
+        {"a room edge a neighbour's corner splits 5 mm beside a wall running on 70 mm past the whole edge",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(bench,
+                                                   {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}, {0, 910}},
+                                                   {{-5, 2800}, {-5, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
+         },
+         true},
         {"a room edge 15 mm beside a wall from end to end",
          [](EditBench& bench) {
              return UncoveredEdgesWithWallsThrough(
@@ -398,6 +432,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return EntranceLeftByAMirrorMoveOfItsCorridor(bench, true); }, false},
         {"an entrance a mirror move of its corridor left, its stretch open to it not kept",
          [](EditBench& bench) { return EntranceLeftByAMirrorMoveOfItsCorridor(bench, false); }, true},
+        {"an entrance renamed a kitchen, open where it was open to its corridor",
+         [](EditBench& bench) { return EntranceRenamedBesideItsCorridor(bench, true); }, false},
+        {"an entrance renamed a kitchen, its stretch open to the corridor not kept",
+         [](EditBench& bench) { return EntranceRenamedBesideItsCorridor(bench, false); }, true},
         {"a room open only where a step took its wall and left none (a move of walls alone, a mirror move)",
          [](EditBench& bench) { return OpenBesidesWhereWallsStood(bench, false); }, false},
         {"a room open where a step took its wall and along another edge too",

@@ -58,10 +58,13 @@ void eraseRecorded(CHouseEditor& history, CArchiBase& element)
     history.Record(&element, CObjectEntry::kErased);
 }
 
+// An edge holds a point only between its ends: a point of the outline, as
+// where a neighbour's corner meets the room, is asked for on its own.
 bool containsPoint(CRoomEx& room, const CVector2F& point)
 {
     CPolylist2F* outline = room.GetOutline();
-    return outline->IsPointInside(point, kSamePoint) || outline->IsPointOnOutline(point, kSamePoint);
+    return outline->IsPointInside(point, kSamePoint) || outline->IsPointOnOutline(point, kSamePoint) ||
+           outline->HasVertexNear(point, kSamePoint);
 }
 
 // Whether the reshaped outline still makes a room: it neither crosses itself
