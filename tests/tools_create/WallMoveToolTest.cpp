@@ -958,7 +958,21 @@ protected:
         return state;
     }
 
-    // The lines the walls cover; the places where two walls lie over each other.
+    // A room on the outline, its walls generated in a step of their own.
+    void GenerateWallsAround(const std::vector<CVector2F>& outline)
+    {
+        auto drawn = std::make_unique<CRoomEx>();
+        for (const CVector2F& point : outline)
+            drawn->AddPoint(std::make_unique<CVector2F>(point));
+        drawn->GetOutline()->GetClosed() = 1;
+        drawn->SetStory(Story(1));
+        drawn->BuildShape();
+        auto* room = static_cast<CRoomEx*>(m_plan.GetHouse().AddChild(std::move(drawn)));
+        ASSERT_TRUE(m_plan.GetHistory().BeginStep("部屋"));
+        CRoomWallBuilder(m_plan.GetHouse(), m_plan.GetHistory(), *Story(1)).GenerateWalls(*room);
+        m_plan.GetHistory().EndStep();
+    }
+
     // Every wall is one a reader of the drawing keeps.
     void ExpectEveryWallKeptByReading()
     {
@@ -970,6 +984,7 @@ protected:
         }
     }
 
+    // The lines the walls cover; the places where two walls lie over each other.
     Lines WallLines(std::vector<std::string>& overlaps)
     {
         std::vector<std::pair<Line, Stretch>> pieces;
@@ -1323,21 +1338,63 @@ TEST_F(WallMoveToolTest, AnEdgePointAHairOffARoomsCornerCutsNoSliverOffTheWallAl
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DrawWall({-910, 0}, {4550, 0});
-        auto drawn = std::make_unique<CRoomEx>();
-        for (const CVector2F& point : c.outline)
-            drawn->AddPoint(std::make_unique<CVector2F>(point));
-        drawn->GetOutline()->GetClosed() = 1;
-        drawn->SetStory(Story(1));
-        drawn->BuildShape();
-        auto* room = static_cast<CRoomEx*>(m_plan.GetHouse().AddChild(std::move(drawn)));
-        ASSERT_TRUE(m_plan.GetHistory().BeginStep("部屋"));
-        CRoomWallBuilder(m_plan.GetHouse(), m_plan.GetHistory(), *Story(1)).GenerateWalls(*room);
-        m_plan.GetHistory().EndStep();
+        GenerateWallsAround(c.outline);
 
         std::vector<std::string> overlaps;
         const Lines lines = WallLines(overlaps);
         EXPECT_EQ(Describe(lines), "y=0: -910..4550\ny=2730: 0..3640\nx=0: 0..2730\nx=3640: 0..2730\n");
         EXPECT_EQ(overlaps, std::vector<std::string>{}) << "collinear walls lying over each other";
+        ExpectEveryWallKeptByReading();
+        ClearPlan();
+    }
+}
+
+// A room rebuilt around a neighbour a few millimetres off its edge keeps a
+// sliver that long along the neighbour's wall. The sliver's far edge, taken
+// before the near one cuts that wall at the sliver's points, is the wall's
+// too: a second wall there, its ends a few millimetres off the pieces' ends,
+// is one a drawing drops.
+TEST_F(WallMoveToolTest, ARoomsSliverAlongAWallGetsNoSecondWallFewMillimetresBesideIt)
+{
+    // The neighbour's wall along y = 2730 from 0 to 1820; the room wraps
+    // round the neighbour with a sliver from y = 2730 to 2735 above it.
+    const std::vector<CVector2F> farSideFirst = {{3640, 2735}, {1820, 2735}, {910, 2735},  {0, 2735},
+                                                 {0, 2730},    {910, 2730},  {1820, 2730}, {1820, 1820},
+                                                 {0, 1820},    {0, 0},       {3640, 0}};
+    const struct {
+        const char* name;
+        std::vector<CVector2F> outline;
+    } cases[] = {
+        {"the far side first", farSideFirst},
+        {"the near side first",
+         {{0, 2730},
+          {910, 2730},
+          {1820, 2730},
+          {1820, 1820},
+          {0, 1820},
+          {0, 0},
+          {3640, 0},
+          {3640, 2735},
+          {1820, 2735},
+          {910, 2735},
+          {0, 2735}}},
+        {"the far side unsplit",
+         {{3640, 2735},
+          {1820, 2735},
+          {0, 2735},
+          {0, 2730},
+          {910, 2730},
+          {1820, 2730},
+          {1820, 1820},
+          {0, 1820},
+          {0, 0},
+          {3640, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawWall({0, 2730}, {1820, 2730});
+        GenerateWallsAround(c.outline);
+
         ExpectEveryWallKeptByReading();
         ClearPlan();
     }
