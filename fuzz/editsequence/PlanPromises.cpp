@@ -728,9 +728,11 @@ std::vector<std::string> PlanPromises::CrossingWalls(const std::vector<CWallEx*>
         const double t = cross(second.start - first.start, second.along) / cross(first.along, second.along);
         const CVector2F crossing = first.start + first.along * t;
         const CVector2F ends[] = {first.start, first.end, second.start, second.end};
-        // The wall tool joins an end to a wall it finds this close.
+        // The wall tool joins an end to a wall it finds this close, and
+        // placing a wall cuts no piece this short off it, however the
+        // distance rounds where the crossing lies just the join distance off.
         const bool atAnEnd = std::any_of(std::begin(ends), std::end(ends), [&](const CVector2F& end) {
-            return (end - crossing).Length() < kJoinReach;
+            return (end - crossing).Length() < kJoinReach + kSame;
         });
         if (!atAnEnd && onARoomEdge(crossing, outlines))
             faults.push_back("two walls cross at " + at(crossing));
