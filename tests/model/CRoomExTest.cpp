@@ -562,6 +562,10 @@ const double kRightOfThePastedRoom = AreaOf({{6420.0, 100.0},
                                              {6420.0, 50.0}});
 constexpr double kCornerBelowThePastedRoom = 2.5 * (70.0 - 66.6667) / 2.0;
 
+// What the cut leaves of the room the new room's corner lies beside.
+constexpr double kBeyondTheSlantingEdge = 172814.8;
+constexpr double kBelowTheBottomEdge = 1493.9;
+
 bool ComesBackToACorner(const std::vector<CVector2F>& outline)
 {
     for (size_t i = 0; i < outline.size(); ++i)
@@ -666,7 +670,17 @@ INSTANTIATE_TEST_SUITE_P(
                    Mirrored(kRoomAroundASlantingNotch),
                    Mirrored(kPastedRoom),
                    kRightOfThePastedRoom,
-                   {kCornerBelowThePastedRoom}}),
+                   {kCornerBelowThePastedRoom}},
+        // The new room's corner lies a millimetre and a half outside the
+        // room's, its bottom edge as far inside the room's: the room's edge
+        // between them runs across that corner inside the new room, and the
+        // cut leaves the strip below the bottom edge and, apart, the triangle
+        // beyond the slanting edge.
+        PiecesCase{"CornerAMillimetreAndAHalfOutsideTheRoomsCorner",
+                   {{2845.21, 1818.54}, {2731.46, 1970.21}, {1821.46, 3183.54}, {1821.46, 1818.54}},
+                   {{1820.0, 1820.0}, {3185.0, 1820.0}, {3185.0, 3640.0}, {2275.0, 3640.0}},
+                   kBelowTheBottomEdge,
+                   {kBeyondTheSlantingEdge}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
 // The cutter has two corners half a millimetre apart, the farther one first;
