@@ -680,7 +680,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {{2845.21, 1818.54}, {2731.46, 1970.21}, {1821.46, 3183.54}, {1821.46, 1818.54}},
                    {{1820.0, 1820.0}, {3185.0, 1820.0}, {3185.0, 3640.0}, {2275.0, 3640.0}},
                    kBelowTheBottomEdge,
-                   {kBeyondTheSlantingEdge}}),
+                   {kBeyondTheSlantingEdge}},
+        // The room's outline starts on its slanting edge two millimetres
+        // inside the new room, next to where that edge leaves the new room's
+        // side: the stretch inside goes whole, across that start.
+        PiecesCase{"OutlineStartingOnAnEdgeJustInsideTheNewRoom",
+                   {{4093.05, 1363.54},
+                    {3186.46, 683.595},
+                    {2881.67, 455.0},
+                    {2275.0, 0.0},
+                    {2731.46, 0.0},
+                    {4551.46, 0.0},
+                    {5005.0, 0.0},
+                    {5005.0, 455.0},
+                    {5005.0, 1363.54},
+                    {5005.0, 1365.0},
+                    {4095.0, 1365.0}},
+                   {{3640.0, 0.0}, {4095.0, 0.0}, {4095.0, 4095.0}, {3640.0, 4095.0}},
+                   1365.0 * 1023.75 / 2.0,
+                   {910.0 * 1365.0}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
 // The cutter has two corners half a millimetre apart, the farther one first;
