@@ -1551,6 +1551,46 @@ TEST_F(WallMoveToolTest, AMoveThatCannotReshapeTheRoomIsRefusedAndTheToolStays)
     }
 }
 
+// The room's bottom wall runs on 5 mm past one of its corners, as pastes and
+// moves off the grid leave it: no edge of the room runs from end to end of
+// it, so moving it cannot reshape the room, and the wall does not move off it.
+TEST_F(WallMoveToolTest, AWallRunningPastTheRoomsCornerIsRefusedAndNothingMoves)
+{
+    const struct {
+        const char* name;
+        CVector2F corner;
+        CVector2F past;
+    } cases[] = {
+        {"past the end", {3640, 0}, {3645, 0}},
+        {"past the start", {0, 0}, {-5, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawRoom("洋室", {0, 0}, {3640, 2730});
+        CWallEx* bottom = WallBetween({0, 0}, {3640, 0});
+        ASSERT_NE(bottom, nullptr);
+        for (CVector2F* end : {bottom->GetOutline()->GetAt(0), bottom->GetOutline()->GetAt(1)})
+            if (*end == c.corner)
+                *end = c.past;
+        bottom->BuildShape();
+        CVector2F start, end;
+        ASSERT_TRUE(bottom->GetEndPoints(start, end));
+        const auto before = PlanState();
+        const int steps = UndoSteps();
+
+        StartMoving(start, end);
+        Move(1820, -910);
+        Click(1820, -910);
+
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"変形できない形状です。"});
+        EXPECT_EQ(UndoSteps(), steps);
+        EXPECT_TRUE(PlanState() == before) << "nothing changed";
+        Dispatch(WM_PLOT_STEPBACK);
+        m_messages.Clear();
+        ClearPlan();
+    }
+}
+
 // A wall drawn by hand into the side wall the room gives up: its end no
 // longer reaches into a wall.
 TEST_F(WallMoveToolTest, AWallEndOnTheStretchARoomGivesUpNoLongerReachesIntoIt)
