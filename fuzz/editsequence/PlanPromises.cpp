@@ -155,6 +155,8 @@ int childrenOfType(CRoomEx* room, int type)
 constexpr double kOnLine = 1.0;
 // How close to a wall the wall tool finds one to join an end to.
 constexpr double kJoinReach = 10.0;
+// Below this sine of the angle between them, two lines run in line.
+constexpr double kInLineSine = 1e-9;
 // A fitting lies on a wall within this of its centre line and of its ends, as
 // the fitting's own test of lying on a wall.
 constexpr double kFittingOnWall = 10.0;
@@ -749,15 +751,23 @@ std::vector<std::string> PlanPromises::CrossingWalls(const std::vector<CWallEx*>
     forPairsNearInX(axesOf(walls), kSame, [&](const WallAxis& one, const WallAxis& other) {
         const Axis& first = one.axis;
         const Axis& second = other.axis;
+        // Walls in line to the last digits, as the pieces of one slanting
+        // edge meeting end to end, do not cross: rounding alone would put
+        // their crossing anywhere along the line. Lying over each other is
+        // the overlap check's.
+        if (std::fabs(cross(first.along, second.along)) < kInLineSine)
+            return;
         double x = 0.0;
         if (!crossingX(first.start, first.end, second.start, second.end, x))
             return;
         const double t = cross(second.start - first.start, second.along) / cross(first.along, second.along);
         const CVector2F crossing = first.start + first.along * t;
         const CVector2F ends[] = {first.start, first.end, second.start, second.end};
-        // The wall tool joins an end to a wall it finds this close.
+        // The wall tool joins an end to a wall it finds this close, and
+        // placing a wall cuts no piece this short off it, however the
+        // distance rounds where the crossing lies just the join distance off.
         const bool atAnEnd = std::any_of(std::begin(ends), std::end(ends), [&](const CVector2F& end) {
-            return (end - crossing).Length() < kJoinReach;
+            return (end - crossing).Length() < kJoinReach + kSame;
         });
         if (!atAnEnd && onARoomEdge(crossing, outlines))
             faults.push_back("two walls cross at " + at(crossing));

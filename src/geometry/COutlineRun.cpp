@@ -6,11 +6,12 @@
 #include <algorithm>
 
 // The point of the run farthest off the other's outline, of its edges'
-// middles and its corners between its ends, unless none lies farther than
-// tol (then the first edge's middle): a run whose first edge is a hair short,
-// or runs a hair beside the other's edge or straight out from one of its
-// corners, may still go on deep inside or outside it, and its farthest point
-// tells which more surely than a point a tolerance off the outline.
+// middles and its corners, unless none lies farther than tol (then the first
+// edge's middle): a run whose first edge is a hair short, or runs a hair
+// beside the other's edge or straight out from one of its corners, may still
+// go on deep inside or outside it, and its farthest point tells which more
+// surely than a point a tolerance off the outline. An end counts only where
+// the outline's first point, off the other's outline, split the run there.
 CVector2F COutlineRun::sidePoint(const CPolylist2F& other, double tol) const
 {
     CVector2F farthest = (points[0] + points[1]) * 0.5;
@@ -23,10 +24,10 @@ CVector2F COutlineRun::sidePoint(const CPolylist2F& other, double tol) const
         }
     };
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        if (i > 0)
-            consider(points[i]);
+        consider(points[i]);
         consider((points[i] + points[i + 1]) * 0.5);
     }
+    consider(points.back());
     return farthest;
 }
 

@@ -720,7 +720,8 @@ bool CPolylist2F::SubtractRunsInto(const CPolylist2F& other, double tol, std::li
 
 // A run along an edge of the other in the same direction is dropped, so that
 // a cut sharing an edge leaves no sliver there; a run of the other cutting a
-// corner off this outline is kept, however near the outline its middle lies.
+// corner off this outline is kept, however near the outline its middle lies,
+// and one of ours cutting a corner off the other goes as one inside it.
 // The other's runs join ours only where both outlines run the same way round:
 // one running the other way is cut by as turned.
 bool CPolylist2F::subtractRuns(const CPolylist2F& other, double tol, std::list<COutlineRun>& runs)
@@ -736,7 +737,8 @@ bool CPolylist2F::subtractRuns(const CPolylist2F& other, double tol, std::list<C
     runs.splice(runs.end(), splitIntoRuns(other, tol));
     std::list<COutlineRun> otherRuns = other.splitIntoRuns(*this, tol);
     for (COutlineRun& run : runs)
-        if (run.IsInside(other, tol) || (run.IsOnOutline(other, tol) && run.FollowsEdge(other, tol)))
+        if (run.IsInside(other, tol) || run.CutsAcrossCorner(other, tol) ||
+            (run.IsOnOutline(other, tol) && run.FollowsEdge(other, tol)))
             run.used = true;
     for (COutlineRun& run : otherRuns) {
         const bool inside = run.IsInside(*this, tol) || run.CutsAcrossCorner(*this, tol);

@@ -562,6 +562,10 @@ const double kRightOfThePastedRoom = AreaOf({{6420.0, 100.0},
                                              {6420.0, 50.0}});
 constexpr double kCornerBelowThePastedRoom = 2.5 * (70.0 - 66.6667) / 2.0;
 
+// What the cut leaves of the room the new room's corner lies beside.
+constexpr double kBeyondTheSlantingEdge = 172814.8;
+constexpr double kBelowTheBottomEdge = 1493.9;
+
 bool ComesBackToACorner(const std::vector<CVector2F>& outline)
 {
     for (size_t i = 0; i < outline.size(); ++i)
@@ -666,7 +670,35 @@ INSTANTIATE_TEST_SUITE_P(
                    Mirrored(kRoomAroundASlantingNotch),
                    Mirrored(kPastedRoom),
                    kRightOfThePastedRoom,
-                   {kCornerBelowThePastedRoom}}),
+                   {kCornerBelowThePastedRoom}},
+        // The new room's corner lies a millimetre and a half outside the
+        // room's, its bottom edge as far inside the room's: the room's edge
+        // between them runs across that corner inside the new room, and the
+        // cut leaves the strip below the bottom edge and, apart, the triangle
+        // beyond the slanting edge.
+        PiecesCase{"CornerAMillimetreAndAHalfOutsideTheRoomsCorner",
+                   {{2845.21, 1818.54}, {2731.46, 1970.21}, {1821.46, 3183.54}, {1821.46, 1818.54}},
+                   {{1820.0, 1820.0}, {3185.0, 1820.0}, {3185.0, 3640.0}, {2275.0, 3640.0}},
+                   kBelowTheBottomEdge,
+                   {kBeyondTheSlantingEdge}},
+        // The room's outline starts on its slanting edge two millimetres
+        // inside the new room, next to where that edge leaves the new room's
+        // side: the stretch inside goes whole, across that start.
+        PiecesCase{"OutlineStartingOnAnEdgeJustInsideTheNewRoom",
+                   {{4093.05, 1363.54},
+                    {3186.46, 683.595},
+                    {2881.67, 455.0},
+                    {2275.0, 0.0},
+                    {2731.46, 0.0},
+                    {4551.46, 0.0},
+                    {5005.0, 0.0},
+                    {5005.0, 455.0},
+                    {5005.0, 1363.54},
+                    {5005.0, 1365.0},
+                    {4095.0, 1365.0}},
+                   {{3640.0, 0.0}, {4095.0, 0.0}, {4095.0, 4095.0}, {3640.0, 4095.0}},
+                   1365.0 * 1023.75 / 2.0,
+                   {910.0 * 1365.0}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
 // The cutter has two corners half a millimetre apart, the farther one first;

@@ -958,7 +958,6 @@ protected:
         return state;
     }
 
-    // The lines the walls cover; the places where two walls lie over each other.
     // Every wall is one a reader of the drawing keeps.
     void ExpectEveryWallKeptByReading()
     {
@@ -970,6 +969,7 @@ protected:
         }
     }
 
+    // The lines the walls cover; the places where two walls lie over each other.
     Lines WallLines(std::vector<std::string>& overlaps)
     {
         std::vector<std::pair<Line, Stretch>> pieces;
@@ -1350,6 +1350,57 @@ TEST_F(WallMoveToolTest, AnEdgePointAHairOffARoomsCornerCutsNoSliverOffTheWallAl
     }
 }
 
+// A room rebuilt around a neighbour a few millimetres off its edge keeps a
+// sliver that long along the neighbour's wall. The sliver's far edge, taken
+// before the near one cuts that wall at the sliver's points, is the wall's
+// too: a second wall there, its ends a few millimetres off the pieces' ends,
+// is one a drawing drops.
+TEST_F(WallMoveToolTest, ARoomsSliverAlongAWallGetsNoSecondWallFewMillimetresBesideIt)
+{
+    // The neighbour's wall along y = 2730 from 0 to 1820; the room wraps
+    // round the neighbour with a sliver from y = 2730 to 2735 above it.
+    const std::vector<CVector2F> farSideFirst = {{3640, 2735}, {1820, 2735}, {910, 2735},  {0, 2735},
+                                                 {0, 2730},    {910, 2730},  {1820, 2730}, {1820, 1820},
+                                                 {0, 1820},    {0, 0},       {3640, 0}};
+    const struct {
+        const char* name;
+        std::vector<CVector2F> outline;
+    } cases[] = {
+        {"the far side first", farSideFirst},
+        {"the near side first",
+         {{0, 2730},
+          {910, 2730},
+          {1820, 2730},
+          {1820, 1820},
+          {0, 1820},
+          {0, 0},
+          {3640, 0},
+          {3640, 2735},
+          {1820, 2735},
+          {910, 2735},
+          {0, 2735}}},
+        {"the far side unsplit",
+         {{3640, 2735},
+          {1820, 2735},
+          {0, 2735},
+          {0, 2730},
+          {910, 2730},
+          {1820, 2730},
+          {1820, 1820},
+          {0, 1820},
+          {0, 0},
+          {3640, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawWall({0, 2730}, {1820, 2730});
+        AddRoomWithWalls(c.outline);
+
+        ExpectEveryWallKeptByReading();
+        ClearPlan();
+    }
+}
+
 TEST_F(WallMoveToolTest, TheOuterWallOfALoneRoomEnlargesOrShrinksIt)
 {
     for (double target : {4550.0, 2730.0}) {
@@ -1493,6 +1544,46 @@ TEST_F(WallMoveToolTest, AMoveThatCannotReshapeTheRoomIsRefusedAndTheToolStays)
 
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{"変形できない形状です。"});
         EXPECT_EQ(CurrentToolClass(), "CWallMoveTransformProc");
+        EXPECT_EQ(UndoSteps(), steps);
+        EXPECT_TRUE(PlanState() == before) << "nothing changed";
+        Dispatch(WM_PLOT_STEPBACK);
+        m_messages.Clear();
+        ClearPlan();
+    }
+}
+
+// The room's bottom wall runs on 5 mm past one of its corners, as pastes and
+// moves off the grid leave it: no edge of the room runs from end to end of
+// it, so moving it cannot reshape the room, and the wall does not move off it.
+TEST_F(WallMoveToolTest, AWallRunningPastTheRoomsCornerIsRefusedAndNothingMoves)
+{
+    const struct {
+        const char* name;
+        CVector2F corner;
+        CVector2F past;
+    } cases[] = {
+        {"past the end", {3640, 0}, {3645, 0}},
+        {"past the start", {0, 0}, {-5, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawRoom("洋室", {0, 0}, {3640, 2730});
+        CWallEx* bottom = WallBetween({0, 0}, {3640, 0});
+        ASSERT_NE(bottom, nullptr);
+        for (CVector2F* end : {bottom->GetOutline()->GetAt(0), bottom->GetOutline()->GetAt(1)})
+            if (*end == c.corner)
+                *end = c.past;
+        bottom->BuildShape();
+        CVector2F start, end;
+        ASSERT_TRUE(bottom->GetEndPoints(start, end));
+        const auto before = PlanState();
+        const int steps = UndoSteps();
+
+        StartMoving(start, end);
+        Move(1820, -910);
+        Click(1820, -910);
+
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"変形できない形状です。"});
         EXPECT_EQ(UndoSteps(), steps);
         EXPECT_TRUE(PlanState() == before) << "nothing changed";
         Dispatch(WM_PLOT_STEPBACK);

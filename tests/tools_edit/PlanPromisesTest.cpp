@@ -548,6 +548,28 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
              return PlanPromises::CrossingWalls(WallsOf(bench), RoomsOf(bench));
          },
          false},
+        // Placing the wall cut no piece off it as short as this, which reading
+        // might drop, however the crossing's distance from the end rounds.
+        {"a wall ending the join distance past a slanting wall along a room's edge",
+         [](EditBench& bench) {
+             const CVector2F corner(5005.0 + 1820.0 / 3.0, 910.0);
+             RoomAsIs(bench, {{5005.0, 0.0}, {6825.0, 0.0}, {6825.0, 1422.54}, {5953.36, 1422.54}, corner});
+             WallAsIs(bench, corner, {5005.0, 0.0});
+             WallAsIs(bench, {5055, 90}, {6420, 90});
+             return PlanPromises::CrossingWalls(WallsOf(bench), RoomsOf(bench));
+         },
+         false},
+        {"two walls all but in line meeting end to end along a room's slanting edge",
+         [](EditBench& bench) {
+             const CVector2F first(2705.3359902287129, -446.45898033750291);
+             const CVector2F joint(2932.8836059107416, -560.23278817851724);
+             const CVector2F last(3388.0836059107414, -787.83278817851738);
+             RoomAsIs(bench, {joint, last, {3615.34, -901.459}, {3615.34, 9.0}, {2705.34, 9.0}, first});
+             WallAsIs(bench, last, joint);
+             WallAsIs(bench, first, joint);
+             return PlanPromises::CrossingWalls(WallsOf(bench), RoomsOf(bench));
+         },
+         false},
         // Walls drawn, pasted or moved across each other stay whole; only a
         // room's edge cuts a wall crossing it.
         {"two walls drawn across each other in open space or inside a room",

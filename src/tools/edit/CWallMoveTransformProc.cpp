@@ -430,18 +430,24 @@ std::vector<CVector2F> CWallMoveTransformProc::reshapedOutline(CRoomEx& room)
     const double firstAlong = GetWallAxis() == kVertical ? firstEdge.y : firstEdge.x;
     if (closingIsWall && std::fabs(firstAlong) < kSamePoint)
         marked[0] = true;
+    bool edgeMoved = false;
     for (size_t i = 0; i < count; ++i) {
         const CVector2F& f = points[i];
         const CVector2F& h = points[(i + 1) % count];
-        if (f == m_oldStart && h == m_oldEnd)
-            insertMovedEdge(outline, marked, points, i, true);
-        else if (f == m_oldEnd && h == m_oldStart)
-            insertMovedEdge(outline, marked, points, i, false);
-        else if (!marked[i]) {
+        const bool forward = f == m_oldStart && h == m_oldEnd;
+        if (forward || (f == m_oldEnd && h == m_oldStart)) {
+            insertMovedEdge(outline, marked, points, i, forward);
+            edgeMoved = true;
+        } else if (!marked[i]) {
             outline.push_back(f);
             marked[i] = true;
         }
     }
+    // A wall no edge of the room runs along from end to end, as one running a
+    // few millimetres past the room's corner, cannot reshape it: the wall
+    // would move off the room and leave it as it was.
+    if (!edgeMoved)
+        return {};
     CPointPtrArray reshaped;
     for (const CVector2F& point : withoutFolds(outline))
         reshaped.Add(point);

@@ -95,6 +95,7 @@ void CRoomWallBuilder::GenerateWalls(CRoomEx& room)
         else
             fitEdge(room, p, q, inward);
     }
+    dropNewWallsDoubledByPieces();
     finishNewWalls();
 }
 
@@ -161,7 +162,8 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
     }
 }
 
-CWallEx* CRoomWallBuilder::wallWithEndsAt(const CVector2F& start, const CVector2F& end) const
+CWallEx* CRoomWallBuilder::wallWithEndsAt(const CVector2F& start, const CVector2F& end,
+                                          const CWallEx* except) const
 {
     HouseElementIndex::Query query = HouseElementIndex::Near(start, WallEndIndex::kSameEnd);
     query.byNumber = true;
@@ -170,7 +172,7 @@ CWallEx* CRoomWallBuilder::wallWithEndsAt(const CVector2F& start, const CVector2
     for (CArchiBase* element : HouseElementIndex::AliveChildren(m_house, query)) {
         auto* wall = dynamic_cast<CWallEx*>(element);
         CVector2F a, b;
-        if (wall && wall->GetEndPoints(a, b) && WallEndIndex::SameEnds(a, b, start, end))
+        if (wall && wall != except && wall->GetEndPoints(a, b) && WallEndIndex::SameEnds(a, b, start, end))
             return wall;
     }
     return nullptr;
@@ -390,6 +392,22 @@ CWallEx* CRoomWallBuilder::joinEnd(CWallEx& wall, CWallEx* neighbour, const CVec
 void CRoomWallBuilder::replaceRemembered(CWallEx* old, CWallEx* replacement)
 {
     std::replace(m_newWalls.begin(), m_newWalls.end(), old, replacement);
+}
+
+// A wall built along a sliver the room keeps beside a longer wall finds no
+// wall with its ends there; a later edge of the room, the sliver's near one,
+// may cut the longer wall into a piece that has them. Reading would take the
+// two for one and drop them: the built wall goes, the piece keeps its
+// thickness, kind and fittings.
+void CRoomWallBuilder::dropNewWallsDoubledByPieces()
+{
+    for (CWallEx* wall : m_newWalls) {
+        CVector2F start, end;
+        if (!wall->IsAlive() || !wall->GetEndPoints(start, end) || !wallWithEndsAt(start, end, wall))
+            continue;
+        m_history.Record(wall, CObjectEntry::kErased);
+        wall->SetErased(true);
+    }
 }
 
 void CRoomWallBuilder::finishNewWalls()

@@ -50,9 +50,12 @@ private:
     // leads from a point of the edge into the room.
     void fitEdge(CRoomEx& room, const CVector2F& p, const CVector2F& q, const CVector2F& inward);
     void buildWall(CRoomEx& room, const CVector2F& p, const CVector2F& q);
-    // An alive wall of the story whose two ends lie where a wall from start
-    // to end would have its ends, as near as reading a drawing tells ends apart.
-    CWallEx* wallWithEndsAt(const CVector2F& start, const CVector2F& end) const;
+    // An alive wall of the story but `except` whose two ends lie where a wall
+    // from start to end would have its ends, as near as reading a drawing
+    // tells ends apart.
+    CWallEx* wallWithEndsAt(const CVector2F& start, const CVector2F& end,
+                            const CWallEx* except = nullptr) const;
+    void dropNewWallsDoubledByPieces();
     // Whether the wall was cut.
     bool cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CVector2F& q);
     void addWallPiece(CWallEx& wall, const CVector2F& start, const CVector2F& end, bool keepsStart,
