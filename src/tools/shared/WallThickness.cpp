@@ -271,6 +271,10 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed, int 
                 fit = ReachHeld(plan.GetHouse(), *story, *wall, atStart, reach);
             } else if (acrossTheLine && std::fabs(side) > kAlongSlack) {
                 fit = reachToFace(changed, start, along, joint, side);
+                // At or past the wall's end its face no longer lies across
+                // the end's line: the end reaches only as far as walls hold it.
+                if (!WallBodyHolds(changed, joint + outwards * double(*fit)))
+                    fit = ReachHeld(plan.GetHouse(), *story, *wall, atStart, std::min(*fit, reach));
                 // A wall is replaced once; a second end of it in the same wall is left as it is.
                 break;
             } else if (pointsOutOfBody(changed, offset, side, reach, oldThickest)) {
