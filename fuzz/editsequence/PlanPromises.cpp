@@ -784,9 +784,27 @@ std::vector<std::string> PlanPromises::FittingsPartlyOnWalls(const std::vector<C
     for (CArchiBase* element : fittings) {
         auto* fitting = static_cast<CFittingEx*>(element);
         if (onWalls(*fitting, axes) == OnWalls::Partly)
-            faults.push_back(FittingText(*fitting) + " lies partly on no wall");
+            faults.push_back(PartlyOnNoWallText(FittingText(*fitting)));
     }
     return faults;
+}
+
+std::string PlanPromises::PartlyOnNoWallText(const std::string& fittingText)
+{
+    return fittingText + " lies partly on no wall";
+}
+
+std::vector<std::string> PlanPromises::FittingsOnNoWall(const std::vector<CArchiBase*>& fittings,
+                                                        const std::vector<CWallEx*>& walls)
+{
+    std::vector<std::string> loose;
+    const auto axes = segmentsOf(walls);
+    for (CArchiBase* element : fittings) {
+        auto* fitting = static_cast<CFittingEx*>(element);
+        if (onWalls(*fitting, axes) == OnWalls::None)
+            loose.push_back(FittingText(*fitting));
+    }
+    return loose;
 }
 
 bool PlanPromises::FittingStandsAt(CFittingEx& fitting, const std::vector<CArchiBase*>& fittings)

@@ -361,6 +361,20 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
              return PartlyOnWalls(bench);
          },
          true},
+        {"a window with no wall under any of it",
+         [](EditBench& bench) {
+             WallAsIs(bench, {0, 0}, {1820, 0});
+             bench.AddFitting({1820, 910}, 1700, 0);
+             return PlanPromises::FittingsOnNoWall(bench.Alive(kTypeFitting), WallsOf(bench));
+         },
+         true},
+        {"a window with a wall under a part of it is not on no wall",
+         [](EditBench& bench) {
+             WallAsIs(bench, {0, 0}, {1820, 0});
+             bench.AddFitting({1820, 0}, 1700, 0);
+             return PlanPromises::FittingsOnNoWall(bench.Alive(kTypeFitting), WallsOf(bench));
+         },
+         false},
         {"a window on two walls joined end to end",
          [](EditBench& bench) {
              WallAsIs(bench, {0, 0}, {1820, 0});
