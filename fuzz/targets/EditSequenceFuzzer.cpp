@@ -38,10 +38,12 @@
 // whose pieces keep the reach of their ends; a pasted, moved or mirrored wall
 // keeps the reach of its ends as copied; a delete, paste or mirror may take a
 // fitting it holds off its walls, and a delete or cut-out leaves a fitting
-// outside its pick area or stretch partly on the wall it takes; a room drawn, pasted or mirrored
-// wholly inside a larger one leaves both; the room tool leaves no wall
-// between an entrance and a corridor, a corridor and stairs or corridor, a
-// bay window and the room beside it, nor around a porch or plot.
+// outside its pick area or stretch partly on the wall it takes; a fitting
+// that stood on no wall may be left partly on one by a step that brings a
+// wall under a part of it; a room drawn, pasted or mirrored wholly inside a
+// larger one leaves both; the room tool leaves no wall between an entrance
+// and a corridor, a corridor and stairs or corridor, a bay window and the
+// room beside it, nor around a porch or plot.
 #include "EditSequence.h"
 #include "FuzzEnvironment.h"
 #include "PlanWorkbench.h"
