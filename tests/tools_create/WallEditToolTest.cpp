@@ -426,7 +426,9 @@ TEST_F(WallEditToolTest, AShortWallsFreeEndInAThinnedWallIsDrawnBackToItsFace)
           Case{"below, out past the new face", {3640, 910}, {3640, 853}, 240, 50, 33},
           Case{"above, held by the new body", {3640, 910}, {3640, 940}, 240, 50, 50},
           Case{"above from off the line, out of the new body", {3640, 927}, {3640, 1041}, 300, 19, 0},
-          Case{"below from off the line, out of the new body", {3640, 893}, {3640, 779}, 300, 19, 0}}) {
+          Case{"below from off the line, out of the new body", {3640, 893}, {3640, 779}, 300, 19, 0},
+          Case{"above, pointing at the line from past the old face", {3640, 1150}, {3640, 1100}, 300, 50, 0},
+          Case{"below, pointing at the line from past the old face", {3640, 670}, {3640, 720}, 300, 50, 0}}) {
         SCOPED_TRACE(c.name);
         DrawWall({0, 910}, {3640, 910});
         m_wallDialogs.thickness = c.thickness;
