@@ -705,10 +705,22 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     // A delete takes only the fittings inside its pick area, a cut-out those
     // whose anchor lies on its stretch: one standing partly on the wall stays.
     countOnlyWhileLeft(before.fittingsPartlyOnWalls);
-    expectNoneAdded(before.fittingsPartlyOnWalls, after.fittingsPartlyOnWalls, "fittings partly on no wall",
-                    replay || kind == Kind::Delete || kind == Kind::CutOut ||
-                        stillOpenAfter({Kind::HandWall}));
+    expectNoneAdded(
+        before.fittingsPartlyOnWalls, partlyOnWallsLeft(before, after), "fittings partly on no wall",
+        replay || kind == Kind::Delete || kind == Kind::CutOut || stillOpenAfter({Kind::HandWall}));
     m_countOnly = false;
+}
+
+// The fittings lying partly on no wall after a step, but those that lay on
+// no wall at all before it where they lie: the step took no wall from under
+// them, but put one under a part of them, as a wall drawn along a window a
+// delete left standing.
+std::set<std::string> EditSequence::partlyOnWallsLeft(const Faults& before, const Faults& after)
+{
+    std::set<std::string> left = after.fittingsPartlyOnWalls;
+    for (const std::string& fitting : before.fittingsOnNoWall)
+        left.erase(PlanPromises::PartlyOnNoWallText(fitting));
+    return left;
 }
 
 // Deleting a wall or cutting it out opens the rooms along it.
@@ -856,6 +868,7 @@ EditSequence::Faults EditSequence::faults()
     found.undoSteps = m_session.UndoSteps();
     found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls, rooms));
     found.fittingsPartlyOnWalls = asSet(PlanPromises::FittingsPartlyOnWalls(fittings, walls));
+    found.fittingsOnNoWall = asSet(PlanPromises::FittingsOnNoWall(fittings, walls));
     found.fittingsOnWalls = PlanPromises::FittingsWhollyOnWalls(fittings, walls);
     // Only the checks held back look at these.
     if (heldBackChecks())

@@ -92,6 +92,8 @@ private:
         std::set<std::string> floorsOrCeilingsOff;
         std::set<std::string> crossingWalls;
         std::set<std::string> fittingsPartlyOnWalls;
+        // The fittings lying on no wall, by their ends.
+        std::set<std::string> fittingsOnNoWall;
         std::size_t looseFittings = 0;
         // The fittings standing wholly on walls.
         std::vector<CFittingEx*> fittingsOnWalls;
@@ -132,6 +134,7 @@ private:
     void addEdgesTheStepMayOpen(Kind kind, Faults& before) const;
     static bool heldBackChecks();
     void checkRoomEdges(Kind kind, const Faults& before, const Faults& after);
+    static std::set<std::string> partlyOnWallsLeft(const Faults& before, const Faults& after);
 
     void checkHistory(Kind kind, const Snapshot& before, const Snapshot& after);
     void checkPlan(Kind kind, const Faults& before, const Faults& after);

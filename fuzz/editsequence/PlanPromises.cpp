@@ -344,13 +344,33 @@ std::vector<std::pair<CVector2F, CVector2F>> segmentsOf(const std::vector<CWallE
     return segments;
 }
 
+// Whether a wall in line with the segment comes within the slack of it.
+bool wallInLineNear(const CVector2F& first, const CVector2F& second,
+                    const std::vector<std::pair<CVector2F, CVector2F>>& axes)
+{
+    const double length = (second - first).Length();
+    const CVector2F direction = (second - first) / length;
+    return std::any_of(axes.begin(), axes.end(), [&](const std::pair<CVector2F, CVector2F>& axis) {
+        const auto& [start, end] = axis;
+        if (std::fabs(cross(direction, start - first)) > kFittingOnWall ||
+            std::fabs(cross(direction, end - first)) > kFittingOnWall)
+            return false;
+        const double a = (start - first).Dot(direction);
+        const double b = (end - first).Dot(direction);
+        return std::max(a, b) > -kFittingOnWall && std::min(a, b) < length + kFittingOnWall;
+    });
+}
+
 PlanPromises::OnWalls onWalls(CFittingEx& fitting, const std::vector<std::pair<CVector2F, CVector2F>>& axes)
 {
     CVector2F first, second;
     fitting.GetEndPoints(first, second);
     const double length = (second - first).Length();
+    // Too short to stand partly on a wall: on one when a wall in line runs
+    // near it, else on none.
     if (length < kFittingOnWall)
-        return PlanPromises::OnWalls::Wholly;
+        return length <= 0.0 || wallInLineNear(first, second, axes) ? PlanPromises::OnWalls::Wholly
+                                                                    : PlanPromises::OnWalls::None;
     const auto along = segmentsAlong(first, second, axes, kFittingOnWall);
     const auto open = gaps(along, length, kFittingOnWall);
     if (open.empty())
@@ -801,9 +821,27 @@ std::vector<std::string> PlanPromises::FittingsPartlyOnWalls(const std::vector<C
     for (CArchiBase* element : fittings) {
         auto* fitting = static_cast<CFittingEx*>(element);
         if (onWalls(*fitting, axes) == OnWalls::Partly)
-            faults.push_back(FittingText(*fitting) + " lies partly on no wall");
+            faults.push_back(PartlyOnNoWallText(FittingText(*fitting)));
     }
     return faults;
+}
+
+std::string PlanPromises::PartlyOnNoWallText(const std::string& fittingText)
+{
+    return fittingText + " lies partly on no wall";
+}
+
+std::vector<std::string> PlanPromises::FittingsOnNoWall(const std::vector<CArchiBase*>& fittings,
+                                                        const std::vector<CWallEx*>& walls)
+{
+    std::vector<std::string> loose;
+    const auto axes = segmentsOf(walls);
+    for (CArchiBase* element : fittings) {
+        auto* fitting = static_cast<CFittingEx*>(element);
+        if (onWalls(*fitting, axes) == OnWalls::None)
+            loose.push_back(FittingText(*fitting));
+    }
+    return loose;
 }
 
 bool PlanPromises::FittingStandsAt(CFittingEx& fitting, const std::vector<CArchiBase*>& fittings)

@@ -80,6 +80,11 @@ std::vector<CFittingEx*> FittingsWhollyOnWalls(const std::vector<CArchiBase*>& f
 // The fittings that lie partly on walls and partly on none.
 std::vector<std::string> FittingsPartlyOnWalls(const std::vector<CArchiBase*>& fittings,
                                                const std::vector<CWallEx*>& walls);
+// The line FittingsPartlyOnWalls gives for the fitting named by `fittingText`.
+std::string PartlyOnNoWallText(const std::string& fittingText);
+// The fittings that lie on no wall, a FittingText each.
+std::vector<std::string> FittingsOnNoWall(const std::vector<CArchiBase*>& fittings,
+                                          const std::vector<CWallEx*>& walls);
 // Whether an alive fitting lies where the fitting lies: the same ends.
 bool FittingStandsAt(CFittingEx& fitting, const std::vector<CArchiBase*>& fittings);
 // Of the fittings that stood wholly on walls before a step, those gone from

@@ -38,15 +38,16 @@
 // whose pieces keep the reach of their ends; a pasted, moved or mirrored wall
 // keeps the reach of its ends as copied; a delete, paste or mirror may take a
 // fitting it holds off its walls, and a delete or cut-out leaves a fitting
-// outside its pick area or stretch partly on the wall it takes; a room drawn, pasted or mirrored
-// wholly inside a larger one leaves both; a move, paste or mirror builds no
-// wall along a room it carries, which stays open where it was open or closed
-// only by a neighbour's wall a few millimetres off, nor where a room it takes
-// away was open to one left; the room tool leaves no wall
-// between an entrance and a corridor, a corridor and stairs or corridor, a
-// bay window and the room beside it, nor around a porch or plot, and a
-// rename keeps the walls as they were, open where the room was open to a
-// neighbour.
+// outside its pick area or stretch partly on the wall it takes; a fitting
+// that stood on no wall may be left partly on one by a step that brings a
+// wall under a part of it; a room drawn, pasted or mirrored wholly inside a
+// larger one leaves both; a move, paste or mirror builds no wall along a room
+// it carries, which stays open where it was open or closed only by a
+// neighbour's wall a few millimetres off, nor where a room it takes away was
+// open to one left; the room tool leaves no wall between an entrance and a
+// corridor, a corridor and stairs or corridor, a bay window and the room
+// beside it, nor around a porch or plot, and a rename keeps the walls as they
+// were, open where the room was open to a neighbour.
 #include "EditSequence.h"
 #include "FuzzEnvironment.h"
 #include "PlanWorkbench.h"

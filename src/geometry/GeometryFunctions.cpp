@@ -167,13 +167,17 @@ bool SegmentsCoverSegment(const CVector2F& first, const CVector2F& second,
         stretches.emplace_back(std::min(a, b), std::max(a, b));
     }
     std::sort(stretches.begin(), stretches.end());
+    // The gaps at the two ends together may make up a segment shorter than
+    // twice `gap`: a segment runs under it only when one comes within `gap`.
+    bool under = false;
     double reached = 0.0;
     for (const auto& [from, to] : stretches) {
         if (from > reached + gap)
             break;
+        under = under || to >= -gap;
         reached = std::max(reached, to);
     }
-    return reached >= length - gap;
+    return under && reached >= length - gap;
 }
 
 int IntersectSegments(CVector2F& out, const CVector2F& p1, const CVector2F& p2, const CVector2F& p3,

@@ -39,7 +39,7 @@ double TwiceSignedArea(const std::vector<CVector2F>& corners);
 double DistanceToSegment(const CVector2F& point, const CVector2F& a, const CVector2F& b);
 // Whether segments lying along first-second, each given by its two ends and
 // joined end to end with gaps of at most `gap`, cover the whole of it to
-// within `gap`.
+// within `gap`; a short one too needs a segment within `gap` of it.
 bool SegmentsCoverSegment(const CVector2F& first, const CVector2F& second,
                           const std::vector<std::pair<CVector2F, CVector2F>>& along, double gap);
 

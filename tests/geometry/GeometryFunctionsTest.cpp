@@ -153,3 +153,32 @@ TEST(AngleFunctions, FeetSnapsAndCircles)
     SwapVectors(a, b);
     EXPECT_TRUE(SamePoints({a, b}, {{3.0, 4.0}, {1.0, 2.0}}));
 }
+
+// Segments joined with gaps up to the slack cover one; a segment shorter than
+// twice the slack is covered only by one coming within the slack of it.
+TEST(AngleFunctions, SegmentsCoverASegmentWithinTheSlack)
+{
+    // Stretches along the x axis, from and to.
+    using Stretches = std::vector<std::pair<double, double>>;
+    struct Case {
+        const char* name;
+        double length;
+        Stretches along;
+        bool covered;
+    } cases[] = {
+        {"two joined with a small gap", 1000.0, {{-50.0, 495.0}, {505.0, 1050.0}}, true},
+        {"a gap wider than the slack", 1000.0, {{-50.0, 480.0}, {505.0, 1050.0}}, false},
+        {"short of the far end by the slack", 1000.0, {{0.0, 990.0}}, true},
+        {"a short one on a segment", 0.46, {{-455.0, 0.46}}, true},
+        {"a short one a few millimetres past a segment's end", 0.46, {{-455.0, -5.0}}, true},
+        {"a short one with nothing under it", 0.46, {}, false},
+        {"a short one far past a segment's end", 5.0, {{-455.0, -50.0}}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<CVector2F, CVector2F>> along;
+        for (const auto& [from, to] : c.along)
+            along.emplace_back(CVector2F(from, 0.0), CVector2F(to, 0.0));
+        EXPECT_EQ(SegmentsCoverSegment(CVector2F(0.0, 0.0), CVector2F(c.length, 0.0), along, 10.0), c.covered)
+            << c.name;
+    }
+}

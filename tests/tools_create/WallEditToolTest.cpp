@@ -7,6 +7,7 @@
 #include "WallThickness.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -425,7 +426,9 @@ TEST_F(WallEditToolTest, AShortWallsFreeEndInAThinnedWallIsDrawnBackToItsFace)
           Case{"below, out past the new face", {3640, 910}, {3640, 853}, 240, 50, 33},
           Case{"above, held by the new body", {3640, 910}, {3640, 940}, 240, 50, 50},
           Case{"above from off the line, out of the new body", {3640, 927}, {3640, 1041}, 300, 19, 0},
-          Case{"below from off the line, out of the new body", {3640, 893}, {3640, 779}, 300, 19, 0}}) {
+          Case{"below from off the line, out of the new body", {3640, 893}, {3640, 779}, 300, 19, 0},
+          Case{"above, pointing at the line from past the old face", {3640, 1150}, {3640, 1100}, 300, 50, 0},
+          Case{"below, pointing at the line from past the old face", {3640, 670}, {3640, 720}, 300, 50, 0}}) {
         SCOPED_TRACE(c.name);
         DrawWall({0, 910}, {3640, 910});
         m_wallDialogs.thickness = c.thickness;
@@ -527,6 +530,63 @@ TEST_F(WallEditToolTest, AThickenedWallKeepsTheReachThatHoldsAnotherWallsEnd)
     for (CWallEx* wall : AliveWalls())
         for (const bool atStart : {true, false})
             EXPECT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *wall->GetStory(), *wall, atStart));
+}
+
+// A wall end already reaching into no wall at a thickened wall's end, on its
+// line or a few millimetres off it, is drawn back to what holds it: the
+// thicker wall's face lies across its line only along the wall, not past its
+// end, so the face's distance would carry the tip further into no wall.
+TEST_F(WallEditToolTest, AnEndReachingIntoNoWallAtAThickenedWallsEndIsDrawnBackNotOut)
+{
+    struct Case {
+        const char* name;
+        std::pair<CVector2F, CVector2F> thickened;
+        std::pair<CVector2F, CVector2F> meeting; // its end is near the thickened wall's end
+        int meetingThickness;
+        int reach;
+        int thickness;
+        // A wall whose start is at the joint too, when there is one, reaching as far.
+        std::optional<std::pair<CVector2F, CVector2F>> joined;
+    } cases[] = {
+        {"at a slanting wall's end",
+         {{455, 455}, {0, 0}},
+         {{910, 0}, {0, 0}},
+         180,
+         100,
+         240,
+         std::pair<CVector2F, CVector2F>{{0, 0}, {0, -2730}}},
+        {"off the line past a wall's end",
+         {{3640, 0}, {0, 0}},
+         {{3648, -460}, {3648, -8}},
+         100,
+         90,
+         150,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto& thickened = c.thickened;
+        const auto& meeting = c.meeting;
+        DrawWall(meeting.first, meeting.second);
+        if (c.joined) {
+            DrawWall(c.joined->first, c.joined->second);
+            WallBetween(c.joined->first, c.joined->second)->m_nStartExtension = c.reach;
+        }
+        DrawWall(thickened.first, thickened.second);
+        CWallEx* met = WallBetween(meeting.first, meeting.second);
+        met->SetThicknesses(c.meetingThickness / 2, c.meetingThickness / 2);
+        met->m_nEndExtension = c.reach;
+        met->BuildShape();
+        m_wallDialogs.thickness = c.thickness;
+        Select({WallBetween(thickened.first, thickened.second)});
+        Start(kThickness);
+
+        ASSERT_EQ(WallBetween(thickened.first, thickened.second)->GetThickness(), c.thickness);
+        EXPECT_LE(WallBetween(meeting.first, meeting.second)->m_nEndExtension, c.reach);
+        EXPECT_EQ(WallEndsReachingIntoNothing(AliveWalls()), std::vector<std::string>());
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+    }
 }
 
 TEST_F(WallEditToolTest, ADoorIsRefittedToTheNewFacesAndAFixtureInTheBodyIsPushedOut)

@@ -1998,3 +1998,23 @@ TEST_F(WallMoveToolTest, AWallMovedOntoAPointOfTheRoomItMovesIntoGrowsTheRoomItL
         ClearPlan();
     }
 }
+
+// A window on the moved wall goes with it, however narrow: one under a
+// millimetre wide still stands on the wall it was moved onto.
+TEST_F(WallMoveToolTest, AWindowOnTheMovedWallMovesWithItHoweverNarrow)
+{
+    for (const double width : {910.0, 0.46}) {
+        SCOPED_TRACE(width);
+        DrawRoom("洋室", {0, 0}, {3640, 2730});
+        AddFitting({3640, 910}, 90.0, width);
+
+        StartMoving({3640, 0}, {3640, 2730});
+        Move(2730, 1365);
+        Click(2730, 1365);
+
+        const std::vector<CFittingEx*> fittings = AliveFittings();
+        ASSERT_EQ(fittings.size(), 1u);
+        EXPECT_EQ(AnchorOf(*fittings.front()), CVector2F(2730, 910));
+        ClearPlan();
+    }
+}

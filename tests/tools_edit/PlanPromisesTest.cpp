@@ -116,11 +116,13 @@ std::vector<std::string> OnNoWall(EditBench& bench)
 }
 
 // The window of the lower wall, standing wholly on walls, taken by a step
-// that leaves walls under it (or not).
-std::vector<std::string> WindowLost(EditBench& bench, bool wallsStay)
+// that leaves walls under it (or not); a narrow one may stand at the corner,
+// where the left wall stays across its place.
+std::vector<std::string> WindowLost(EditBench& bench, bool wallsStay, double width = 1820.0,
+                                    double centre = 1820.0)
 {
     RoomWithWalls(bench, 0, 0, 3640, 2730);
-    CFittingEx* window = bench.AddFitting({1820, 0}, 1820, 0);
+    CFittingEx* window = bench.AddFitting(CVector2F(centre, 0.0), width, 0);
     const std::vector<CFittingEx*> before = {window};
     window->SetErased(true);
     if (!wallsStay)
@@ -451,6 +453,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
         {"a window gone though its walls stay", [](EditBench& bench) { return WindowLost(bench, true); },
          true},
         {"a window gone with its wall", [](EditBench& bench) { return WindowLost(bench, false); }, false},
+        {"a window under a millimetre wide gone though its wall stays",
+         [](EditBench& bench) { return WindowLost(bench, true, 0.46); }, true},
+        {"a window under a millimetre wide at a corner gone with its wall, a wall across its place",
+         [](EditBench& bench) { return WindowLost(bench, false, 0.46, 0.23); }, false},
         {"a window partly over a room's floor with no wall under it (a room placed over its wall)",
          [](EditBench& bench) {
              WallAsIs(bench, {0, 0}, {1820, 0});
@@ -458,6 +464,20 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
              return PartlyOnWalls(bench);
          },
          true},
+        {"a window with no wall under any of it",
+         [](EditBench& bench) {
+             WallAsIs(bench, {0, 0}, {1820, 0});
+             bench.AddFitting({1820, 910}, 1700, 0);
+             return PlanPromises::FittingsOnNoWall(bench.Alive(kTypeFitting), WallsOf(bench));
+         },
+         true},
+        {"a window with a wall under a part of it is not on no wall",
+         [](EditBench& bench) {
+             WallAsIs(bench, {0, 0}, {1820, 0});
+             bench.AddFitting({1820, 0}, 1700, 0);
+             return PlanPromises::FittingsOnNoWall(bench.Alive(kTypeFitting), WallsOf(bench));
+         },
+         false},
         {"a window on two walls joined end to end",
          [](EditBench& bench) {
              WallAsIs(bench, {0, 0}, {1820, 0});

@@ -83,11 +83,13 @@ bool partlyCoveredByWallsInLine(const CVector2F& first, const CVector2F& second,
     return false;
 }
 
+// However narrow, a fitting with a width runs along a line that walls in line
+// with it can cover; one without a width has no line.
 bool coveredWhole(CFittingEx& fitting, const std::vector<CWallEx*>& walls)
 {
     CVector2F first, second;
     fitting.GetEndPoints(first, second);
-    return (second - first).Length() >= 1.0 && coveredByWallsInLine(first, second, walls);
+    return (second - first).Length() > 0.0 && coveredByWallsInLine(first, second, walls);
 }
 
 } // namespace

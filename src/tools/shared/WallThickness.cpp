@@ -212,23 +212,28 @@ int reachToFace(CWallEx& changed, const CVector2F& start, const CVector2F& along
 // Whether an end at `offset` across the changed wall's centre line, pointing
 // away from that line, starts near enough for its reach to have run inside
 // the wall's body, old or new: a short wall's free end standing in a thicker
-// wall. The old half thickness counts whole: the end may lie beyond the new
-// body altogether.
-bool pointsOutOfBody(CWallEx& changed, double offset, double side, int reach, int oldThickest)
+// wall; or, pointing at the line from off it, reaches near enough: a free end
+// whose tip stood in the old body past its face. The old half thickness
+// counts whole: the end may lie beyond the new body altogether.
+bool reachedIntoBody(CWallEx& changed, double offset, double side, int reach, int oldThickest)
 {
     const int thickest = std::max({changed.GetThickness1(), changed.GetThickness2(), oldThickest});
-    return std::fabs(side) > kAlongSlack && offset * side > 0.0 &&
-           std::fabs(offset) < thickest + reach + kJoinDistance;
+    if (std::fabs(side) <= kAlongSlack)
+        return false;
+    if (offset * side > 0.0)
+        return std::fabs(offset) < thickest + reach + kJoinDistance;
+    return std::fabs(offset + side * reach) < thickest + kJoinDistance;
 }
 
 // The ends of walls that reached into the changed wall's old body across its
 // centre line: one now standing out of a thinner wall is drawn back to the
 // face it points at, as a joined end reaches, whatever its kind (an end of
 // another kind keeps its reach only while something holds it). A wall lying
-// alongside, off its line, whose ends reached on inside its old body, and an
-// end pointing away from the line out of that body, are drawn back to what
-// still holds them. Other ends, held by the wall or another
-// one, and ends running along its line stay.
+// alongside, off its line, whose ends reached on inside its old body, an end
+// pointing away from the line out of that body, and one pointing at the line
+// whose tip stood in that body past the new face, are drawn back to what
+// still holds them. Other ends, held by the wall or another one, and ends
+// running along its line stay.
 void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed, int oldThickest)
 {
     CVector2F start, end;
@@ -243,8 +248,11 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed, int 
         std::optional<int> end;
     };
     std::vector<Poking> poking;
-    // Only a joint within the join distance of the centre line counts.
-    const CVector2F margin(kJoinDistance, kJoinDistance);
+    // An end whose tip stood in the old body, or stands in the new one, lies
+    // within the thicker half and the join distance of the centre line.
+    const double near =
+        std::max({changed.GetThickness1(), changed.GetThickness2(), oldThickest}) + kJoinDistance;
+    const CVector2F margin(near, near);
     const CVector2F low(std::min(start.x, end.x), std::min(start.y, end.y));
     const CVector2F high(std::max(start.x, end.x), std::max(start.y, end.y));
     for (CWallEx* wall : wallsNear(plan.GetHouse(), *story, low - margin, high + margin)) {
@@ -271,9 +279,13 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed, int 
                 fit = ReachHeld(plan.GetHouse(), *story, *wall, atStart, reach);
             } else if (acrossTheLine && std::fabs(side) > kAlongSlack) {
                 fit = reachToFace(changed, start, along, joint, side);
+                // At or past the wall's end its face no longer lies across
+                // the end's line: the end reaches only as far as walls hold it.
+                if (!WallBodyHolds(changed, joint + outwards * double(*fit)))
+                    fit = ReachHeld(plan.GetHouse(), *story, *wall, atStart, std::min(*fit, reach));
                 // A wall is replaced once; a second end of it in the same wall is left as it is.
                 break;
-            } else if (pointsOutOfBody(changed, offset, side, reach, oldThickest)) {
+            } else if (reachedIntoBody(changed, offset, side, reach, oldThickest)) {
                 fit = ReachHeld(plan.GetHouse(), *story, *wall, atStart, reach);
             }
         }
