@@ -467,6 +467,13 @@ bool openToEachOther(const std::string& a, const std::string& b)
            (b == "出窓" && bayWindowNeighbours.count(a));
 }
 
+// The distance from the point to the wall's centre line between its ends.
+double distanceToAxis(const Axis& axis, const CVector2F& p)
+{
+    const double along = std::clamp((p - axis.start).Dot(axis.along), 0.0, axis.length);
+    return (p - (axis.start + axis.along * along)).Length();
+}
+
 double distanceToOutline(const Outline& outline, const CVector2F& p)
 {
     double nearest = std::numeric_limits<double>::max();
@@ -789,7 +796,13 @@ std::vector<std::string> PlanPromises::CrossingWalls(const std::vector<CWallEx*>
         const bool atAnEnd = std::any_of(std::begin(ends), std::end(ends), [&](const CVector2F& end) {
             return (end - crossing).Length() < kJoinReach + kSame;
         });
-        if (!atAnEnd && onARoomEdge(crossing, outlines))
+        // An end as close to the other's centre line is joined to it too,
+        // though at a shallow angle the lines cross further along.
+        const auto endOn = [](const Axis& axis, const Axis& wall) {
+            return distanceToAxis(axis, wall.start) < kJoinReach + kSame ||
+                   distanceToAxis(axis, wall.end) < kJoinReach + kSame;
+        };
+        if (!atAnEnd && !endOn(first, second) && !endOn(second, first) && onARoomEdge(crossing, outlines))
             faults.push_back("two walls cross at " + at(crossing));
     });
     return faults;
