@@ -679,14 +679,14 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
                         stillOpenAfter({Kind::Thickness}));
     countOnlyWhileLeft(before.wallsReadingDrops);
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
-                    replay || stillOpenAfter({Kind::WallMove, Kind::CopyPaste, Kind::Move, Kind::Mirror}));
+                    replay);
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
     countOnlyWhileLeft(before.overlappingRooms);
     expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
-                    replay || stillOpenAfter({Kind::CopyPaste, Kind::Room, Kind::PolygonRoom}));
+                    replay || stillOpenAfter({Kind::CopyPaste}));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
                     "floors or ceilings off their rooms", replay);
@@ -697,8 +697,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
                    " more fittings on no wall");
     // Walls are cut where they cross on a room's edge.
     countOnlyWhileLeft(before.crossingWalls);
-    expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross",
-                    replay || stillOpenAfter({Kind::CopyPaste}));
+    expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross", replay);
     m_countOnly = false;
     if (heldBackChecks())
         checkRoomEdges(kind, before, after);
@@ -707,7 +706,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     countOnlyWhileLeft(before.fittingsPartlyOnWalls);
     expectNoneAdded(
         before.fittingsPartlyOnWalls, partlyOnWallsLeft(before, after), "fittings partly on no wall",
-        replay || kind == Kind::Delete || kind == Kind::CutOut || stillOpenAfter({Kind::HandWall}));
+        replay || kind == Kind::Delete || kind == Kind::CutOut);
     m_countOnly = false;
 }
 
@@ -736,16 +735,13 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 
 // The checks that find faults the tools still have, run only when
 // KV_EDIT_SEQUENCE_ALL_CHECKS is set, so that the kept inputs that show them
-// pass until they are mended: room edges left without walls (a room drawn
-// beside a sliver room, a wall move, a room's type changed) and a door or window a wall move erases
-// though walls still run under it. With them go the faults found after
-// these steps and not yet mended: walls a few millimetres apart that reading
-// would take for one after a wall move or a copy pasted, moved or mirrored
-// beside a wall, a wall end a thickness change leaves reaching past a wall
-// off the grid, rooms a paste, a room or a polygon room leaves overlapping
-// where the pieces of its cut do not close, a pasted wall crossing another
-// on a room's edge 10 mm from its end, and a wall drawn by hand over a wall a
-// delete left short leaving a window on it partly on no wall.
+// pass until they are mended: room edges left without walls (a move or paste
+// turning rooms, a mirror move taking away a wall a few millimetres beside a
+// room edge without its own, a wall move that finds no room it leaves, a room
+// beside a sliver room), a door or window a wall move erases though walls
+// still run under it, a wall end a thickness change leaves reaching past a
+// wall off the grid, and rooms a paste turned off the grid leaves
+// overlapping.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;

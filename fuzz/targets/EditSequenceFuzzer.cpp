@@ -24,12 +24,10 @@
 //
 // Held back until the faults they find are mended (run with
 // KV_EDIT_SEQUENCE_ALL_CHECKS=1; EditSequence::heldBackChecks names the
-// steps): every room edge runs along walls; a fitting that stood wholly on
-// walls stays while walls run under it, after a mirror, a room, a polygon
-// room, a wall move or a cut-out; no walls reading would drop after a wall
-// move or a copy; no rooms overlapping after a wall move, a room or a copy;
-// no two walls along one line after a wall move; no wall end reaching into no
-// wall after a thickness change.
+// faults): every room edge runs along walls; a fitting that stood wholly on
+// walls stays while walls run under it, after a wall move; no rooms
+// overlapping after a paste; no wall end reaching into no wall after a
+// thickness change.
 //
 // Left out where the program allows the state (EditSequence::checkPlan): a
 // hand-drawn wall may end anywhere and leave a fitting of a wall it cuts on

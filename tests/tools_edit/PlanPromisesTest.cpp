@@ -317,6 +317,18 @@ std::vector<std::string> EntranceRenamedBesideItsCorridor(EditBench& bench, bool
                                         known);
 }
 
+// A room with a slanting edge from (0, 0) to (2000, 400), its wall along it,
+// and a wall starting the given distance beside that edge near its top end,
+// running back at a twentieth steeper: it crosses the edge's wall.
+std::vector<std::string> ShallowWallFrom(EditBench& bench, double offEdge)
+{
+    RoomAsIs(bench, {{0.0, 0.0}, {2000.0, 400.0}, {2000.0, 2000.0}, {0.0, 2000.0}});
+    WallAsIs(bench, {0.0, 0.0}, {2000.0, 400.0});
+    const CVector2F start(1800.0, 360.0 + offEdge);
+    WallAsIs(bench, start, {start.x - 1600.0, start.y - 1600.0 * 0.25});
+    return PlanPromises::CrossingWalls(WallsOf(bench), RoomsOf(bench));
+}
+
 } // namespace
 
 // Each check of the edit-sequence target finds the fault it is for in a plan
@@ -590,6 +602,13 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
              return PlanPromises::CrossingWalls(WallsOf(bench), RoomsOf(bench));
          },
          false},
+        // A wall drawn from a point on a slanting room edge at a shallow
+        // angle to it starts on that edge's wall: their centre lines cross
+        // tens of millimetres along, inside both bodies.
+        {"a wall starting 2 mm off a slanting room edge's wall at a shallow angle, joined to it",
+         [](EditBench& bench) { return ShallowWallFrom(bench, 2.0); }, false},
+        {"a wall starting 30 mm off a slanting room edge's wall at a shallow angle, across it",
+         [](EditBench& bench) { return ShallowWallFrom(bench, 30.0); }, true},
         // Walls drawn, pasted or moved across each other stay whole; only a
         // room's edge cuts a wall crossing it.
         {"two walls drawn across each other in open space or inside a room",
