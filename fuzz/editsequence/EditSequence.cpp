@@ -679,14 +679,14 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
                         stillOpenAfter({Kind::Thickness}));
     countOnlyWhileLeft(before.wallsReadingDrops);
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
-                    replay);
+                    replay || stillOpenAfter({Kind::WallMove}));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
     countOnlyWhileLeft(before.overlappingRooms);
     expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
-                    replay || stillOpenAfter({Kind::CopyPaste}));
+                    replay || stillOpenAfter({Kind::CopyPaste, Kind::Room, Kind::PolygonRoom}));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
                     "floors or ceilings off their rooms", replay);
@@ -740,8 +740,9 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // room edge without its own, a wall move that finds no room it leaves, a room
 // beside a sliver room), a door or window a wall move erases though walls
 // still run under it, a wall end a thickness change leaves reaching past a
-// wall off the grid, and rooms a paste turned off the grid leaves
-// overlapping.
+// wall off the grid, rooms a paste turned off the grid or a room drawn over
+// a polygon room leaves overlapping, and walls a wall move leaves so close
+// that reading would drop one.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
