@@ -308,9 +308,28 @@ TEST(MirrorTool, AMirrorCopyPutsADoorOrWindowOnlyWhollyOnWalls)
 // on its side, but is not its wall: a move takes it away rather than leaving
 // it behind next to the room's own wall, where reading the drawing would drop
 // both. The move tool leaves outer walls by the same rule.
+namespace {
+
+constexpr int kMove = 32832;
+
+// The room and its walls moved 1820 mm to the left by the mirror move or the
+// move, the room beside staying.
+void MoveLeftWithItsWalls(EditBench& bench, CRoomEx* room, const std::vector<CWallEx*>& walls, int command)
+{
+    bench.Selection().Add(room, 0);
+    for (CWallEx* wall : walls)
+        bench.Selection().Add(wall, 0);
+    bench.Start(command);
+    if (command == kMove)
+        bench.Click(0, 0);
+    bench.Send(ToolEvent::MouseMove, -1820, 0);
+    bench.Click(-1820, 0);
+}
+
+} // namespace
+
 TEST(MirrorTool, AMoveTakesAwayAWallThatOnlyRunsBesideTheRoomThatStays)
 {
-    constexpr int kMove = 32832;
     for (int command : {kVerticalMove, kMove})
         for (double gap : {5.0, 10.0}) {
             SCOPED_TRACE(command);
@@ -320,14 +339,7 @@ TEST(MirrorTool, AMoveTakesAwayAWallThatOnlyRunsBesideTheRoomThatStays)
             std::vector<CWallEx*> walls = bench.AddWallsAround(0, 0, 3640 - gap, 2730);
             bench.AddRoom("和室", 3640, 0, 7280, 2730);
             bench.AddWallsAround(3640, 0, 7280, 2730);
-            bench.Selection().Add(western, 0);
-            for (CWallEx* wall : walls)
-                bench.Selection().Add(wall, 0);
-            bench.Start(command);
-            if (command == kMove)
-                bench.Click(0, 0);
-            bench.Send(ToolEvent::MouseMove, -1820, 0);
-            bench.Click(-1820, 0);
+            MoveLeftWithItsWalls(bench, western, walls, command);
 
             ASSERT_FALSE(western->IsAlive()) << "the room moved";
             EXPECT_FALSE(AWallLiesAlong(bench, CVector2F(3640 - gap, 0.0), CVector2F(3640 - gap, 2730.0)))
@@ -342,7 +354,6 @@ TEST(MirrorTool, AMoveTakesAwayAWallThatOnlyRunsBesideTheRoomThatStays)
 // wall is still the strip's, and a move leaves it behind as its outer wall.
 TEST(MirrorTool, AMoveLeavesTheWallOfAStripStayingBesideItHoweverNarrow)
 {
-    constexpr int kMove = 32832;
     struct Case {
         const char* name;
         double strip;
@@ -362,14 +373,7 @@ TEST(MirrorTool, AMoveLeavesTheWallOfAStripStayingBesideItHoweverNarrow)
             bench.AddRoom("和室", 3640, 0, 3640 + c.strip, 2730);
             if (c.roomBeyond)
                 bench.AddRoom("台所", 3640 + c.strip, 0, 7280, 2730);
-            bench.Selection().Add(western, 0);
-            for (CWallEx* wall : walls)
-                bench.Selection().Add(wall, 0);
-            bench.Start(command);
-            if (command == kMove)
-                bench.Click(0, 0);
-            bench.Send(ToolEvent::MouseMove, -1820, 0);
-            bench.Click(-1820, 0);
+            MoveLeftWithItsWalls(bench, western, walls, command);
 
             ASSERT_FALSE(western->IsAlive()) << "the room moved";
             EXPECT_TRUE(AWallLiesAlong(bench, {3640, 0}, {3640, 2730})) << "the strip keeps its wall";
