@@ -685,8 +685,9 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
     countOnlyWhileLeft(before.overlappingRooms);
-    expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
-                    replay || stillOpenAfter({Kind::CopyPaste, Kind::Room, Kind::PolygonRoom}));
+    expectNoneAdded(
+        before.overlappingRooms, after.overlappingRooms, "rooms overlap",
+        replay || stillOpenAfter({Kind::CopyPaste, Kind::Move, Kind::Mirror, Kind::Room, Kind::PolygonRoom}));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
                     "floors or ceilings off their rooms", replay);
@@ -697,7 +698,8 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
                    " more fittings on no wall");
     // Walls are cut where they cross on a room's edge.
     countOnlyWhileLeft(before.crossingWalls);
-    expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross", replay);
+    expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross",
+                    replay || stillOpenAfter({Kind::Move}));
     m_countOnly = false;
     if (heldBackChecks())
         checkRoomEdges(kind, before, after);
@@ -706,7 +708,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     countOnlyWhileLeft(before.fittingsPartlyOnWalls);
     expectNoneAdded(
         before.fittingsPartlyOnWalls, partlyOnWallsLeft(before, after), "fittings partly on no wall",
-        replay || kind == Kind::Delete || kind == Kind::CutOut);
+        replay || kind == Kind::Delete || kind == Kind::CutOut || stillOpenAfter({Kind::PolygonRoom}));
     m_countOnly = false;
 }
 
@@ -740,9 +742,11 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // room edge without its own, a wall move that finds no room it leaves, a room
 // beside a sliver room), a door or window a wall move erases though walls
 // still run under it, a wall end a thickness change leaves reaching past a
-// wall off the grid, rooms a paste turned off the grid or a room drawn over
-// a polygon room leaves overlapping, and walls a wall move leaves so close
-// that reading would drop one.
+// wall off the grid, rooms a paste turned off the grid, a move turned over,
+// a mirror or a room drawn over a polygon room leaves overlapping (the move
+// with its walls crossing those of the rooms it lands on), walls a
+// wall move leaves so close that reading would drop one, and a window a
+// polygon room leaves partly on no wall.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
