@@ -467,13 +467,6 @@ bool openToEachOther(const std::string& a, const std::string& b)
            (b == "出窓" && bayWindowNeighbours.count(a));
 }
 
-// The distance from the point to the wall's centre line between its ends.
-double distanceToAxis(const Axis& axis, const CVector2F& p)
-{
-    const double along = std::clamp((p - axis.start).Dot(axis.along), 0.0, axis.length);
-    return (p - (axis.start + axis.along * along)).Length();
-}
-
 double distanceToOutline(const Outline& outline, const CVector2F& p)
 {
     double nearest = std::numeric_limits<double>::max();
@@ -680,9 +673,10 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
                 // Where a room's edge runs a few millimetres beside a wall
                 // from end to end, that wall is the edge's, though a
                 // neighbour's corner split the edge.
-                const Stretch run = runThrough(outline, i);
-                const bool wallBeside = wallWithEndsOf(gap, axes) || wallsInLineWithEndsOf(gap, axes) ||
-                                        wallWithEndsOf(run, axes) || wallsInLineWithEndsOf(run, axes);
+                const auto walledBeside = [&axes](const Stretch& stretch) {
+                    return wallWithEndsOf(stretch, axes) || wallsInLineWithEndsOf(stretch, axes);
+                };
+                const bool wallBeside = walledBeside(gap) || walledBeside(runThrough(outline, i));
                 if (!shortBetweenWalls && !wallBeside)
                     open.push_back(gap);
                 else if (closedBeside)
@@ -799,8 +793,8 @@ std::vector<std::string> PlanPromises::CrossingWalls(const std::vector<CWallEx*>
         // An end as close to the other's centre line is joined to it too,
         // though at a shallow angle the lines cross further along.
         const auto endOn = [](const Axis& axis, const Axis& wall) {
-            return distanceToAxis(axis, wall.start) < kJoinReach + kSame ||
-                   distanceToAxis(axis, wall.end) < kJoinReach + kSame;
+            return DistanceToSegment(wall.start, axis.start, axis.end) < kJoinReach + kSame ||
+                   DistanceToSegment(wall.end, axis.start, axis.end) < kJoinReach + kSame;
         };
         if (!atAnEnd && !endOn(first, second) && !endOn(second, first) && onARoomEdge(crossing, outlines))
             faults.push_back("two walls cross at " + at(crossing));
@@ -813,29 +807,36 @@ PlanPromises::OnWalls PlanPromises::FittingOnWalls(CFittingEx& fitting, const st
     return onWalls(fitting, segmentsOf(walls));
 }
 
+namespace {
+
+// The fittings standing on the walls as asked: wholly, partly or on none.
+std::vector<CFittingEx*> fittingsStanding(const std::vector<CArchiBase*>& fittings,
+                                          const std::vector<CWallEx*>& walls, PlanPromises::OnWalls how)
+{
+    const auto axes = segmentsOf(walls);
+    std::vector<CFittingEx*> found;
+    for (CArchiBase* element : fittings) {
+        auto* fitting = static_cast<CFittingEx*>(element);
+        if (onWalls(*fitting, axes) == how)
+            found.push_back(fitting);
+    }
+    return found;
+}
+
+} // namespace
+
 std::vector<CFittingEx*> PlanPromises::FittingsWhollyOnWalls(const std::vector<CArchiBase*>& fittings,
                                                              const std::vector<CWallEx*>& walls)
 {
-    const auto axes = segmentsOf(walls);
-    std::vector<CFittingEx*> wholly;
-    for (CArchiBase* element : fittings) {
-        auto* fitting = static_cast<CFittingEx*>(element);
-        if (onWalls(*fitting, axes) == OnWalls::Wholly)
-            wholly.push_back(fitting);
-    }
-    return wholly;
+    return fittingsStanding(fittings, walls, OnWalls::Wholly);
 }
 
 std::vector<std::string> PlanPromises::FittingsPartlyOnWalls(const std::vector<CArchiBase*>& fittings,
                                                              const std::vector<CWallEx*>& walls)
 {
     std::vector<std::string> faults;
-    const auto axes = segmentsOf(walls);
-    for (CArchiBase* element : fittings) {
-        auto* fitting = static_cast<CFittingEx*>(element);
-        if (onWalls(*fitting, axes) == OnWalls::Partly)
-            faults.push_back(PartlyOnNoWallText(FittingText(*fitting)));
-    }
+    for (CFittingEx* fitting : fittingsStanding(fittings, walls, OnWalls::Partly))
+        faults.push_back(PartlyOnNoWallText(FittingText(*fitting)));
     return faults;
 }
 
@@ -848,12 +849,8 @@ std::vector<std::string> PlanPromises::FittingsOnNoWall(const std::vector<CArchi
                                                         const std::vector<CWallEx*>& walls)
 {
     std::vector<std::string> loose;
-    const auto axes = segmentsOf(walls);
-    for (CArchiBase* element : fittings) {
-        auto* fitting = static_cast<CFittingEx*>(element);
-        if (onWalls(*fitting, axes) == OnWalls::None)
-            loose.push_back(FittingText(*fitting));
-    }
+    for (CFittingEx* fitting : fittingsStanding(fittings, walls, OnWalls::None))
+        loose.push_back(FittingText(*fitting));
     return loose;
 }
 

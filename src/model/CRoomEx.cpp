@@ -648,9 +648,8 @@ bool CRoomEx::IsInsideElement(CArchiBase* other)
     const CPolylist2F& theirs = *other->GetOutline();
     for (const Edge& edge : EdgesOf(m_pOutline->Values(), true)) {
         const CVector2F& v = edge.first;
-        const bool vertexHeld = theirs.HasVertexNear(v, kSameEdgeTolerance) ||
-                                theirs.IsPointOnOutline(v, kSameEdgeTolerance) ||
-                                theirs.IsPointInside(v, kSameEdgeTolerance);
+        const bool vertexHeld =
+            IsOnOutlineOrCorner(theirs, v, kSameEdgeTolerance) || theirs.IsPointInside(v, kSameEdgeTolerance);
         if (!vertexHeld || !theirs.IsPointInside((edge.first + edge.second) * 0.5, kSameEdgeTolerance))
             return false;
     }

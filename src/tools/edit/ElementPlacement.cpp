@@ -20,6 +20,7 @@
 #include "WallEndIndex.h"
 #include "WallSideRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -116,13 +117,16 @@ RoomsBeside roomsBeside(CHouse& house, CStoryData* story, CWallEx& wall)
     HouseElementIndex::Query query = HouseElementIndex::Near(middle, kStripProbe);
     query.story = story;
     query.type = [](int type) { return type == kTypeRoom; };
-    const std::vector<CArchiBase*> near = HouseElementIndex::AliveChildren(house, query);
+    std::vector<CArchiBase*> onOutline;
+    if (hasDirection)
+        for (CArchiBase* room : HouseElementIndex::AliveChildren(house, query))
+            if (liesOnOutlineOf(wall, *room))
+                onOutline.push_back(room);
     for (int side = 0; side < 2; ++side) {
         const CVector2F probe = middle + normal * (side == 0 ? kStripProbe : -kStripProbe);
-        for (CArchiBase* room : near)
-            if (hasDirection && liesOnOutlineOf(wall, *room) &&
-                room->GetOutline()->IsPointInside(probe, kInsideByAHair))
-                beside.outlineOnSide[side] = true;
+        beside.outlineOnSide[side] = std::any_of(onOutline.begin(), onOutline.end(), [&](CArchiBase* room) {
+            return room->GetOutline()->IsPointInside(probe, kInsideByAHair);
+        });
         beside.anyOnSide[side] = probed[side] != nullptr || beside.outlineOnSide[side];
     }
     return beside;
