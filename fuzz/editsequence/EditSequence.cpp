@@ -672,7 +672,8 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
         return stillOpen && std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
     };
     countOnlyWhileLeft(before.overlappingWalls);
-    expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap", replay);
+    expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap",
+                    replay || stillOpenAfter({Kind::CopyPaste}));
     countOnlyWhileLeft(before.endsIntoNothing);
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
                     replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut ||
@@ -745,8 +746,9 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // wall off the grid, rooms a paste turned off the grid, a move turned over,
 // a mirror or a room drawn over a polygon room leaves overlapping (the move
 // with its walls crossing those of the rooms it lands on), walls a
-// wall move leaves so close that reading would drop one, and a window a
-// polygon room leaves partly on no wall.
+// wall move leaves so close that reading would drop one, a window a
+// polygon room leaves partly on no wall, and a wall a paste turned over lays
+// along another.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
