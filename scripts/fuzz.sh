@@ -51,9 +51,15 @@ fi
 # checks alone. The edit-sequence target is fuzzed in a build of its own with
 # those, and every input that fuzzing keeps, as it reaches something new, is
 # then run again in the build with every sanitizer (fast_findings_replayed).
+# That build also leaves out the hooks on every comparison and indirect call:
+# they only feed libFuzzer's value profile, which is off, and the dictionary
+# of compared values, which a sequence's steps, read a byte at a time, hardly
+# use. They took half of what was left of the time; without them the target
+# reached more coverage in the same minutes.
 fast_build="$repo_root/build-fuzz-fast"
 if printf '%s\n' "${selected[@]}" | grep -qx edit_sequence; then
-    configure "$fast_build" -DKV_FUZZ_SANITIZERS=undefined -DKV_FUZZ_NO_SANITIZE=vptr
+    configure "$fast_build" -DKV_FUZZ_SANITIZERS=undefined -DKV_FUZZ_NO_SANITIZE=vptr \
+        -DKV_FUZZ_NO_COVERAGE=trace-cmp,indirect-calls
     cmake --build "$fast_build" -j "$parallel" --target fuzz_edit_sequence
 fi
 fuzzed_program() {
