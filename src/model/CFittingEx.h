@@ -14,6 +14,10 @@ class CFittingEx : public CArchiBaseAccessory {
     KV_DECLARE_DYNCREATE(CFittingEx)
 
 public:
+    // Narrower than this an opening has no width along a wall: no wall can be
+    // seen to hold it, and a move carries it off the one it stood on.
+    static constexpr double kNarrowestWidth = 1.0;
+
     CFittingEx() = default;
     CFittingEx(const CFittingEx& other) = default;
     ~CFittingEx() override = default;

@@ -138,6 +138,15 @@ TEST_F(FittingToolTest, TheSameSecondPointWarnsAndAskedAgain)
     EXPECT_EQ(m_view.overlays % 2, 0) << "the band went with the message";
     Click(1500, 0);
     EXPECT_EQ(Fittings().size(), 1u);
+
+    // A click past the wall's end is held to it, a hair from the first end.
+    m_messages.Clear();
+    Start(32777);
+    Click(3639.5, 0);
+    Click(3900, 0);
+    EXPECT_EQ(m_messages.Boxes().size(), 1u);
+    EXPECT_EQ(Tool()->GetStep(), 1);
+    EXPECT_EQ(Fittings().size(), 1u);
 }
 
 TEST_F(FittingToolTest, RefusedOpeningsLeaveTheToolAtTheSecondEnd)

@@ -68,7 +68,9 @@ int CFittingProc::OnLeftButton(IToolView* view, const CVector2F& point)
 int CFittingProc::onSecondEnd(IToolView* view, const CVector2F& point)
 {
     m_secondEnd = m_placedSecond = followWall(point);
-    if (m_firstEnd == m_secondEnd) {
+    // Held to the wall's end, a click past it may come within a hair of the
+    // first end: as good as the same point.
+    if ((m_secondEnd - m_firstEnd).Length() < CFittingEx::kNarrowestWidth) {
         KvMessageBox(kSamePointMessage, MB_OK);
         return 0;
     }
@@ -90,7 +92,7 @@ int CFittingProc::commitOrRefuse(IToolView* view)
     std::unique_ptr<CFittingEx> fitting = CreateFitting(view);
     // Crossing walls may cover the whole opening, and the same fitting twice
     // on one spot would hide the first.
-    if (fitting->m_dWidth <= 0.0 || IsPlacedAlready(view, *fitting)) {
+    if (fitting->m_dWidth < CFittingEx::kNarrowestWidth || IsPlacedAlready(view, *fitting)) {
         m_secondEnd = m_placedSecond;
         SetStep(1);
         return 0;

@@ -160,7 +160,7 @@ bool StandsOnSomeWall(CHouse& house, CStoryData& story, CFittingEx& fitting)
 {
     CVector2F first, second;
     fitting.GetEndPoints(first, second);
-    return (second - first).Length() >= 1.0 &&
+    return (second - first).Length() >= CFittingEx::kNarrowestWidth &&
            partlyCoveredByWallsInLine(first, second, AliveWallsNear(house, story, fitting));
 }
 
