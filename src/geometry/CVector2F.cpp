@@ -90,3 +90,9 @@ CVector2F CVector2F::RotateAbout(const CVector2F& centre, double angle) const
     const auto [c, s] = cosineAndSine(angle);
     return {centre.x + dx * c - dy * s, centre.y + dx * s + dy * c};
 }
+
+CVector2F CVector2F::UnitAt(double angle)
+{
+    const auto [c, s] = cosineAndSine(angle);
+    return {c, s};
+}

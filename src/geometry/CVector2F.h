@@ -67,6 +67,9 @@ public:
     void Transform(double a, double b, double c, double d);
     CVector2F RotatePointAbout(const CVector2F& p, double angle) const;
     CVector2F RotateAbout(const CVector2F& centre, double angle) const;
+    // The unit vector at the angle (radians), exact for a multiple of a right
+    // angle as the turns above are.
+    static CVector2F UnitAt(double angle);
 
     double x = 0.0;
     double y = 0.0;

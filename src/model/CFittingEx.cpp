@@ -84,7 +84,9 @@ CCellCompo* CFittingEx::BuildShape()
 CVector2F CFittingEx::halfWidthVector() const
 {
     const double angle = AccessoryGeometry::DegreesToRadians(m_dAngle);
-    return CVector2F(std::cos(angle), std::sin(angle)) * (m_dWidth / 2.0);
+    // Exact along the axes: a fitting turned a quarter at a time stays as far
+    // from its wall as the wall's own turned points say.
+    return CVector2F::UnitAt(angle) * (m_dWidth / 2.0);
 }
 
 void CFittingEx::GetEndPoints(CVector2F& first, CVector2F& second)

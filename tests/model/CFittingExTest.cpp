@@ -63,6 +63,20 @@ TEST(CFittingEx, EndsExtentsAndWidthBoxOfA780FittingAt90)
     ExpectPoint(first, 1000 - reach, 2000 + reach);
 }
 
+// Exactly, not within a rounding: a wall a few millimetres beside a fitting
+// turned with the plan must stay as far as it was.
+TEST(CFittingEx, EndsOfAFittingTurnedByQuartersLieExactlyOnItsAxis)
+{
+    for (const double angle : {0.0, 90.0, 180.0, 270.0, -90.0, 450.0}) {
+        auto fitting = MakeFitting(1395, 2000, angle);
+        CVector2F first, second;
+        fitting->GetEndPoints(first, second);
+        const bool across = std::fmod(std::fabs(angle), 180.0) == 90.0;
+        EXPECT_EQ(across ? first.x : first.y, across ? 1395.0 : 2000.0) << angle;
+        EXPECT_EQ(across ? second.x : second.y, across ? 1395.0 : 2000.0) << angle;
+    }
+}
+
 TEST(CFittingEx, LiesOnAndIsOnAWall)
 {
     TestWall wall;
