@@ -376,17 +376,22 @@ TEST_F(WallEditToolTest, AWallThickenedAtAThickSlantingWallsEndReachesNoFurtherT
 // A wall lying along the face of a thick wall, its ends reaching on inside
 // that wall's body, is left reaching into no wall when the thick wall gets
 // thinner: both its ends are drawn back to what still holds them. One lying
-// on the thinner wall's body too keeps its reach.
+// on the thinner wall's body too keeps its reach. One alongside off both the
+// old and the new body, whose ends reached into no wall already, is left as
+// it was: drawn back, it could leave another end it held reaching into none.
 TEST_F(WallEditToolTest, AWallAlongTheFaceOfAThinnedWallDrawsBackItsEnds)
 {
     struct Case {
         double y;
         int reach;
+        int thickBefore = 180;
+        int thickAfter = 100;
     };
-    for (const Case& c : {Case{2690, 0}, Case{2740, 40}}) {
+    for (const Case& c :
+         {Case{2690, 0}, Case{2740, 40}, Case{2685, 40, 100, 180}, Case{2875, 40, 100, 180}}) {
         SCOPED_TRACE(c.y);
         DrawWall({0, 2780}, {3640, 2780});
-        m_wallDialogs.thickness = 180;
+        m_wallDialogs.thickness = c.thickBefore;
         Select({WallBetween({0, 2780}, {3640, 2780})});
         Start(kThickness);
         DrawWall(CVector2F(910.0, c.y), CVector2F(2730.0, c.y));
@@ -395,7 +400,7 @@ TEST_F(WallEditToolTest, AWallAlongTheFaceOfAThinnedWallDrawsBackItsEnds)
         along->m_nStartExtension = along->m_nEndExtension = 40;
         along->BuildShape();
 
-        m_wallDialogs.thickness = 100;
+        m_wallDialogs.thickness = c.thickAfter;
         Select({WallBetween({0, 2780}, {3640, 2780})});
         Start(kThickness);
         along = WallBetween(CVector2F(910.0, c.y), CVector2F(2730.0, c.y));

@@ -271,7 +271,10 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed, int 
             // On the centre line, or short of it with the reach crossing it.
             const bool acrossTheLine = std::fabs(offset) < kJoinDistance ||
                                        (offset * side < 0.0 && (offset + side * reach > 0.0) == (side > 0.0));
-            const bool alongside = std::fabs(side) <= kAlongSlack && std::fabs(offset) >= kJoinDistance;
+            // Only a wall that lay in the old body: one off it whose ends
+            // reached into no wall already is not the change's to draw back.
+            const bool alongside = std::fabs(side) <= kAlongSlack && std::fabs(offset) >= kJoinDistance &&
+                                   std::fabs(offset) < oldThickest + kJoinDistance;
             if (at <= -kJoinDistance || at >= length + kJoinDistance ||
                 !EndReachesIntoNoWall(plan.GetHouse(), *story, *wall, atStart))
                 continue;
