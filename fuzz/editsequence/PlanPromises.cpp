@@ -705,6 +705,17 @@ PlanPromises::Carried(const std::vector<Stretch>& stretches,
     return carried;
 }
 
+namespace {
+
+bool onAStretch(const CVector2F& point, const std::vector<PlanPromises::Stretch>& stretches)
+{
+    return std::any_of(stretches.begin(), stretches.end(), [&point](const PlanPromises::Stretch& stretch) {
+        return DistanceToSegment(point, stretch.from, stretch.to) < kOnLine;
+    });
+}
+
+} // namespace
+
 std::vector<std::string> PlanPromises::StretchesNotIn(const std::vector<Stretch>& stretches,
                                                       const std::vector<Stretch>& before)
 {
@@ -720,8 +731,14 @@ std::vector<std::string> PlanPromises::StretchesNotIn(const std::vector<Stretch>
         }
         const CVector2F direction = (stretch.to - stretch.from) / length;
         for (const auto& [from, to] : gaps(known, length, kOnLine)) {
-            faults.push_back("no wall along the room edge " +
-                             stretchText(stretch.from + direction * from, stretch.from + direction * to));
+            const CVector2F gapFrom = stretch.from + direction * from;
+            const CVector2F gapTo = stretch.from + direction * to;
+            // No wall a drawing keeps is that short: a stretch between two
+            // edges open before the step is part of their fault.
+            if (to - from < CWallEx::kShortestWall && onAStretch(gapFrom, before) &&
+                onAStretch(gapTo, before))
+                continue;
+            faults.push_back("no wall along the room edge " + stretchText(gapFrom, gapTo));
         }
     }
     return faults;

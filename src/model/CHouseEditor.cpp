@@ -54,10 +54,22 @@ constexpr int kPlacementMask = CArchiSet::kCrosses | CArchiSet::kInside;
 // and turned land a hair off the grid.
 constexpr double kOnWallLine = 1.0;
 
+// How far the point lies off the line through a and b, measured across it.
+double distanceAcross(const CVector2F& point, const CVector2F& a, const CVector2F& b)
+{
+    const CVector2F direction = b - a;
+    const double length = direction.Length();
+    if (length <= 0.0)
+        return (point - a).Length();
+    return std::fabs(direction.x * (point.y - a.y) - direction.y * (point.x - a.x)) / length;
+}
+
 // A wall a few millimetres beside a placed wall lies on a line of its own, the
 // edge of the room it bounds, which would be left open if the placed wall took
 // its place; unless its ends are the placed wall's, as near as reading tells
-// ends apart, and reading would take the two for one wall.
+// ends apart, and reading would take the two for one wall. Only the distance
+// across the line counts: a wall on it reaching a sliver past the placed
+// wall's end, too short to be cut off, goes with the part covered.
 bool besideOnALineOfItsOwn(CArchiBase& placed, CArchiBase& piece)
 {
     const std::vector<CVector2F> line = placed.GetOutline()->Values();
@@ -66,7 +78,7 @@ bool besideOnALineOfItsOwn(CArchiBase& placed, CArchiBase& piece)
         return false;
     auto onLine = [&line](const CVector2F& point) {
         for (size_t i = 1; i < line.size(); ++i)
-            if (DistanceToSegment(point, line[i - 1], line[i]) < kOnWallLine)
+            if (distanceAcross(point, line[i - 1], line[i]) < kOnWallLine)
                 return true;
         return false;
     };

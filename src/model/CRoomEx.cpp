@@ -583,9 +583,18 @@ bool CRoomEx::CrossesElement(CArchiBase* other)
 bool CRoomEx::IsBoundedByWall(CArchiBase* element)
 {
     CVector2F start, end;
-    if (!IsWall(element) || !WallEnds(element, start, end))
+    if (!IsWall(element) || !WallEnds(element, start, end) || start == end)
         return false;
-    return ContainsPolyline(OnePointList((start + end) * 0.5).get());
+    CVector2F probe = (start + end) * 0.5;
+    // The containment test leaves the outline's corners out, a straight one
+    // where a wall met the edge too: a wall whose middle lies on a corner is
+    // probed a little along it.
+    const std::vector<CVector2F> corners = m_pOutline->Values();
+    if (std::any_of(corners.begin(), corners.end(), [&probe](const CVector2F& corner) {
+            return (corner - probe).Length() < kSameEdgeTolerance;
+        }))
+        probe += (end - start) * (kCutTolerance / (end - start).Length());
+    return ContainsPolyline(OnePointList(probe).get());
 }
 
 // The middle of a run leaving a slanting edge for the outside lies within the

@@ -666,11 +666,16 @@ void CWallEx::DropCutsLeavingShortRuns(
 
 bool CWallEx::IsOnPolyline(CPolylist2F* list)
 {
+    return RunsAlongAnEdgeOf(list, kSamePoint);
+}
+
+bool CWallEx::RunsAlongAnEdgeOf(CPolylist2F* list, double reach)
+{
     CVector2F start, end;
     if (!list || !GetEnds(&start, &end))
         return false;
     std::vector<CVector2F> points = list->Values();
-    auto same = [](const CVector2F& a, const CVector2F& b) { return (a - b).Length() < kSamePoint; };
+    auto same = [reach](const CVector2F& a, const CVector2F& b) { return (a - b).Length() < reach; };
     for (size_t i = 0; i < points.size(); ++i) {
         const CVector2F& r = points[i];
         const CVector2F& s = points[(i + 1) % points.size()];

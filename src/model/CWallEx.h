@@ -86,6 +86,9 @@ public:
     bool CrossesElement(CArchiBase* other) override;
     bool IsInsideElement(CArchiBase* other) override;
     bool IsOnPolyline(CPolylist2F* list) override;
+    // Whether the wall's two ends are, each within `reach`, the ends of one
+    // edge of the closed outline.
+    bool RunsAlongAnEdgeOf(CPolylist2F* list, double reach);
     bool IsOnElement(CArchiBase* other) override;
     std::unique_ptr<CArchiBase> Clone() override;
     bool Transform(const CVector2F& sourceOrigin, const CVector2F& targetOrigin,

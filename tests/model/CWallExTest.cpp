@@ -361,7 +361,9 @@ TEST(WallEx, MergeOutlineIntoSharesPointsBothWays)
 
 // A wall placed a hair beside a wall along its line, as a copy turned or
 // pasted off the grid lands, cuts it as one exactly on its line does: no
-// stretch keeps two walls. A wall farther off is a line of its own.
+// stretch keeps two walls. A wall farther off is a line of its own. A wall
+// on the line that the placed wall covers but for a sliver too short to keep
+// goes with the part covered.
 TEST(WallEx, PlacedWallAHairBesideAWallCutsItAsOneOnItsLine)
 {
     using Wall = std::array<double, 4>; // start x, y, end x, y
@@ -404,6 +406,18 @@ TEST(WallEx, PlacedWallAHairBesideAWallCutsItAsOneOnItsLine)
          {0, 0, 1000, 0},
          {800, 1.5, 1500, 1.5},
          {{0, 0, 1000, 0}, {800, 1.5, 1500, 1.5}}},
+        {"over all but a sliver before its start, on its line",
+         {0, 0, 17, 0},
+         {8.5, 0, 400, 0},
+         {{8.5, 0, 400, 0}}},
+        {"over all but a sliver past its end, on its line",
+         {391.5, 0, 408.5, 0},
+         {0, 0, 400, 0},
+         {{0, 0, 400, 0}}},
+        {"over all but a wall's shortest length before its start, on its line",
+         {0, 0, 30, 0},
+         {12, 0, 400, 0},
+         {{0, 0, 12, 0}, {12, 0, 30, 0}, {30, 0, 400, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

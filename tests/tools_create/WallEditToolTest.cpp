@@ -376,17 +376,22 @@ TEST_F(WallEditToolTest, AWallThickenedAtAThickSlantingWallsEndReachesNoFurtherT
 // A wall lying along the face of a thick wall, its ends reaching on inside
 // that wall's body, is left reaching into no wall when the thick wall gets
 // thinner: both its ends are drawn back to what still holds them. One lying
-// on the thinner wall's body too keeps its reach.
+// on the thinner wall's body too keeps its reach. One alongside off both the
+// old and the new body, whose ends reached into no wall already, is left as
+// it was: drawn back, it could leave another end it held reaching into none.
 TEST_F(WallEditToolTest, AWallAlongTheFaceOfAThinnedWallDrawsBackItsEnds)
 {
     struct Case {
         double y;
         int reach;
+        int thickBefore = 180;
+        int thickAfter = 100;
     };
-    for (const Case& c : {Case{2690, 0}, Case{2740, 40}}) {
+    for (const Case& c :
+         {Case{2690, 0}, Case{2740, 40}, Case{2685, 40, 100, 180}, Case{2875, 40, 100, 180}}) {
         SCOPED_TRACE(c.y);
         DrawWall({0, 2780}, {3640, 2780});
-        m_wallDialogs.thickness = 180;
+        m_wallDialogs.thickness = c.thickBefore;
         Select({WallBetween({0, 2780}, {3640, 2780})});
         Start(kThickness);
         DrawWall(CVector2F(910.0, c.y), CVector2F(2730.0, c.y));
@@ -395,7 +400,7 @@ TEST_F(WallEditToolTest, AWallAlongTheFaceOfAThinnedWallDrawsBackItsEnds)
         along->m_nStartExtension = along->m_nEndExtension = 40;
         along->BuildShape();
 
-        m_wallDialogs.thickness = 100;
+        m_wallDialogs.thickness = c.thickAfter;
         Select({WallBetween({0, 2780}, {3640, 2780})});
         Start(kThickness);
         along = WallBetween(CVector2F(910.0, c.y), CVector2F(2730.0, c.y));
@@ -411,7 +416,10 @@ TEST_F(WallEditToolTest, AWallAlongTheFaceOfAThinnedWallDrawsBackItsEnds)
 // the thick body, has that end drawn back to the thinner wall's face; one
 // still held keeps its reach. A short wall starting off the thick wall's
 // line, as a room's wall off the grid may, whose free end the thinner wall
-// no longer holds at all, reaches no further than that end.
+// no longer holds at all, reaches no further than that end. The free end is
+// drawn back as well where the end on the line, which a thinner wall running
+// on in line kept from being fitted as the thick wall's neighbour, is drawn
+// back to the new face.
 TEST_F(WallEditToolTest, AShortWallsFreeEndInAThinnedWallIsDrawnBackToItsFace)
 {
     struct Case {
@@ -420,6 +428,12 @@ TEST_F(WallEditToolTest, AShortWallsFreeEndInAThinnedWallIsDrawnBackToItsFace)
         int thickness;
         int reachBefore;
         int reach;
+        int thinnedTo = 180;
+        // How far the end on the line reaches across it; the drawn reach if 0.
+        int jointReach = 0;
+        // A thinner wall drawn on in line past the joint, which the thickened
+        // wall then meets there instead of the short wall.
+        bool inLineBeyond = false;
     };
     for (const Case& c :
          {Case{"above, out past the new face", {3640, 910}, {3640, 967}, 240, 50, 33},
@@ -428,20 +442,30 @@ TEST_F(WallEditToolTest, AShortWallsFreeEndInAThinnedWallIsDrawnBackToItsFace)
           Case{"above from off the line, out of the new body", {3640, 927}, {3640, 1041}, 300, 19, 0},
           Case{"below from off the line, out of the new body", {3640, 893}, {3640, 779}, 300, 19, 0},
           Case{"above, pointing at the line from past the old face", {3640, 1150}, {3640, 1100}, 300, 50, 0},
-          Case{"below, pointing at the line from past the old face", {3640, 670}, {3640, 720}, 300, 50, 0}}) {
+          Case{"below, pointing at the line from past the old face", {3640, 670}, {3640, 720}, 300, 50, 0},
+          Case{"above, end in, tip out of a body of 150", {3640, 910}, {3640, 967}, 240, 50, 18, 150},
+          Case{"below, end in, tip out of a body of 150", {3640, 910}, {3640, 853}, 240, 50, 18, 150},
+          Case{"above, both ends out", {3640, 910}, {3640, 967}, 240, 50, 18, 150, 120},
+          Case{"below, both ends out", {3640, 910}, {3640, 853}, 240, 50, 18, 150, 120},
+          Case{"above, both out, a wall in line", {3640, 910}, {3640, 967}, 240, 50, 18, 150, 120, true},
+          Case{"below, both out, a wall in line", {3640, 910}, {3640, 853}, 240, 50, 18, 150, 120, true}}) {
         SCOPED_TRACE(c.name);
         DrawWall({0, 910}, {3640, 910});
         m_wallDialogs.thickness = c.thickness;
         Select({WallBetween({0, 910}, {3640, 910})});
         Start(kThickness);
         DrawWall(c.joint, c.free);
+        if (c.inLineBeyond)
+            DrawWall({3640, 910}, {4550, 910});
         CWallEx* shortWall = WallBetween(c.joint, c.free);
         ASSERT_NE(shortWall, nullptr);
         shortWall->m_nEndExtension = c.reachBefore;
+        if (c.jointReach)
+            shortWall->m_nStartExtension = c.jointReach;
         shortWall->BuildShape();
         ASSERT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *shortWall->GetStory(), *shortWall, false));
 
-        m_wallDialogs.thickness = 180;
+        m_wallDialogs.thickness = c.thinnedTo;
         Select({WallBetween({0, 910}, {3640, 910})});
         Start(kThickness);
         shortWall = WallBetween(c.joint, c.free);

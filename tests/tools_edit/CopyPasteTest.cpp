@@ -286,3 +286,45 @@ TEST(CopyPaste, AWindowInsideAPastedRoomStaysOnTheWallThePasteLaysUnderIt)
         EXPECT_EQ(PlanPromises::FittingOnWalls(*window, walls), PlanPromises::OnWalls::Wholly);
     }
 }
+
+// A turned plan leaves a wall a hair off its room's corners; the room drawn
+// over it takes it for its edge. Picked with a click, the room is copied with
+// that wall too, and pasted turned it is closed all round, as it is with its
+// wall exactly on the edge.
+TEST(CopyPaste, ARoomWithAWallAHairOffItsEdgeIsPastedTurnedWithThatWall)
+{
+    struct Case {
+        const char* name;
+        double off;
+    } cases[] = {
+        {"a hair outside the room", -0.65},
+        {"exactly on the edge", 0.0},
+        {"a hair inside the room", 0.65},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        bench.AddRoom("洋室", 0, 0, 3640, 2730);
+        bench.AddWall(CVector2F(0.0, c.off), CVector2F(3640.0, c.off));
+        bench.AddWall(CVector2F(3640, 0), CVector2F(3640, 2730));
+        bench.AddWall(CVector2F(3640, 2730), CVector2F(0, 2730));
+        bench.AddWall(CVector2F(0, 2730), CVector2F(0, 0));
+        bench.Start(32805);
+        bench.Click(1820, 1365);
+        bench.Start(kCopy);
+        bench.Start(kPaste);
+        bench.Key(' ');
+        bench.Key(' ');
+        bench.Click(7280, 0);
+
+        std::vector<CRoomEx*> rooms;
+        for (CArchiBase* room : bench.Alive(kTypeRoom))
+            rooms.push_back(static_cast<CRoomEx*>(room));
+        std::vector<CWallEx*> walls;
+        for (CArchiBase* wall : bench.Alive(kTypeWall))
+            walls.push_back(static_cast<CWallEx*>(wall));
+        ASSERT_EQ(rooms.size(), 2u);
+        EXPECT_EQ(PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(rooms, walls), {}),
+                  std::vector<std::string>{});
+    }
+}

@@ -204,6 +204,22 @@ std::vector<std::string> CopyOfARoomClosedOnlyBeside(EditBench& bench, bool carr
                                         known);
 }
 
+// A strip of a room `width` wide, open along both its sides, whose bottom
+// wall a step takes, as a room pasted over the rest of a room takes the wall
+// along their common edge: the edges open after the step but those open
+// before.
+std::vector<std::string> StripOpenedAtTheBottom(EditBench& bench, double width)
+{
+    RoomAsIs(bench, 0, 0, width, 1820);
+    CWallEx* bottom = WallAsIs(bench, {-1820, 0}, CVector2F(width, 0.0));
+    WallAsIs(bench, {-1820, 1820}, CVector2F(width, 1820.0));
+    const std::vector<PlanPromises::Stretch> before =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench));
+    bottom->SetErased(true);
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        before);
+}
+
 // An entrance and a corridor beside it with walls all round them and none
 // between them.
 void EntranceOpenToACorridor(EditBench& bench)
@@ -454,6 +470,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return OpenBesidesWhereWallsStood(bench, false); }, false},
         {"a room open where a step took its wall and along another edge too",
          [](EditBench& bench) { return OpenBesidesWhereWallsStood(bench, true); }, true},
+        {"a strip 4 mm wide open along its sides, its bottom opened between them: no wall is that short",
+         [](EditBench& bench) { return StripOpenedAtTheBottom(bench, 3.65); }, false},
+        {"a strip 20 mm wide open along its sides, its bottom opened",
+         [](EditBench& bench) { return StripOpenedAtTheBottom(bench, 20.0); }, true},
         {"a copy of a room open along an edge, open along the same edge",
          [](EditBench& bench) { return CopyOpenBesidesWhereItsSourceWas(bench, false); }, false},
         {"a copy of a room open along an edge, open along another edge too",

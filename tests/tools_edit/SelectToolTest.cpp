@@ -1,4 +1,6 @@
 #include "CFittingEx.h"
+#include "CHouse.h"
+#include "CPolylist2F.h"
 #include "CRoomData.h"
 #include "CRoomEx.h"
 #include "CSelectProc.h"
@@ -226,5 +228,45 @@ TEST(SelectTool, CursorFollowsWhatIsUnderThePointer)
     for (const Case& c : cases) {
         bench.Tool()->SetCurrentPoint(c.at);
         EXPECT_EQ(bench.Tool()->GetCursorId(), c.cursor) << c.at.x << "," << c.at.y;
+    }
+}
+
+// A room's edge may hold a straight corner where a wall met it; a wall along
+// the edge with its middle on that corner is the room's all the same, and
+// one with an end there too.
+TEST(SelectTool, ClickOnFloorSelectsTheWallsAlongItsEdgesAcrossAStraightCorner)
+{
+    struct Case {
+        const char* name;
+        double from, to;
+    } cases[] = {
+        {"its middle on the corner", 910, 2730},
+        {"its end on the corner", 0, 1820},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        CRoomEx* room = bench.AddRoom("洋室", 0, 0, 3640, 2730);
+        std::vector<CVector2F> outline = {{0, 0}, {1820, 0}, {3640, 0}, {3640, 2730}, {0, 2730}};
+        std::vector<CVector2F*> points;
+        for (CVector2F& point : outline)
+            points.push_back(&point);
+        room->SetPointArray(&points);
+        room->BuildShape();
+        // As it lies, without the placement that would put corners at its ends.
+        auto wall = std::make_unique<CWallEx>();
+        wall->AddPoint(std::make_unique<CVector2F>(c.from, 0.0));
+        wall->AddPoint(std::make_unique<CVector2F>(c.to, 0.0));
+        wall->GetOutline()->RecomputeCorners();
+        wall->SetThicknesses(50, 50);
+        wall->SetStory(bench.Story());
+        CWallEx* along = wall.get();
+        bench.plan.GetHouse().AddChild(std::move(wall));
+        along->BuildShape();
+        bench.Start(32805);
+        bench.Click(1820, 1365);
+        std::vector<CArchiBase*> selected = bench.Selected();
+        EXPECT_TRUE(holds(selected, room));
+        EXPECT_TRUE(holds(selected, along));
     }
 }

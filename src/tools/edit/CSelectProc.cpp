@@ -15,6 +15,7 @@
 #include "CWallEx.h"
 #include "EditToolSupport.h"
 #include "GeometryFunctions.h"
+#include "HouseElementIndex.h"
 #include "IToolDocument.h"
 #include "IToolView.h"
 #include "MessageBox.h"
@@ -53,6 +54,28 @@ enum Companion {
 
 // Corner table of a corner drag: moved corner, opposite corner, run first, run last.
 constexpr int kCornerTable[4][4] = {{0, 2, 3, 1}, {1, 3, 2, 0}, {2, 0, 1, 3}, {3, 1, 0, 2}};
+
+// How far a room's wall may lie off the room's corners: turning the plan or
+// a paste leaves walls a hair off the grid, and a room drawn over such a
+// wall takes it for its edge.
+constexpr double kOffTheGrid = 1.0;
+
+// The walls that run along the room's edges a hair off them, which the exact
+// test of the related elements misses: without them the room is copied or
+// moved open.
+void addWallsAHairOffEdges(CArchiSet& related, CStoryData* story, CArchiBase& room)
+{
+    CArchiBaseEx* house = related.GetHouse();
+    if (!house)
+        return;
+    HouseElementIndex::Query query = HouseElementIndex::NearElement(&room);
+    query.story = story;
+    query.type = [](int type) { return type == kTypeWall; };
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(*house, query))
+        if (auto* wall = dynamic_cast<CWallEx*>(element);
+            wall && wall->GetStory() == story && wall->RunsAlongAnEdgeOf(room.GetOutline(), kOffTheGrid))
+            related.Add(wall, CObjectEntry::kRelated);
+}
 
 std::vector<CArchiBase*> elementsOf(CArchiSet& set)
 {
@@ -451,6 +474,8 @@ void CSelectProc::addCompanions(CStoryData* story, const CDispData& display)
         related.SetReference(element);
         bool room = type == kTypeRoom;
         related.CollectRelated(story, room ? 0x101011 : 0x11, false);
+        if (room)
+            addWallsAHairOffEdges(related, story, *element);
         for (CArchiBase* found : elementsOf(related)) {
             int foundType = found->GetType();
             bool joins = room ? roomsShown && ((foundType == kTypeWall && m_companions[kRoomAndWall]) ||

@@ -260,6 +260,7 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed, int 
         if (wall == &changed || !wall->GetEndPoints(a, b) || a == b)
             continue;
         Poking fitted{wall, std::nullopt, std::nullopt};
+        bool fittedAcross = false;
         for (const bool atStart : {true, false}) {
             const CVector2F joint = atStart ? a : b;
             const CVector2F outwards = atStart ? unitOf(a - b) : unitOf(b - a);
@@ -270,7 +271,10 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed, int 
             // On the centre line, or short of it with the reach crossing it.
             const bool acrossTheLine = std::fabs(offset) < kJoinDistance ||
                                        (offset * side < 0.0 && (offset + side * reach > 0.0) == (side > 0.0));
-            const bool alongside = std::fabs(side) <= kAlongSlack && std::fabs(offset) >= kJoinDistance;
+            // Only a wall that lay in the old body: one off it whose ends
+            // reached into no wall already is not the change's to draw back.
+            const bool alongside = std::fabs(side) <= kAlongSlack && std::fabs(offset) >= kJoinDistance &&
+                                   std::fabs(offset) < oldThickest + kJoinDistance;
             if (at <= -kJoinDistance || at >= length + kJoinDistance ||
                 !EndReachesIntoNoWall(plan.GetHouse(), *story, *wall, atStart))
                 continue;
@@ -278,13 +282,16 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed, int 
             if (alongside) {
                 fit = ReachHeld(plan.GetHouse(), *story, *wall, atStart, reach);
             } else if (acrossTheLine && std::fabs(side) > kAlongSlack) {
+                // A wall is fitted across the line once; a second end of it
+                // in the same wall is left as it is.
+                if (fittedAcross)
+                    continue;
+                fittedAcross = true;
                 fit = reachToFace(changed, start, along, joint, side);
                 // At or past the wall's end its face no longer lies across
                 // the end's line: the end reaches only as far as walls hold it.
                 if (!WallBodyHolds(changed, joint + outwards * double(*fit)))
                     fit = ReachHeld(plan.GetHouse(), *story, *wall, atStart, std::min(*fit, reach));
-                // A wall is replaced once; a second end of it in the same wall is left as it is.
-                break;
             } else if (reachedIntoBody(changed, offset, side, reach, oldThickest)) {
                 fit = ReachHeld(plan.GetHouse(), *story, *wall, atStart, reach);
             }
