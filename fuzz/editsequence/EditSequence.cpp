@@ -672,12 +672,10 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
         return stillOpen && std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
     };
     countOnlyWhileLeft(before.overlappingWalls);
-    expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap",
-                    replay || stillOpenAfter({Kind::CopyPaste}));
+    expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap", replay);
     countOnlyWhileLeft(before.endsIntoNothing);
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
-                    replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut ||
-                        stillOpenAfter({Kind::Thickness}));
+                    replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut);
     countOnlyWhileLeft(before.wallsReadingDrops);
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
                     replay || stillOpenAfter({Kind::WallMove}));
@@ -742,13 +740,11 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // turning rooms, a mirror move taking away a wall a few millimetres beside a
 // room edge without its own, a wall move that finds no room it leaves, a room
 // beside a sliver room), a door or window a wall move erases though walls
-// still run under it, a wall end a thickness change leaves reaching past a
-// wall off the grid, rooms a paste turned off the grid, a move turned over,
+// still run under it, rooms a paste turned off the grid, a move turned over,
 // a mirror or a room drawn over a polygon room leaves overlapping (the move
 // with its walls crossing those of the rooms it lands on), walls a
-// wall move leaves so close that reading would drop one, a window a
-// polygon room leaves partly on no wall, and a wall a paste turned over lays
-// along another.
+// wall move leaves so close that reading would drop one, and a window a
+// polygon room leaves partly on no wall.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;

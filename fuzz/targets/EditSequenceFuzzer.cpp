@@ -27,10 +27,8 @@
 // faults): every room edge runs along walls; a fitting that stood wholly on
 // walls stays while walls run under it, and no wall reading would drop,
 // after a wall move; no rooms overlapping after a paste, a move, a mirror, a
-// room or a polygon room; no walls crossing after a move, nor lying along
-// each other after a paste; no fitting left
-// partly on no wall by a polygon room; no wall end reaching into no wall
-// after a thickness change.
+// room or a polygon room; no walls crossing after a move; no fitting left
+// partly on no wall by a polygon room.
 //
 // Left out where the program allows the state (EditSequence::checkPlan): a
 // hand-drawn wall may end anywhere and leave a fitting of a wall it cuts on
