@@ -585,7 +585,11 @@ bool CRoomEx::IsBoundedByWall(CArchiBase* element)
     CVector2F start, end;
     if (!IsWall(element) || !WallEnds(element, start, end))
         return false;
-    return ContainsPolyline(OnePointList((start + end) * 0.5).get());
+    // A middle on an edge of the outline may lie a rounding error outside
+    // the outline's box, which the containment test asks first.
+    const CVector2F middle = (start + end) * 0.5;
+    return ContainsPolyline(OnePointList(middle).get()) ||
+           m_pOutline->IsPointOnOutline(middle, kSameEdgeTolerance);
 }
 
 // The middle of a run leaving a slanting edge for the outside lies within the
