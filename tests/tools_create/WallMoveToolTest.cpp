@@ -1175,8 +1175,9 @@ protected:
     }
 
     // A room of the outline as given, points in the middle of an edge and all,
-    // added after the rooms already there, with the walls the room tools build.
-    void AddRoomWithWalls(const std::vector<CVector2F>& outline)
+    // added after the rooms already there, with the walls the room tools build,
+    // or those a wall move builds round the room it rebuilds.
+    void AddRoomWithWalls(const std::vector<CVector2F>& outline, bool asAWallMoveRebuilds = false)
     {
         auto drawn = std::make_unique<CRoomEx>();
         for (const CVector2F& point : outline)
@@ -1186,7 +1187,9 @@ protected:
         drawn->BuildShape();
         auto* room = static_cast<CRoomEx*>(m_plan.GetHouse().AddChild(std::move(drawn)));
         ASSERT_TRUE(m_plan.GetHistory().BeginStep("部屋"));
-        CRoomWallBuilder(m_plan.GetHouse(), m_plan.GetHistory(), *Story(1)).GenerateWalls(*room);
+        CRoomWallBuilder walls(m_plan.GetHouse(), m_plan.GetHistory(), *Story(1));
+        walls.SetCutsWallsBeside(asAWallMoveRebuilds);
+        walls.GenerateWalls(*room);
         m_plan.GetHistory().EndStep();
     }
 
@@ -1396,6 +1399,65 @@ TEST_F(WallMoveToolTest, ARoomsSliverAlongAWallGetsNoSecondWallFewMillimetresBes
         DrawWall({0, 2730}, {1820, 2730});
         AddRoomWithWalls(c.outline);
 
+        ExpectEveryWallKeptByReading();
+        ClearPlan();
+    }
+}
+
+// The edge of a room a wall move rebuilds a few millimetres beside a longer
+// wall, as beside a sliver room off the grid, takes the piece of that wall
+// along it: the wall is cut where the edge ends, and no second wall is laid a
+// few millimetres beside it, so the rooms on the far side keep a wall with
+// their edges' ends.
+TEST_F(WallMoveToolTest, ARebuiltRoomsEdgeBesideALongerWallTakesThePieceOfThatWallAlongIt)
+{
+    const struct {
+        const char* name;
+        // The longer wall, drawn first, and the room drawn below it.
+        Segment wall;
+        std::vector<CVector2F> room;
+        // The pieces of the longer wall afterwards, by their x.
+        std::vector<std::pair<long, long>> pieces;
+    } cases[] = {
+        {"past both ends, 5 mm above",
+         {{0, 2735}, {3640, 2735}},
+         {{910, 0}, {1820, 0}, {1820, 2730}, {910, 2730}},
+         {{0, 910}, {910, 1820}, {1820, 3640}}},
+        {"past both ends, 5 mm below",
+         {{0, 2725}, {3640, 2725}},
+         {{910, 0}, {1820, 0}, {1820, 2730}, {910, 2730}},
+         {{0, 910}, {910, 1820}, {1820, 3640}}},
+        {"past one end, 9 mm above",
+         {{0, 2739}, {3640, 2739}},
+         {{0, 0}, {1820, 0}, {1820, 2730}, {0, 2730}},
+         {{0, 1820}, {1820, 3640}}},
+        {"a shortest wall past one end",
+         {{0, 2735}, {1830, 2735}},
+         {{0, 0}, {1820, 0}, {1820, 2730}, {0, 2730}},
+         {{0, 1820}, {1820, 1830}}},
+        // Its ends those of the edge as reading tells ends apart: it is the
+        // edge's wall as it stands.
+        {"a hair past one end",
+         {{0, 2735}, {1825, 2735}},
+         {{0, 0}, {1820, 0}, {1820, 2730}, {0, 2730}},
+         {{0, 1825}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawWall(c.wall.first, c.wall.second);
+        AddRoomWithWalls(c.room, true);
+
+        std::vector<std::pair<long, long>> pieces;
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F a, b;
+            wall->GetEndPoints(a, b);
+            EXPECT_FALSE(std::fabs(a.y - 2730) < 0.5 && std::fabs(b.y - 2730) < 0.5)
+                << "a second wall along the edge from " << a.x << " to " << b.x;
+            if (std::fabs(a.y - c.wall.first.y) < 0.5 && std::fabs(b.y - c.wall.first.y) < 0.5)
+                pieces.emplace_back(std::lround(std::min(a.x, b.x)), std::lround(std::max(a.x, b.x)));
+        }
+        std::sort(pieces.begin(), pieces.end());
+        EXPECT_EQ(pieces, c.pieces);
         ExpectEveryWallKeptByReading();
         ClearPlan();
     }

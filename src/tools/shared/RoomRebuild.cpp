@@ -47,7 +47,7 @@ void ApplySiteRoomType(CRoomEx& room, const CStoryData& story)
 }
 
 CRoomEx* RebuildRoomOnOutline(IToolView* view, CActProcManager* manager, CHouseEditor& history,
-                              CRoomEx& oldRoom, const std::vector<CVector2F>& outline)
+                              CRoomEx& oldRoom, const std::vector<CVector2F>& outline, bool cutsWallsBeside)
 {
     CPlan* plan = ToolPlan(view);
     CStoryData* story = ToolStory(view);
@@ -67,6 +67,7 @@ CRoomEx* RebuildRoomOnOutline(IToolView* view, CActProcManager* manager, CHouseE
     }
     room->PropagateToChildren();
     CRoomWallBuilder walls(plan->GetHouse(), history, *story);
+    walls.SetCutsWallsBeside(cutsWallsBeside);
     const bool keepsOwnWalls = IsRoomNamedAnyOf(room, {"ロフト", "ＲＣ躯体"});
     if ((!manager || manager->GetRoomSwitch1()) && !keepsOwnWalls)
         walls.GenerateWalls(*room);
