@@ -1179,18 +1179,35 @@ protected:
     // or those a wall move builds round the room it rebuilds.
     void AddRoomWithWalls(const std::vector<CVector2F>& outline, bool asAWallMoveRebuilds = false)
     {
+        CRoomEx* room = AddRoom(outline);
+        ASSERT_TRUE(m_plan.GetHistory().BeginStep("部屋"));
+        CRoomWallBuilder walls(m_plan.GetHouse(), m_plan.GetHistory(), *Story(1));
+        walls.SetCutsWallsBeside(asAWallMoveRebuilds);
+        walls.GenerateWalls(*room);
+        m_plan.GetHistory().EndStep();
+    }
+
+    // A room of the outline as given, without walls.
+    CRoomEx* AddRoom(const std::vector<CVector2F>& outline)
+    {
         auto drawn = std::make_unique<CRoomEx>();
         for (const CVector2F& point : outline)
             drawn->AddPoint(std::make_unique<CVector2F>(point));
         drawn->GetOutline()->GetClosed() = 1;
         drawn->SetStory(Story(1));
         drawn->BuildShape();
-        auto* room = static_cast<CRoomEx*>(m_plan.GetHouse().AddChild(std::move(drawn)));
-        ASSERT_TRUE(m_plan.GetHistory().BeginStep("部屋"));
-        CRoomWallBuilder walls(m_plan.GetHouse(), m_plan.GetHistory(), *Story(1));
-        walls.SetCutsWallsBeside(asAWallMoveRebuilds);
-        walls.GenerateWalls(*room);
-        m_plan.GetHistory().EndStep();
+        return static_cast<CRoomEx*>(m_plan.GetHouse().AddChild(std::move(drawn)));
+    }
+
+    // A wall between the points as it stands, nothing around it refitted.
+    void AddWall(CVector2F a, CVector2F b)
+    {
+        auto wall = std::make_unique<CWallEx>();
+        wall->AddPoint(std::make_unique<CVector2F>(a));
+        wall->AddPoint(std::make_unique<CVector2F>(b));
+        wall->SetStory(Story(1));
+        wall->BuildShape();
+        m_plan.GetHouse().AddChild(std::move(wall));
     }
 
     // Clears the plan for the next case.
@@ -2019,6 +2036,54 @@ TEST_F(WallMoveToolTest, AWindowAWallBesideStillRunsUnderStaysWhenItsWallMoves)
         const std::vector<CFittingEx*> fittings = AliveFittings();
         ASSERT_EQ(fittings.size(), 1u);
         EXPECT_EQ(AnchorOf(*fittings.front()), c.windowAfter);
+        ClearPlan();
+    }
+}
+
+// The grown room takes in a wall a few millimetres inside its new edge, and
+// the door in it: the room beside that wall had no wall of its own along it.
+// The wall the grown room builds along that edge runs under the whole door,
+// which stays. A door a wall's width inside goes with its wall.
+TEST_F(WallMoveToolTest, ADoorTheGrownRoomTakesInStaysOnTheWallBuiltAFewMillimetresBesideIt)
+{
+    const struct {
+        const char* name;
+        double doorX;
+        bool stays;
+    } cases[] = {
+        {"5 mm inside the new edge", 3635, true},
+        {"a wall's width inside the new edge", 3540, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The room below, its top wall running on past the narrower room
+        // above to the room on the right, whose left edge has no wall of its
+        // own where the narrower room's wall runs a few millimetres beside it.
+        AddRoom({{0.0, 0.0}, {3640.0, 0.0}, {3640.0, 1820.0}, {0.0, 1820.0}});
+        AddRoom({{0.0, 1820.0}, {c.doorX, 1820.0}, {c.doorX, 3640.0}, {0.0, 3640.0}});
+        AddRoom({{3640.0, 1820.0}, {5460.0, 1820.0}, {5460.0, 3640.0}, {3640.0, 3640.0}});
+        const std::vector<Segment> walls = {{{0.0, 0.0}, {3640.0, 0.0}},
+                                            {{3640.0, 0.0}, {3640.0, 1820.0}},
+                                            {{0.0, 1820.0}, {0.0, 0.0}},
+                                            {{0.0, 1820.0}, {3640.0, 1820.0}},
+                                            {{0.0, 1820.0}, {0.0, 3640.0}},
+                                            {{0.0, 3640.0}, {c.doorX, 3640.0}},
+                                            {{c.doorX, 1820.0}, {c.doorX, 3640.0}},
+                                            {{3640.0, 3640.0}, {5460.0, 3640.0}},
+                                            {{5460.0, 1820.0}, {5460.0, 3640.0}},
+                                            {{3640.0, 1820.0}, {5460.0, 1820.0}}};
+        for (const auto& [a, b] : walls)
+            AddWall(a, b);
+        if (c.doorX < 3640 - 10)
+            AddWall({3640.0, 1820.0}, {3640.0, 3640.0});
+        AddFitting({c.doorX, 2275.0}, 90.0, 780.0);
+
+        StartMoving({0.0, 1820.0}, {3640.0, 1820.0});
+        Move(1820, 2730);
+        Click(1820, 2730);
+
+        EXPECT_EQ(Shape(RoomAt({1820.0, 910.0})->GetOutline()->Values()), Shape(0, 0, 3640, 2730));
+        EXPECT_EQ(AliveFittings().size(), c.stays ? 1u : 0u);
         ClearPlan();
     }
 }

@@ -61,7 +61,12 @@ CRoomEx* RebuildRoomOnOutline(IToolView* view, CActProcManager* manager, CHouseE
     ApplySiteRoomType(*rebuilt, *story);
 
     auto* room = static_cast<CRoomEx*>(plan->GetHouse().AddChild(std::move(rebuilt)));
+    // A door or window inside the room goes only once the room's own walls
+    // stand, as for a room drawn: one a few millimetres inside its edge, in a
+    // wall the room takes in, stands on the wall built along that edge.
+    history.DeferFittingsInRooms();
     if (!history.PlaceOnStory(room, story, 0)) {
+        history.SettleFittingsInRooms();
         room->SetErasedRaw(true);
         return nullptr;
     }
@@ -72,6 +77,7 @@ CRoomEx* RebuildRoomOnOutline(IToolView* view, CActProcManager* manager, CHouseE
     if ((!manager || manager->GetRoomSwitch1()) && !keepsOwnWalls)
         walls.GenerateWalls(*room);
     walls.RemoveOpenWalls(*room);
+    history.SettleFittingsInRooms();
     room->AfterUpdate();
     history.Record(room, CObjectEntry::kCreated);
     view->Invalidate();
