@@ -2088,6 +2088,37 @@ TEST_F(WallMoveToolTest, ADoorTheGrownRoomTakesInStaysOnTheWallBuiltAFewMillimet
     }
 }
 
+// The top wall of a room's wide part moved down onto its bottom closes that
+// part: what is left is the room's strip, narrower than reading tells wall
+// ends apart. The wall along the strip's far side serves both its sides; a
+// wall lengthened down the near side would have the same ends, and reading
+// would drop both.
+TEST_F(WallMoveToolTest, ARoomsWidePartClosedLeavesNoTwoWallsWithTheSameEndsAlongItsStrip)
+{
+    AddRoom({{2275.0, 2730.0},
+             {2722.0, 2730.0},
+             {2730.0, 2730.0},
+             {2730.0, 4550.0},
+             {2722.0, 4550.0},
+             {2722.0, 3640.0},
+             {2275.0, 3640.0}});
+    const std::vector<Segment> walls = {{{2275.0, 2730.0}, {2722.0, 2730.0}},
+                                        {{2730.0, 4550.0}, {2730.0, 2730.0}},
+                                        {{2722.0, 4550.0}, {2722.0, 3640.0}},
+                                        {{2722.0, 3640.0}, {2275.0, 3640.0}},
+                                        {{2275.0, 3640.0}, {2275.0, 2730.0}}};
+    for (const auto& [a, b] : walls)
+        AddWall(a, b);
+
+    StartMoving({2722.0, 3640.0}, {2275.0, 3640.0});
+    Move(2500.0, 2730.0);
+    Click(2500.0, 2730.0);
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(Shape(AliveRooms().front()->GetOutline()->Values()), Shape(2722, 2730, 2730, 4550));
+    ExpectEveryWallKeptByReading();
+}
+
 // The room a wall moves into holds the moved wall's middle at a point of its
 // outline, as where a neighbour's corner meets its far side, and the story
 // lists it before the room the wall leaves: that room still grows over it.

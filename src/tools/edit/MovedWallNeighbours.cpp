@@ -11,6 +11,7 @@
 #include "CreateToolSupport.h"
 #include "HouseElementIndex.h"
 #include "OpenStepWalls.h"
+#include "WallEndIndex.h"
 #include "WallThickness.h"
 
 #include <algorithm>
@@ -159,10 +160,28 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
             // Where a room across keeps the old corner, the edge is cut there
             // instead: it finds the wall as it is and a new piece beyond it.
             const CVector2F reach = bareReachFrom(oldCorner, movedCorner, wall);
-            if ((reach - oldCorner).Length() >= kSamePoint)
+            if ((reach - oldCorner).Length() >= kSamePoint && !wouldDouble(*wall, along + oldCorner, reach))
                 replaceEnd(*wall, oldCorner, reach);
         }
     }
+}
+
+// Lengthened along a strip of the room narrower than reading tells wall ends
+// apart, a wall would have the ends of the wall along the strip's far side,
+// and reading would take the two for one and drop both: that wall serves the
+// lengthened edge too.
+bool MovedWallNeighbours::wouldDouble(const CWallEx& wall, const CVector2F& start, const CVector2F& end)
+{
+    HouseElementIndex::Query query = HouseElementIndex::Near(end, WallEndIndex::kSameEnd);
+    query.story = &m_story;
+    query.type = [](int type) { return type == kTypeWall; };
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(m_house, query)) {
+        auto* other = dynamic_cast<CWallEx*>(element);
+        CVector2F a, b;
+        if (other && other != &wall && other->GetEndPoints(a, b) && WallEndIndex::SameEnds(a, b, start, end))
+            return true;
+    }
+    return false;
 }
 
 void MovedWallNeighbours::giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& oldCorner,

@@ -147,7 +147,15 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
         bare.emplace_back(reached, 1.0);
     // A stretch shorter than any wall a drawing keeps, as where a room's corner
     // lies a few millimetres off a neighbour's, is left to the walls beside it.
+    // In a room a wall move rebuilds, so is every stretch of an edge a wall a
+    // few millimetres beside has the ends of, as the far side of a strip
+    // narrower than reading tells wall ends apart: a wall lengthened along
+    // the edge would have its ends too.
     const double length = std::sqrt(squared);
+    if (CWallEx* besideWhole = m_cutsWallsBeside && !bare.empty() ? wallWithEndsAt(p, q) : nullptr) {
+        refitWall(*besideWhole, room, p + inward);
+        return;
+    }
     for (const auto& [from, to] : bare) {
         if ((to - from) * length < CWallEx::kShortestWall)
             continue;
@@ -234,7 +242,7 @@ bool CRoomWallBuilder::cutBesideAtStretchEnds(const CVector2F& start, const CVec
         if (!wall || !wall->IsAlive() || !wall->GetEndPoints(a, b))
             continue;
         const std::vector<CVector2F> cuts = cutsBesideAt(a, b, start, end);
-        if (cuts.empty())
+        if (cuts.empty() || piecesWouldDouble(*wall, cuts))
             continue;
         cutInto(*wall, cuts);
         return true;
@@ -279,6 +287,22 @@ std::vector<CVector2F> CRoomWallBuilder::cutsBesideAt(const CVector2F& a, const 
     for (double cut : cuts)
         points.push_back(a + direction * cut);
     return points;
+}
+
+// Whether a piece of the wall cut at the points would have the ends of
+// another wall, as beside a strip narrower than reading tells ends apart.
+bool CRoomWallBuilder::piecesWouldDouble(CWallEx& wall, const std::vector<CVector2F>& points) const
+{
+    CVector2F a, b;
+    if (!wall.GetEndPoints(a, b))
+        return true;
+    std::vector<CVector2F> ends = {a};
+    ends.insert(ends.end(), points.begin(), points.end());
+    ends.push_back(b);
+    for (size_t i = 0; i + 1 < ends.size(); ++i)
+        if (wallWithEndsAt(ends[i], ends[i + 1], &wall))
+            return true;
+    return false;
 }
 
 // The wall in pieces between its ends and the points, which lie along it in

@@ -29,8 +29,9 @@ public:
 
     // A wall move rebuilds a room against neighbours whose edges rely on the
     // walls a few millimetres beside them: such a wall running past an edge
-    // of the rebuilt room is cut at the edge's ends and serves it, where a
-    // room drawn gets a wall of its own.
+    // of the rebuilt room is cut at the edge's ends and serves it, and one
+    // with the ends of an edge that walls in line cover in part serves the
+    // rest of it, where a room drawn gets walls of its own.
     void SetCutsWallsBeside(bool cuts) { m_cutsWallsBeside = cuts; }
     void GenerateWalls(CRoomEx& room);
     void RemoveOpenWalls(CRoomEx& room);
@@ -67,6 +68,7 @@ private:
     bool cutBesideAtStretchEnds(const CVector2F& start, const CVector2F& end);
     static std::vector<CVector2F> cutsBesideAt(const CVector2F& a, const CVector2F& b, const CVector2F& start,
                                                const CVector2F& end);
+    bool piecesWouldDouble(CWallEx& wall, const std::vector<CVector2F>& points) const;
     void cutInto(CWallEx& wall, const std::vector<CVector2F>& points);
     void addWallPiece(CWallEx& wall, const CVector2F& start, const CVector2F& end, bool keepsStart,
                       bool keepsEnd);
