@@ -11,7 +11,6 @@
 #include "CreateToolSupport.h"
 #include "HouseElementIndex.h"
 #include "OpenStepWalls.h"
-#include "WallEndIndex.h"
 #include "WallThickness.h"
 
 #include <algorithm>
@@ -146,7 +145,8 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
             continue;
         if (!(start == oldCorner) && !(end == oldCorner))
             continue;
-        const CVector2F along = (start == oldCorner ? end : start) - oldCorner;
+        const CVector2F farEnd = start == oldCorner ? end : start;
+        const CVector2F along = farEnd - oldCorner;
         const bool runsWithTheMove =
             std::fabs(along.x * shift.y - along.y * shift.x) < kSamePoint * along.Length();
         if (!runsWithTheMove || !room.GetOutline()->IsPointOnOutline(oldCorner + along / 2.0, kSamePoint))
@@ -160,7 +160,7 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
             // Where a room across keeps the old corner, the edge is cut there
             // instead: it finds the wall as it is and a new piece beyond it.
             const CVector2F reach = bareReachFrom(oldCorner, movedCorner, wall);
-            if ((reach - oldCorner).Length() >= kSamePoint && !wouldDouble(*wall, along + oldCorner, reach))
+            if ((reach - oldCorner).Length() >= kSamePoint && !wouldDouble(*wall, farEnd, reach))
                 replaceEnd(*wall, oldCorner, reach);
         }
     }
@@ -172,16 +172,7 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
 // lengthened edge too.
 bool MovedWallNeighbours::wouldDouble(const CWallEx& wall, const CVector2F& start, const CVector2F& end)
 {
-    HouseElementIndex::Query query = HouseElementIndex::Near(end, WallEndIndex::kSameEnd);
-    query.story = &m_story;
-    query.type = [](int type) { return type == kTypeWall; };
-    for (CArchiBase* element : HouseElementIndex::AliveChildren(m_house, query)) {
-        auto* other = dynamic_cast<CWallEx*>(element);
-        CVector2F a, b;
-        if (other && other != &wall && other->GetEndPoints(a, b) && WallEndIndex::SameEnds(a, b, start, end))
-            return true;
-    }
-    return false;
+    return CRoomWallBuilder(m_house, m_history, m_story).WallWithEndsAt(start, end, &wall) != nullptr;
 }
 
 void MovedWallNeighbours::giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& oldCorner,

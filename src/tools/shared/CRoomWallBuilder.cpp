@@ -152,7 +152,7 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
     // narrower than reading tells wall ends apart: a wall lengthened along
     // the edge would have its ends too.
     const double length = std::sqrt(squared);
-    if (CWallEx* besideWhole = m_cutsWallsBeside && !bare.empty() ? wallWithEndsAt(p, q) : nullptr) {
+    if (CWallEx* besideWhole = m_cutsWallsBeside && !bare.empty() ? WallWithEndsAt(p, q) : nullptr) {
         refitWall(*besideWhole, room, p + inward);
         return;
     }
@@ -163,9 +163,9 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
         const CVector2F end = to == 1.0 ? q : p + edge * to;
         // A wall a few millimetres beside the stretch, as where a neighbour's
         // corners lie off the grid, is its wall: a second one would double it.
-        CWallEx* beside = wallWithEndsAt(start, end);
+        CWallEx* beside = WallWithEndsAt(start, end);
         if (!beside && m_cutsWallsBeside && cutBesideAtStretchEnds(start, end))
-            beside = wallWithEndsAt(start, end);
+            beside = WallWithEndsAt(start, end);
         if (beside)
             refitWall(*beside, room, start + inward);
         else
@@ -173,7 +173,7 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
     }
 }
 
-CWallEx* CRoomWallBuilder::wallWithEndsAt(const CVector2F& start, const CVector2F& end,
+CWallEx* CRoomWallBuilder::WallWithEndsAt(const CVector2F& start, const CVector2F& end,
                                           const CWallEx* except) const
 {
     HouseElementIndex::Query query = HouseElementIndex::Near(start, WallEndIndex::kSameEnd);
@@ -293,28 +293,33 @@ std::vector<CVector2F> CRoomWallBuilder::cutsBesideAt(const CVector2F& a, const 
 // another wall, as beside a strip narrower than reading tells ends apart.
 bool CRoomWallBuilder::piecesWouldDouble(CWallEx& wall, const std::vector<CVector2F>& points) const
 {
+    const std::vector<CVector2F> ends = piecesEnds(wall, points);
+    for (size_t i = 0; i + 1 < ends.size(); ++i)
+        if (WallWithEndsAt(ends[i], ends[i + 1], &wall))
+            return true;
+    return ends.empty();
+}
+
+// The wall's start, the points and its end: the pieces run between each and
+// the next. Nothing for a wall without ends.
+std::vector<CVector2F> CRoomWallBuilder::piecesEnds(CWallEx& wall, const std::vector<CVector2F>& points)
+{
     CVector2F a, b;
     if (!wall.GetEndPoints(a, b))
-        return true;
+        return {};
     std::vector<CVector2F> ends = {a};
     ends.insert(ends.end(), points.begin(), points.end());
     ends.push_back(b);
-    for (size_t i = 0; i + 1 < ends.size(); ++i)
-        if (wallWithEndsAt(ends[i], ends[i + 1], &wall))
-            return true;
-    return false;
+    return ends;
 }
 
 // The wall in pieces between its ends and the points, which lie along it in
 // its own order; it goes.
 void CRoomWallBuilder::cutInto(CWallEx& wall, const std::vector<CVector2F>& points)
 {
-    CVector2F a, b;
-    if (!wall.GetEndPoints(a, b))
+    const std::vector<CVector2F> ends = piecesEnds(wall, points);
+    if (ends.empty())
         return;
-    std::vector<CVector2F> ends = {a};
-    ends.insert(ends.end(), points.begin(), points.end());
-    ends.push_back(b);
     for (size_t i = 0; i + 1 < ends.size(); ++i)
         addWallPiece(wall, ends[i], ends[i + 1], i == 0, i + 2 == ends.size());
     m_history.Record(&wall, CObjectEntry::kErased);
@@ -500,7 +505,7 @@ void CRoomWallBuilder::dropNewWallsDoubledByPieces()
 {
     for (CWallEx* wall : m_newWalls) {
         CVector2F start, end;
-        if (!wall->IsAlive() || !wall->GetEndPoints(start, end) || !wallWithEndsAt(start, end, wall))
+        if (!wall->IsAlive() || !wall->GetEndPoints(start, end) || !WallWithEndsAt(start, end, wall))
             continue;
         m_history.Record(wall, CObjectEntry::kErased);
         wall->SetErased(true);

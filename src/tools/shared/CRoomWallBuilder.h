@@ -36,6 +36,11 @@ public:
     void GenerateWalls(CRoomEx& room);
     void RemoveOpenWalls(CRoomEx& room);
 
+    // An alive wall of the story but `except` whose two ends lie where a wall
+    // from start to end would have its ends, as near as reading a drawing
+    // tells ends apart.
+    CWallEx* WallWithEndsAt(const CVector2F& start, const CVector2F& end,
+                            const CWallEx* except = nullptr) const;
     // The walls of the story whose two side rooms are exactly the two rooms.
     void CollectWallsBetween(CArchiBase* room, CArchiBase* other, std::vector<CWallEx*>& walls) const;
     // The rooms of the story with an edge covering the wall's first segment; at most two.
@@ -56,11 +61,6 @@ private:
     // leads from a point of the edge into the room.
     void fitEdge(CRoomEx& room, const CVector2F& p, const CVector2F& q, const CVector2F& inward);
     void buildWall(CRoomEx& room, const CVector2F& p, const CVector2F& q);
-    // An alive wall of the story but `except` whose two ends lie where a wall
-    // from start to end would have its ends, as near as reading a drawing
-    // tells ends apart.
-    CWallEx* wallWithEndsAt(const CVector2F& start, const CVector2F& end,
-                            const CWallEx* except = nullptr) const;
     void dropNewWallsDoubledByPieces();
     // Whether the wall was cut.
     bool cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CVector2F& q);
@@ -69,6 +69,7 @@ private:
     static std::vector<CVector2F> cutsBesideAt(const CVector2F& a, const CVector2F& b, const CVector2F& start,
                                                const CVector2F& end);
     bool piecesWouldDouble(CWallEx& wall, const std::vector<CVector2F>& points) const;
+    static std::vector<CVector2F> piecesEnds(CWallEx& wall, const std::vector<CVector2F>& points);
     void cutInto(CWallEx& wall, const std::vector<CVector2F>& points);
     void addWallPiece(CWallEx& wall, const CVector2F& start, const CVector2F& end, bool keepsStart,
                       bool keepsEnd);
