@@ -1480,6 +1480,20 @@ TEST_F(WallMoveToolTest, ARebuiltRoomsEdgeBesideALongerWallTakesThePieceOfThatWa
     }
 }
 
+// A wall along the edge of a room a wall move rebuilds runs past a point of
+// that edge, the corner of a sliver room beside whose far wall lies a few
+// millimetres off it: cut there, the piece would have that wall's ends and
+// reading would drop both, so it stays whole.
+TEST_F(WallMoveToolTest, ARebuiltRoomsEdgeCutsNoPieceWithTheEndsOfASliverRoomsFarWall)
+{
+    DrawWall({0.0, 1365.0}, {455.0, 1365.0});
+    DrawWall({0.0, 1373.0}, {3640.0, 1373.0});
+    AddRoomWithWalls({{0.0, 1373.0}, {455.0, 1373.0}, {3640.0, 1373.0}, {3640.0, 3640.0}, {0.0, 3640.0}},
+                     true);
+
+    ExpectEveryWallKeptByReading();
+}
+
 TEST_F(WallMoveToolTest, TheOuterWallOfALoneRoomEnlargesOrShrinksIt)
 {
     for (double target : {4550.0, 2730.0}) {

@@ -225,6 +225,10 @@ bool CRoomWallBuilder::cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CV
     std::vector<CVector2F> points;
     for (double cut : cuts)
         points.push_back(p + direction * cut);
+    // In a room a wall move rebuilds, an edge point may be the corner of a
+    // sliver room beside, whose far wall a piece cut there would double.
+    if (m_cutsWallsBeside && piecesWouldDouble(wall, points))
+        return false;
     cutInto(wall, points);
     return true;
 }
