@@ -2133,6 +2133,31 @@ TEST_F(WallMoveToolTest, ARoomsWidePartClosedLeavesNoTwoWallsWithTheSameEndsAlon
     ExpectEveryWallKeptByReading();
 }
 
+// The room beside has no wall of its own along its edge, 8 mm off the moved
+// wall, which has that edge's ends: the wall moved away leaves a copy in its
+// old place, so the room beside stays closed.
+TEST_F(WallMoveToolTest, AWallMovedAwayFromARoomsEdgeItStoodBesideLeavesACopyThere)
+{
+    AddRoom({{910.0, 0.0}, {1365.0, 0.0}, {1365.0, 2266.0}, {910.0, 2266.0}});
+    AddRoom({{1373.0, 0.0}, {5000.0, 0.0}, {5000.0, 2266.0}, {1373.0, 2266.0}});
+    const std::vector<Segment> walls = {
+        {{910.0, 0.0}, {1365.0, 0.0}},       {{910.0, 2266.0}, {910.0, 0.0}},
+        {{1365.0, 2266.0}, {910.0, 2266.0}}, {{1373.0, 0.0}, {5000.0, 0.0}},
+        {{5000.0, 0.0}, {5000.0, 2266.0}},   {{5000.0, 2266.0}, {1373.0, 2266.0}},
+        {{1373.0, 2266.0}, {1373.0, 0.0}}};
+    for (const auto& [a, b] : walls)
+        AddWall(a, b);
+
+    StartMoving({1373.0, 2266.0}, {1373.0, 0.0});
+    Move(2283.0, 1133.0);
+    Click(2283.0, 1133.0);
+
+    EXPECT_EQ(Shape(RoomAt({3000.0, 1133.0})->GetOutline()->Values()), Shape(2283, 0, 5000, 2266));
+    EXPECT_NE(WallBetween({1373.0, 2266.0}, {1373.0, 0.0}), nullptr);
+    EXPECT_NE(WallBetween({2283.0, 2266.0}, {2283.0, 0.0}), nullptr);
+    ExpectEveryWallKeptByReading();
+}
+
 // The room a wall moves into holds the moved wall's middle at a point of its
 // outline, as where a neighbour's corner meets its far side, and the story
 // lists it before the room the wall leaves: that room still grows over it.

@@ -11,6 +11,7 @@
 #include "CreateToolSupport.h"
 #include "HouseElementIndex.h"
 #include "OpenStepWalls.h"
+#include "WallEndIndex.h"
 #include "WallThickness.h"
 
 #include <algorithm>
@@ -65,9 +66,35 @@ CWallEx* MovedWallNeighbours::MoveWall(CWallEx& wall, const CVector2F& offset)
     std::unique_ptr<CWallEx> moved = CloneAs(wall);
     if (!moved)
         return nullptr;
+    // A room beside whose edge has no wall of its own, the wall a few
+    // millimetres off with the edge's ends standing in for it, keeps a copy
+    // of the wall in its old place.
+    if (closesAnEdgeBeside(wall))
+        if (std::unique_ptr<CWallEx> kept = CloneAs(wall))
+            addCopy(std::move(kept));
     eraseRecorded(m_history, wall);
     moved->Move(offset);
     return addCopy(std::move(moved));
+}
+
+// Whether an edge of a room the wall does not lie on has the wall's ends, as
+// near as reading a drawing tells ends apart.
+bool MovedWallNeighbours::closesAnEdgeBeside(CWallEx& wall)
+{
+    CVector2F start, end;
+    if (!wall.GetEndPoints(start, end))
+        return false;
+    const CVector2F middle = (start + end) / 2.0;
+    const CVector2F reach(WallEndIndex::kSameEnd, WallEndIndex::kSameEnd);
+    for (CArchiBase* room : aliveNear(kTypeRoom, start - reach, end + reach)) {
+        const std::vector<CVector2F> outline = room->GetOutline()->Values();
+        if (room->GetOutline()->IsPointOnOutline(middle, kSamePoint))
+            continue;
+        for (size_t i = 0; i < outline.size(); ++i)
+            if (WallEndIndex::SameEnds(outline[i], outline[(i + 1) % outline.size()], start, end))
+                return true;
+    }
+    return false;
 }
 
 void MovedWallNeighbours::SettleInLine(CWallEx& movedWall)
