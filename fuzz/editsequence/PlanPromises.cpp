@@ -313,19 +313,48 @@ std::vector<std::pair<double, double>> gaps(std::vector<std::pair<double, double
     return open;
 }
 
+// Which part of a segment counts as running along another: the whole of it
+// within the slack of that one's line, or the part within the slack of it
+// there, as a long wall along a short room edge a fraction of a millimetre
+// off its line, whose far end the edge's line misses by more.
+enum class Along { WholeInLine, PartNear };
+
+// The stretch along the line from `first` in `direction`, no longer than
+// `length`, where the segment from `start` to `end` runs within `offLine` of
+// it: its distance from the line changes evenly along it. False when none.
+bool partNear(const CVector2F& first, const CVector2F& direction, double length, const CVector2F& start,
+              const CVector2F& end, double offLine, std::pair<double, double>& part)
+{
+    const double a = (start - first).Dot(direction);
+    const double b = (end - first).Dot(direction);
+    const double offA = cross(direction, start - first);
+    const double offB = cross(direction, end - first);
+    if (std::fabs(b - a) <= 0.0 || std::fabs(offB - offA) <= 0.0)
+        return false;
+    const auto at = [&](double off) { return a + (b - a) * (off - offA) / (offB - offA); };
+    part.first = std::max({0.0, std::min(a, b), std::min(at(-offLine), at(offLine))});
+    part.second = std::min({length, std::max(a, b), std::max(at(-offLine), at(offLine))});
+    return part.second > part.first;
+}
+
 // The stretches along the segment from `first` to `second` where segments in
 // line with it run, within `offLine` of its line.
 std::vector<std::pair<double, double>>
 segmentsAlong(const CVector2F& first, const CVector2F& second,
-              const std::vector<std::pair<CVector2F, CVector2F>>& segments, double offLine)
+              const std::vector<std::pair<CVector2F, CVector2F>>& segments, double offLine,
+              Along along = Along::WholeInLine)
 {
     const double length = (second - first).Length();
     const CVector2F direction = (second - first) / length;
     std::vector<std::pair<double, double>> stretches;
     for (const auto& [start, end] : segments) {
         if (std::fabs(cross(direction, start - first)) > offLine ||
-            std::fabs(cross(direction, end - first)) > offLine)
+            std::fabs(cross(direction, end - first)) > offLine) {
+            std::pair<double, double> part;
+            if (along == Along::PartNear && partNear(first, direction, length, start, end, offLine, part))
+                stretches.push_back(part);
             continue;
+        }
         const double a = (start - first).Dot(direction);
         const double b = (end - first).Dot(direction);
         if (std::max(a, b) > 0.0 && std::min(a, b) < length)
@@ -650,7 +679,8 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
             const double length = (b - a).Length();
             if (length < kOnLine)
                 continue;
-            std::vector<std::pair<double, double>> covered = segmentsAlong(a, b, axes, kOnLine);
+            std::vector<std::pair<double, double>> covered =
+                segmentsAlong(a, b, axes, kOnLine, Along::PartNear);
             const std::vector<std::pair<double, double>> byWalls = covered;
             std::vector<std::pair<double, double>> sharedOpen;
             for (CRoomEx* other : rooms)

@@ -594,7 +594,9 @@ bool CRoomEx::IsBoundedByWall(CArchiBase* element)
             return (corner - probe).Length() < kSameEdgeTolerance;
         }))
         probe += (end - start) * (kCutTolerance / (end - start).Length());
-    return ContainsPolyline(OnePointList(probe).get());
+    // A probe on an edge of the outline may lie a rounding error outside the
+    // outline's box, which the containment test asks first.
+    return ContainsPolyline(OnePointList(probe).get()) || m_pOutline->IsPointOnOutline(probe, kSameEdgeTolerance);
 }
 
 // The middle of a run leaving a slanting edge for the outside lies within the

@@ -75,7 +75,7 @@ public:
     int GetAngle() const { return m_nAngle; }
     void SetAngle(int degrees) { m_nAngle = degrees; }
 
-    // A wall whose midpoint the room holds.
+    // A wall whose midpoint the room holds or its outline runs through.
     bool IsBoundedByWall(CArchiBase* element);
     // The extents of the drawn room, label included.
     using CArchiBase::GetShapeExtents;

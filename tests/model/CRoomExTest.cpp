@@ -318,6 +318,16 @@ TEST(CRoomEx, RelationsWithWalls)
     EXPECT_TRUE(room->IsBoundedByWall(&inside));
     EXPECT_FALSE(room->IsBoundedByWall(&outside));
     EXPECT_FALSE(room->IsBoundedByWall(room.get()));
+    // Along an edge, its middle a rounding error outside the room's box, as
+    // a wall's end left off the grid by earlier steps puts it, or on the far
+    // side of the box.
+    for (const auto& [from, to] :
+         {std::pair{CVector2F(1000.0, 0.0), CVector2F(3000.0, -2.2737e-13)},
+          std::pair{CVector2F(4000.0, 1000.0), CVector2F(4000.0 + 1.82e-12, 3000.0)}}) {
+        TestWall alongAnEdge;
+        SetOutline(alongAnEdge, {from, to});
+        EXPECT_TRUE(room->IsBoundedByWall(&alongAnEdge)) << from.x << ", " << from.y;
+    }
 
     // A short run leaving a slanting edge for the outside is not the room's,
     // though its middle lies within the tolerance of the edge; a wall a few

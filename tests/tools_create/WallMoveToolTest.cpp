@@ -1175,8 +1175,20 @@ protected:
     }
 
     // A room of the outline as given, points in the middle of an edge and all,
-    // added after the rooms already there, with the walls the room tools build.
-    void AddRoomWithWalls(const std::vector<CVector2F>& outline)
+    // added after the rooms already there, with the walls the room tools build,
+    // or those a wall move builds round the room it rebuilds.
+    void AddRoomWithWalls(const std::vector<CVector2F>& outline, bool asAWallMoveRebuilds = false)
+    {
+        CRoomEx* room = AddRoom(outline);
+        ASSERT_TRUE(m_plan.GetHistory().BeginStep("部屋"));
+        CRoomWallBuilder walls(m_plan.GetHouse(), m_plan.GetHistory(), *Story(1));
+        walls.SetCutsWallsBeside(asAWallMoveRebuilds);
+        walls.GenerateWalls(*room);
+        m_plan.GetHistory().EndStep();
+    }
+
+    // A room of the outline as given, without walls.
+    CRoomEx* AddRoom(const std::vector<CVector2F>& outline)
     {
         auto drawn = std::make_unique<CRoomEx>();
         for (const CVector2F& point : outline)
@@ -1184,10 +1196,18 @@ protected:
         drawn->GetOutline()->GetClosed() = 1;
         drawn->SetStory(Story(1));
         drawn->BuildShape();
-        auto* room = static_cast<CRoomEx*>(m_plan.GetHouse().AddChild(std::move(drawn)));
-        ASSERT_TRUE(m_plan.GetHistory().BeginStep("部屋"));
-        CRoomWallBuilder(m_plan.GetHouse(), m_plan.GetHistory(), *Story(1)).GenerateWalls(*room);
-        m_plan.GetHistory().EndStep();
+        return static_cast<CRoomEx*>(m_plan.GetHouse().AddChild(std::move(drawn)));
+    }
+
+    // A wall between the points as it stands, nothing around it refitted.
+    void AddWall(CVector2F a, CVector2F b)
+    {
+        auto wall = std::make_unique<CWallEx>();
+        wall->AddPoint(std::make_unique<CVector2F>(a));
+        wall->AddPoint(std::make_unique<CVector2F>(b));
+        wall->SetStory(Story(1));
+        wall->BuildShape();
+        m_plan.GetHouse().AddChild(std::move(wall));
     }
 
     // Clears the plan for the next case.
@@ -1399,6 +1419,79 @@ TEST_F(WallMoveToolTest, ARoomsSliverAlongAWallGetsNoSecondWallFewMillimetresBes
         ExpectEveryWallKeptByReading();
         ClearPlan();
     }
+}
+
+// The edge of a room a wall move rebuilds a few millimetres beside a longer
+// wall, as beside a sliver room off the grid, takes the piece of that wall
+// along it: the wall is cut where the edge ends, and no second wall is laid a
+// few millimetres beside it, so the rooms on the far side keep a wall with
+// their edges' ends.
+TEST_F(WallMoveToolTest, ARebuiltRoomsEdgeBesideALongerWallTakesThePieceOfThatWallAlongIt)
+{
+    const struct {
+        const char* name;
+        // The longer wall, drawn first, and the room drawn below it.
+        Segment wall;
+        std::vector<CVector2F> room;
+        // The pieces of the longer wall afterwards, by their x.
+        std::vector<std::pair<long, long>> pieces;
+    } cases[] = {
+        {"past both ends, 5 mm above",
+         {{0, 2735}, {3640, 2735}},
+         {{910, 0}, {1820, 0}, {1820, 2730}, {910, 2730}},
+         {{0, 910}, {910, 1820}, {1820, 3640}}},
+        {"past both ends, 5 mm below",
+         {{0, 2725}, {3640, 2725}},
+         {{910, 0}, {1820, 0}, {1820, 2730}, {910, 2730}},
+         {{0, 910}, {910, 1820}, {1820, 3640}}},
+        {"past one end, 9 mm above",
+         {{0, 2739}, {3640, 2739}},
+         {{0, 0}, {1820, 0}, {1820, 2730}, {0, 2730}},
+         {{0, 1820}, {1820, 3640}}},
+        {"a shortest wall past one end",
+         {{0, 2735}, {1830, 2735}},
+         {{0, 0}, {1820, 0}, {1820, 2730}, {0, 2730}},
+         {{0, 1820}, {1820, 1830}}},
+        // Its ends those of the edge as reading tells ends apart: it is the
+        // edge's wall as it stands.
+        {"a hair past one end",
+         {{0, 2735}, {1825, 2735}},
+         {{0, 0}, {1820, 0}, {1820, 2730}, {0, 2730}},
+         {{0, 1825}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawWall(c.wall.first, c.wall.second);
+        AddRoomWithWalls(c.room, true);
+
+        std::vector<std::pair<long, long>> pieces;
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F a, b;
+            wall->GetEndPoints(a, b);
+            EXPECT_FALSE(std::fabs(a.y - 2730) < 0.5 && std::fabs(b.y - 2730) < 0.5)
+                << "a second wall along the edge from " << a.x << " to " << b.x;
+            if (std::fabs(a.y - c.wall.first.y) < 0.5 && std::fabs(b.y - c.wall.first.y) < 0.5)
+                pieces.emplace_back(std::lround(std::min(a.x, b.x)), std::lround(std::max(a.x, b.x)));
+        }
+        std::sort(pieces.begin(), pieces.end());
+        EXPECT_EQ(pieces, c.pieces);
+        ExpectEveryWallKeptByReading();
+        ClearPlan();
+    }
+}
+
+// A wall along the edge of a room a wall move rebuilds runs past a point of
+// that edge, the corner of a sliver room beside whose far wall lies a few
+// millimetres off it: cut there, the piece would have that wall's ends and
+// reading would drop both, so it stays whole.
+TEST_F(WallMoveToolTest, ARebuiltRoomsEdgeCutsNoPieceWithTheEndsOfASliverRoomsFarWall)
+{
+    DrawWall({0.0, 1365.0}, {455.0, 1365.0});
+    DrawWall({0.0, 1373.0}, {3640.0, 1373.0});
+    AddRoomWithWalls({{0.0, 1373.0}, {455.0, 1373.0}, {3640.0, 1373.0}, {3640.0, 3640.0}, {0.0, 3640.0}},
+                     true);
+
+    ExpectEveryWallKeptByReading();
 }
 
 TEST_F(WallMoveToolTest, TheOuterWallOfALoneRoomEnlargesOrShrinksIt)
@@ -1959,6 +2052,110 @@ TEST_F(WallMoveToolTest, AWindowAWallBesideStillRunsUnderStaysWhenItsWallMoves)
         EXPECT_EQ(AnchorOf(*fittings.front()), c.windowAfter);
         ClearPlan();
     }
+}
+
+// The grown room takes in a wall a few millimetres inside its new edge, and
+// the door in it: the room beside that wall had no wall of its own along it.
+// The wall the grown room builds along that edge runs under the whole door,
+// which stays. A door a wall's width inside goes with its wall.
+TEST_F(WallMoveToolTest, ADoorTheGrownRoomTakesInStaysOnTheWallBuiltAFewMillimetresBesideIt)
+{
+    const struct {
+        const char* name;
+        double doorX;
+        bool stays;
+    } cases[] = {
+        {"5 mm inside the new edge", 3635, true},
+        {"a wall's width inside the new edge", 3540, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The room below, its top wall running on past the narrower room
+        // above to the room on the right, whose left edge has no wall of its
+        // own where the narrower room's wall runs a few millimetres beside it.
+        AddRoom({{0.0, 0.0}, {3640.0, 0.0}, {3640.0, 1820.0}, {0.0, 1820.0}});
+        AddRoom({{0.0, 1820.0}, {c.doorX, 1820.0}, {c.doorX, 3640.0}, {0.0, 3640.0}});
+        AddRoom({{3640.0, 1820.0}, {5460.0, 1820.0}, {5460.0, 3640.0}, {3640.0, 3640.0}});
+        const std::vector<Segment> walls = {{{0.0, 0.0}, {3640.0, 0.0}},
+                                            {{3640.0, 0.0}, {3640.0, 1820.0}},
+                                            {{0.0, 1820.0}, {0.0, 0.0}},
+                                            {{0.0, 1820.0}, {3640.0, 1820.0}},
+                                            {{0.0, 1820.0}, {0.0, 3640.0}},
+                                            {{0.0, 3640.0}, {c.doorX, 3640.0}},
+                                            {{c.doorX, 1820.0}, {c.doorX, 3640.0}},
+                                            {{3640.0, 3640.0}, {5460.0, 3640.0}},
+                                            {{5460.0, 1820.0}, {5460.0, 3640.0}},
+                                            {{3640.0, 1820.0}, {5460.0, 1820.0}}};
+        for (const auto& [a, b] : walls)
+            AddWall(a, b);
+        if (c.doorX < 3640 - 10)
+            AddWall({3640.0, 1820.0}, {3640.0, 3640.0});
+        AddFitting({c.doorX, 2275.0}, 90.0, 780.0);
+
+        StartMoving({0.0, 1820.0}, {3640.0, 1820.0});
+        Move(1820, 2730);
+        Click(1820, 2730);
+
+        EXPECT_EQ(Shape(RoomAt({1820.0, 910.0})->GetOutline()->Values()), Shape(0, 0, 3640, 2730));
+        EXPECT_EQ(AliveFittings().size(), c.stays ? 1u : 0u);
+        ClearPlan();
+    }
+}
+
+// The top wall of a room's wide part moved down onto its bottom closes that
+// part: what is left is the room's strip, narrower than reading tells wall
+// ends apart. The wall along the strip's far side serves both its sides; a
+// wall lengthened down the near side would have the same ends, and reading
+// would drop both.
+TEST_F(WallMoveToolTest, ARoomsWidePartClosedLeavesNoTwoWallsWithTheSameEndsAlongItsStrip)
+{
+    AddRoom({{2275.0, 2730.0},
+             {2722.0, 2730.0},
+             {2730.0, 2730.0},
+             {2730.0, 4550.0},
+             {2722.0, 4550.0},
+             {2722.0, 3640.0},
+             {2275.0, 3640.0}});
+    const std::vector<Segment> walls = {{{2275.0, 2730.0}, {2722.0, 2730.0}},
+                                        {{2730.0, 4550.0}, {2730.0, 2730.0}},
+                                        {{2722.0, 4550.0}, {2722.0, 3640.0}},
+                                        {{2722.0, 3640.0}, {2275.0, 3640.0}},
+                                        {{2275.0, 3640.0}, {2275.0, 2730.0}}};
+    for (const auto& [a, b] : walls)
+        AddWall(a, b);
+
+    StartMoving({2722.0, 3640.0}, {2275.0, 3640.0});
+    Move(2500.0, 2730.0);
+    Click(2500.0, 2730.0);
+
+    ASSERT_EQ(AliveRooms().size(), 1u);
+    EXPECT_EQ(Shape(AliveRooms().front()->GetOutline()->Values()), Shape(2722, 2730, 2730, 4550));
+    ExpectEveryWallKeptByReading();
+}
+
+// The room beside has no wall of its own along its edge, 8 mm off the moved
+// wall, which has that edge's ends: the wall moved away leaves a copy in its
+// old place, so the room beside stays closed.
+TEST_F(WallMoveToolTest, AWallMovedAwayFromARoomsEdgeItStoodBesideLeavesACopyThere)
+{
+    AddRoom({{910.0, 0.0}, {1365.0, 0.0}, {1365.0, 2266.0}, {910.0, 2266.0}});
+    AddRoom({{1373.0, 0.0}, {5000.0, 0.0}, {5000.0, 2266.0}, {1373.0, 2266.0}});
+    const std::vector<Segment> walls = {
+        {{910.0, 0.0}, {1365.0, 0.0}},       {{910.0, 2266.0}, {910.0, 0.0}},
+        {{1365.0, 2266.0}, {910.0, 2266.0}}, {{1373.0, 0.0}, {5000.0, 0.0}},
+        {{5000.0, 0.0}, {5000.0, 2266.0}},   {{5000.0, 2266.0}, {1373.0, 2266.0}},
+        {{1373.0, 2266.0}, {1373.0, 0.0}}};
+    for (const auto& [a, b] : walls)
+        AddWall(a, b);
+
+    StartMoving({1373.0, 2266.0}, {1373.0, 0.0});
+    Move(2283.0, 1133.0);
+    Click(2283.0, 1133.0);
+
+    EXPECT_EQ(Shape(RoomAt({3000.0, 1133.0})->GetOutline()->Values()), Shape(2283, 0, 5000, 2266));
+    EXPECT_NE(WallBetween({1373.0, 2266.0}, {1373.0, 0.0}), nullptr);
+    EXPECT_NE(WallBetween({2283.0, 2266.0}, {2283.0, 0.0}), nullptr);
+    ExpectEveryWallKeptByReading();
 }
 
 // The room a wall moves into holds the moved wall's middle at a point of its

@@ -444,6 +444,22 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
                  {{-15, 2730}, {-15, 0}, {3640, 0}, {3640, 2730}, {-15, 2730}});
          },
          true},
+        // The wall's far end lies 10 mm off the short edge's line, yet along
+        // the edge it runs less than half a millimetre from it.
+        {"a 122 mm room edge half a millimetre off the line of the longer wall along it",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0.46, 0.0}, {3640.0, 0.0}, {3640.0, 2730.0}, {0.0, 2730.0}, {0.0, 122.0}},
+                 {{0, 2730}, {0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
+         },
+         false},
+        {"a 122 mm room edge leaving the line of the longer wall along it by 5 mm",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{5.0, 0.0}, {3640.0, 0.0}, {3640.0, 2730.0}, {0.0, 2730.0}, {0.0, 122.0}},
+                 {{0, 2730}, {0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
+         },
+         true},
         {"an entrance open to a corridor, as the room tool leaves them",
          [](EditBench& bench) {
              EntranceOpenToACorridor(bench);

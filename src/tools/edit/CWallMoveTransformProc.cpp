@@ -533,7 +533,7 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
         neighbours.FitJoints(*moved, m_oldStart, m_oldEnd);
         neighbours.SettleInLine(*moved);
     }
-    RebuildRoomOnOutline(view, GetManager(), *history, room, outline);
+    RebuildRoomOnOutline(view, GetManager(), *history, room, outline, true);
     neighbours.FitEndsLeftReachingIntoNoWall();
     std::vector<CFittingEx*> changed = MoveWallFittings(view, onWall);
     changed.insert(changed.end(), neighbours.FittingsOfChangedWalls().begin(),

@@ -11,6 +11,7 @@
 #include "CreateToolSupport.h"
 #include "HouseElementIndex.h"
 #include "OpenStepWalls.h"
+#include "WallEndIndex.h"
 #include "WallThickness.h"
 
 #include <algorithm>
@@ -65,9 +66,35 @@ CWallEx* MovedWallNeighbours::MoveWall(CWallEx& wall, const CVector2F& offset)
     std::unique_ptr<CWallEx> moved = CloneAs(wall);
     if (!moved)
         return nullptr;
+    // A room beside whose edge has no wall of its own, the wall a few
+    // millimetres off with the edge's ends standing in for it, keeps a copy
+    // of the wall in its old place.
+    if (closesAnEdgeBeside(wall))
+        if (std::unique_ptr<CWallEx> kept = CloneAs(wall))
+            addCopy(std::move(kept));
     eraseRecorded(m_history, wall);
     moved->Move(offset);
     return addCopy(std::move(moved));
+}
+
+// Whether an edge of a room the wall does not lie on has the wall's ends, as
+// near as reading a drawing tells ends apart.
+bool MovedWallNeighbours::closesAnEdgeBeside(CWallEx& wall)
+{
+    CVector2F start, end;
+    if (!wall.GetEndPoints(start, end))
+        return false;
+    const CVector2F middle = (start + end) / 2.0;
+    const CVector2F reach(WallEndIndex::kSameEnd, WallEndIndex::kSameEnd);
+    for (CArchiBase* room : aliveNear(kTypeRoom, start - reach, end + reach)) {
+        const std::vector<CVector2F> outline = room->GetOutline()->Values();
+        if (room->GetOutline()->IsPointOnOutline(middle, kSamePoint))
+            continue;
+        for (size_t i = 0; i < outline.size(); ++i)
+            if (WallEndIndex::SameEnds(outline[i], outline[(i + 1) % outline.size()], start, end))
+                return true;
+    }
+    return false;
 }
 
 void MovedWallNeighbours::SettleInLine(CWallEx& movedWall)
@@ -145,7 +172,8 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
             continue;
         if (!(start == oldCorner) && !(end == oldCorner))
             continue;
-        const CVector2F along = (start == oldCorner ? end : start) - oldCorner;
+        const CVector2F farEnd = start == oldCorner ? end : start;
+        const CVector2F along = farEnd - oldCorner;
         const bool runsWithTheMove =
             std::fabs(along.x * shift.y - along.y * shift.x) < kSamePoint * along.Length();
         if (!runsWithTheMove || !room.GetOutline()->IsPointOnOutline(oldCorner + along / 2.0, kSamePoint))
@@ -159,10 +187,19 @@ void MovedWallNeighbours::FitArms(CRoomEx& room, const CWallEx& movedWall, const
             // Where a room across keeps the old corner, the edge is cut there
             // instead: it finds the wall as it is and a new piece beyond it.
             const CVector2F reach = bareReachFrom(oldCorner, movedCorner, wall);
-            if ((reach - oldCorner).Length() >= kSamePoint)
+            if ((reach - oldCorner).Length() >= kSamePoint && !wouldDouble(*wall, farEnd, reach))
                 replaceEnd(*wall, oldCorner, reach);
         }
     }
+}
+
+// Lengthened along a strip of the room narrower than reading tells wall ends
+// apart, a wall would have the ends of the wall along the strip's far side,
+// and reading would take the two for one and drop both: that wall serves the
+// lengthened edge too.
+bool MovedWallNeighbours::wouldDouble(const CWallEx& wall, const CVector2F& start, const CVector2F& end)
+{
+    return CRoomWallBuilder(m_house, m_history, m_story).WallWithEndsAt(start, end, &wall) != nullptr;
 }
 
 void MovedWallNeighbours::giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& oldCorner,

@@ -82,6 +82,10 @@ private:
     // or one the moved wall cuts that reaches across that line there.
     bool isCornerAcross(CRoomEx& room, const CVector2F& oldCorner, const CVector2F& movedCorner,
                         const CVector2F& along);
+    bool closesAnEdgeBeside(CWallEx& wall);
+    // Whether another wall has the ends from start to end, as near as
+    // reading a drawing tells ends apart.
+    bool wouldDouble(const CWallEx& wall, const CVector2F& start, const CVector2F& end);
     // Cuts the wall that runs from the old corner along the stretch the room
     // gives up back to the moved corner, and the walls in line after it
     // within that stretch, but for the pieces another room still stands on.

@@ -147,7 +147,15 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
         bare.emplace_back(reached, 1.0);
     // A stretch shorter than any wall a drawing keeps, as where a room's corner
     // lies a few millimetres off a neighbour's, is left to the walls beside it.
+    // In a room a wall move rebuilds, so is every stretch of an edge a wall a
+    // few millimetres beside has the ends of, as the far side of a strip
+    // narrower than reading tells wall ends apart: a wall lengthened along
+    // the edge would have its ends too.
     const double length = std::sqrt(squared);
+    if (CWallEx* besideWhole = m_cutsWallsBeside && !bare.empty() ? WallWithEndsAt(p, q) : nullptr) {
+        refitWall(*besideWhole, room, p + inward);
+        return;
+    }
     for (const auto& [from, to] : bare) {
         if ((to - from) * length < CWallEx::kShortestWall)
             continue;
@@ -155,14 +163,17 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
         const CVector2F end = to == 1.0 ? q : p + edge * to;
         // A wall a few millimetres beside the stretch, as where a neighbour's
         // corners lie off the grid, is its wall: a second one would double it.
-        if (CWallEx* beside = wallWithEndsAt(start, end))
+        CWallEx* beside = WallWithEndsAt(start, end);
+        if (!beside && m_cutsWallsBeside && cutBesideAtStretchEnds(start, end))
+            beside = WallWithEndsAt(start, end);
+        if (beside)
             refitWall(*beside, room, start + inward);
         else
             buildWall(room, start, end);
     }
 }
 
-CWallEx* CRoomWallBuilder::wallWithEndsAt(const CVector2F& start, const CVector2F& end,
+CWallEx* CRoomWallBuilder::WallWithEndsAt(const CVector2F& start, const CVector2F& end,
                                           const CWallEx* except) const
 {
     HouseElementIndex::Query query = HouseElementIndex::Near(start, WallEndIndex::kSameEnd);
@@ -211,17 +222,112 @@ bool CRoomWallBuilder::cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CV
             cuts.push_back(end);
     if (atB < atA)
         std::reverse(cuts.begin(), cuts.end());
-    cuts.insert(cuts.begin(), atA);
-    cuts.push_back(atB);
-    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-        const bool first = i == 0;
-        const bool last = i + 2 == cuts.size();
-        addWallPiece(wall, first ? a : p + direction * cuts[i], last ? b : p + direction * cuts[i + 1], first,
-                     last);
+    std::vector<CVector2F> points;
+    for (double cut : cuts)
+        points.push_back(p + direction * cut);
+    // In a room a wall move rebuilds, an edge point may be the corner of a
+    // sliver room beside, whose far wall a piece cut there would double.
+    if (m_cutsWallsBeside && piecesWouldDouble(wall, points))
+        return false;
+    cutInto(wall, points);
+    return true;
+}
+
+// A wall a few millimetres beside the whole stretch that runs on past an end
+// of it, as the longer wall beside a sliver room whose corners lie off the
+// grid, is cut where the stretch ends, so that its piece along the stretch is
+// the stretch's wall: a second wall beside it would lie a few millimetres off
+// it, and a room on its far side would find no wall with its edge's ends.
+bool CRoomWallBuilder::cutBesideAtStretchEnds(const CVector2F& start, const CVector2F& end)
+{
+    for (CArchiBase* element : wallsNearEdge(start, end, WallEndIndex::kSameEnd)) {
+        auto* wall = dynamic_cast<CWallEx*>(element);
+        CVector2F a, b;
+        if (!wall || !wall->IsAlive() || !wall->GetEndPoints(a, b))
+            continue;
+        const std::vector<CVector2F> cuts = cutsBesideAt(a, b, start, end);
+        if (cuts.empty() || piecesWouldDouble(*wall, cuts))
+            continue;
+        cutInto(*wall, cuts);
+        return true;
     }
+    return false;
+}
+
+// Where the wall from a to b is cut for the stretch, in its own order: at the
+// stretch's ends but those that lie at an end of the wall already. Nothing
+// where the wall does not run a few millimetres beside the whole stretch, or
+// a piece would be too short to keep.
+std::vector<CVector2F> CRoomWallBuilder::cutsBesideAt(const CVector2F& a, const CVector2F& b,
+                                                      const CVector2F& start, const CVector2F& end)
+{
+    const double length = (b - a).Length();
+    const double stretchLength = (end - start).Length();
+    if (length < CWallEx::kShortestWall || stretchLength < CWallEx::kShortestWall)
+        return {};
+    const CVector2F direction = (b - a) / length;
+    const CVector2F along = (end - start) / stretchLength;
+    const auto besideLine = [](const CVector2F& from, const CVector2F& way, const CVector2F& point) {
+        return std::fabs(way.Cross(point - from)) < WallEndIndex::kSameEnd;
+    };
+    if (!besideLine(start, along, a) || !besideLine(start, along, b))
+        return {};
+    std::vector<double> cuts;
+    for (const CVector2F& stretchEnd : {start, end}) {
+        if (!besideLine(a, direction, stretchEnd))
+            return {};
+        if ((stretchEnd - a).Length() < WallEndIndex::kSameEnd ||
+            (stretchEnd - b).Length() < WallEndIndex::kSameEnd)
+            continue;
+        const double at = (stretchEnd - a).Dot(direction);
+        if (at < CWallEx::kShortestWall || at > length - CWallEx::kShortestWall)
+            return {};
+        cuts.push_back(at);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    if (cuts.size() == 2 && cuts[1] - cuts[0] < CWallEx::kShortestWall)
+        return {};
+    std::vector<CVector2F> points;
+    for (double cut : cuts)
+        points.push_back(a + direction * cut);
+    return points;
+}
+
+// Whether a piece of the wall cut at the points would have the ends of
+// another wall, as beside a strip narrower than reading tells ends apart.
+bool CRoomWallBuilder::piecesWouldDouble(CWallEx& wall, const std::vector<CVector2F>& points) const
+{
+    const std::vector<CVector2F> ends = piecesEnds(wall, points);
+    for (size_t i = 0; i + 1 < ends.size(); ++i)
+        if (WallWithEndsAt(ends[i], ends[i + 1], &wall))
+            return true;
+    return ends.empty();
+}
+
+// The wall's start, the points and its end: the pieces run between each and
+// the next. Nothing for a wall without ends.
+std::vector<CVector2F> CRoomWallBuilder::piecesEnds(CWallEx& wall, const std::vector<CVector2F>& points)
+{
+    CVector2F a, b;
+    if (!wall.GetEndPoints(a, b))
+        return {};
+    std::vector<CVector2F> ends = {a};
+    ends.insert(ends.end(), points.begin(), points.end());
+    ends.push_back(b);
+    return ends;
+}
+
+// The wall in pieces between its ends and the points, which lie along it in
+// its own order; it goes.
+void CRoomWallBuilder::cutInto(CWallEx& wall, const std::vector<CVector2F>& points)
+{
+    const std::vector<CVector2F> ends = piecesEnds(wall, points);
+    if (ends.empty())
+        return;
+    for (size_t i = 0; i + 1 < ends.size(); ++i)
+        addWallPiece(wall, ends[i], ends[i + 1], i == 0, i + 2 == ends.size());
     m_history.Record(&wall, CObjectEntry::kErased);
     wall.SetErased(true);
-    return true;
 }
 
 // A copy of the wall from `start` to `end`; the ends cut out of it meet the
@@ -403,7 +509,7 @@ void CRoomWallBuilder::dropNewWallsDoubledByPieces()
 {
     for (CWallEx* wall : m_newWalls) {
         CVector2F start, end;
-        if (!wall->IsAlive() || !wall->GetEndPoints(start, end) || !wallWithEndsAt(start, end, wall))
+        if (!wall->IsAlive() || !wall->GetEndPoints(start, end) || !WallWithEndsAt(start, end, wall))
             continue;
         m_history.Record(wall, CObjectEntry::kErased);
         wall->SetErased(true);
@@ -504,12 +610,13 @@ std::vector<CArchiBase*> CRoomWallBuilder::aliveNear(int type, CArchiBase& eleme
     return HouseElementIndex::AliveChildren(m_house, query);
 }
 
-std::vector<CArchiBase*> CRoomWallBuilder::wallsNearEdge(const CVector2F& p, const CVector2F& q) const
+std::vector<CArchiBase*> CRoomWallBuilder::wallsNearEdge(const CVector2F& p, const CVector2F& q,
+                                                         double beside) const
 {
     HouseElementIndex::Query query = HouseElementIndex::OnStoryNumber(m_story.m_nNumber, kTypeWall);
-    // A segment counts as lying on the edge up to a millimetre beside it and a
+    // A segment counts as lying on the edge up to `beside` off it and a
     // little past its ends: the box reaches as far.
-    const double reach = 1.0 + kParameterSlack * (q - p).Length();
+    const double reach = beside + kParameterSlack * (q - p).Length();
     query.hasBox = true;
     query.minimum = CVector2F(std::min(p.x, q.x) - reach, std::min(p.y, q.y) - reach);
     query.maximum = CVector2F(std::max(p.x, q.x) + reach, std::max(p.y, q.y) + reach);

@@ -27,9 +27,20 @@ public:
 
     CRoomWallBuilder(CHouse& house, CHouseEditor& history, CStoryData& story);
 
+    // A wall move rebuilds a room against neighbours whose edges rely on the
+    // walls a few millimetres beside them: such a wall running past an edge
+    // of the rebuilt room is cut at the edge's ends and serves it, and one
+    // with the ends of an edge that walls in line cover in part serves the
+    // rest of it, where a room drawn gets walls of its own.
+    void SetCutsWallsBeside(bool cuts) { m_cutsWallsBeside = cuts; }
     void GenerateWalls(CRoomEx& room);
     void RemoveOpenWalls(CRoomEx& room);
 
+    // An alive wall of the story but `except` whose two ends lie where a wall
+    // from start to end would have its ends, as near as reading a drawing
+    // tells ends apart.
+    CWallEx* WallWithEndsAt(const CVector2F& start, const CVector2F& end,
+                            const CWallEx* except = nullptr) const;
     // The walls of the story whose two side rooms are exactly the two rooms.
     void CollectWallsBetween(CArchiBase* room, CArchiBase* other, std::vector<CWallEx*>& walls) const;
     // The rooms of the story with an edge covering the wall's first segment; at most two.
@@ -50,14 +61,16 @@ private:
     // leads from a point of the edge into the room.
     void fitEdge(CRoomEx& room, const CVector2F& p, const CVector2F& q, const CVector2F& inward);
     void buildWall(CRoomEx& room, const CVector2F& p, const CVector2F& q);
-    // An alive wall of the story but `except` whose two ends lie where a wall
-    // from start to end would have its ends, as near as reading a drawing
-    // tells ends apart.
-    CWallEx* wallWithEndsAt(const CVector2F& start, const CVector2F& end,
-                            const CWallEx* except = nullptr) const;
     void dropNewWallsDoubledByPieces();
     // Whether the wall was cut.
     bool cutAtEdgeEnds(CWallEx& wall, const CVector2F& p, const CVector2F& q);
+    // Whether a wall beside the stretch was cut at its ends.
+    bool cutBesideAtStretchEnds(const CVector2F& start, const CVector2F& end);
+    static std::vector<CVector2F> cutsBesideAt(const CVector2F& a, const CVector2F& b, const CVector2F& start,
+                                               const CVector2F& end);
+    bool piecesWouldDouble(CWallEx& wall, const std::vector<CVector2F>& points) const;
+    static std::vector<CVector2F> piecesEnds(CWallEx& wall, const std::vector<CVector2F>& points);
+    void cutInto(CWallEx& wall, const std::vector<CVector2F>& points);
     void addWallPiece(CWallEx& wall, const CVector2F& start, const CVector2F& end, bool keepsStart,
                       bool keepsEnd);
     // Extends the new wall into a joining wall of its kind at one end and
@@ -72,11 +85,13 @@ private:
     // The rooms of the story with an edge covering the wall's first segment, in
     // house order, no more than `most`.
     std::vector<CArchiBase*> roomsBesideWall(CArchiBase& wall, size_t most) const;
-    // Those of the walls that may lie on the edge from p to q: the ones near it.
-    std::vector<CArchiBase*> wallsNearEdge(const CVector2F& p, const CVector2F& q) const;
+    // Those of the walls that may lie on the edge from p to q, or up to
+    // `beside` off it: the ones near it.
+    std::vector<CArchiBase*> wallsNearEdge(const CVector2F& p, const CVector2F& q, double beside = 1.0) const;
 
     CHouse& m_house;
     CHouseEditor& m_history;
     CStoryData& m_story;
     std::vector<CWallEx*> m_newWalls;
+    bool m_cutsWallsBeside = false;
 };

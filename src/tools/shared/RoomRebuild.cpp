@@ -47,7 +47,7 @@ void ApplySiteRoomType(CRoomEx& room, const CStoryData& story)
 }
 
 CRoomEx* RebuildRoomOnOutline(IToolView* view, CActProcManager* manager, CHouseEditor& history,
-                              CRoomEx& oldRoom, const std::vector<CVector2F>& outline)
+                              CRoomEx& oldRoom, const std::vector<CVector2F>& outline, bool cutsWallsBeside)
 {
     CPlan* plan = ToolPlan(view);
     CStoryData* story = ToolStory(view);
@@ -61,16 +61,23 @@ CRoomEx* RebuildRoomOnOutline(IToolView* view, CActProcManager* manager, CHouseE
     ApplySiteRoomType(*rebuilt, *story);
 
     auto* room = static_cast<CRoomEx*>(plan->GetHouse().AddChild(std::move(rebuilt)));
+    // A door or window inside the room goes only once the room's own walls
+    // stand, as for a room drawn: one a few millimetres inside its edge, in a
+    // wall the room takes in, stands on the wall built along that edge.
+    history.DeferFittingsInRooms();
     if (!history.PlaceOnStory(room, story, 0)) {
+        history.SettleFittingsInRooms();
         room->SetErasedRaw(true);
         return nullptr;
     }
     room->PropagateToChildren();
     CRoomWallBuilder walls(plan->GetHouse(), history, *story);
+    walls.SetCutsWallsBeside(cutsWallsBeside);
     const bool keepsOwnWalls = IsRoomNamedAnyOf(room, {"ロフト", "ＲＣ躯体"});
     if ((!manager || manager->GetRoomSwitch1()) && !keepsOwnWalls)
         walls.GenerateWalls(*room);
     walls.RemoveOpenWalls(*room);
+    history.SettleFittingsInRooms();
     room->AfterUpdate();
     history.Record(room, CObjectEntry::kCreated);
     view->Invalidate();

@@ -26,6 +26,9 @@ void ApplySiteRoomType(CRoomEx& room, const CStoryData& story);
 // story with its walls (unless the manager's wall switch is off or the room is
 // a "ロフト" or "ＲＣ躯体") and opens the walls to rooms it leads into; all
 // inside the caller's open undo step, which also records the old room as
-// erased. The new room, or null when nothing could be placed.
+// erased. A wall move asks the walls to cut the walls beside its edges
+// (CRoomWallBuilder::SetCutsWallsBeside). The new room, or null when nothing
+// could be placed.
 CRoomEx* RebuildRoomOnOutline(IToolView* view, CActProcManager* manager, CHouseEditor& history,
-                              CRoomEx& oldRoom, const std::vector<CVector2F>& outline);
+                              CRoomEx& oldRoom, const std::vector<CVector2F>& outline,
+                              bool cutsWallsBeside = false);
