@@ -846,6 +846,12 @@ void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before) const
     if (kind == Kind::Move || kind == Kind::WallMove || isMirrorMove(kind) || kind == Kind::RoomRename)
         known.insert(known.end(), before.edgesOpenToNeighbours.begin(), before.edgesOpenToNeighbours.end());
     known.insert(known.end(), left.begin(), left.end());
+    // Walls beside close a stretch without a wall of its own, as a 5 mm edge
+    // between a corner and its neighbour's: where the step took them and
+    // left none, that stretch stands open with the places they left.
+    const std::vector<PlanPromises::Stretch> closedByWallsTaken =
+        PlanPromises::ClosedBesideThePlaces(before.edgesClosedBeside, left);
+    known.insert(known.end(), closedByWallsTaken.begin(), closedByWallsTaken.end());
     known.insert(known.end(), carried.begin(), carried.end());
 }
 

@@ -696,6 +696,20 @@ std::vector<PlanPromises::Stretch> PlanPromises::WallPlaces(const std::vector<CW
 }
 
 std::vector<PlanPromises::Stretch>
+PlanPromises::ClosedBesideThePlaces(const std::vector<Stretch>& closedBeside,
+                                    const std::vector<Stretch>& places)
+{
+    std::vector<std::pair<CVector2F, CVector2F>> axes;
+    for (const Stretch& place : places)
+        axes.emplace_back(place.from, place.to);
+    std::vector<Stretch> opened;
+    for (const Stretch& stretch : closedBeside)
+        if (besideAWall(stretch.from, axes) || besideAWall(stretch.to, axes))
+            opened.push_back(stretch);
+    return opened;
+}
+
+std::vector<PlanPromises::Stretch>
 PlanPromises::Carried(const std::vector<Stretch>& stretches,
                       const std::function<CVector2F(const CVector2F&)>& place)
 {
