@@ -53,6 +53,10 @@ std::vector<Stretch> UncoveredRoomEdges(const std::vector<CRoomEx*>& rooms,
                                         const std::vector<CWallEx*>& walls,
                                         std::vector<Stretch>* openToNeighbours = nullptr,
                                         std::vector<Stretch>* closedBeside = nullptr);
+// Whether rooms lie on both sides of the wall: those the wall's own probes
+// find a little way off its middle or, in a strip of a room narrower than
+// that, a room whose outline the wall lies on.
+bool RoomsOnBothSides(CWallEx& wall, const std::vector<CRoomEx*>& rooms);
 // Where the walls run, centre line by centre line: a step that takes walls
 // and leaves none in their place opens the rooms along these.
 std::vector<Stretch> WallPlaces(const std::vector<CWallEx*>& walls);
