@@ -794,17 +794,21 @@ bool EditSequence::isMirrorMove(Kind kind) const
 // rooms none of them; a move leaves a wall it took only as the outer wall of
 // the one room staying beside it, none between two: the rooms along the
 // walls taken and not left stand open where those walls stood.
-std::vector<PlanPromises::Stretch> EditSequence::placesLeftWithoutWalls(Kind kind) const
+std::vector<PlanPromises::Stretch> EditSequence::placesLeftWithoutWalls(Kind kind)
 {
     const bool mirrorMove = isMirrorMove(kind);
     const bool wallsAlone =
         kind == Kind::Move && ElementPlacement::TakesWallsAlone(m_session.ClassificationAtCommand());
     if (!mirrorMove && kind != Kind::Move)
         return {};
+    std::vector<CRoomEx*> rooms;
+    for (CArchiBase* room : m_session.Alive(kTypeRoom))
+        rooms.push_back(static_cast<CRoomEx*>(room));
     std::vector<CWallEx*> taken;
     for (CArchiBase* element : m_session.SelectionAtCommand()) {
         auto* wall = dynamic_cast<CWallEx*>(element);
-        if (wall && wall->IsErased() && (mirrorMove || wallsAlone || (wall->GetRoom1() && wall->GetRoom2())))
+        if (wall && wall->IsErased() &&
+            (mirrorMove || wallsAlone || PlanPromises::RoomsOnBothSides(*wall, rooms)))
             taken.push_back(wall);
     }
     return PlanPromises::WallPlaces(taken);
@@ -817,7 +821,7 @@ std::vector<PlanPromises::Stretch> EditSequence::placesLeftWithoutWalls(Kind kin
 // stretches without a wall of their own that walls beside closed: a room is
 // taken with the walls on its outline, not with a neighbour's wall a few
 // millimetres off.
-void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before) const
+void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before)
 {
     std::vector<PlanPromises::Stretch>& known = before.uncoveredRoomEdges;
     const std::vector<PlanPromises::Stretch> left = placesLeftWithoutWalls(kind);
@@ -842,6 +846,12 @@ void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before) const
     if (kind == Kind::Move || kind == Kind::WallMove || isMirrorMove(kind) || kind == Kind::RoomRename)
         known.insert(known.end(), before.edgesOpenToNeighbours.begin(), before.edgesOpenToNeighbours.end());
     known.insert(known.end(), left.begin(), left.end());
+    // Walls beside close a stretch without a wall of its own, as a 5 mm edge
+    // between a corner and its neighbour's: where the step took them and
+    // left none, that stretch stands open with the places they left.
+    const std::vector<PlanPromises::Stretch> closedByWallsTaken =
+        PlanPromises::ClosedBesideThePlaces(before.edgesClosedBeside, left);
+    known.insert(known.end(), closedByWallsTaken.begin(), closedByWallsTaken.end());
     known.insert(known.end(), carried.begin(), carried.end());
 }
 

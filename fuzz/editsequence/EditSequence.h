@@ -130,8 +130,8 @@ private:
     void renameRoom();
     void checkFittingsKept(Kind kind, const Faults& before);
     bool isMirrorMove(Kind kind) const;
-    std::vector<PlanPromises::Stretch> placesLeftWithoutWalls(Kind kind) const;
-    void addEdgesTheStepMayOpen(Kind kind, Faults& before) const;
+    std::vector<PlanPromises::Stretch> placesLeftWithoutWalls(Kind kind);
+    void addEdgesTheStepMayOpen(Kind kind, Faults& before);
     static bool heldBackChecks();
     void checkRoomEdges(Kind kind, const Faults& before, const Faults& after);
     static std::set<std::string> partlyOnWallsLeft(const Faults& before, const Faults& after);

@@ -717,12 +717,45 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
     return open;
 }
 
+bool PlanPromises::RoomsOnBothSides(CWallEx& wall, const std::vector<CRoomEx*>& rooms)
+{
+    CVector2F start, end;
+    if (!wall.GetEndPoints(start, end) || (end - start).Length() < kOnLine)
+        return false;
+    const CVector2F middle = (start + end) / 2.0;
+    const CVector2F along = (end - start) / (end - start).Length();
+    // Side 1 of a wall is on its left.
+    const CVector2F left(-along.y, along.x);
+    const auto stripOn = [&](double side) {
+        const CVector2F probe = middle + left * (side * 2.0 * kOnLine);
+        return std::any_of(rooms.begin(), rooms.end(), [&](CRoomEx* room) {
+            return distanceToOutline(room->GetOutline()->Values(), middle) < kOnLine &&
+                   room->GetOutline()->IsPointInside(probe, 0.1);
+        });
+    };
+    return (wall.GetRoom1() || stripOn(1.0)) && (wall.GetRoom2() || stripOn(-1.0));
+}
+
 std::vector<PlanPromises::Stretch> PlanPromises::WallPlaces(const std::vector<CWallEx*>& walls)
 {
     std::vector<Stretch> places;
     for (const auto& [start, end] : segmentsOf(walls))
         places.push_back({start, end});
     return places;
+}
+
+std::vector<PlanPromises::Stretch>
+PlanPromises::ClosedBesideThePlaces(const std::vector<Stretch>& closedBeside,
+                                    const std::vector<Stretch>& places)
+{
+    std::vector<std::pair<CVector2F, CVector2F>> axes;
+    for (const Stretch& place : places)
+        axes.emplace_back(place.from, place.to);
+    std::vector<Stretch> opened;
+    for (const Stretch& stretch : closedBeside)
+        if (besideAWall(stretch.from, axes) || besideAWall(stretch.to, axes))
+            opened.push_back(stretch);
+    return opened;
 }
 
 std::vector<PlanPromises::Stretch>

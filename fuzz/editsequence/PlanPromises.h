@@ -53,9 +53,18 @@ std::vector<Stretch> UncoveredRoomEdges(const std::vector<CRoomEx*>& rooms,
                                         const std::vector<CWallEx*>& walls,
                                         std::vector<Stretch>* openToNeighbours = nullptr,
                                         std::vector<Stretch>* closedBeside = nullptr);
+// Whether rooms lie on both sides of the wall: those the wall's own probes
+// find a little way off its middle or, in a strip of a room narrower than
+// that, a room whose outline the wall lies on.
+bool RoomsOnBothSides(CWallEx& wall, const std::vector<CRoomEx*>& rooms);
 // Where the walls run, centre line by centre line: a step that takes walls
 // and leaves none in their place opens the rooms along these.
 std::vector<Stretch> WallPlaces(const std::vector<CWallEx*>& walls);
+// Of the stretches walls beside closed (UncoveredRoomEdges' `closedBeside`),
+// those with an end nearer one of the places than the shortest wall a drawing
+// keeps: a step that takes the walls there opens them along with the places.
+std::vector<Stretch> ClosedBesideThePlaces(const std::vector<Stretch>& closedBeside,
+                                           const std::vector<Stretch>& places);
 // The stretches where a step that moved, copied or mirrored them put them
 // (`place` gives a point's new place).
 std::vector<Stretch> Carried(const std::vector<Stretch>& stretches,

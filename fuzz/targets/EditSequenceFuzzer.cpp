@@ -43,10 +43,13 @@
 // larger one leaves both; a move, paste or mirror builds no wall along a room
 // it carries, which stays open where it was open or closed only by a
 // neighbour's wall a few millimetres off, nor where a room it takes away was
-// open to one left; the room tool leaves no wall between an entrance and a
-// corridor, a corridor and stairs or corridor, a bay window and the room
-// beside it, nor around a porch or plot, and a rename keeps the walls as they
-// were, open where the room was open to a neighbour.
+// open to one left, and a step that takes walls and leaves none in their
+// places opens with them the stretches they closed from beside, as a 5 mm
+// edge between a corner and its neighbour's; the room tool leaves no wall
+// between an entrance and a corridor, a corridor and stairs or corridor, a
+// bay window and the room beside it, nor around a porch or plot, and a
+// rename keeps the walls as they were, open where the room was open to a
+// neighbour.
 #include "EditSequence.h"
 #include "FuzzEnvironment.h"
 #include "PlanWorkbench.h"

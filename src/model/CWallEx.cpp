@@ -664,6 +664,9 @@ void CWallEx::DropCutsLeavingShortRuns(
         line.AddPoint(point.x, point.y);
 }
 
+// A wall lies on a polyline along one of its edges, or along a straight run
+// of edges from end to end: a neighbour's corner splits a room's edge at a
+// point of its outline, and the wall along the whole edge is still the room's.
 bool CWallEx::IsOnPolyline(CPolylist2F* list)
 {
     return RunsAlongAnEdgeOf(list, kSamePoint);
@@ -674,14 +677,23 @@ bool CWallEx::RunsAlongAnEdgeOf(CPolylist2F* list, double reach)
     CVector2F start, end;
     if (!list || !GetEnds(&start, &end))
         return false;
-    std::vector<CVector2F> points = list->Values();
+    const std::vector<CVector2F> points = list->Values();
+    const size_t count = points.size();
     auto same = [reach](const CVector2F& a, const CVector2F& b) { return (a - b).Length() < reach; };
-    for (size_t i = 0; i < points.size(); ++i) {
-        const CVector2F& r = points[i];
-        const CVector2F& s = points[(i + 1) % points.size()];
-        if ((same(r, start) && same(s, end)) || (same(r, end) && same(s, start)))
+    // Whether the points from `from` on, `step` at a time, lie on the wall
+    // until one is its other end.
+    auto runsToOtherEnd = [&](size_t from, const CVector2F& otherEnd, size_t step) {
+        for (size_t walked = 1, i = (from + step) % count; walked < count; ++walked, i = (i + step) % count) {
+            if (same(points[i], otherEnd))
+                return true;
+            if (DistanceToSegment(points[i], start, end) >= reach)
+                return false;
+        }
+        return false;
+    };
+    for (size_t i = 0; i < count; ++i)
+        if (same(points[i], start) && (runsToOtherEnd(i, end, 1) || runsToOtherEnd(i, end, count - 1)))
             return true;
-    }
     return false;
 }
 

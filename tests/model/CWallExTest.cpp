@@ -475,6 +475,17 @@ TEST(WallEx, RelationsWithRoomsAndWalls)
     EXPECT_FALSE(MakeWall({1000, 1000}, {2000, 2000})->IsInsideElement(&notched));
     EXPECT_TRUE(MakeWall({200, 1000}, {1200, 2000})->IsInsideElement(&notched));
 
+    // A point of the outline, as a neighbour's corner leaves, splits an edge:
+    // the wall along the whole edge still lies on the room, either way round;
+    // one between two points of the outline that turns a corner does not.
+    TestRoom split;
+    SetOutline(split, {{0, 0}, {500, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+    EXPECT_TRUE(MakeWall({0, 0}, {1000, 0})->IsOnElement(&split));
+    EXPECT_TRUE(MakeWall({1000, 0}, {0, 0})->IsOnElement(&split));
+    EXPECT_TRUE(MakeWall({500, 0}, {1000, 0})->IsOnElement(&split));
+    EXPECT_FALSE(MakeWall({500, 0}, {1000, 1000})->IsOnElement(&split));
+    EXPECT_FALSE(MakeWall({0, 0}, {1500, 0})->IsOnElement(&split));
+
     // A wall ending on the side of another crosses it.
     auto tee = MakeWall({500, 500}, {500, 1000});
     EXPECT_TRUE(tee->CrossesElement(across.get()));

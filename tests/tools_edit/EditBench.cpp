@@ -99,15 +99,24 @@ CRoomEx* EditBench::AddRoom(const std::string& type, double x0, double y0, doubl
 CRoomEx* AddRoomToPlan(CPlan& plan, CStoryData* story, const std::string& type, double x0, double y0,
                        double x1, double y1)
 {
+    return AddOutlinedRoomToPlan(plan, story, type, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+CRoomEx* AddOutlinedRoomToPlan(CPlan& plan, CStoryData* story, const std::string& type,
+                               const std::vector<CVector2F>& outline)
+{
     auto room = std::make_unique<CRoomEx>();
     room->GetRoomData().Name = type;
     room->GetRoomData().SetHeight(2400);
-    room->AddPoint(std::make_unique<CVector2F>(x0, y0));
-    room->AddPoint(std::make_unique<CVector2F>(x1, y0));
-    room->AddPoint(std::make_unique<CVector2F>(x1, y1));
-    room->AddPoint(std::make_unique<CVector2F>(x0, y1));
+    for (const CVector2F& point : outline)
+        room->AddPoint(std::make_unique<CVector2F>(point));
     room->GetOutline()->RecomputeCorners();
     return place(plan, story, std::move(room), "部屋の作成");
+}
+
+CRoomEx* EditBench::AddOutlinedRoom(const std::string& type, const std::vector<CVector2F>& outline)
+{
+    return AddOutlinedRoomToPlan(plan, Story(), type, outline);
 }
 
 CRoomEx* EditBench::AddRoomWithFloorAndCeiling(const std::string& type, double x0, double y0, double x1,

@@ -34,6 +34,11 @@ public:
 CRoomEx* AddRoomToPlan(CPlan& plan, CStoryData* story, const std::string& type, double x0, double y0,
                        double x1, double y1);
 
+// A room of the type with the outline's points, as many as given, placed as
+// one undo step.
+CRoomEx* AddOutlinedRoomToPlan(CPlan& plan, CStoryData* story, const std::string& type,
+                               const std::vector<CVector2F>& outline);
+
 // A straight wall 100 mm thick on the story, placed as one undo step.
 CWallEx* AddWallToPlan(CPlan& plan, CStoryData* story, CVector2F start, CVector2F end);
 
@@ -47,6 +52,7 @@ struct EditBench {
 
     CStoryData* Story();
     CRoomEx* AddRoom(const std::string& type, double x0, double y0, double x1, double y1);
+    CRoomEx* AddOutlinedRoom(const std::string& type, const std::vector<CVector2F>& outline);
     // A room as the room tools make it: with its floor and ceiling, which take
     // the room's outline and its type's values.
     CRoomEx* AddRoomWithFloorAndCeiling(const std::string& type, double x0, double y0, double x1, double y1,

@@ -305,9 +305,13 @@ TEST(MirrorTool, AMirrorCopyPutsADoorOrWindowOnlyWhollyOnWalls)
 }
 
 // A wall a few millimetres off the edge of the room beside it finds that room
-// on its side, but is not its wall: a move takes it away rather than leaving
-// it behind next to the room's own wall, where reading the drawing would drop
-// both. The move tool leaves outer walls by the same rule.
+// on its side, but is not its wall where the room has a wall of its own
+// there: a move takes it away rather than leaving it behind next to the
+// room's own wall, where reading the drawing would drop both. Where the edge
+// has no wall of its own and the wall has its two ends, as near as reading
+// tells ends apart, the room tools take it for the edge's wall, and a move
+// leaves it behind as that room's outer wall. The move tool leaves outer
+// walls by the same rule.
 namespace {
 
 constexpr int kMove = 32832;
@@ -328,23 +332,36 @@ void MoveLeftWithItsWalls(EditBench& bench, CRoomEx* room, const std::vector<CWa
 
 } // namespace
 
-TEST(MirrorTool, AMoveTakesAwayAWallThatOnlyRunsBesideTheRoomThatStays)
+TEST(MirrorTool, AMoveLeavesAWallBesideTheRoomThatStaysOnlyWhereItsEdgeHasNoWallOfItsOwn)
 {
+    struct Case {
+        const char* name;
+        double gap;
+        bool ownWall;
+        bool left;
+    } cases[] = {
+        {"5 mm beside the room's own wall", 5.0, true, false},
+        {"10 mm beside the room's own wall", 10.0, true, false},
+        {"5 mm beside an edge without a wall", 5.0, false, true},
+        {"10 mm beside an edge without a wall, ends apart to a reader", 10.0, false, false},
+    };
     for (int command : {kVerticalMove, kMove})
-        for (double gap : {5.0, 10.0}) {
+        for (const Case& c : cases) {
             SCOPED_TRACE(command);
-            SCOPED_TRACE(gap);
+            SCOPED_TRACE(c.name);
             EditBench bench;
-            CRoomEx* western = bench.AddRoom("洋室", 0, 0, 3640 - gap, 2730);
-            std::vector<CWallEx*> walls = bench.AddWallsAround(0, 0, 3640 - gap, 2730);
+            CRoomEx* western = bench.AddRoom("洋室", 0, 0, 3640 - c.gap, 2730);
+            std::vector<CWallEx*> walls = bench.AddWallsAround(0, 0, 3640 - c.gap, 2730);
             bench.AddRoom("和室", 3640, 0, 7280, 2730);
-            bench.AddWallsAround(3640, 0, 7280, 2730);
+            if (c.ownWall)
+                bench.AddWallsAround(3640, 0, 7280, 2730);
             MoveLeftWithItsWalls(bench, western, walls, command);
 
             ASSERT_FALSE(western->IsAlive()) << "the room moved";
-            EXPECT_FALSE(AWallLiesAlong(bench, CVector2F(3640 - gap, 0.0), CVector2F(3640 - gap, 2730.0)))
-                << "the moved room's wall is not left behind";
-            EXPECT_TRUE(AWallLiesAlong(bench, {3640, 0}, {3640, 2730})) << "the 和室 keeps its own wall";
+            EXPECT_EQ(AWallLiesAlong(bench, CVector2F(3640 - c.gap, 0.0), CVector2F(3640 - c.gap, 2730.0)),
+                      c.left);
+            EXPECT_EQ(AWallLiesAlong(bench, {3640, 0}, {3640, 2730}), c.ownWall)
+                << "the 和室 keeps its own wall";
         }
 }
 

@@ -149,6 +149,49 @@ TEST(MoveTool, AWindowTheMovedWallsLeavePartlyOnNoWallGoes)
     }
 }
 
+// A point of the room's outline, as a neighbour's corner leaves, splits an
+// edge that one wall runs along from end to end: a click on the room selects
+// that wall with it, and the move carries it, straight or turned.
+TEST(MoveTool, AMovedRoomTakesTheWallAlongAnEdgeAPointOfItsOutlineSplits)
+{
+    struct Case {
+        const char* name;
+        CVector2F split;
+        int turns;
+    } cases[] = {
+        {"the far edge split, moved straight", {1820, 2730}, 0},
+        {"the far edge split, turned a quarter", {1820, 2730}, 1},
+        {"the side edge split, turned three quarters", {3640, 910}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        std::vector<CVector2F> outline = {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}};
+        outline.insert(outline.begin() + (c.split.x == 3640 ? 2 : 3), c.split);
+        bench.AddOutlinedRoom("洋室", outline);
+        bench.AddWallsAround(0, 0, 3640, 2730);
+        bench.Start(32805);
+        bench.Click(910, 910);
+        EXPECT_EQ(bench.Selected().size(), 5u) << "the room and its four walls";
+
+        bench.Start(32832);
+        bench.Click(0, 0);
+        for (int turn = 0; turn < c.turns; ++turn)
+            bench.Key(' ');
+        bench.Click(9100, 0);
+
+        std::vector<CWallEx*> walls;
+        for (CArchiBase* wall : bench.Alive(kTypeWall))
+            walls.push_back(static_cast<CWallEx*>(wall));
+        std::vector<CRoomEx*> rooms;
+        for (CArchiBase* room : bench.Alive(kTypeRoom))
+            rooms.push_back(static_cast<CRoomEx*>(room));
+        ASSERT_EQ(rooms.size(), 1u);
+        EXPECT_EQ(walls.size(), 4u) << "no wall stays where the room stood";
+        EXPECT_TRUE(PlanPromises::UncoveredRoomEdges(rooms, walls).empty());
+    }
+}
+
 TEST(MoveTool, AMovedOrCopiedRoomKeepsItsFloorAndCeiling)
 {
     for (int command : {32832, 33159}) {

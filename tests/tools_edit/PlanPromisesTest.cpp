@@ -154,6 +154,57 @@ std::vector<std::string> OpenBesidesWhereWallsStood(EditBench& bench, bool leftW
                                         PlanPromises::WallPlaces(taken));
 }
 
+// A room whose corner lies 5 mm off its neighbour's, the 5 mm edge between
+// them closed only by the walls meeting at its ends, and those two walls
+// taken by a step that leaves none in their places, as a move of walls
+// alone: the room is open where they stood and along the 5 mm edge they
+// closed, which the step opens too (or not).
+std::vector<std::string> OpenWhereWallsStoodBesideAShortEdge(EditBench& bench, bool openingWhatTheyClosed)
+{
+    RoomAsIs(bench, {{0, 0}, {3645, 0}, {3645, 1365}, {3640, 1365}, {3640, 2730}, {0, 2730}});
+    const CVector2F through[] = {{3640, 1365}, {3640, 2730}, {0, 2730}, {0, 0}, {3645, 0}, {3645, 1365}};
+    std::vector<CWallEx*> taken;
+    for (size_t i = 0; i + 1 < std::size(through); ++i) {
+        CWallEx* wall = WallAsIs(bench, through[i], through[i + 1]);
+        if (i == 0 || i + 2 == std::size(through))
+            taken.push_back(wall);
+    }
+    std::vector<PlanPromises::Stretch> closedBeside;
+    PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), nullptr, &closedBeside);
+    for (CWallEx* wall : taken)
+        wall->SetErased(true);
+    std::vector<PlanPromises::Stretch> known = PlanPromises::WallPlaces(taken);
+    if (openingWhatTheyClosed) {
+        const auto opened = PlanPromises::ClosedBesideThePlaces(closedBeside, known);
+        known.insert(known.end(), opened.begin(), opened.end());
+    }
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        known);
+}
+
+// A room with walls all round reaching 10 mm past its upper edge, a strip of
+// another room between that edge and the upper wall (or nothing there), and
+// the wall along the edge taken by a step that leaves no wall it took from
+// between two rooms, as a move: the rooms open only where it stood when it
+// lay between two rooms, the strip narrower than the probes finding a
+// wall's rooms counted.
+std::vector<std::string> OpenWhereAWallBesideAStripStood(EditBench& bench, bool stripBeyond)
+{
+    RoomAsIs(bench, 0, 0, 3640, 2730);
+    if (stripBeyond)
+        RoomAsIs(bench, 0, 2730, 3640, 2740);
+    const CVector2F around[] = {{0, 0}, {3640, 0}, {3640, 2740}, {0, 2740}};
+    for (size_t i = 0; i < std::size(around); ++i)
+        WallAsIs(bench, around[i], around[(i + 1) % std::size(around)]);
+    CWallEx* between = WallAsIs(bench, {0, 2730}, {3640, 2730});
+    between->SetErased(true);
+    std::vector<CWallEx*> taken;
+    if (PlanPromises::RoomsOnBothSides(*between, RoomsOf(bench)))
+        taken.push_back(between);
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        PlanPromises::WallPlaces(taken));
+}
+
 // A room open along its left edge and its copy 5460 mm to the right, open
 // there too (and along its right edge besides, or not): the copy's edges
 // left open but where the copy carried its source's open edge.
@@ -490,6 +541,14 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return StripOpenedAtTheBottom(bench, 3.65); }, false},
         {"a strip 20 mm wide open along its sides, its bottom opened",
          [](EditBench& bench) { return StripOpenedAtTheBottom(bench, 20.0); }, true},
+        {"a room open where a step took two walls and along the 5 mm edge between them they closed",
+         [](EditBench& bench) { return OpenWhereWallsStoodBesideAShortEdge(bench, true); }, false},
+        {"a room open where a step took two walls, the 5 mm edge they closed not opened with them",
+         [](EditBench& bench) { return OpenWhereWallsStoodBesideAShortEdge(bench, false); }, true},
+        {"rooms open where a step took the wall between a room and a 10 mm strip of another",
+         [](EditBench& bench) { return OpenWhereAWallBesideAStripStood(bench, true); }, false},
+        {"a room open where a step took its outer wall, which a move leaves",
+         [](EditBench& bench) { return OpenWhereAWallBesideAStripStood(bench, false); }, true},
         {"a copy of a room open along an edge, open along the same edge",
          [](EditBench& bench) { return CopyOpenBesidesWhereItsSourceWas(bench, false); }, false},
         {"a copy of a room open along an edge, open along another edge too",

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,18 +83,51 @@ bool sameFitting(CArchiBaseAccessory& a, CArchiBaseAccessory& b)
 // copies land a hair off the grid.
 constexpr double kOnEdgeTolerance = 1.0;
 
-// The room found beside a wall is probed a little way off its middle, so a
-// wall running a few millimetres beside the room's edge finds it too; it is
-// that room's wall only when it lies on the room's outline.
-bool liesOnOutlineOf(CWallEx& wall, CArchiBase& room)
+// Whether an alive wall runs under the point.
+bool aWallRunsUnder(CHouse& house, CStoryData* story, const CVector2F& point)
 {
-    CVector2F middle;
-    wall.GetMidPoint(&middle);
-    CPolylist2F* outline = room.GetOutline();
-    return outline && outline->IsPointOnOutline(middle, kOnEdgeTolerance);
+    HouseElementIndex::Query query = HouseElementIndex::Near(point, kOnEdgeTolerance);
+    query.story = story;
+    query.type = [](int type) { return type == kTypeWall; };
+    for (CArchiBase* element : HouseElementIndex::AliveChildren(house, query)) {
+        CVector2F start, end;
+        auto* wall = dynamic_cast<CWallEx*>(element);
+        if (wall && wall->GetEndPoints(start, end) && DistanceToSegment(point, start, end) < kOnEdgeTolerance)
+            return true;
+    }
+    return false;
 }
 
-// How far off a wall's middle a room whose outline the wall lies on is looked
+// The room found beside a wall is probed a little way off its middle, so a
+// wall running a few millimetres beside the room's edge finds it too. It is
+// that room's wall where it lies on the room's outline, or where it has the
+// two ends of an edge with no wall of its own as its own, as near as reading
+// a drawing tells ends apart, as the room tools take it for that edge's wall.
+// The point of the outline it lies along: its middle, or that edge's.
+std::optional<CVector2F> placeAlongOutlineOf(CHouse& house, CStoryData* story, CWallEx& wall,
+                                             CArchiBase& room)
+{
+    CVector2F middle, start, end;
+    wall.GetMidPoint(&middle);
+    CPolylist2F* outline = room.GetOutline();
+    if (!outline)
+        return std::nullopt;
+    if (outline->IsPointOnOutline(middle, kOnEdgeTolerance))
+        return middle;
+    if (!wall.GetEndPoints(start, end))
+        return std::nullopt;
+    const std::vector<CVector2F> points = outline->Values();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CVector2F& a = points[i];
+        const CVector2F& b = points[(i + 1) % points.size()];
+        const CVector2F edgeMiddle = (a + b) * 0.5;
+        if (WallEndIndex::SameEnds(start, end, a, b) && !aWallRunsUnder(house, story, edgeMiddle))
+            return edgeMiddle;
+    }
+    return std::nullopt;
+}
+
+// How far off the point of its outline the wall lies along a room is looked
 // for: within a strip of a room narrower than the probe that finds a wall's
 // rooms, which lands beyond it. That probe counts a point a little outside a
 // room as in it; this one asks for a point inside by a hair.
@@ -114,18 +149,18 @@ RoomsBeside roomsBeside(CHouse& house, CStoryData* story, CWallEx& wall)
     CVector2F middle, normal;
     wall.GetMidPoint(&middle);
     const bool hasDirection = wall.GetLeftNormal(&normal);
-    HouseElementIndex::Query query = HouseElementIndex::Near(middle, kStripProbe);
+    HouseElementIndex::Query query = HouseElementIndex::Near(middle, WallEndIndex::kSameEnd);
     query.story = story;
     query.type = [](int type) { return type == kTypeRoom; };
-    std::vector<CArchiBase*> onOutline;
+    std::vector<std::pair<CArchiBase*, CVector2F>> onOutline;
     if (hasDirection)
         for (CArchiBase* room : HouseElementIndex::AliveChildren(house, query))
-            if (liesOnOutlineOf(wall, *room))
-                onOutline.push_back(room);
+            if (const std::optional<CVector2F> along = placeAlongOutlineOf(house, story, wall, *room))
+                onOutline.emplace_back(room, *along);
     for (int side = 0; side < 2; ++side) {
-        const CVector2F probe = middle + normal * (side == 0 ? kStripProbe : -kStripProbe);
-        beside.outlineOnSide[side] = std::any_of(onOutline.begin(), onOutline.end(), [&](CArchiBase* room) {
-            return room->GetOutline()->IsPointInside(probe, kInsideByAHair);
+        const CVector2F offset = normal * (side == 0 ? kStripProbe : -kStripProbe);
+        beside.outlineOnSide[side] = std::any_of(onOutline.begin(), onOutline.end(), [&](const auto& room) {
+            return room.first->GetOutline()->IsPointInside(room.second + offset, kInsideByAHair);
         });
         beside.anyOnSide[side] = probed[side] != nullptr || beside.outlineOnSide[side];
     }
