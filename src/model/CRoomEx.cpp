@@ -371,9 +371,11 @@ bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines, const Cut
         while (!closed) {
             auto next = COutlineRun::Following(runs, chain.back(), chain.front(), kCutTolerance);
             if (next == runs.end()) {
-                // A gap of a hair closes the chain; none at all was judged above.
+                // A gap of a hair closes the chain; none at all was judged
+                // above. Three corners are enough: the gap is the third edge.
                 const double gap = (chain.back() - chain.front()).Length();
-                closed = chain.size() > 3 && !IsNear(chain.back(), chain.front()) && gap < kCutTolerance;
+                closed = CornersOfChain(chain).size() >= 3 && !IsNear(chain.back(), chain.front()) &&
+                         gap < kCutTolerance;
                 break;
             }
             next->used = true;

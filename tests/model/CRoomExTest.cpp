@@ -698,7 +698,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {4095.0, 1365.0}},
                    {{3640.0, 0.0}, {4095.0, 0.0}, {4095.0, 4095.0}, {3640.0, 4095.0}},
                    1365.0 * 1023.75 / 2.0,
-                   {910.0 * 1365.0}}),
+                   {910.0 * 1365.0}},
+        // A room with a slanting edge ending 3 mm below the new room's bottom
+        // edge, on a corner of its own side: the two crossings on the bottom
+        // edge lie half a millimetre apart, and the triangle between them
+        // closes across that half millimetre.
+        PiecesCase{"TriangleClosingAcrossTwoCrossingsAHairApart",
+                   {{2047.5, 7507.5},
+                    {2047.5, 3412.5},
+                    {228.0, 3412.5},
+                    {228.0, 1593.0},
+                    {2958.0, 1593.0},
+                    {2958.0, 2275.0},
+                    {2275.0, 2275.0},
+                    {2275.0, 5005.0},
+                    {2730.0, 5005.0},
+                    {2958.0, 3637.0},
+                    {2958.0, 7507.5}},
+                   {{1365.0, 3640.0}, {6370.0, 3640.0}, {6370.0, 6370.0}, {1365.0, 6370.0}},
+                   910.5 * 1137.5,
+                   {2730.0 * 682.0 + 2047.0 * 1137.5 + 227.5 * 227.5, 0.5 * 3.0 / 2.0}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
 // The cutter has two corners half a millimetre apart, the farther one first;
