@@ -663,6 +663,28 @@ std::list<COutlineRun> CPolylist2F::splitIntoRuns(const CPolylist2F& other, doub
     return runs;
 }
 
+// Marks each run used whose judgement says so. An outline starting between
+// two shared points splits the run over its start in two, the last run and
+// the first: they are judged as the one run they are, so that neither half
+// goes alone, as a stretch along the other's edge that the rest of the run
+// leaves for the outside.
+namespace {
+template <typename Judge>
+void markRunsJudgedWhole(std::list<COutlineRun>& runs, const CPolylist2F& other, double tol, Judge used)
+{
+    const bool startsBetween = runs.size() > 1 && !runs.front().points.empty() &&
+                               !other.HasVertexNear(runs.front().points.front(), tol);
+    for (COutlineRun& run : runs)
+        run.used = used(run);
+    if (!startsBetween)
+        return;
+    COutlineRun whole;
+    whole.AppendAllButLast(runs.back());
+    whole.points.insert(whole.points.end(), runs.front().points.begin(), runs.front().points.end());
+    runs.front().used = runs.back().used = used(whole);
+}
+} // namespace
+
 bool CPolylist2F::stitchRuns(std::list<COutlineRun>& runs, double gap)
 {
     auto start = std::find_if(runs.begin(), runs.end(), [](const COutlineRun& run) { return !run.used; });
@@ -734,12 +756,13 @@ bool CPolylist2F::subtractRuns(const CPolylist2F& other, double tol, std::list<C
         turned.Reverse();
         return subtractRuns(turned, tol, runs);
     }
-    runs.splice(runs.end(), splitIntoRuns(other, tol));
+    std::list<COutlineRun> ourRuns = splitIntoRuns(other, tol);
+    markRunsJudgedWhole(ourRuns, other, tol, [&](const COutlineRun& run) {
+        return run.IsInside(other, tol) || run.CutsAcrossCorner(other, tol) ||
+               (run.IsOnOutline(other, tol) && run.FollowsEdge(other, tol));
+    });
+    runs.splice(runs.end(), ourRuns);
     std::list<COutlineRun> otherRuns = other.splitIntoRuns(*this, tol);
-    for (COutlineRun& run : runs)
-        if (run.IsInside(other, tol) || run.CutsAcrossCorner(other, tol) ||
-            (run.IsOnOutline(other, tol) && run.FollowsEdge(other, tol)))
-            run.used = true;
     for (COutlineRun& run : otherRuns) {
         const bool inside = run.IsInside(*this, tol) || run.CutsAcrossCorner(*this, tol);
         bool used = !inside || (run.IsOnOutline(*this, tol) && run.FollowsEdge(*this, tol));

@@ -717,7 +717,38 @@ INSTANTIATE_TEST_SUITE_P(
                     {2958.0, 7507.5}},
                    {{1365.0, 3640.0}, {6370.0, 3640.0}, {6370.0, 6370.0}, {1365.0, 6370.0}},
                    910.5 * 1137.5,
-                   {2730.0 * 682.0 + 2047.0 * 1137.5 + 227.5 * 227.5, 0.5 * 3.0 / 2.0}}),
+                   {2730.0 * 682.0 + 2047.0 * 1137.5 + 227.5 * 227.5, 0.5 * 3.0 / 2.0}},
+        // The room's outline starts on its left edge, whose lower stretch runs
+        // three quarters of a millimetre beside the new room's left edge (so
+        // goes as the new room's) and whose upper stretch turns away along
+        // the bottom: the run over the start is one run, kept whole, and the
+        // strip below the new room closes.
+        PiecesCase{"OutlineStartingWhereItsEdgeLeavesTheNewRooms",
+                   {{150.0, 5510.0},
+                    {150.0, 2800.0},
+                    {2880.0, 2800.0},
+                    {2917.5, 2850.0},
+                    {2020.0, 2850.0},
+                    {2020.0, 5530.0},
+                    {150.0, 5530.0}},
+                   {{150.75, 5510.75},
+                    {150.75, 2780.75},
+                    {200.75, 2743.25},
+                    {200.75, 3640.75},
+                    {2880.75, 3640.75},
+                    {2880.75, 5510.75}},
+                   AreaOf({{150.0, 5510.0},
+                           {150.75, 2800.0},
+                           {150.75, 5510.75},
+                           {2020.0, 5510.75},
+                           {2020.0, 5530.0},
+                           {150.0, 5530.0}}),
+                   {AreaOf({{200.75, 2800.0},
+                            {2880.0, 2800.0},
+                            {2917.5, 2850.0},
+                            {2020.0, 2850.0},
+                            {2020.0, 3640.75},
+                            {200.75, 3640.75}})}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
 // The cutter has two corners half a millimetre apart, the farther one first;
