@@ -479,14 +479,43 @@ void CPolylist2F::InsertPointOnOutline(const CVector2F& p, double tol)
     }
 }
 
+// The crossing of a–b and s–t where each has its ends on either side of the
+// other's line, farther than tol from it. The calculator takes lines meeting
+// at an angle whose sine is below its tolerance for parallel; two edges that
+// cross at a few degrees still cross, and a cut must take its outline apart
+// there.
+namespace {
+std::optional<CVector2F> CrossingAtANarrowAngle(const CVector2F& a, const CVector2F& b, const CVector2F& s,
+                                                const CVector2F& t, double tol)
+{
+    const auto side = [](const CVector2F& from, const CVector2F& to, const CVector2F& p) {
+        const CVector2F direction = to - from;
+        const double length = direction.Length();
+        return length > 0.0 ? direction.Cross(p - from) / length : 0.0;
+    };
+    const auto across = [tol](double first, double second) {
+        return first * second < 0.0 && std::fabs(first) > tol && std::fabs(second) > tol;
+    };
+    const double sideOfS = side(a, b, s);
+    const double sideOfT = side(a, b, t);
+    if (!across(sideOfS, sideOfT) || !across(side(s, t, a), side(s, t, b)))
+        return std::nullopt;
+    return s + (t - s) * (sideOfS / (sideOfS - sideOfT));
+}
+} // namespace
+
 void CPolylist2F::InsertCrossings(CPolylist2F& out, const CVector2F& a, const CVector2F& b, double tol)
 {
     for (const Segment& segment : segments(closed != 0)) {
         const CVector2F s = **segment.from;
         const CVector2F t = **segment.to;
         CVector2F c;
-        if (!GetCalc().IntersectSegments(c, a, b, s, t, tol))
-            continue;
+        if (!GetCalc().IntersectSegments(c, a, b, s, t, tol)) {
+            const std::optional<CVector2F> narrow = CrossingAtANarrowAngle(a, b, s, t, tol);
+            if (!narrow)
+                continue;
+            c = *narrow;
+        }
         if (distance(c, s) >= tol && distance(c, t) >= tol)
             insertInto(segment, c);
         if (distance(c, a) >= tol && distance(c, b) >= tol)
