@@ -346,6 +346,18 @@ struct CutOutlines {
     const CPolylist2F& cutter;
 };
 
+// A chain of the cutter that does not close, whose closing edge runs along
+// the room's outline and which bounds less than a strip of the cut's
+// tolerance along that edge: the sliver of the room beside a corner of the
+// cutter poking a hair past the room's edge, where the room's own run there
+// went as running along the cutter's edge. The cut takes that sliver away.
+bool BoundsASliverAlongTheRoom(const std::vector<CVector2F>& chain, const CutOutlines& cut)
+{
+    const double closing = (chain.back() - chain.front()).Length();
+    return chain.size() > 2 && LiesAlong(chain, cut.cutter) && LiesAlong({chain.back(), chain.front()}, cut.room) &&
+           std::fabs(TwiceSignedArea(chain)) / 2.0 < kCutTolerance * closing;
+}
+
 // Joins the runs not yet used into chains, in list order, each run whole
 // after the one it starts at. Closed chains go to `outlines` when given.
 // Answers whether every chain closed. When the two outlines of a cut are
@@ -386,7 +398,8 @@ bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines, const Cut
             if (outlines)
                 for (const std::vector<CVector2F>& loop : SplitAtCornersPassedTwice(CornersOfChain(chain)))
                     outlines->Add(OutlineOf(loop));
-        } else if (!cut || !LiesAlong(chain, cut->room) || !LiesAlong(chain, cut->cutter)) {
+        } else if (!cut || ((!LiesAlong(chain, cut->room) || !LiesAlong(chain, cut->cutter)) &&
+                            !BoundsASliverAlongTheRoom(chain, *cut))) {
             allClosed = false;
         }
     }
