@@ -740,6 +740,11 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
         firstPiece.Assign(*m_pOutline);
         std::list<COutlineRun> runs;
         const bool cut = firstPiece.SubtractRunsInto(cutter, kCutTolerance, runs);
+        // Where a run of the room and one of the cutter meet a hair apart, the
+        // piece passes the corner twice in a row: it keeps it once, or the
+        // edge of no length between would lie on neither outline.
+        if (cut)
+            ReplaceCorners(firstPiece, CornersOfChain(firstPiece.Values()));
         std::list<COutlineRun> trial = runs;
         // A cut whose pieces do not close would lose part of the room: the
         // room stays whole instead.

@@ -809,6 +809,14 @@ INSTANTIATE_TEST_SUITE_P(
                            {5688.18, 5536.82},
                            {5688.18, 5991.82},
                            {5239.22, 5991.82}}),
+                   {}},
+        // The room's corner lies a quarter of a millimetre beside the new
+        // room's, on the line of its edge: the piece the room keeps passes
+        // that corner once.
+        PiecesCase{"CornerAQuarterMillimetreBesideTheNewRoomsCorner",
+                   {{0.0, 1365.0}, {0.0, 910.0}, {910.27, 910.0}, {3640.27, 455.0}, {3640.27, 1365.0}},
+                   {{910.0, 0.0}, {3640.0, 0.0}, {3640.0, 910.0}, {910.0, 910.0}},
+                   AreaOf({{0.0, 1365.0}, {0.0, 910.0}, {3640.0, 910.0}, {3640.27, 1365.0}}),
                    {}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
