@@ -706,7 +706,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     // whose anchor lies on its stretch: one standing partly on the wall stays.
     countOnlyWhileLeft(before.fittingsPartlyOnWalls);
     expectNoneAdded(
-        before.fittingsPartlyOnWalls, partlyOnWallsLeft(before, after), "fittings partly on no wall",
+        before.fittingsPartlyOnWalls, partlyOnWallsLeft(kind, before, after), "fittings partly on no wall",
         replay || kind == Kind::Delete || kind == Kind::CutOut || stillOpenAfter({Kind::PolygonRoom}));
     m_countOnly = false;
 }
@@ -714,12 +714,23 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
 // The fittings lying partly on no wall after a step, but those that lay on
 // no wall at all before it where they lie: the step took no wall from under
 // them, but put one under a part of them, as a wall drawn along a window a
-// delete left standing.
-std::set<std::string> EditSequence::partlyOnWallsLeft(const Faults& before, const Faults& after)
+// delete left standing. Nor those that already reached past the end of their
+// walls, by less than the slack, and that a room placed over that end leaves
+// reaching further by less than the shortest wall: the room took the tip of
+// the wall under them, which no drawing could keep on its own, and the rest
+// of the wall still holds them.
+std::set<std::string> EditSequence::partlyOnWallsLeft(Kind kind, const Faults& before, const Faults& after)
 {
     std::set<std::string> left = after.fittingsPartlyOnWalls;
     for (const std::string& fitting : before.fittingsOnNoWall)
         left.erase(PlanPromises::PartlyOnNoWallText(fitting));
+    if (kind != Kind::Room && kind != Kind::PolygonRoom)
+        return left;
+    for (const auto& [fitting, reach] : after.fittingsReachingPastWalls) {
+        const auto was = before.fittingsReachingPastWalls.find(fitting);
+        if (was != before.fittingsReachingPastWalls.end() && reach - was->second < CWallEx::kShortestWall)
+            left.erase(PlanPromises::PartlyOnNoWallText(fitting));
+    }
     return left;
 }
 
@@ -878,6 +889,7 @@ EditSequence::Faults EditSequence::faults()
     found.crossingWalls = asSet(PlanPromises::CrossingWalls(walls, rooms));
     found.fittingsPartlyOnWalls = asSet(PlanPromises::FittingsPartlyOnWalls(fittings, walls));
     found.fittingsOnNoWall = asSet(PlanPromises::FittingsOnNoWall(fittings, walls));
+    found.fittingsReachingPastWalls = PlanPromises::FittingsReachingPastWalls(fittings, walls);
     found.fittingsOnWalls = PlanPromises::FittingsWhollyOnWalls(fittings, walls);
     // Only the checks held back look at these.
     if (heldBackChecks())

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -94,6 +95,8 @@ private:
         std::set<std::string> fittingsPartlyOnWalls;
         // The fittings lying on no wall, by their ends.
         std::set<std::string> fittingsOnNoWall;
+        // How far the fittings reach past the walls under them, by their ends.
+        std::map<std::string, double> fittingsReachingPastWalls;
         std::size_t looseFittings = 0;
         // The fittings standing wholly on walls.
         std::vector<CFittingEx*> fittingsOnWalls;
@@ -134,7 +137,7 @@ private:
     void addEdgesTheStepMayOpen(Kind kind, Faults& before);
     static bool heldBackChecks();
     void checkRoomEdges(Kind kind, const Faults& before, const Faults& after);
-    static std::set<std::string> partlyOnWallsLeft(const Faults& before, const Faults& after);
+    static std::set<std::string> partlyOnWallsLeft(Kind kind, const Faults& before, const Faults& after);
 
     void checkHistory(Kind kind, const Snapshot& before, const Snapshot& after);
     void checkPlan(Kind kind, const Faults& before, const Faults& after);

@@ -934,6 +934,28 @@ std::vector<std::string> PlanPromises::FittingsOnNoWall(const std::vector<CArchi
     return loose;
 }
 
+std::map<std::string, double> PlanPromises::FittingsReachingPastWalls(const std::vector<CArchiBase*>& fittings,
+                                                                      const std::vector<CWallEx*>& walls)
+{
+    const auto axes = segmentsOf(walls);
+    std::map<std::string, double> reaching;
+    for (CArchiBase* element : fittings) {
+        auto* fitting = static_cast<CFittingEx*>(element);
+        CVector2F first, second;
+        fitting->GetEndPoints(first, second);
+        const double length = (second - first).Length();
+        if (length < kOnLine)
+            continue;
+        const auto along = segmentsAlong(first, second, axes, kFittingOnWall);
+        double uncovered = 0.0;
+        for (const auto& [from, to] : gaps(along, length, kOnLine))
+            uncovered += to - from;
+        if (!along.empty() && uncovered > 0.0)
+            reaching[FittingText(*fitting)] = uncovered;
+    }
+    return reaching;
+}
+
 bool PlanPromises::FittingStandsAt(CFittingEx& fitting, const std::vector<CArchiBase*>& fittings)
 {
     CVector2F first, second;

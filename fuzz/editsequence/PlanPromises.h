@@ -3,6 +3,7 @@
 #include "CVector2F.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,11 @@ std::string PartlyOnNoWallText(const std::string& fittingText);
 // The fittings that lie on no wall, a FittingText each.
 std::vector<std::string> FittingsOnNoWall(const std::vector<CArchiBase*>& fittings,
                                           const std::vector<CWallEx*>& walls);
+// How far each fitting that walls run under in part reaches past them: the
+// length of its stretches with no wall under them, by its FittingText. Those
+// walls run under from end to end are left out.
+std::map<std::string, double> FittingsReachingPastWalls(const std::vector<CArchiBase*>& fittings,
+                                                        const std::vector<CWallEx*>& walls);
 // Whether an alive fitting lies where the fitting lies: the same ends.
 bool FittingStandsAt(CFittingEx& fitting, const std::vector<CArchiBase*>& fittings);
 // Of the fittings that stood wholly on walls before a step, those gone from

@@ -39,17 +39,18 @@
 // fitting it holds off its walls, and a delete or cut-out leaves a fitting
 // outside its pick area or stretch partly on the wall it takes; a fitting
 // that stood on no wall may be left partly on one by a step that brings a
-// wall under a part of it; a room drawn, pasted or mirrored wholly inside a
-// larger one leaves both; a move, paste or mirror builds no wall along a room
-// it carries, which stays open where it was open or closed only by a
-// neighbour's wall a few millimetres off, nor where a room it takes away was
-// open to one left, and a step that takes walls and leaves none in their
-// places opens with them the stretches they closed from beside, as a 5 mm
-// edge between a corner and its neighbour's; the room tool leaves no wall
-// between an entrance and a corridor, a corridor and stairs or corridor, a
-// bay window and the room beside it, nor around a porch or plot, and a
-// rename keeps the walls as they were, open where the room was open to a
-// neighbour.
+// wall under a part of it, and one already reaching a little past the end of
+// its wall may be left reaching further, by less than the shortest wall, by a
+// room that takes the tip of that wall; a room drawn, pasted or mirrored
+// wholly inside a larger one leaves both; a move, paste or mirror builds no
+// wall along a room it carries, which stays open where it was open or closed
+// only by a neighbour's wall a few millimetres off, nor where a room it takes
+// away was open to one left, and a step that takes walls and leaves none in
+// their places opens with them the stretches they closed from beside, as a
+// 5 mm edge between a corner and its neighbour's; the room tool leaves no wall
+// between an entrance and a corridor, a corridor and stairs or corridor, a bay
+// window and the room beside it, nor around a porch or plot, and a rename
+// keeps the walls as they were, open where the room was open to a neighbour.
 #include "EditSequence.h"
 #include "FuzzEnvironment.h"
 #include "PlanWorkbench.h"

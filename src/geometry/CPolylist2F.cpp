@@ -479,14 +479,43 @@ void CPolylist2F::InsertPointOnOutline(const CVector2F& p, double tol)
     }
 }
 
+// The crossing of a–b and s–t where each has its ends on either side of the
+// other's line, farther than tol from it. The calculator takes lines meeting
+// at an angle whose sine is below its tolerance for parallel; two edges that
+// cross at a few degrees still cross, and a cut must take its outline apart
+// there.
+namespace {
+std::optional<CVector2F> CrossingAtANarrowAngle(const CVector2F& a, const CVector2F& b, const CVector2F& s,
+                                                const CVector2F& t, double tol)
+{
+    const auto side = [](const CVector2F& from, const CVector2F& to, const CVector2F& p) {
+        const CVector2F direction = to - from;
+        const double length = direction.Length();
+        return length > 0.0 ? direction.Cross(p - from) / length : 0.0;
+    };
+    const auto across = [tol](double first, double second) {
+        return first * second < 0.0 && std::fabs(first) > tol && std::fabs(second) > tol;
+    };
+    const double sideOfS = side(a, b, s);
+    const double sideOfT = side(a, b, t);
+    if (!across(sideOfS, sideOfT) || !across(side(s, t, a), side(s, t, b)))
+        return std::nullopt;
+    return s + (t - s) * (sideOfS / (sideOfS - sideOfT));
+}
+} // namespace
+
 void CPolylist2F::InsertCrossings(CPolylist2F& out, const CVector2F& a, const CVector2F& b, double tol)
 {
     for (const Segment& segment : segments(closed != 0)) {
         const CVector2F s = **segment.from;
         const CVector2F t = **segment.to;
         CVector2F c;
-        if (!GetCalc().IntersectSegments(c, a, b, s, t, tol))
-            continue;
+        if (!GetCalc().IntersectSegments(c, a, b, s, t, tol)) {
+            const std::optional<CVector2F> narrow = CrossingAtANarrowAngle(a, b, s, t, tol);
+            if (!narrow)
+                continue;
+            c = *narrow;
+        }
         if (distance(c, s) >= tol && distance(c, t) >= tol)
             insertInto(segment, c);
         if (distance(c, a) >= tol && distance(c, b) >= tol)
@@ -663,6 +692,28 @@ std::list<COutlineRun> CPolylist2F::splitIntoRuns(const CPolylist2F& other, doub
     return runs;
 }
 
+// Marks each run used whose judgement says so. An outline starting between
+// two shared points splits the run over its start in two, the last run and
+// the first: they are judged as the one run they are, so that neither half
+// goes alone, as a stretch along the other's edge that the rest of the run
+// leaves for the outside.
+namespace {
+template <typename Judge>
+void markRunsJudgedWhole(std::list<COutlineRun>& runs, const CPolylist2F& other, double tol, Judge used)
+{
+    const bool startsBetween = runs.size() > 1 && !runs.front().points.empty() &&
+                               !other.HasVertexNear(runs.front().points.front(), tol);
+    for (COutlineRun& run : runs)
+        run.used = used(run);
+    if (!startsBetween)
+        return;
+    COutlineRun whole;
+    whole.AppendAllButLast(runs.back());
+    whole.points.insert(whole.points.end(), runs.front().points.begin(), runs.front().points.end());
+    runs.front().used = runs.back().used = used(whole);
+}
+} // namespace
+
 bool CPolylist2F::stitchRuns(std::list<COutlineRun>& runs, double gap)
 {
     auto start = std::find_if(runs.begin(), runs.end(), [](const COutlineRun& run) { return !run.used; });
@@ -734,12 +785,13 @@ bool CPolylist2F::subtractRuns(const CPolylist2F& other, double tol, std::list<C
         turned.Reverse();
         return subtractRuns(turned, tol, runs);
     }
-    runs.splice(runs.end(), splitIntoRuns(other, tol));
+    std::list<COutlineRun> ourRuns = splitIntoRuns(other, tol);
+    markRunsJudgedWhole(ourRuns, other, tol, [&](const COutlineRun& run) {
+        return run.IsInside(other, tol) || run.CutsAcrossCorner(other, tol) ||
+               (run.IsOnOutline(other, tol) && run.FollowsEdge(other, tol));
+    });
+    runs.splice(runs.end(), ourRuns);
     std::list<COutlineRun> otherRuns = other.splitIntoRuns(*this, tol);
-    for (COutlineRun& run : runs)
-        if (run.IsInside(other, tol) || run.CutsAcrossCorner(other, tol) ||
-            (run.IsOnOutline(other, tol) && run.FollowsEdge(other, tol)))
-            run.used = true;
     for (COutlineRun& run : otherRuns) {
         const bool inside = run.IsInside(*this, tol) || run.CutsAcrossCorner(*this, tol);
         bool used = !inside || (run.IsOnOutline(*this, tol) && run.FollowsEdge(*this, tol));

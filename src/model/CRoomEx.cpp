@@ -346,6 +346,18 @@ struct CutOutlines {
     const CPolylist2F& cutter;
 };
 
+// A chain of the cutter that does not close, whose closing edge runs along
+// the room's outline and which bounds less than a strip of the cut's
+// tolerance along that edge: the sliver of the room beside a corner of the
+// cutter poking a hair past the room's edge, where the room's own run there
+// went as running along the cutter's edge. The cut takes that sliver away.
+bool BoundsASliverAlongTheRoom(const std::vector<CVector2F>& chain, const CutOutlines& cut)
+{
+    const double closing = (chain.back() - chain.front()).Length();
+    return chain.size() > 2 && LiesAlong(chain, cut.cutter) && LiesAlong({chain.back(), chain.front()}, cut.room) &&
+           std::fabs(TwiceSignedArea(chain)) / 2.0 < kCutTolerance * closing;
+}
+
 // Joins the runs not yet used into chains, in list order, each run whole
 // after the one it starts at. Closed chains go to `outlines` when given.
 // Answers whether every chain closed. When the two outlines of a cut are
@@ -371,9 +383,11 @@ bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines, const Cut
         while (!closed) {
             auto next = COutlineRun::Following(runs, chain.back(), chain.front(), kCutTolerance);
             if (next == runs.end()) {
-                // A gap of a hair closes the chain; none at all was judged above.
+                // A gap of a hair closes the chain; none at all was judged
+                // above. Three corners are enough: the gap is the third edge.
                 const double gap = (chain.back() - chain.front()).Length();
-                closed = chain.size() > 3 && !IsNear(chain.back(), chain.front()) && gap < kCutTolerance;
+                closed = CornersOfChain(chain).size() >= 3 && !IsNear(chain.back(), chain.front()) &&
+                         gap < kCutTolerance;
                 break;
             }
             next->used = true;
@@ -384,7 +398,8 @@ bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines, const Cut
             if (outlines)
                 for (const std::vector<CVector2F>& loop : SplitAtCornersPassedTwice(CornersOfChain(chain)))
                     outlines->Add(OutlineOf(loop));
-        } else if (!cut || !LiesAlong(chain, cut->room) || !LiesAlong(chain, cut->cutter)) {
+        } else if (!cut || ((!LiesAlong(chain, cut->room) || !LiesAlong(chain, cut->cutter)) &&
+                            !BoundsASliverAlongTheRoom(chain, *cut))) {
             allClosed = false;
         }
     }
@@ -736,6 +751,11 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
         firstPiece.Assign(*m_pOutline);
         std::list<COutlineRun> runs;
         const bool cut = firstPiece.SubtractRunsInto(cutter, kCutTolerance, runs);
+        // Where a run of the room and one of the cutter meet a hair apart, the
+        // piece passes the corner twice in a row: it keeps it once, or the
+        // edge of no length between would lie on neither outline.
+        if (cut)
+            ReplaceCorners(firstPiece, CornersOfChain(firstPiece.Values()));
         std::list<COutlineRun> trial = runs;
         // A cut whose pieces do not close would lose part of the room: the
         // room stays whole instead.

@@ -160,6 +160,18 @@ TEST(PolylineOperations, InsertCrossingsCollectsThemAlongTheSegment)
     EXPECT_TRUE(SamePoints(out.Values(), {{10.0, 5.0}, {0.0, 5.0}}));
     EXPECT_TRUE(SamePoints(square.Values(),
                            {{0.0, 5.0}, {0.0, 0.0}, {10.0, 0.0}, {10.0, 5.0}, {10.0, 10.0}, {0.0, 10.0}}));
+
+    // A segment meeting an edge at under three degrees crosses it all the same.
+    CPolylist2F wide, crossed;
+    FillPolyline(wide, {{0.0, 0.0}, {1000.0, 0.0}, {1000.0, 1000.0}, {0.0, 1000.0}});
+    wide.InsertCrossings(crossed, {0.0, -25.0}, {1000.0, 25.0}, 0.1);
+    EXPECT_TRUE(SamePoints(crossed.Values(), {{500.0, 0.0}}));
+    EXPECT_TRUE(SamePoints(wide.Values(), {{0.0, 0.0},
+                                           {500.0, 0.0},
+                                           {1000.0, 0.0},
+                                           {1000.0, 25.0},
+                                           {1000.0, 1000.0},
+                                           {0.0, 1000.0}}));
 }
 
 TEST(PolylineOperations, SubtractByMarkedRuns)

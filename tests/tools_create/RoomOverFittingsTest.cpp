@@ -163,6 +163,33 @@ TEST_F(RoomOverFittingsTest, AFittingReachingAFewMillimetresIntoTheNewRoomLeaves
     }
 }
 
+// A hall drawn beside another leaves no wall between them, but where a window
+// stands partly on that wall: the wall stays under it, and the window stands
+// wholly on walls still.
+TEST_F(RoomOverFittingsTest, AWallBetweenTwoHallsStaysUnderAWindowStandingPartlyOnIt)
+{
+    struct Case {
+        const char* name;
+        double windowMiddle, windowWidth; // along the first hall's right wall
+        bool wallBetweenStays;
+    } cases[] = {
+        {"a window reaching past the end of the edge the halls share", 2850, 700, true},
+        {"a window beyond the edge the halls share", 3300, 400, false},
+    };
+    CVector2F offset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawRoom("廊下", CVector2F(0, 0) + offset, CVector2F(910, 3640) + offset);
+        CFittingEx* window = AddFitting(CVector2F(910.0, c.windowMiddle) + offset, 90.0, c.windowWidth);
+        DrawRoom("廊下", CVector2F(910, 0) + offset, CVector2F(1820, 2730) + offset);
+        EXPECT_TRUE(window->IsAlive());
+        EXPECT_TRUE(FittingsLeftOnNoWall::StandsWhollyOnWalls(m_plan.GetHouse(), *Story(1), *window));
+        EXPECT_EQ(WallBetween(CVector2F(910, 0) + offset, CVector2F(910, 2730) + offset) != nullptr,
+                  c.wallBetweenStays);
+        offset = offset + CVector2F(0, 9100);
+    }
+}
+
 // Walls the new room takes away (its inside, or the walls towards a room it
 // opens onto) leave no end of another wall reaching into where they were.
 TEST_F(RoomOverFittingsTest, AWallEndLeftReachingIntoAWallTheRoomTookAwayIsDrawnBack)

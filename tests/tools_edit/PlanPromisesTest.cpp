@@ -107,6 +107,15 @@ std::vector<std::string> PartlyOnWalls(EditBench& bench)
     return PlanPromises::FittingsPartlyOnWalls(bench.Alive(kTypeFitting), WallsOf(bench));
 }
 
+std::vector<std::string> ReachingPastWalls(EditBench& bench)
+{
+    std::vector<std::string> reaching;
+    for (const auto& [fitting, reach] :
+         PlanPromises::FittingsReachingPastWalls(bench.Alive(kTypeFitting), WallsOf(bench)))
+        reaching.push_back(fitting + " reaches " + std::to_string(reach) + " mm past its walls");
+    return reaching;
+}
+
 std::vector<std::string> OnNoWall(EditBench& bench)
 {
     std::vector<std::string> loose;
@@ -571,6 +580,20 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
              return PartlyOnWalls(bench);
          },
          true},
+        {"a window reaching 8 mm past the end of its wall, within the slack of standing on it",
+         [](EditBench& bench) {
+             WallAsIs(bench, {0, 0}, {1820, 0});
+             bench.AddFitting({978, 0}, 1700, 0);
+             return ReachingPastWalls(bench);
+         },
+         true},
+        {"a window with its wall under it from end to end reaches past none",
+         [](EditBench& bench) {
+             WallAsIs(bench, {0, 0}, {1820, 0});
+             bench.AddFitting({910, 0}, 1700, 0);
+             return ReachingPastWalls(bench);
+         },
+         false},
         {"a window with no wall under any of it",
          [](EditBench& bench) {
              WallAsIs(bench, {0, 0}, {1820, 0});

@@ -8,7 +8,9 @@
 #include "CRoomEx.h"
 #include "CRoomFinish.h"
 #include "CStoryData.h"
+#include "CFittingEx.h"
 #include "CWallEx.h"
+#include "WallUnderFittings.h"
 #include "CreateToolSupport.h"
 #include "HouseElementIndex.h"
 #include "WallEndIndex.h"
@@ -546,7 +548,9 @@ void CRoomWallBuilder::RemoveOpenWalls(CRoomEx& room)
         std::vector<CWallEx*> walls;
         CollectWallsBetween(&room, other, walls);
         for (CWallEx* wall : walls) {
-            if (!wall->IsAlive())
+            // A door or window standing partly on the wall keeps it: it is
+            // never left hanging over the opening.
+            if (!wall->IsAlive() || holdsAFittingAlone(*wall))
                 continue;
             wall->SetErased(true);
             m_history.Record(wall, CObjectEntry::kErased);
@@ -598,6 +602,18 @@ std::vector<CArchiBase*> CRoomWallBuilder::roomsBesideWall(CArchiBase& wall, siz
             break;
     }
     return beside;
+}
+
+bool CRoomWallBuilder::holdsAFittingAlone(CWallEx& wall) const
+{
+    const std::vector<CArchiBase*> others = {&wall};
+    for (CArchiBase* element : aliveNear(kTypeFitting, wall)) {
+        auto* fitting = dynamic_cast<CFittingEx*>(element);
+        if (fitting && WallUnderFittings::StandsWhollyOnWalls(m_house, *fitting) &&
+            !WallUnderFittings::StandsWhollyOnWalls(m_house, *fitting, others))
+            return true;
+    }
+    return false;
 }
 
 std::vector<CArchiBase*> CRoomWallBuilder::aliveNear(int type, CArchiBase& element) const

@@ -80,6 +80,9 @@ private:
     void finishNewWalls();
     void replaceRemembered(CWallEx* old, CWallEx* replacement);
     CWallEx* addToHouse(std::unique_ptr<CWallEx> wall);
+    // Whether a door or window standing wholly on walls would be left partly
+    // on none without this wall.
+    bool holdsAFittingAlone(CWallEx& wall) const;
     // The alive elements of a type on the story whose boxes lie near the element's, in house order.
     std::vector<CArchiBase*> aliveNear(int type, CArchiBase& element) const;
     // The rooms of the story with an edge covering the wall's first segment, in
