@@ -684,9 +684,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
     countOnlyWhileLeft(before.overlappingRooms);
-    expectNoneAdded(
-        before.overlappingRooms, after.overlappingRooms, "rooms overlap",
-        replay || stillOpenAfter({Kind::CopyPaste, Kind::Move, Kind::Mirror, Kind::Room, Kind::PolygonRoom}));
+    expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap", replay);
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
                     "floors or ceilings off their rooms", replay);
@@ -697,17 +695,15 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
                    " more fittings on no wall");
     // Walls are cut where they cross on a room's edge.
     countOnlyWhileLeft(before.crossingWalls);
-    expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross",
-                    replay || stillOpenAfter({Kind::Move}));
+    expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross", replay);
     m_countOnly = false;
     if (heldBackChecks())
         checkRoomEdges(kind, before, after);
     // A delete takes only the fittings inside its pick area, a cut-out those
     // whose anchor lies on its stretch: one standing partly on the wall stays.
     countOnlyWhileLeft(before.fittingsPartlyOnWalls);
-    expectNoneAdded(
-        before.fittingsPartlyOnWalls, partlyOnWallsLeft(kind, before, after), "fittings partly on no wall",
-        replay || kind == Kind::Delete || kind == Kind::CutOut || stillOpenAfter({Kind::PolygonRoom}));
+    expectNoneAdded(before.fittingsPartlyOnWalls, partlyOnWallsLeft(kind, before, after),
+                    "fittings partly on no wall", replay || kind == Kind::Delete || kind == Kind::CutOut);
     m_countOnly = false;
 }
 
@@ -747,15 +743,11 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 
 // The checks that find faults the tools still have, run only when
 // KV_EDIT_SEQUENCE_ALL_CHECKS is set, so that the kept inputs that show them
-// pass until they are mended: room edges left without walls (a move or paste
-// turning rooms, a mirror move taking away a wall a few millimetres beside a
-// room edge without its own, a wall move that finds no room it leaves, a room
-// beside a sliver room), a door or window a wall move erases though walls
-// still run under it, rooms a paste turned off the grid, a move turned over,
-// a mirror or a room drawn over a polygon room leaves overlapping (the move
-// with its walls crossing those of the rooms it lands on), walls a
-// wall move leaves so close that reading would drop one, and a window a
-// polygon room leaves partly on no wall.
+// pass until they are mended: room edges left without walls (by a polygon
+// room, a move turned a quarter, a mirror, a paste of rooms a band selected
+// without a wall along their edge, the room tool beside a neighbour, an
+// oblique wall), and walls a wall move leaves so close that reading would
+// drop one.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
@@ -782,8 +774,7 @@ void EditSequence::expectNoneAdded(const std::set<std::string>& before, const st
 // it, or the whole plan turned.
 void EditSequence::checkFittingsKept(Kind kind, const Faults& before)
 {
-    if (kind == Kind::Undo || kind == Kind::Redo || kind == Kind::Rotate ||
-        (!heldBackChecks() && kind == Kind::WallMove))
+    if (kind == Kind::Undo || kind == Kind::Redo || kind == Kind::Rotate)
         return;
     const bool selectionTaken = kind == Kind::Delete || kind == Kind::Move || kind == Kind::Mirror;
     const std::vector<CArchiBase*>& taken = m_session.SelectionAtCommand();

@@ -24,11 +24,8 @@
 //
 // Held back until the faults they find are mended (run with
 // KV_EDIT_SEQUENCE_ALL_CHECKS=1; EditSequence::heldBackChecks names the
-// faults): every room edge runs along walls; a fitting that stood wholly on
-// walls stays while walls run under it, and no wall reading would drop,
-// after a wall move; no rooms overlapping after a paste, a move, a mirror, a
-// room or a polygon room; no walls crossing after a move; no fitting left
-// partly on no wall by a polygon room.
+// faults): every room edge runs along walls; no wall reading would drop
+// after a wall move.
 //
 // Left out where the program allows the state (EditSequence::checkPlan): a
 // hand-drawn wall may end anywhere and leave a fitting of a wall it cuts on
