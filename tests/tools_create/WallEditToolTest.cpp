@@ -448,12 +448,20 @@ TEST_F(WallEditToolTest, AShortWallsFreeEndInAThinnedWallIsDrawnBackToItsFace)
           Case{"above, both ends out", {3640, 910}, {3640, 967}, 240, 50, 18, 150, 120},
           Case{"below, both ends out", {3640, 910}, {3640, 853}, 240, 50, 18, 150, 120},
           Case{"above, both out, a wall in line", {3640, 910}, {3640, 967}, 240, 50, 18, 150, 120, true},
-          Case{"below, both out, a wall in line", {3640, 910}, {3640, 853}, 240, 50, 18, 150, 120, true}}) {
+          Case{"below, both out, a wall in line", {3640, 910}, {3640, 853}, 240, 50, 18, 150, 120, true},
+          Case{"below, crossing the line past the wall's start within its reach", {-40, 2000}, {-40, 860}, 240,
+               50, 0, 180, 1},
+          Case{"below, crossing the line just short of the wall's start", {10, 2000}, {10, 860}, 240, 50, 40, 180,
+               1}}) {
         SCOPED_TRACE(c.name);
         DrawWall({0, 910}, {3640, 910});
         m_wallDialogs.thickness = c.thickness;
         Select({WallBetween({0, 910}, {3640, 910})});
         Start(kThickness);
+        // Its body runs on past its start, as a wall's free end reaches.
+        CWallEx* thick = WallBetween({0, 910}, {3640, 910});
+        thick->m_nStartExtension = 50;
+        thick->BuildShape();
         DrawWall(c.joint, c.free);
         if (c.inLineBeyond)
             DrawWall({3640, 910}, {4550, 910});

@@ -234,7 +234,8 @@ bool reachedIntoBody(CWallEx& changed, double offset, double side, int reach, in
 // whose tip stood in that body past the new face, are drawn back to what
 // still holds them. Other ends, held by the wall or another one, and ends
 // running along its line stay.
-void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed, int oldThickest)
+void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed, int oldThickest, int oldStart,
+                         int oldEnd)
 {
     CVector2F start, end;
     CStoryData* story = changed.GetStory();
@@ -252,7 +253,11 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed, int 
     // within the thicker half and the join distance of the centre line.
     const double near =
         std::max({changed.GetThickness1(), changed.GetThickness2(), oldThickest}) + kJoinDistance;
-    const CVector2F margin(near, near);
+    // The body, old or new, runs on past each end by that end's reach.
+    const double beforeStart = std::max(changed.m_nStartExtension, oldStart) + kJoinDistance;
+    const double pastEnd = std::max(changed.m_nEndExtension, oldEnd) + kJoinDistance;
+    const double across = std::max({near, beforeStart, pastEnd});
+    const CVector2F margin(across, across);
     const CVector2F low(std::min(start.x, end.x), std::min(start.y, end.y));
     const CVector2F high(std::max(start.x, end.x), std::max(start.y, end.y));
     for (CWallEx* wall : wallsNear(plan.GetHouse(), *story, low - margin, high + margin)) {
@@ -275,7 +280,7 @@ void fitEndsReachingInto(CArchiSet* workSet, CPlan& plan, CWallEx& changed, int 
             // reached into no wall already is not the change's to draw back.
             const bool alongside = std::fabs(side) <= kAlongSlack && std::fabs(offset) >= kJoinDistance &&
                                    std::fabs(offset) < oldThickest + kJoinDistance;
-            if (at <= -kJoinDistance || at >= length + kJoinDistance ||
+            if (at <= -beforeStart || at >= length + pastEnd ||
                 !EndReachesIntoNoWall(plan.GetHouse(), *story, *wall, atStart))
                 continue;
             std::optional<int>& fit = atStart ? fitted.start : fitted.end;
@@ -401,7 +406,7 @@ void finishChangedWall(CArchiSet* workSet, CPlan& plan, CArchiSet& related, CWal
     keepReachHoldingOtherEnds(plan, wall, oldStart, oldEnd);
     wall.BuildShape();
     wall.AfterUpdate();
-    fitEndsReachingInto(workSet, plan, wall, oldThickest);
+    fitEndsReachingInto(workSet, plan, wall, oldThickest, oldStart, oldEnd);
     RefitFittings(plan.GetHouse(), plan.GetHistory(), related, wall);
     PushFixturesOut(plan.GetHouse(), plan.GetHistory(), related, wall);
 }
