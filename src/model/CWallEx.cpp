@@ -65,6 +65,20 @@ bool isVerandaOrBalcony(const std::string& name)
     return name == CWallEx::kVerandaRoom || name == CWallEx::kBalconyRoom;
 }
 
+// The line without the cuts next to a run that stays short, judged against
+// the cuts kept so far and the next one.
+std::vector<CVector2F>
+withoutCutsBesideShortRuns(const std::vector<CVector2F>& points,
+                           const std::function<bool(const CVector2F&, const CVector2F&)>& staysShort)
+{
+    std::vector<CVector2F> kept = {points.front()};
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        if (!staysShort(kept.back(), points[i]) && !staysShort(points[i], points[i + 1]))
+            kept.push_back(points[i]);
+    kept.push_back(points.back());
+    return kept;
+}
+
 } // namespace
 
 KV_IMPLEMENT_SERIAL(CWallEx, CArchiBase, 3)
@@ -642,23 +656,24 @@ bool CWallEx::RunsInLine(const CPolylist2F& first, const CPolylist2F& second)
 
 // A cut closer to an end or to the next cut than the shortest wall a drawing
 // keeps would leave a sliver of wall, which reading drops: the line is not cut
-// there, unless `takenAway` says the sliver goes.
+// there, unless `takenAway` says the sliver goes. Dropping a cut joins two
+// runs, and the one it joins may still be a sliver that stays, as where a
+// room's corner clips a wall a few millimetres from its end: the line is
+// walked again until every run keeps.
 void CWallEx::DropCutsLeavingShortRuns(
     CPolylist2F& line, const std::function<bool(const CVector2F&, const CVector2F&)>& takenAway)
 {
-    std::vector<CVector2F> points = line.Values();
-    if (points.size() < 3)
-        return;
+    const std::vector<CVector2F> points = line.Values();
     auto staysShort = [&](const CVector2F& a, const CVector2F& b) {
         return IsTooShort(a, b) && !takenAway(a, b);
     };
-    std::vector<CVector2F> kept = {points.front()};
-    for (size_t i = 1; i + 1 < points.size(); ++i)
-        if (!staysShort(kept.back(), points[i]) && !staysShort(points[i], points[i + 1]))
-            kept.push_back(points[i]);
-    if (kept.size() + 1 == points.size())
+    std::vector<CVector2F> kept = points;
+    for (size_t before = 0; kept.size() > 2 && kept.size() != before;) {
+        before = kept.size();
+        kept = withoutCutsBesideShortRuns(kept, staysShort);
+    }
+    if (kept.size() == points.size())
         return;
-    kept.push_back(points.back());
     line.DeleteAllPoints();
     for (const CVector2F& point : kept)
         line.AddPoint(point.x, point.y);

@@ -359,6 +359,39 @@ TEST(WallEx, MergeOutlineIntoSharesPointsBothWays)
     EXPECT_TRUE(wall->HasMiddlePoints());
 }
 
+// A room's sharp corner clipping a wall a few millimetres from one of its
+// ends crosses it twice, a millimetre apart: the run between goes under the
+// room, but the wall is not cut at all where that would leave a sliver of it
+// outside, which reading drops, whichever end the corner clips.
+TEST(WallEx, RoomCornerClippingAWallNearItsEndLeavesNoSliver)
+{
+    struct Case {
+        const char* name;
+        CVector2F start, end;
+        double corner; // the room's corner lies at (corner, corner)
+        std::vector<CVector2F> expected;
+    };
+    const std::vector<Case> cases = {
+        {"5 mm from its start", {0.0, 0.0}, {1000.0, 750.0}, 3.25, {{0.0, 0.0}, {1000.0, 750.0}}},
+        {"5 mm from its end", {1000.0, 750.0}, {0.0, 0.0}, 3.25, {{1000.0, 750.0}, {0.0, 0.0}}},
+        {"17 mm from its end",
+         {1000.0, 750.0},
+         {0.0, 0.0},
+         10,
+         {{1000.0, 750.0}, {40.0 / 3, 10.0}, {32.0 / 3, 8.0}, {0.0, 0.0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto wall = MakeWall(c.start, c.end);
+        // One edge of the corner runs along x, the other falls 300 mm over 100 mm across.
+        TestRoom room;
+        const double k = c.corner;
+        SetOutline(room, {{k, k}, {k + 100, k - 300}, {k + 500, k - 300}, {k + 500, k}});
+        wall->MergeOutlineInto(&room);
+        ExpectPointsNear(OutlineOf(*wall), c.expected);
+    }
+}
+
 // A wall placed a hair beside a wall along its line, as a copy turned or
 // pasted off the grid lands, cuts it as one exactly on its line does: no
 // stretch keeps two walls. A wall farther off is a line of its own. A wall
