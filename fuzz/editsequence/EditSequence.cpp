@@ -697,8 +697,12 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     countOnlyWhileLeft(before.crossingWalls);
     expectNoneAdded(before.crossingWalls, after.crossingWalls, "walls cross", replay);
     m_countOnly = false;
-    if (heldBackChecks())
+    if (!stillOpenAfter(kRoomEdgesStillOpenAfter))
         checkRoomEdges(kind, before, after);
+    else if (!PlanPromises::StretchesNotIn(after.uncoveredRoomEdges, before.uncoveredRoomEdges).empty())
+        m_roomEdgesLeftOpen = true;
+    if (after.uncoveredRoomEdges.empty())
+        m_roomEdgesLeftOpen = false;
     // A delete takes only the fittings inside its pick area, a cut-out those
     // whose anchor lies on its stretch: one standing partly on the wall stays.
     countOnlyWhileLeft(before.fittingsPartlyOnWalls);
@@ -733,21 +737,28 @@ std::set<std::string> EditSequence::partlyOnWallsLeft(Kind kind, const Faults& b
 // Deleting a wall or cutting it out opens the rooms along it.
 void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults& after)
 {
-    if (kind == Kind::Rotate)
+    if (kind == Kind::Undo || kind == Kind::Redo || kind == Kind::Delete || kind == Kind::CutOut)
+        return;
+    // Turning the plan moves every open edge with it; and edges a held-back
+    // step left open stay so, which a later step reshaping the rooms along
+    // them names anew: then only a rise in their number counts.
+    if (kind == Kind::Rotate || m_roomEdgesLeftOpen)
         expect(after.uncoveredRoomEdges.size() <= before.uncoveredRoomEdges.size(),
-               "turning the plan left room edges without walls");
-    else if (kind != Kind::Undo && kind != Kind::Redo && kind != Kind::Delete && kind != Kind::CutOut)
+               "room edges without walls: " +
+                   std::to_string(after.uncoveredRoomEdges.size() - before.uncoveredRoomEdges.size()) +
+                   " more than before the step");
+    else
         expectNone(PlanPromises::StretchesNotIn(after.uncoveredRoomEdges, before.uncoveredRoomEdges),
                    "room edges without walls");
 }
 
 // The checks that find faults the tools still have, run only when
 // KV_EDIT_SEQUENCE_ALL_CHECKS is set, so that the kept inputs that show them
-// pass until they are mended: room edges left without walls (by a polygon
-// room, a move turned a quarter, a mirror, a paste of rooms a band selected
-// without a wall along their edge, the room tool beside a neighbour, an
-// oblique wall), and walls a wall move leaves so close that reading would
-// drop one.
+// pass until they are mended: room edges left without walls by the steps
+// kRoomEdgesStillOpenAfter names (a polygon room, a move turned a quarter, a
+// mirror, a paste of rooms a band selected without a wall along their edge,
+// the room tool beside a neighbour, an oblique wall), and walls a wall move
+// leaves so close that reading would drop one.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
@@ -882,10 +893,8 @@ EditSequence::Faults EditSequence::faults()
     found.fittingsOnNoWall = asSet(PlanPromises::FittingsOnNoWall(fittings, walls));
     found.fittingsReachingPastWalls = PlanPromises::FittingsReachingPastWalls(fittings, walls);
     found.fittingsOnWalls = PlanPromises::FittingsWhollyOnWalls(fittings, walls);
-    // Only the checks held back look at these.
-    if (heldBackChecks())
-        found.uncoveredRoomEdges = PlanPromises::UncoveredRoomEdges(
-            rooms, walls, &found.edgesOpenToNeighbours, &found.edgesClosedBeside);
+    found.uncoveredRoomEdges =
+        PlanPromises::UncoveredRoomEdges(rooms, walls, &found.edgesOpenToNeighbours, &found.edgesClosedBeside);
     return found;
 }
 

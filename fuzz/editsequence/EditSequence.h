@@ -136,6 +136,9 @@ private:
     std::vector<PlanPromises::Stretch> placesLeftWithoutWalls(Kind kind);
     void addEdgesTheStepMayOpen(Kind kind, Faults& before);
     static bool heldBackChecks();
+    // The steps after which room edges are left without walls still.
+    static constexpr std::initializer_list<Kind> kRoomEdgesStillOpenAfter = {
+        Kind::Room, Kind::PolygonRoom, Kind::ObliqueWall, Kind::CopyPaste, Kind::Mirror, Kind::Move};
     void checkRoomEdges(Kind kind, const Faults& before, const Faults& after);
     static std::set<std::string> partlyOnWallsLeft(Kind kind, const Faults& before, const Faults& after);
 
@@ -183,4 +186,6 @@ private:
     std::function<CVector2F(const CVector2F&)> m_placement;
     // While a step that turns the whole plan is checked: faults are counted.
     bool m_countOnly = false;
+    // A held-back step left room edges open that are open still.
+    bool m_roomEdgesLeftOpen = false;
 };
