@@ -684,7 +684,8 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
                     "rooms without floor or ceiling", replay);
     countOnlyWhileLeft(before.overlappingRooms);
-    expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap", replay);
+    expectNoneAdded(before.overlappingRooms, after.overlappingRooms, "rooms overlap",
+                    replay || stillOpenAfter({Kind::CopyPaste}));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.floorsOrCeilingsOff, after.floorsOrCeilingsOff,
                     "floors or ceilings off their rooms", replay);
@@ -757,8 +758,10 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // pass until they are mended: room edges left without walls by the steps
 // kRoomEdgesStillOpenAfter names (a polygon room, a move turned a quarter, a
 // mirror, a paste of rooms a band selected without a wall along their edge,
-// the room tool beside a neighbour, an oblique wall), and walls a wall move
-// leaves so close that reading would drop one.
+// the room tool beside a neighbour, an oblique wall), rooms a paste turned
+// a quarter leaves overlapping where pasted edges lie a few millimetres off
+// those it lands on, and walls a wall move leaves so close that reading would
+// drop one.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;

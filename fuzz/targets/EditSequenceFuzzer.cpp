@@ -25,8 +25,8 @@
 // Held back until the faults they find are mended (run with
 // KV_EDIT_SEQUENCE_ALL_CHECKS=1; EditSequence::heldBackChecks names the
 // faults): every room edge runs along walls after a room, a polygon room, an
-// oblique wall, a paste, a mirror or a move; no wall reading would drop after
-// a wall move.
+// oblique wall, a paste, a mirror or a move; no rooms overlapping after a
+// paste; no wall reading would drop after a wall move.
 //
 // Left out where the program allows the state (EditSequence::checkPlan): a
 // hand-drawn wall may end anywhere and leave a fitting of a wall it cuts on
