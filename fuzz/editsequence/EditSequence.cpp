@@ -758,8 +758,9 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // pass until they are mended: room edges left without walls by the steps
 // kRoomEdgesStillOpenAfter names (a polygon room, a move turned a quarter, a
 // mirror, a paste of rooms a band selected without a wall along their edge,
-// the room tool beside a neighbour, an oblique wall, a wall move off the
-// grid beside a thickened wall), rooms a paste turned
+// the room tool beside a neighbour, a hand-drawn or oblique wall splitting a
+// room along a sliver, a wall move off the grid beside a thickened wall),
+// rooms a paste turned
 // a quarter leaves overlapping where pasted edges lie a few millimetres off
 // those it lands on, and walls a wall move leaves so close that reading would
 // drop one.

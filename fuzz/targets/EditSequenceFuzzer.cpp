@@ -24,8 +24,9 @@
 //
 // Held back until the faults they find are mended (run with
 // KV_EDIT_SEQUENCE_ALL_CHECKS=1; EditSequence::heldBackChecks names the
-// faults): every room edge runs along walls after a room, a polygon room, an
-// oblique wall, a paste, a mirror, a move or a wall move; no rooms overlapping after a
+// faults): every room edge runs along walls after a room, a polygon room, a
+// hand-drawn or oblique wall, a paste, a mirror, a move or a wall move; no
+// rooms overlapping after a
 // paste; no wall reading would drop after a wall move.
 //
 // Left out where the program allows the state (EditSequence::checkPlan): a
