@@ -457,7 +457,9 @@ bool covers(const std::vector<std::pair<double, double>>& intervals, double from
 // the edge's. A wall slanting across the line at that corner cuts the walls
 // beside a little further on: they may run on as far as another wall runs
 // at a slant within a few millimetres of the line, which closes the stretch
-// there too.
+// there too. No wall a drawing keeps is shorter than the gaps between them
+// they may leave, as where a neighbour's corner poking into a sliver room cut
+// a few millimetres out of its wall.
 bool wallsInLineWithEndsOf(const PlanPromises::Stretch& stretch,
                            const std::vector<std::pair<CVector2F, CVector2F>>& axes)
 {
@@ -507,7 +509,7 @@ bool wallsInLineWithEndsOf(const PlanPromises::Stretch& stretch,
     for (const Near& wall : near)
         if (wall.slanting && !wall.inLine)
             beside.push_back(*wall.slanting);
-    return gaps(beside, length, kOnLine).empty();
+    return gaps(beside, length, CWallEx::kShortestWall).empty();
 }
 
 // The stretch of the outline's edges in line with edge i, joined end to end:

@@ -113,6 +113,16 @@ std::vector<std::string> EdgeBesideAWallASlantingWallCuts(EditBench& bench, doub
         {CVector2F(-8.0, besideTop), {-8, 0}, {3640, 0}, {3640, 2730}, {-500, 2730}, {-500, 2000}, {0, 1000}});
 }
 
+// A room whose left edge only walls 5 mm beside it close, two walls in line
+// with a gap between them, as where a neighbour's corner poking into a
+// sliver room cut a piece too short to keep out of its wall.
+std::vector<std::string> EdgeBesideWallsWithAGap(EditBench& bench, double gap)
+{
+    WallAsIs(bench, {-5, 1365}, {-5, 0});
+    return UncoveredEdgesWithWallsThrough(bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+                                          {{-5, 0}, {3640, 0}, {3640, 2730}, {-5, 2730}, CVector2F(-5.0, 1365 + gap)});
+}
+
 std::vector<std::string> PartlyOnWalls(EditBench& bench)
 {
     return PlanPromises::FittingsPartlyOnWalls(bench.Alive(kTypeFitting), WallsOf(bench));
@@ -536,6 +546,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
                  {{-5, 60}, {0, 0}, {3640, 0}, {3640, 2730}, {-910, 2730}, {-20, 60}});
          },
          true},
+        {"a room edge 5 mm beside two walls in line 5 mm apart: no wall is that short",
+         [](EditBench& bench) { return EdgeBesideWallsWithAGap(bench, 5); }, false},
+        {"a room edge 5 mm beside two walls in line 15 mm apart",
+         [](EditBench& bench) { return EdgeBesideWallsWithAGap(bench, 15); }, true},
         // The wall's far end lies 10 mm off the short edge's line, yet along
         // the edge it runs less than half a millimetre from it.
         {"a 122 mm room edge half a millimetre off the line of the longer wall along it",
