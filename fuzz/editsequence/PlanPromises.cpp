@@ -14,6 +14,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -440,26 +441,75 @@ bool wallWithEndsOf(const PlanPromises::Stretch& stretch,
     });
 }
 
+// Whether the intervals cover [from, to] but for stretches shorter than the
+// slack.
+bool covers(const std::vector<std::pair<double, double>>& intervals, double from, double to)
+{
+    std::vector<std::pair<double, double>> shifted;
+    for (const auto& [a, b] : intervals)
+        shifted.emplace_back(a - from, b - from);
+    return gaps(shifted, to - from, kOnLine).empty();
+}
+
 // Whether walls in line a few millimetres beside the stretch, joined end to
 // end, run its whole length and no further than reading tells ends apart:
 // cut where a room's corner met it, the wall with the stretch's ends is still
-// the edge's.
+// the edge's. A wall slanting across the line at that corner cuts the walls
+// beside a little further on: they may run on as far as another wall runs
+// at a slant within a few millimetres of the line, which closes the stretch
+// there too. No wall a drawing keeps is shorter than the gaps between them
+// they may leave, as where a neighbour's corner poking into a sliver room cut
+// a few millimetres out of its wall.
 bool wallsInLineWithEndsOf(const PlanPromises::Stretch& stretch,
                            const std::vector<std::pair<CVector2F, CVector2F>>& axes)
 {
     const double length = (stretch.to - stretch.from).Length();
     const CVector2F direction = (stretch.to - stretch.from) / length;
-    std::vector<std::pair<double, double>> beside;
+    // Along the line, the stretch from 0 to `length` and as far again on
+    // either side, where a wall cut by a slanting one may run on.
+    const CVector2F lineFrom = stretch.from - direction * length;
+    struct Near {
+        // Where the wall runs along the line, when it lies beside it from end to end.
+        std::optional<std::pair<double, double>> inLine;
+        // Where it runs within a few millimetres of the line, when it slants.
+        std::optional<std::pair<double, double>> slanting;
+    };
+    std::vector<Near> near;
     for (const auto& [start, end] : axes) {
-        if (std::fabs(cross(direction, start - stretch.from)) >= WallEndIndex::kSameEnd ||
-            std::fabs(cross(direction, end - stretch.from)) >= WallEndIndex::kSameEnd)
-            continue;
-        const double a = (start - stretch.from).Dot(direction);
-        const double b = (end - stretch.from).Dot(direction);
-        if (std::min(a, b) > -WallEndIndex::kSameEnd && std::max(a, b) < length + WallEndIndex::kSameEnd)
-            beside.emplace_back(std::max(0.0, std::min(a, b)), std::min(length, std::max(a, b)));
+        const double offStart = cross(direction, start - stretch.from);
+        const double offEnd = cross(direction, end - stretch.from);
+        Near wall;
+        if (std::fabs(offStart) < WallEndIndex::kSameEnd && std::fabs(offEnd) < WallEndIndex::kSameEnd) {
+            const double a = (start - stretch.from).Dot(direction);
+            const double b = (end - stretch.from).Dot(direction);
+            wall.inLine = std::pair{std::min(a, b), std::max(a, b)};
+        }
+        std::pair<double, double> part;
+        if (std::fabs(offEnd - offStart) >= kOnLine &&
+            partNear(lineFrom, direction, 3.0 * length, start, end, WallEndIndex::kSameEnd, part))
+            wall.slanting = std::pair{part.first - length, part.second - length};
+        if (wall.inLine || wall.slanting)
+            near.push_back(wall);
     }
-    return !beside.empty() && gaps(beside, length, kOnLine).empty();
+    std::vector<std::pair<double, double>> beside;
+    for (const Near& wall : near) {
+        if (!wall.inLine)
+            continue;
+        std::vector<std::pair<double, double>> others;
+        for (const Near& other : near)
+            if (&other != &wall && other.slanting)
+                others.push_back(*other.slanting);
+        const auto [low, high] = *wall.inLine;
+        if ((low > -WallEndIndex::kSameEnd || covers(others, low, 0.0)) &&
+            (high < length + WallEndIndex::kSameEnd || covers(others, length, high)))
+            beside.emplace_back(std::max(0.0, low), std::min(length, high));
+    }
+    if (beside.empty())
+        return false;
+    for (const Near& wall : near)
+        if (wall.slanting && !wall.inLine)
+            beside.push_back(*wall.slanting);
+    return gaps(beside, length, CWallEx::kShortestWall).empty();
 }
 
 // The stretch of the outline's edges in line with edge i, joined end to end:
@@ -706,7 +756,10 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
                 const auto walledBeside = [&axes](const Stretch& stretch) {
                     return wallWithEndsOf(stretch, axes) || wallsInLineWithEndsOf(stretch, axes);
                 };
-                const bool wallBeside = walledBeside(gap) || walledBeside(runThrough(outline, i));
+                // So is a wall with the ends of the whole edge that leaves
+                // its line at a slant, as the room tool takes for the edge's.
+                const bool wallBeside =
+                    walledBeside(gap) || walledBeside({a, b}) || walledBeside(runThrough(outline, i));
                 if (!shortBetweenWalls && !wallBeside)
                     open.push_back(gap);
                 else if (closedBeside)

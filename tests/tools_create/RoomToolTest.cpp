@@ -556,9 +556,10 @@ TEST_F(RoomToolTest, ARoomDrawnAFewMillimetresOffANeighboursCornerLeavesNoSliver
 }
 
 // A room whose edge runs a few millimetres beside a neighbour's wall, as
-// after the plan was turned off its grid, takes that wall as the wall of the
-// edge: a second wall there would double it, and reading the drawing would
-// drop both. 10 mm off, the two walls are ones a drawing keeps.
+// after the plan was turned off its grid, takes that wall, or its piece cut
+// where the edge ends, as the wall of the edge: a second wall there would
+// double it, and reading the drawing would drop both. 10 mm off, the two
+// walls are ones a drawing keeps.
 TEST_F(RoomToolTest, ARoomEdgeAFewMillimetresBesideAWallTakesItAsItsWall)
 {
     struct Case {
@@ -570,6 +571,10 @@ TEST_F(RoomToolTest, ARoomEdgeAFewMillimetresBesideAWallTakesItAsItsWall)
         {"5 mm to the right and up", {3645, 5}, {7280, 2735}, 7},
         {"7 mm to the left, over the neighbour", {3633, 0}, {7280, 2730}, 7},
         {"10 mm to the right", {3650, 10}, {7280, 2740}, 8},
+        // The wall runs on past both ends of the edge: it is cut there, and
+        // its middle piece is the wall of both rooms.
+        {"5 mm to the right along the middle of the wall", {3645, 910}, {7280, 1820}, 9},
+        {"10 mm to the right along the middle of the wall", {3650, 910}, {7280, 1820}, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

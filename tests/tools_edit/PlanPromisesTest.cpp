@@ -102,6 +102,27 @@ std::vector<std::string> UncoveredEdgesWithWallsThrough(EditBench& bench, const 
     return UncoveredEdges(bench);
 }
 
+// A room whose left edge turns at a corner onto a wall slanting at two to
+// one, and walls all round it but along the edge below that corner, which
+// walls 8 mm beside it close: cut where the slanting wall crosses their line,
+// 16 mm above the corner, or running on further than that.
+std::vector<std::string> EdgeBesideAWallASlantingWallCuts(EditBench& bench, double besideTop)
+{
+    return UncoveredEdgesWithWallsThrough(
+        bench, {{0, 0}, {3640, 0}, {3640, 2730}, {-500, 2730}, {-500, 2000}, {0, 1000}},
+        {CVector2F(-8.0, besideTop), {-8, 0}, {3640, 0}, {3640, 2730}, {-500, 2730}, {-500, 2000}, {0, 1000}});
+}
+
+// A room whose left edge only walls 5 mm beside it close, two walls in line
+// with a gap between them, as where a neighbour's corner poking into a
+// sliver room cut a piece too short to keep out of its wall.
+std::vector<std::string> EdgeBesideWallsWithAGap(EditBench& bench, double gap)
+{
+    WallAsIs(bench, {-5, 1365}, {-5, 0});
+    return UncoveredEdgesWithWallsThrough(bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+                                          {{-5, 0}, {3640, 0}, {3640, 2730}, {-5, 2730}, CVector2F(-5.0, 1365 + gap)});
+}
+
 std::vector<std::string> PartlyOnWalls(EditBench& bench)
 {
     return PlanPromises::FittingsPartlyOnWalls(bench.Alive(kTypeFitting), WallsOf(bench));
@@ -504,6 +525,31 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
                  {{-15, 2730}, {-15, 0}, {3640, 0}, {3640, 2730}, {-15, 2730}});
          },
          true},
+        {"a room edge 8 mm beside a wall that the slanting wall at the edge's corner cuts 16 mm further on",
+         [](EditBench& bench) { return EdgeBesideAWallASlantingWallCuts(bench, 1016); }, false},
+        {"a room edge 8 mm beside a wall running on 70 mm past its corner, past the slanting wall there",
+         [](EditBench& bench) { return EdgeBesideAWallASlantingWallCuts(bench, 1070); }, true},
+        // The edge's wall leaves its line at a slant, 5 mm off at its far
+        // end: a millimetre off the line a dozen millimetres in, as the rest
+        // of the straight run it lies in has its own wall.
+        {"a slanting room edge whose wall, the edge's ends 5 mm apart, leaves its line at a slant",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3640, 0}, {3640, 2730}, {-910, 2730}, {-20, 60}},
+                 {{-15, 60}, {0, 0}, {3640, 0}, {3640, 2730}, {-910, 2730}, {-20, 60}});
+         },
+         false},
+        {"a slanting room edge whose wall leaves its line at a slant, the edge's ends 15 mm apart",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3640, 0}, {3640, 2730}, {-910, 2730}, {-20, 60}},
+                 {{-5, 60}, {0, 0}, {3640, 0}, {3640, 2730}, {-910, 2730}, {-20, 60}});
+         },
+         true},
+        {"a room edge 5 mm beside two walls in line 5 mm apart: no wall is that short",
+         [](EditBench& bench) { return EdgeBesideWallsWithAGap(bench, 5); }, false},
+        {"a room edge 5 mm beside two walls in line 15 mm apart",
+         [](EditBench& bench) { return EdgeBesideWallsWithAGap(bench, 15); }, true},
         // The wall's far end lies 10 mm off the short edge's line, yet along
         // the edge it runs less than half a millimetre from it.
         {"a 122 mm room edge half a millimetre off the line of the longer wall along it",

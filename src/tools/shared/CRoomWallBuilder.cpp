@@ -165,8 +165,11 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
         const CVector2F end = to == 1.0 ? q : p + edge * to;
         // A wall a few millimetres beside the stretch, as where a neighbour's
         // corners lie off the grid, is its wall: a second one would double it.
+        // One running on past the stretch is cut where the stretch ends, so
+        // that the neighbour whose edge the room cut short keeps a wall with
+        // that edge's ends.
         CWallEx* beside = WallWithEndsAt(start, end);
-        if (!beside && m_cutsWallsBeside && cutBesideAtStretchEnds(start, end))
+        if (!beside && cutBesideAtStretchEnds(start, end))
             beside = WallWithEndsAt(start, end);
         if (beside)
             refitWall(*beside, room, start + inward);
