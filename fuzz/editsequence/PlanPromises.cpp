@@ -512,9 +512,11 @@ bool wallsInLineWithEndsOf(const PlanPromises::Stretch& stretch,
     return gaps(beside, length, CWallEx::kShortestWall).empty();
 }
 
-// The stretch of the outline's edges in line with edge i, joined end to end:
-// a neighbour's corner on an edge splits it without turning it.
-PlanPromises::Stretch runThrough(const std::vector<CVector2F>& outline, size_t i)
+// The stretches of the outline's edges in line with edge i, joined end to
+// end, that hold edge i: a neighbour's corner, or a wall meeting the edge,
+// splits it without turning it, and a wall beside may have the ends of the
+// whole run or of a part of it.
+std::vector<PlanPromises::Stretch> runsThrough(const std::vector<CVector2F>& outline, size_t i)
 {
     const size_t count = outline.size();
     const auto at = [&](size_t k) { return outline[k % count]; };
@@ -527,11 +529,15 @@ PlanPromises::Stretch runThrough(const std::vector<CVector2F>& outline, size_t i
          steps + 2 < count && inLine(at(first - 1)) && (at(first) - at(first - 1)).Dot(direction) > 0.0;
          ++steps)
         --first;
-    size_t last = i + 1;
+    size_t last = i + count + 1;
     for (size_t steps = 0;
          steps + 2 < count && inLine(at(last + 1)) && (at(last + 1) - at(last)).Dot(direction) > 0.0; ++steps)
         ++last;
-    return {at(first), at(last)};
+    std::vector<PlanPromises::Stretch> runs;
+    for (size_t from = first; from <= i + count; ++from)
+        for (size_t to = i + count + 1; to <= last; ++to)
+            runs.push_back({at(from), at(to)});
+    return runs;
 }
 
 // The room types the room tool leaves without walls between them.
@@ -758,8 +764,9 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
                 };
                 // So is a wall with the ends of the whole edge that leaves
                 // its line at a slant, as the room tool takes for the edge's.
-                const bool wallBeside =
-                    walledBeside(gap) || walledBeside({a, b}) || walledBeside(runThrough(outline, i));
+                const std::vector<Stretch> runs = runsThrough(outline, i);
+                const bool wallBeside = walledBeside(gap) || walledBeside({a, b}) ||
+                                        std::any_of(runs.begin(), runs.end(), walledBeside);
                 if (!shortBetweenWalls && !wallBeside)
                     open.push_back(gap);
                 else if (closedBeside)
@@ -987,8 +994,9 @@ std::vector<std::string> PlanPromises::FittingsOnNoWall(const std::vector<CArchi
     return loose;
 }
 
-std::map<std::string, double> PlanPromises::FittingsReachingPastWalls(const std::vector<CArchiBase*>& fittings,
-                                                                      const std::vector<CWallEx*>& walls)
+std::map<std::string, double>
+PlanPromises::FittingsReachingPastWalls(const std::vector<CArchiBase*>& fittings,
+                                        const std::vector<CWallEx*>& walls)
 {
     const auto axes = segmentsOf(walls);
     std::map<std::string, double> reaching;

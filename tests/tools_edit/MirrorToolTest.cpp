@@ -379,6 +379,8 @@ TEST(MirrorTool, AMoveLeavesTheWallOfAStripStayingBesideItHoweverNarrow)
         {"a 4 mm strip with nothing beyond", 4.0, false},
         {"a 4 mm strip with a room beyond", 4.0, true},
         {"an 11 mm strip with a room beyond", 11.0, true},
+        {"a strip a little over 1 mm wide with nothing beyond", 1.04, false},
+        {"a strip a little over 1 mm wide with a room beyond", 1.04, true},
     };
     for (int command : {kVerticalMove, kMove})
         for (const Case& c : cases) {

@@ -518,6 +518,28 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
                                                    {{-5, 2800}, {-5, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
          },
          true},
+        // Walls 6.5 mm beside the top edge, joined at x = 3645 and running
+        // on past its right end; a wall a move turned a quarter meets the
+        // edge at x = 1600.52 and splits it.
+        {"a room edge a wall meeting it splits, 6.5 mm beside two walls in line, one running past its end",
+         [](EditBench& bench) {
+             RoomAsIs(bench, {{916.041, 916.041},
+                              {4556.04, 916.041},
+                              {4556.04, 3646.04},
+                              {3645.0, 3646.04},
+                              {1600.52, 3646.04},
+                              {922.5, 3646.04},
+                              {916.041, 3646.04}});
+             WallAsIs(bench, {916.041, 3646.04}, {916.041, 916.041});
+             WallAsIs(bench, {916.041, 916.041}, {4556.04, 916.041});
+             WallAsIs(bench, {4556.04, 916.041}, {4556.04, 3646.04});
+             WallAsIs(bench, {4562.5, 3652.5}, {3645.0, 3652.5});
+             WallAsIs(bench, {3645.0, 3652.5}, {922.5, 3652.5});
+             WallAsIs(bench, {1600.52, 3646.04}, {1600.52, 3416.56});
+             WallAsIs(bench, {1600.52, 4775.52}, {1600.52, 3646.04});
+             return UncoveredEdges(bench);
+         },
+         false},
         {"a room edge 15 mm beside a wall from end to end",
          [](EditBench& bench) {
              return UncoveredEdgesWithWallsThrough(

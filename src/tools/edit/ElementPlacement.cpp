@@ -133,6 +133,42 @@ std::optional<CVector2F> placeAlongOutlineOf(CHouse& house, CStoryData* story, C
 // room as in it; this one asks for a point inside by a hair.
 constexpr double kStripProbe = 2.0 * kOnEdgeTolerance;
 constexpr double kInsideByAHair = 0.1;
+// A strip narrower than kStripProbe is looked for this far off the outline
+// itself: narrower still, its far edge lies within the tolerance of the wall.
+constexpr double kNarrowStripProbe = kOnEdgeTolerance / 2.0;
+
+// The point of the outline nearest the given point.
+CVector2F nearestOnOutline(const std::vector<CVector2F>& outline, const CVector2F& point)
+{
+    CVector2F nearest = point;
+    double best = -1.0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const CVector2F& a = outline[i];
+        const CVector2F& b = outline[(i + 1) % outline.size()];
+        const double distance = DistanceToSegment(point, a, b);
+        if (best >= 0.0 && distance >= best)
+            continue;
+        best = distance;
+        const CVector2F foot = FootOfPerpendicular(a, b, point);
+        if (DistanceToSegment(foot, a, b) < kInsideByAHair)
+            nearest = foot;
+        else
+            nearest = (point - a).Length() < (point - b).Length() ? a : b;
+    }
+    return nearest;
+}
+
+// Whether the room lies on the side of its outline point the offset points
+// to, by the usual probe or, for a narrow strip, by a short one from the
+// outline itself.
+bool roomOnSide(CArchiBase& room, const CVector2F& onOutline, const CVector2F& normal, double side)
+{
+    const CPolylist2F& outline = *room.GetOutline();
+    if (outline.IsPointInside(onOutline + normal * (side * kStripProbe), kInsideByAHair))
+        return true;
+    const CVector2F foot = nearestOnOutline(outline.Values(), onOutline);
+    return outline.IsPointInside(foot + normal * (side * kNarrowStripProbe), kInsideByAHair);
+}
 
 // The sides of a wall (1 and 2, as CWallEx names them) and the rooms beside
 // each: those the wall's own probes find, and every room whose outline the
@@ -158,9 +194,8 @@ RoomsBeside roomsBeside(CHouse& house, CStoryData* story, CWallEx& wall)
             if (const std::optional<CVector2F> along = placeAlongOutlineOf(house, story, wall, *room))
                 onOutline.emplace_back(room, *along);
     for (int side = 0; side < 2; ++side) {
-        const CVector2F offset = normal * (side == 0 ? kStripProbe : -kStripProbe);
         beside.outlineOnSide[side] = std::any_of(onOutline.begin(), onOutline.end(), [&](const auto& room) {
-            return room.first->GetOutline()->IsPointInside(room.second + offset, kInsideByAHair);
+            return roomOnSide(*room.first, room.second, normal, side == 0 ? 1.0 : -1.0);
         });
         beside.anyOnSide[side] = probed[side] != nullptr || beside.outlineOnSide[side];
     }
