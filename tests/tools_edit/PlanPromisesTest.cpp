@@ -191,6 +191,26 @@ std::vector<std::string> OpenWhereWallsStoodBesideAShortEdge(EditBench& bench, b
                                         known);
 }
 
+// A room open along the lower part of its left edge, and a step that leaves
+// the wall along the rest starting `further` mm higher, as where a room drawn
+// cuts a wall at its corner a few millimetres short of the wall's end and the
+// piece beyond is dropped: the room open further along that edge.
+std::vector<std::string> OpenFurtherAlongAnOpenEdge(EditBench& bench, double further)
+{
+    RoomAsIs(bench, 0, 0, 3640, 2730);
+    const CVector2F through[] = {{3640, 2730}, {3640, 0}, {0, 0}};
+    for (size_t i = 0; i + 1 < std::size(through); ++i)
+        WallAsIs(bench, through[i], through[i + 1]);
+    WallAsIs(bench, {3640, 2730}, {0, 2730});
+    CWallEx* left = WallAsIs(bench, {0, 2730}, {0, 1365});
+    const std::vector<PlanPromises::Stretch> before =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench));
+    left->SetErased(true);
+    WallAsIs(bench, {0.0, 2730.0}, {0.0, 1365.0 + further});
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        before);
+}
+
 // A room with walls all round reaching 10 mm past its upper edge, a strip of
 // another room between that edge and the upper wall (or nothing there), and
 // the wall along the edge taken by a step that leaves no wall it took from
@@ -554,6 +574,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return OpenWhereWallsStoodBesideAShortEdge(bench, true); }, false},
         {"a room open where a step took two walls, the 5 mm edge they closed not opened with them",
          [](EditBench& bench) { return OpenWhereWallsStoodBesideAShortEdge(bench, false); }, true},
+        {"a room open along an edge before, opened 8 mm further along it: no wall is that short",
+         [](EditBench& bench) { return OpenFurtherAlongAnOpenEdge(bench, 8.0); }, false},
+        {"a room open along an edge before, opened 15 mm further along it",
+         [](EditBench& bench) { return OpenFurtherAlongAnOpenEdge(bench, 15.0); }, true},
         {"rooms open where a step took the wall between a room and a 10 mm strip of another",
          [](EditBench& bench) { return OpenWhereAWallBesideAStripStood(bench, true); }, false},
         {"a room open where a step took its outer wall, which a move leaves",
