@@ -800,7 +800,8 @@ std::vector<std::string> PlanPromises::StretchesNotIn(const std::vector<Stretch>
             // edge open before the step is part of its fault, as where a
             // room's corner cuts a wall a few millimetres short of its end
             // there and the piece beyond is too short to keep.
-            if (to - from < CWallEx::kShortestWall && (onAStretch(gapFrom, before) || onAStretch(gapTo, before)))
+            if (to - from < CWallEx::kShortestWall &&
+                (onAStretch(gapFrom, before) || onAStretch(gapTo, before)))
                 continue;
             faults.push_back("no wall along the room edge " + stretchText(gapFrom, gapTo));
         }

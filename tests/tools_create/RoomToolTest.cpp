@@ -599,8 +599,16 @@ TEST_F(RoomToolTest, ARoomDrawnIntoAnEdgeAWallBesideClosesCutsThatWallAtItsCorne
         CVector2F from, to;
         std::vector<std::pair<long, long>> pieces;
     } cases[] = {
-        {"5 mm beside, across the room", -5, {2275.0, 0.0}, {2730.0, 910.0}, {{915, 2275}, {2275, 2730}, {2730, 3645}}},
-        {"5 mm beside, into the room", -5, {2275.0, 0.0}, {2730.0, 455.0}, {{915, 2275}, {2275, 2730}, {2730, 3645}}},
+        {"5 mm beside, across the room",
+         -5,
+         {2275.0, 0.0},
+         {2730.0, 910.0},
+         {{915, 2275}, {2275, 2730}, {2730, 3645}}},
+        {"5 mm beside, into the room",
+         -5,
+         {2275.0, 0.0},
+         {2730.0, 455.0},
+         {{915, 2275}, {2275, 2730}, {2730, 3645}}},
         {"5 mm beside, at its end", -5, {2730.0, 0.0}, {3645.0, 455.0}, {{915, 2730}, {2730, 3645}}},
         {"10 mm beside", -10, {2275.0, 0.0}, {2730.0, 455.0}, {{915, 3645}}},
     };
