@@ -856,10 +856,12 @@ std::vector<std::string> PlanPromises::StretchesNotIn(const std::vector<Stretch>
         for (const auto& [from, to] : gaps(known, length, kOnLine)) {
             const CVector2F gapFrom = stretch.from + direction * from;
             const CVector2F gapTo = stretch.from + direction * to;
-            // No wall a drawing keeps is that short: a stretch between two
-            // edges open before the step is part of their fault.
-            if (to - from < CWallEx::kShortestWall && onAStretch(gapFrom, before) &&
-                onAStretch(gapTo, before))
+            // No wall a drawing keeps is that short: a stretch next to an
+            // edge open before the step is part of its fault, as where a
+            // room's corner cuts a wall a few millimetres short of its end
+            // there and the piece beyond is too short to keep.
+            if (to - from < CWallEx::kShortestWall &&
+                (onAStretch(gapFrom, before) || onAStretch(gapTo, before)))
                 continue;
             faults.push_back("no wall along the room edge " + stretchText(gapFrom, gapTo));
         }

@@ -590,6 +590,55 @@ TEST_F(RoomToolTest, ARoomEdgeAFewMillimetresBesideAWallTakesItAsItsWall)
     }
 }
 
+// A room whose edge only a wall a few millimetres beside it closes, that
+// wall having the edge's ends, and a room drawn into it across that edge: the
+// wall is cut where the new room's edge along it ends, and the piece between
+// serves the new room, so that each piece left of the old edge still has a
+// wall with its ends and no second wall lies a few millimetres beside. 10 mm
+// off, the new room gets a wall of its own and the far wall stays whole.
+TEST_F(RoomToolTest, ARoomDrawnIntoAnEdgeAWallBesideClosesCutsThatWallAtItsCorners)
+{
+    struct Case {
+        const char* name;
+        double beside;
+        CVector2F from, to;
+        std::vector<std::pair<long, long>> pieces;
+    } cases[] = {
+        {"5 mm beside, across the room",
+         -5,
+         {2275.0, 0.0},
+         {2730.0, 910.0},
+         {{915, 2275}, {2275, 2730}, {2730, 3645}}},
+        {"5 mm beside, into the room",
+         -5,
+         {2275.0, 0.0},
+         {2730.0, 455.0},
+         {{915, 2275}, {2275, 2730}, {2730, 3645}}},
+        {"5 mm beside, at its end", -5, {2730.0, 0.0}, {3645.0, 455.0}, {{915, 2730}, {2730, 3645}}},
+        {"10 mm beside", -10, {2275.0, 0.0}, {2730.0, 455.0}, {{915, 3645}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawWall({915.0, c.beside}, {3645.0, c.beside});
+        DrawRoom("洋室", {915, 0}, {3645, 910});
+        DrawRoom("台所", c.from, c.to);
+        ExpectEveryWallKeptByReading();
+        std::vector<std::pair<long, long>> pieces;
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F a, b;
+            wall->GetEndPoints(a, b);
+            if (std::fabs(a.y - c.beside) < 0.5 && std::fabs(b.y - c.beside) < 0.5)
+                pieces.emplace_back(std::lround(std::min(a.x, b.x)), std::lround(std::max(a.x, b.x)));
+        }
+        std::sort(pieces.begin(), pieces.end());
+        EXPECT_EQ(pieces, c.pieces);
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+        for (CRoomEx* room : AliveRooms())
+            room->SetErased(true);
+    }
+}
+
 // Walls a few millimetres apart side by side, as after a turn left some off
 // the grid, end a wall apart where a room drawn across them cuts them: of the
 // two pieces below the room, with the same ends to a reader of the drawing,

@@ -2105,32 +2105,71 @@ TEST_F(WallMoveToolTest, ADoorTheGrownRoomTakesInStaysOnTheWallBuiltAFewMillimet
 // The top wall of a room's wide part moved down onto its bottom closes that
 // part: what is left is the room's strip, narrower than reading tells wall
 // ends apart. The wall along the strip's far side serves both its sides; a
-// wall lengthened down the near side would have the same ends, and reading
-// would drop both.
+// wall lengthened down the near side, or one running on past the closed part
+// cut back to the strip's end, would have the same ends, and reading would
+// drop both.
 TEST_F(WallMoveToolTest, ARoomsWidePartClosedLeavesNoTwoWallsWithTheSameEndsAlongItsStrip)
 {
-    AddRoom({{2275.0, 2730.0},
-             {2722.0, 2730.0},
-             {2730.0, 2730.0},
-             {2730.0, 4550.0},
-             {2722.0, 4550.0},
-             {2722.0, 3640.0},
-             {2275.0, 3640.0}});
-    const std::vector<Segment> walls = {{{2275.0, 2730.0}, {2722.0, 2730.0}},
-                                        {{2730.0, 4550.0}, {2730.0, 2730.0}},
-                                        {{2722.0, 4550.0}, {2722.0, 3640.0}},
-                                        {{2722.0, 3640.0}, {2275.0, 3640.0}},
-                                        {{2275.0, 3640.0}, {2275.0, 2730.0}}};
-    for (const auto& [a, b] : walls)
-        AddWall(a, b);
+    struct Case {
+        const char* name;
+        std::vector<CVector2F> outline;
+        std::vector<Segment> walls;
+        Segment moving;
+        CVector2F target;
+        Shape strip;
+    } cases[] = {
+        {"a wall lengthened down the strip",
+         {{2275.0, 2730.0},
+          {2722.0, 2730.0},
+          {2730.0, 2730.0},
+          {2730.0, 4550.0},
+          {2722.0, 4550.0},
+          {2722.0, 3640.0},
+          {2275.0, 3640.0}},
+         {{{2275.0, 2730.0}, {2722.0, 2730.0}},
+          {{2730.0, 4550.0}, {2730.0, 2730.0}},
+          {{2722.0, 4550.0}, {2722.0, 3640.0}},
+          {{2722.0, 3640.0}, {2275.0, 3640.0}},
+          {{2275.0, 3640.0}, {2275.0, 2730.0}}},
+         {{2722.0, 3640.0}, {2275.0, 3640.0}},
+         {2500.0, 2730.0},
+         Shape(2722, 2730, 2730, 4550)},
+        {"a wall cut back to the strip's end, the strip along the moved wall's end",
+         {{1820.0, 0.0}, {2730.0, 0.0}, {2730.0, 1820.0}, {0.0, 1820.0}, {0.0, 1811.0}, {1820.0, 1811.0}},
+         {{{1820.0, 0.0}, {2730.0, 0.0}},
+          {{2730.0, 0.0}, {2730.0, 1820.0}},
+          {{2730.0, 1820.0}, {0.0, 1820.0}},
+          {{0.0, 1811.0}, {1820.0, 1811.0}},
+          {{1820.0, 1811.0}, {1820.0, 0.0}}},
+         {{2730.0, 0.0}, {2730.0, 1820.0}},
+         {1815.0, 910.0},
+         Shape(0, 1811, 1820, 1820)},
+        {"a wall cut back to the strip's end, the strip across the moved wall",
+         {{0.0, 1820.0}, {1811.0, 1820.0}, {1811.0, 0.0}, {1820.0, 0.0}, {1820.0, 2730.0}, {0.0, 2730.0}},
+         {{{0.0, 1820.0}, {1811.0, 1820.0}},
+          {{1811.0, 1820.0}, {1811.0, 0.0}},
+          {{1820.0, 0.0}, {1820.0, 2730.0}},
+          {{1820.0, 2730.0}, {0.0, 2730.0}},
+          {{0.0, 2730.0}, {0.0, 1820.0}}},
+         {{1820.0, 2730.0}, {0.0, 2730.0}},
+         {910.0, 1825.0},
+         Shape(1811, 0, 1820, 1820)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddRoom(c.outline);
+        for (const auto& [a, b] : c.walls)
+            AddWall(a, b);
 
-    StartMoving({2722.0, 3640.0}, {2275.0, 3640.0});
-    Move(2500.0, 2730.0);
-    Click(2500.0, 2730.0);
+        StartMoving(c.moving.first, c.moving.second);
+        Move(c.target.x, c.target.y);
+        Click(c.target.x, c.target.y);
 
-    ASSERT_EQ(AliveRooms().size(), 1u);
-    EXPECT_EQ(Shape(AliveRooms().front()->GetOutline()->Values()), Shape(2722, 2730, 2730, 4550));
-    ExpectEveryWallKeptByReading();
+        ASSERT_EQ(AliveRooms().size(), 1u);
+        EXPECT_EQ(Shape(AliveRooms().front()->GetOutline()->Values()), c.strip);
+        ExpectEveryWallKeptByReading();
+        ClearPlan();
+    }
 }
 
 // The room beside has no wall of its own along its edge, 8 mm off the moved

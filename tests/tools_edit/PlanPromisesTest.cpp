@@ -212,6 +212,48 @@ std::vector<std::string> OpenWhereWallsStoodBesideAShortEdge(EditBench& bench, b
                                         known);
 }
 
+// A room whose left edge only a wall 5 mm beside it, with the edge's ends,
+// closes, and that wall taken by a step that leaves none in its place: the
+// room is open along the edge the wall closed, which the step opens too (or not).
+std::vector<std::string> OpenWhereAWallBesideAnEdgeStood(EditBench& bench, bool openingWhatItClosed)
+{
+    RoomAsIs(bench, 0, 0, 3640, 2730);
+    const CVector2F through[] = {{0, 2730}, {3640, 2730}, {3640, 0}, {0, 0}};
+    for (size_t i = 0; i + 1 < std::size(through); ++i)
+        WallAsIs(bench, through[i], through[i + 1]);
+    CWallEx* beside = WallAsIs(bench, {-5.0, 0.0}, {-5.0, 2730.0});
+    std::vector<PlanPromises::Stretch> closedBeside;
+    PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), nullptr, &closedBeside);
+    beside->SetErased(true);
+    std::vector<PlanPromises::Stretch> known = PlanPromises::WallPlaces({beside});
+    if (openingWhatItClosed) {
+        const auto opened = PlanPromises::ClosedBesideThePlaces(closedBeside, known);
+        known.insert(known.end(), opened.begin(), opened.end());
+    }
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        known);
+}
+
+// A room open along the lower part of its left edge, and a step that leaves
+// the wall along the rest starting `further` mm higher, as where a room drawn
+// cuts a wall at its corner a few millimetres short of the wall's end and the
+// piece beyond is dropped: the room open further along that edge.
+std::vector<std::string> OpenFurtherAlongAnOpenEdge(EditBench& bench, double further)
+{
+    RoomAsIs(bench, 0, 0, 3640, 2730);
+    const CVector2F through[] = {{3640, 2730}, {3640, 0}, {0, 0}};
+    for (size_t i = 0; i + 1 < std::size(through); ++i)
+        WallAsIs(bench, through[i], through[i + 1]);
+    WallAsIs(bench, {3640, 2730}, {0, 2730});
+    CWallEx* left = WallAsIs(bench, {0, 2730}, {0, 1365});
+    const std::vector<PlanPromises::Stretch> before =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench));
+    left->SetErased(true);
+    WallAsIs(bench, {0.0, 2730.0}, {0.0, 1365.0 + further});
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        before);
+}
+
 // A room with walls all round reaching 10 mm past its upper edge, a strip of
 // another room between that edge and the upper wall (or nothing there), and
 // the wall along the edge taken by a step that leaves no wall it took from
@@ -620,8 +662,17 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return StripOpenedAtTheBottom(bench, 20.0); }, true},
         {"a room open where a step took two walls and along the 5 mm edge between them they closed",
          [](EditBench& bench) { return OpenWhereWallsStoodBesideAShortEdge(bench, true); }, false},
+        // No wall that short is kept: the edge between their places is part of their fault.
         {"a room open where a step took two walls, the 5 mm edge they closed not opened with them",
-         [](EditBench& bench) { return OpenWhereWallsStoodBesideAShortEdge(bench, false); }, true},
+         [](EditBench& bench) { return OpenWhereWallsStoodBesideAShortEdge(bench, false); }, false},
+        {"a room open where a step took the wall 5 mm beside its edge and along the edge it closed",
+         [](EditBench& bench) { return OpenWhereAWallBesideAnEdgeStood(bench, true); }, false},
+        {"a room open where a step took the wall 5 mm beside its edge, the edge it closed not opened with it",
+         [](EditBench& bench) { return OpenWhereAWallBesideAnEdgeStood(bench, false); }, true},
+        {"a room open along an edge before, opened 8 mm further along it: no wall is that short",
+         [](EditBench& bench) { return OpenFurtherAlongAnOpenEdge(bench, 8.0); }, false},
+        {"a room open along an edge before, opened 15 mm further along it",
+         [](EditBench& bench) { return OpenFurtherAlongAnOpenEdge(bench, 15.0); }, true},
         {"rooms open where a step took the wall between a room and a 10 mm strip of another",
          [](EditBench& bench) { return OpenWhereAWallBesideAStripStood(bench, true); }, false},
         {"a room open where a step took its outer wall, which a move leaves",

@@ -580,8 +580,15 @@ void CRoomProc::GenerateWalls(IToolView* view, CRoomEx& room)
     CPlan* plan = ToolPlan(view);
     CHouseEditor* history = ToolHistory(*this, view);
     CStoryData* story = ToolStory(view);
-    if (plan && history && story)
-        CRoomWallBuilder(plan->GetHouse(), *history, *story).GenerateWalls(room);
+    if (!plan || !history || !story)
+        return;
+    // A neighbour's edge the new room splits may rely on a wall a few
+    // millimetres beside it with that edge's ends: the new room cuts that wall
+    // at its corners and takes the piece between, so that the neighbour's
+    // pieces of edge keep walls with their ends.
+    CRoomWallBuilder walls(plan->GetHouse(), *history, *story);
+    walls.SetCutsWallsBeside(true);
+    walls.GenerateWalls(room);
 }
 
 void CRoomProc::RemoveOpenWalls(IToolView* view, CRoomEx& room)

@@ -216,7 +216,15 @@ void MovedWallNeighbours::giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& 
         // Each piece goes only where no other room still stands on it.
         const CVector2F given = reachesCorner ? movedCorner : kept;
         if (!isUsedByOtherRoom(from, given, room)) {
-            replaceEnd(*piece, from, movedCorner);
+            // Cut back along a strip of the room narrower than reading tells
+            // wall ends apart, the piece would have the ends of the wall along
+            // the strip's far side, which serves both sides: it goes.
+            if (reachesCorner && wouldDouble(*piece, kept, movedCorner)) {
+                rememberFittingsOf(*piece);
+                eraseRecorded(m_history, *piece);
+            } else {
+                replaceEnd(*piece, from, movedCorner);
+            }
             // Ends that reached into the piece given up now reach into what is left there.
             fitEndsAlong(from, given);
         }

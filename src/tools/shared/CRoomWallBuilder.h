@@ -27,13 +27,13 @@ public:
 
     CRoomWallBuilder(CHouse& house, CHouseEditor& history, CStoryData& story);
 
-    // A wall move rebuilds a room against neighbours whose edges rely on the
-    // walls a few millimetres beside them: such a wall running past an edge
-    // of the rebuilt room is cut at the edge's ends and serves it, and one
-    // with the ends of an edge that walls in line cover in part serves the
-    // rest of it, where a room drawn gets walls of its own. Any room takes
-    // such a wall, cut where the stretch ends, along a stretch of an edge
-    // that no wall in line covers.
+    // A wall move or the room tool builds a room against neighbours whose
+    // edges rely on the walls a few millimetres beside them: such a wall
+    // running past an edge of the room is cut at the edge's ends and serves
+    // it, and one with the ends of an edge that walls in line cover in part
+    // serves the rest of it, where a polygon room gets walls of its own. Any
+    // room takes such a wall, cut where the stretch ends, along a stretch of
+    // an edge that no wall in line covers.
     void SetCutsWallsBeside(bool cuts) { m_cutsWallsBeside = cuts; }
     void GenerateWalls(CRoomEx& room);
     void RemoveOpenWalls(CRoomEx& room);
