@@ -652,13 +652,20 @@ void CWallEx::DropCutsLeavingShortRuns(
     auto staysShort = [&](const CVector2F& a, const CVector2F& b) {
         return IsTooShort(a, b) && !takenAway(a, b);
     };
-    std::vector<CVector2F> kept = {points.front()};
-    for (size_t i = 1; i + 1 < points.size(); ++i)
-        if (!staysShort(kept.back(), points[i]) && !staysShort(points[i], points[i + 1]))
-            kept.push_back(points[i]);
-    if (kept.size() + 1 == points.size())
+    // A dropped cut joins the runs on either side into one, which may be
+    // short still, as where a room's corner cuts a wall twice within a few
+    // millimetres: the cut before it is looked at again.
+    std::vector<CVector2F> kept = points;
+    for (size_t i = 1; i + 1 < kept.size();) {
+        if (staysShort(kept[i - 1], kept[i]) || staysShort(kept[i], kept[i + 1])) {
+            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+            i = std::max<size_t>(1, i - 1);
+        } else {
+            ++i;
+        }
+    }
+    if (kept.size() == points.size())
         return;
-    kept.push_back(points.back());
     line.DeleteAllPoints();
     for (const CVector2F& point : kept)
         line.AddPoint(point.x, point.y);
