@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// Far below any length a drawing tells apart, far above the rounding of a
+// point computed from others.
+constexpr double kRounding = 1e-6;
 
 // A remainder rather than repeated steps, so that huge, infinite or NaN
 // angles cannot keep a loop going.
@@ -169,15 +172,18 @@ bool SegmentsCoverSegment(const CVector2F& first, const CVector2F& second,
     std::sort(stretches.begin(), stretches.end());
     // The gaps at the two ends together may make up a segment shorter than
     // twice `gap`: a segment runs under it only when one comes within `gap`.
+    // A gap of `gap` itself stays within it whatever the rounding of the
+    // points, as where a slanting room edge cuts a wall.
+    const double slack = gap + kRounding;
     bool under = false;
     double reached = 0.0;
     for (const auto& [from, to] : stretches) {
-        if (from > reached + gap)
+        if (from > reached + slack)
             break;
-        under = under || to >= -gap;
+        under = under || to >= -slack;
         reached = std::max(reached, to);
     }
-    return under && reached >= length - gap;
+    return under && reached >= length - slack;
 }
 
 int IntersectSegments(CVector2F& out, const CVector2F& p1, const CVector2F& p2, const CVector2F& p3,

@@ -168,6 +168,11 @@ TEST(AngleFunctions, SegmentsCoverASegmentWithinTheSlack)
     } cases[] = {
         {"two joined with a small gap", 1000.0, {{-50.0, 495.0}, {505.0, 1050.0}}, true},
         {"a gap wider than the slack", 1000.0, {{-50.0, 480.0}, {505.0, 1050.0}}, false},
+        {"a gap of the slack itself, one end a rounding short",
+         1000.0,
+         {{-50.0, 494.99999999999994}, {505.0, 1050.0}},
+         true},
+        {"short of the far end by the slack and a rounding", 1000.0, {{0.0, 989.99999999999989}}, true},
         {"short of the far end by the slack", 1000.0, {{0.0, 990.0}}, true},
         {"a short one on a segment", 0.46, {{-455.0, 0.46}}, true},
         {"a short one a few millimetres past a segment's end", 0.46, {{-455.0, -5.0}}, true},

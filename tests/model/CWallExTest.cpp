@@ -392,6 +392,38 @@ TEST(WallEx, RoomCornerClippingAWallNearItsEndLeavesNoSliver)
     }
 }
 
+// A room's corner cutting a slanting wall twice within a few millimetres of
+// its end leaves no run of it shorter than a drawing keeps but the one inside
+// the room, which goes with the room; with the end farther off, the run
+// beyond the corner is long enough to keep and the wall is cut at both.
+TEST(WallEx, ARoomsCornerNearTheWallsEndLeavesNoSliverOfWallOutside)
+{
+    struct Case {
+        const char* name;
+        CVector2F end;
+        size_t points; // on the wall's line once merged
+    } cases[] = {
+        {"the end 2.75 mm past the corner", {1365.0, 3637.54}, 2},
+        {"the end 14 mm past the corner", {1369.9, 3627.74}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto wall = MakeWall({910.0, 4547.54}, c.end);
+        TestRoom room;
+        SetOutline(room,
+                   {CVector2F(0, 3640), CVector2F(1365, 3640), CVector2F(455, 4550), CVector2F(0, 4550)});
+        wall->MergeOutlineInto(&room);
+        const std::vector<CVector2F> line = OutlineOf(*wall);
+        EXPECT_EQ(line.size(), c.points);
+        for (size_t i = 0; i + 1 < line.size(); ++i) {
+            const CVector2F middle = (line[i] + line[i + 1]) / 2.0;
+            EXPECT_TRUE(!CWallEx::IsTooShort(line[i], line[i + 1]) ||
+                        room.GetOutline()->IsPointInside(middle, 0.1))
+                << "a run from " << line[i].x << ", " << line[i].y;
+        }
+    }
+}
+
 // A wall placed a hair beside a wall along its line, as a copy turned or
 // pasted off the grid lands, cuts it as one exactly on its line does: no
 // stretch keeps two walls. A wall farther off is a line of its own. A wall

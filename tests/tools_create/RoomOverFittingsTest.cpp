@@ -19,6 +19,17 @@ protected:
         WallEndsLeftReaching::DrawThemBack(m_plan.GetHouse(), history, *Story(1));
         history.EndStep();
     }
+
+    // A polygon room of the type, drawn with the tool and closed on its first corner.
+    void DrawPolygonRoom(const std::string& type, const std::vector<CVector2F>& corners)
+    {
+        SelectRoomType(type);
+        m_palette.Press(3, 0, 0, type);
+        Start(32868);
+        for (const CVector2F& corner : corners)
+            Click(corner.x, corner.y);
+        Click(corners.front().x, corners.front().y);
+    }
 };
 
 // A 洋室 and a 和室 side by side with their walls, a door in the shared wall
@@ -80,6 +91,36 @@ TEST_F(RoomOverFittingsTest, AFittingWhoseMiddleTheNewRoomHoldsGoesAndOneWhoseMi
         EXPECT_EQ(window->IsAlive(), c.windowStays);
         m_plan.GetHistory().Undo();
         EXPECT_TRUE(door->IsAlive() && window->IsAlive()) << "one undo brings them back";
+        offset = offset + CVector2F(0, 9100);
+    }
+}
+
+// A polygon room whose slanting edge cuts a window's wall a little past the
+// window's middle, which the room holds, its straight edge a few millimetres
+// beside the wall: the piece of the wall outside and the room's own wall
+// beside it, joined where the slanting edge cuts, run under the whole window,
+// which stays; 12 mm beside, the room's wall no longer holds it up.
+TEST_F(RoomOverFittingsTest, APolygonRoomWhoseEdgeRunsBesideAWindowsWallKeepsTheWindowTheWallsStillRunUnder)
+{
+    struct Case {
+        const char* name;
+        double edgeAt; // of the room's straight edge beside the wall at y = 3175
+        bool windowStays;
+    } cases[] = {
+        {"the edge 10 mm beside the wall", 3185, true},
+        {"the edge 12 mm beside the wall", 3187, false},
+    };
+    CVector2F offset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawRoom("和室", CVector2F(445, -465) + offset, CVector2F(3175, 3175) + offset);
+        CFittingEx* window = AddFitting(CVector2F(1810, 3175) + offset, 0.0, 910.0);
+        DrawPolygonRoom("玄関", {CVector2F(0, 2275) + offset, CVector2F(2730, 2275) + offset,
+                                 CVector2F(1820.0, c.edgeAt) + offset, CVector2F(0.0, c.edgeAt) + offset});
+        EXPECT_EQ(window->IsAlive(), c.windowStays);
+        if (c.windowStays) {
+            EXPECT_TRUE(FittingsLeftOnNoWall::StandsWhollyOnWalls(m_plan.GetHouse(), *Story(1), *window));
+        }
         offset = offset + CVector2F(0, 9100);
     }
 }
