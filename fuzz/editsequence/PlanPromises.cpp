@@ -770,11 +770,34 @@ PlanPromises::Carried(const std::vector<Stretch>& stretches,
 
 namespace {
 
-bool onAStretch(const CVector2F& point, const std::vector<PlanPromises::Stretch>& stretches)
+// The sides of the line through the point along `across`, a unit vector,
+// that the stretches through the point run off to: bit 1 the left, bit 2 the
+// right.
+int sidesRunOffTo(const CVector2F& point, const CVector2F& across,
+                  const std::vector<PlanPromises::Stretch>& stretches)
 {
-    return std::any_of(stretches.begin(), stretches.end(), [&point](const PlanPromises::Stretch& stretch) {
-        return DistanceToSegment(point, stretch.from, stretch.to) < kOnLine;
-    });
+    int sides = 0;
+    for (const PlanPromises::Stretch& stretch : stretches) {
+        if (DistanceToSegment(point, stretch.from, stretch.to) >= kOnLine)
+            continue;
+        for (const CVector2F& end : {stretch.from, stretch.to}) {
+            const double side = across.Cross(end - point);
+            if (side > kOnLine)
+                sides |= 1;
+            else if (side < -kOnLine)
+                sides |= 2;
+        }
+    }
+    return sides;
+}
+
+// Whether the gap from `from` to `to` is the short end of a strip between two
+// stretches running off from its ends to the same side.
+bool endsAStrip(const CVector2F& from, const CVector2F& to,
+                const std::vector<PlanPromises::Stretch>& stretches)
+{
+    const CVector2F across = (to - from) / (to - from).Length();
+    return (sidesRunOffTo(from, across, stretches) & sidesRunOffTo(to, across, stretches)) != 0;
 }
 
 } // namespace
@@ -796,10 +819,11 @@ std::vector<std::string> PlanPromises::StretchesNotIn(const std::vector<Stretch>
         for (const auto& [from, to] : gaps(known, length, kOnLine)) {
             const CVector2F gapFrom = stretch.from + direction * from;
             const CVector2F gapTo = stretch.from + direction * to;
-            // No wall a drawing keeps is that short: a stretch between two
-            // edges open before the step is part of their fault.
-            if (to - from < CWallEx::kShortestWall && onAStretch(gapFrom, before) &&
-                onAStretch(gapTo, before))
+            // No wall a drawing keeps is that short: the end of a strip
+            // between two edges open before the step is part of their fault.
+            // A jog that short between stretches running off to either side
+            // is closed by the walls along them.
+            if (to - from < CWallEx::kShortestWall && endsAStrip(gapFrom, gapTo, before))
                 continue;
             faults.push_back("no wall along the room edge " + stretchText(gapFrom, gapTo));
         }
