@@ -830,10 +830,48 @@ PlanPromises::Carried(const std::vector<Stretch>& stretches,
 
 namespace {
 
-bool onAStretch(const CVector2F& point, const std::vector<PlanPromises::Stretch>& stretches)
+// The sides of the line through the point along `across`, a unit vector,
+// that the stretches through the point run off to: bit 1 the left, bit 2 the
+// right.
+int sidesRunOffTo(const CVector2F& point, const CVector2F& across,
+                  const std::vector<PlanPromises::Stretch>& stretches)
 {
-    return std::any_of(stretches.begin(), stretches.end(), [&point](const PlanPromises::Stretch& stretch) {
-        return DistanceToSegment(point, stretch.from, stretch.to) < kOnLine;
+    int sides = 0;
+    for (const PlanPromises::Stretch& stretch : stretches) {
+        if (DistanceToSegment(point, stretch.from, stretch.to) >= kOnLine)
+            continue;
+        for (const CVector2F& end : {stretch.from, stretch.to}) {
+            const double side = across.Cross(end - point);
+            if (side > kOnLine)
+                sides |= 1;
+            else if (side < -kOnLine)
+                sides |= 2;
+        }
+    }
+    return sides;
+}
+
+// Whether the gap from `from` to `to` is the short end of a strip between two
+// stretches running off from its ends to the same side.
+bool endsAStrip(const CVector2F& from, const CVector2F& to,
+                const std::vector<PlanPromises::Stretch>& stretches)
+{
+    const CVector2F across = (to - from) / (to - from).Length();
+    return (sidesRunOffTo(from, across, stretches) & sidesRunOffTo(to, across, stretches)) != 0;
+}
+
+// Whether a stretch through an end of the gap from `from` to `to` runs in
+// line with it.
+bool carriesOnAStretch(const CVector2F& from, const CVector2F& to,
+                       const std::vector<PlanPromises::Stretch>& stretches)
+{
+    const CVector2F along = (to - from) / (to - from).Length();
+    return std::any_of(stretches.begin(), stretches.end(), [&](const PlanPromises::Stretch& stretch) {
+        return (stretch.to - stretch.from).Length() >= kOnLine &&
+               (DistanceToSegment(from, stretch.from, stretch.to) < kOnLine ||
+                DistanceToSegment(to, stretch.from, stretch.to) < kOnLine) &&
+               std::fabs(along.Cross(stretch.from - from)) <= kOnLine &&
+               std::fabs(along.Cross(stretch.to - from)) <= kOnLine;
     });
 }
 
@@ -856,12 +894,14 @@ std::vector<std::string> PlanPromises::StretchesNotIn(const std::vector<Stretch>
         for (const auto& [from, to] : gaps(known, length, kOnLine)) {
             const CVector2F gapFrom = stretch.from + direction * from;
             const CVector2F gapTo = stretch.from + direction * to;
-            // No wall a drawing keeps is that short: a stretch next to an
-            // edge open before the step is part of its fault, as where a
-            // room's corner cuts a wall a few millimetres short of its end
-            // there and the piece beyond is too short to keep.
+            // No wall a drawing keeps is that short: the end of a strip
+            // between two edges open before the step, or a stretch carrying
+            // on such an edge in line, as where a room's corner cuts a wall a
+            // few millimetres short of its end, is part of their fault. A jog
+            // that short between stretches running off to either side is
+            // closed by the walls along them.
             if (to - from < CWallEx::kShortestWall &&
-                (onAStretch(gapFrom, before) || onAStretch(gapTo, before)))
+                (endsAStrip(gapFrom, gapTo, before) || carriesOnAStretch(gapFrom, gapTo, before)))
                 continue;
             faults.push_back("no wall along the room edge " + stretchText(gapFrom, gapTo));
         }

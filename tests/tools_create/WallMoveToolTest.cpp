@@ -1576,7 +1576,9 @@ TEST_F(WallMoveToolTest, AnOutlineThatWouldCrossItselfIsRefusedAndTheToolStays)
 // opposite side, or past it, would leave a room without area or one turned
 // over onto the room beside it, and so would the end wall of an arm moved past
 // the arm's far side, though the rest of the room keeps the outline from
-// crossing itself; a wall drawn by hand inside a room is no edge of it.
+// crossing itself; a wall drawn by hand inside a room is no edge of it. A wall
+// moved onto a corner of the room's far side would leave parts of the room
+// meeting only at that corner, an outline no later cut could take apart.
 TEST_F(WallMoveToolTest, AMoveThatCannotReshapeTheRoomIsRefusedAndTheToolStays)
 {
     struct Refused {
@@ -1590,14 +1592,15 @@ TEST_F(WallMoveToolTest, AMoveThatCannotReshapeTheRoomIsRefusedAndTheToolStays)
     };
     const Segment kOuter = {{7280, 0}, {7280, 2730}};
     // A small room in the corner of a larger one, grown to the right, its
-    // bottom left wall moved down and its top left wall onto the old bottom:
-    // what is left of its top right is an arm standing on one point of the
-    // rest, the larger room around it.
+    // bottom left wall moved down and its top left wall halfway down to the
+    // old bottom: what is left of its top right is an arm standing on a short
+    // stretch of the rest, the larger room around it. Moved onto the old
+    // bottom, the top left wall would leave the arm standing on one point.
     const std::vector<DrawnRoom> kArmRooms = {{"和室", {0, 0, 3640, 3640}}, {"洋室", {0, 1820, 1365, 2730}}};
-    const std::vector<std::pair<Segment, CVector2F>> kArmMoves = {
-        {{{1365, 1820}, {1365, 2730}}, {1820, 2275}},
-        {{{0, 1820}, {1365, 1820}}, {700, 1365}},
-        {{{0, 2730}, {1365, 2730}}, {700, 1820}}};
+    const std::vector<std::pair<Segment, CVector2F>> kGrownAndLowered = {
+        {{{1365, 1820}, {1365, 2730}}, {1820, 2275}}, {{{0, 1820}, {1365, 1820}}, {700, 1365}}};
+    std::vector<std::pair<Segment, CVector2F>> kArmMoves = kGrownAndLowered;
+    kArmMoves.push_back({{{0, 2730}, {1365, 2730}}, {700, 2275}});
     for (const Refused& c : std::vector<Refused>{
              {"onto the opposite side", kPair, {}, kOuter, {3640, 1000}},
              {"past the opposite side", kPair, {}, kOuter, {2730, 1000}},
@@ -1618,6 +1621,12 @@ TEST_F(WallMoveToolTest, AMoveThatCannotReshapeTheRoomIsRefusedAndTheToolStays)
               {{1365, 2730}, {1820, 2730}},
               {1600, 1365},
               kArmMoves},
+             {"onto a corner of the far side, leaving an arm on one point",
+              kArmRooms,
+              {},
+              {{0, 2730}, {1365, 2730}},
+              {700, 1820},
+              kGrownAndLowered},
          }) {
         SCOPED_TRACE(c.name);
         DrawRoomsAndWalls(c.rooms, c.freeWalls);

@@ -662,9 +662,8 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return StripOpenedAtTheBottom(bench, 20.0); }, true},
         {"a room open where a step took two walls and along the 5 mm edge between them they closed",
          [](EditBench& bench) { return OpenWhereWallsStoodBesideAShortEdge(bench, true); }, false},
-        // No wall that short is kept: the edge between their places is part of their fault.
         {"a room open where a step took two walls, the 5 mm edge they closed not opened with them",
-         [](EditBench& bench) { return OpenWhereWallsStoodBesideAShortEdge(bench, false); }, false},
+         [](EditBench& bench) { return OpenWhereWallsStoodBesideAShortEdge(bench, false); }, true},
         {"a room open where a step took the wall 5 mm beside its edge and along the edge it closed",
          [](EditBench& bench) { return OpenWhereAWallBesideAnEdgeStood(bench, true); }, false},
         {"a room open where a step took the wall 5 mm beside its edge, the edge it closed not opened with it",

@@ -67,12 +67,30 @@ bool containsPoint(CRoomEx& room, const CVector2F& point)
            outline->HasVertexNear(point, kSamePoint);
 }
 
-// Whether the reshaped outline still makes a room: it neither crosses itself
-// nor lost its area or turned over, as when the wall is moved onto or past
-// the room's opposite side.
+// Whether a corner of the outline lies on another corner or on an edge that
+// does not end at it: the moved edge landing on corners of the room's far
+// side leaves parts of the room meeting only there, an outline that is no
+// one room's and that no later cut could take apart.
+bool touchesItself(const std::vector<CVector2F>& outline)
+{
+    const size_t count = outline.size();
+    for (size_t corner = 0; corner < count; ++corner)
+        for (size_t edge = 0; edge < count; ++edge) {
+            const size_t edgeEnd = (edge + 1) % count;
+            if (edge != corner && edgeEnd != corner &&
+                DistanceToSegment(outline[corner], outline[edge], outline[edgeEnd]) < kSamePoint)
+                return true;
+        }
+    return false;
+}
+
+// Whether the reshaped outline still makes a room: it neither crosses nor
+// touches itself, nor lost its area or turned over, as when the wall is moved
+// onto or past the room's opposite side.
 bool isSoundReshape(const std::vector<CVector2F>& before, const std::vector<CVector2F>& after)
 {
-    if (after.size() < 3 || OutlineCorners(after).size() < 3 || OutlineHandles::CheckOutline(after))
+    if (after.size() < 3 || OutlineCorners(after).size() < 3 || OutlineHandles::CheckOutline(after) ||
+        touchesItself(after))
         return false;
     // Twice a square millimetre: less is a line, not a room.
     constexpr double kLeastTwiceArea = 2.0;
