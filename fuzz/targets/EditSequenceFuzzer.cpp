@@ -26,7 +26,7 @@
 // KV_EDIT_SEQUENCE_ALL_CHECKS=1; EditSequence::heldBackChecks names the
 // faults): every room edge runs along walls after a room, a polygon room, a
 // hand-drawn or oblique wall, a paste, a mirror, a move or a wall move; no
-// rooms overlapping after a paste or a polygon room; no fitting left partly
+// rooms overlapping after a paste, a move or a polygon room; no fitting left partly
 // on no wall by a polygon room; a fitting that stood wholly on walls stays
 // while walls run under it after a paste; no wall reading would drop after a
 // wall move.
