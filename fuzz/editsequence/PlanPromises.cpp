@@ -397,8 +397,9 @@ PlanPromises::OnWalls onWalls(CFittingEx& fitting, const std::vector<std::pair<C
     fitting.GetEndPoints(first, second);
     const double length = (second - first).Length();
     // Too short to stand partly on a wall: on one when a wall in line runs
-    // near it, else on none.
-    if (length < kFittingOnWall)
+    // near it, else on none. One no longer than the slack counts here too, as
+    // within the slack of its ends the gaps along it would find none open.
+    if (length <= kFittingOnWall)
         return length <= 0.0 || wallInLineNear(first, second, axes) ? PlanPromises::OnWalls::Wholly
                                                                     : PlanPromises::OnWalls::None;
     const auto along = segmentsAlong(first, second, axes, kFittingOnWall);

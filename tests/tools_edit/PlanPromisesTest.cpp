@@ -691,6 +691,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return WindowLost(bench, true, 0.46); }, true},
         {"a window under a millimetre wide at a corner gone with its wall, a wall across its place",
          [](EditBench& bench) { return WindowLost(bench, false, 0.46, 0.23); }, false},
+        {"a window 10 mm wide gone though its wall stays",
+         [](EditBench& bench) { return WindowLost(bench, true, 10.0); }, true},
+        {"a window 10 mm wide gone with its wall, no wall left near its place",
+         [](EditBench& bench) { return WindowLost(bench, false, 10.0); }, false},
         {"a window partly over a room's floor with no wall under it (a room placed over its wall)",
          [](EditBench& bench) {
              WallAsIs(bench, {0, 0}, {1820, 0});
