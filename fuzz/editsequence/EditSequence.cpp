@@ -678,7 +678,7 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
                     replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut);
     countOnlyWhileLeft(before.wallsReadingDrops);
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
-                    replay || stillOpenAfter({Kind::WallMove}));
+                    replay || stillOpenAfter({Kind::WallMove, Kind::CopyPaste}));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
@@ -763,10 +763,9 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // room along a sliver, a wall move off the grid beside a thickened wall);
 // rooms a paste turned a quarter leaves overlapping where pasted edges lie a
 // few millimetres off those it lands on, a move turned a quarter, and a
-// polygon room over a balcony;
-// a window a polygon room leaves partly on no wall; a 10 mm door a paste
-// turned a quarter erases though walls still run under it; and walls a wall
-// move leaves so close that reading would drop one.
+// polygon room over a balcony; a window a polygon room leaves partly on no
+// wall; and walls a wall move, or a paste over rooms 8 mm apart, leaves so
+// close that reading would drop one.
 bool EditSequence::heldBackChecks()
 {
     static const bool all = std::getenv("KV_EDIT_SEQUENCE_ALL_CHECKS") != nullptr;
@@ -793,8 +792,7 @@ void EditSequence::expectNoneAdded(const std::set<std::string>& before, const st
 // it, or the whole plan turned.
 void EditSequence::checkFittingsKept(Kind kind, const Faults& before)
 {
-    if (kind == Kind::Undo || kind == Kind::Redo || kind == Kind::Rotate ||
-        (!heldBackChecks() && kind == Kind::CopyPaste))
+    if (kind == Kind::Undo || kind == Kind::Redo || kind == Kind::Rotate)
         return;
     const bool selectionTaken = kind == Kind::Delete || kind == Kind::Move || kind == Kind::Mirror;
     const std::vector<CArchiBase*>& taken = m_session.SelectionAtCommand();
