@@ -346,16 +346,25 @@ struct CutOutlines {
     const CPolylist2F& cutter;
 };
 
-// A chain of the cutter that does not close, whose closing edge runs along
-// the room's outline and which bounds less than a strip of the cut's
-// tolerance along that edge: the sliver of the room beside a corner of the
-// cutter poking a hair past the room's edge, where the room's own run there
-// went as running along the cutter's edge. The cut takes that sliver away.
-bool BoundsASliverAlongTheRoom(const std::vector<CVector2F>& chain, const CutOutlines& cut)
+// A chain along one outline that does not close, whose closing edge runs
+// along the other and which bounds less than a strip of the cut's tolerance
+// along that edge.
+bool BoundsASliverBetween(const std::vector<CVector2F>& chain, const CPolylist2F& along,
+                          const CPolylist2F& closingAlong)
 {
     const double closing = (chain.back() - chain.front()).Length();
-    return chain.size() > 2 && LiesAlong(chain, cut.cutter) && LiesAlong({chain.back(), chain.front()}, cut.room) &&
+    return chain.size() > 2 && LiesAlong(chain, along) && LiesAlong({chain.back(), chain.front()}, closingAlong) &&
            std::fabs(TwiceSignedArea(chain)) / 2.0 < kCutTolerance * closing;
+}
+
+// The sliver of the room beside a corner of the cutter poking a hair past the
+// room's edge, where the room's own run there went as running along the
+// cutter's edge; or beside a corner of the room poking a hair past the
+// cutter's edge, where the cutter's run there went as running along the
+// room's. The cut takes that sliver away.
+bool BoundsASliverAlongTheRoom(const std::vector<CVector2F>& chain, const CutOutlines& cut)
+{
+    return BoundsASliverBetween(chain, cut.cutter, cut.room) || BoundsASliverBetween(chain, cut.room, cut.cutter);
 }
 
 // Joins the runs not yet used into chains, in list order, each run whole

@@ -827,6 +827,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0.0, 1365.0}, {0.0, 910.0}, {910.27, 910.0}, {3640.27, 455.0}, {3640.27, 1365.0}},
                    {{910.0, 0.0}, {3640.0, 0.0}, {3640.0, 910.0}, {910.0, 910.0}},
                    AreaOf({{0.0, 1365.0}, {0.0, 910.0}, {3640.0, 910.0}, {3640.27, 1365.0}}),
+                   {}},
+        // The room's edge runs a millimetre beside the new room's corner and
+        // on across the whole of it, its slanting edge leaving through the
+        // new room's far side: the room keeps nothing under the new one.
+        PiecesCase{"EdgeAMillimetreBesideTheNewRoomsCornerRunningAcrossIt",
+                   {{456.128, 1363.87}, {456.128, -1.12774}, {1821.13, 908.872}, {1821.13, 1363.87}},
+                   {{0.0, 0.0}, {910.0, 0.0}, {910.0, 910.0}, {455.0, 910.0}},
+                   AreaOf({{456.128, 1363.87},
+                           {456.128, 910.0},
+                           {910.0, 910.0},
+                           {910.0, 301.454},
+                           {1821.13, 908.872},
+                           {1821.13, 1363.87}}),
                    {}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
