@@ -184,6 +184,25 @@ std::vector<std::string> OpenBesidesWhereWallsStood(EditBench& bench, bool leftW
                                         PlanPromises::WallPlaces(taken));
 }
 
+// The room edges left open, but where the walls taken stood, after a step
+// takes them and leaves none in their places; and, if it opens what they
+// closed from beside, where they closed an edge without a wall of its own.
+std::vector<std::string> OpenAfterTaking(EditBench& bench, const std::vector<CWallEx*>& taken,
+                                         bool openingWhatTheyClosed)
+{
+    std::vector<PlanPromises::Stretch> closedBeside;
+    PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), nullptr, &closedBeside);
+    for (CWallEx* wall : taken)
+        wall->SetErased(true);
+    std::vector<PlanPromises::Stretch> known = PlanPromises::WallPlaces(taken);
+    if (openingWhatTheyClosed) {
+        const auto opened = PlanPromises::ClosedBesideThePlaces(closedBeside, known);
+        known.insert(known.end(), opened.begin(), opened.end());
+    }
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        known);
+}
+
 // A room whose corner lies 5 mm off its neighbour's, the 5 mm edge between
 // them closed only by the walls meeting at its ends, and those two walls
 // taken by a step that leaves none in their places, as a move of walls
@@ -199,17 +218,7 @@ std::vector<std::string> OpenWhereWallsStoodBesideAShortEdge(EditBench& bench, b
         if (i == 0 || i + 2 == std::size(through))
             taken.push_back(wall);
     }
-    std::vector<PlanPromises::Stretch> closedBeside;
-    PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), nullptr, &closedBeside);
-    for (CWallEx* wall : taken)
-        wall->SetErased(true);
-    std::vector<PlanPromises::Stretch> known = PlanPromises::WallPlaces(taken);
-    if (openingWhatTheyClosed) {
-        const auto opened = PlanPromises::ClosedBesideThePlaces(closedBeside, known);
-        known.insert(known.end(), opened.begin(), opened.end());
-    }
-    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
-                                        known);
+    return OpenAfterTaking(bench, taken, openingWhatTheyClosed);
 }
 
 // A room whose left edge only a wall 5 mm beside it, with the edge's ends,
@@ -222,16 +231,7 @@ std::vector<std::string> OpenWhereAWallBesideAnEdgeStood(EditBench& bench, bool 
     for (size_t i = 0; i + 1 < std::size(through); ++i)
         WallAsIs(bench, through[i], through[i + 1]);
     CWallEx* beside = WallAsIs(bench, {-5.0, 0.0}, {-5.0, 2730.0});
-    std::vector<PlanPromises::Stretch> closedBeside;
-    PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), nullptr, &closedBeside);
-    beside->SetErased(true);
-    std::vector<PlanPromises::Stretch> known = PlanPromises::WallPlaces({beside});
-    if (openingWhatItClosed) {
-        const auto opened = PlanPromises::ClosedBesideThePlaces(closedBeside, known);
-        known.insert(known.end(), opened.begin(), opened.end());
-    }
-    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
-                                        known);
+    return OpenAfterTaking(bench, {beside}, openingWhatItClosed);
 }
 
 // A room open along the lower part of its left edge, and a step that leaves
