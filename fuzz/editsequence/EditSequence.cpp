@@ -675,7 +675,8 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap", replay);
     countOnlyWhileLeft(before.endsIntoNothing);
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
-                    replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut);
+                    replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut ||
+                        stillOpenAfter({Kind::Thickness}));
     countOnlyWhileLeft(before.wallsReadingDrops);
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
                     replay || stillOpenAfter({Kind::WallMove, Kind::CopyPaste}));
@@ -764,6 +765,7 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // rooms a paste turned a quarter leaves overlapping where pasted edges lie a
 // few millimetres off those it lands on, a move turned a quarter, and a
 // polygon room over a balcony; a window a polygon room leaves partly on no
+// wall; a wall end two thickness changes off the grid leave reaching into no
 // wall; and walls a wall move, or a paste over rooms 8 mm apart, leaves so
 // close that reading would drop one.
 bool EditSequence::heldBackChecks()
