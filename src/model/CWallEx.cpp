@@ -610,13 +610,16 @@ bool CWallEx::MergeOutlineInto(CArchiBase* element)
             merged.InsertPointOnOutline(point, kSamePoint);
     }
     // A sliver of this wall goes when it lies inside the placed room or along
-    // the placed wall; nothing takes one of the placed wall away.
+    // the placed wall; nothing takes one of the placed wall away. A sliver
+    // across a room's edge a hair from its end has its middle beside the
+    // corner where that edge meets the next one, which is on the edge too.
     const bool placedIsRoom = element->GetType() == kTypeRoom;
     const double alongPlaced = inLine ? kInLine : kSamePoint;
     DropCutsLeavingShortRuns(
         *m_pOutline, [&merged, placedIsRoom, alongPlaced](const CVector2F& a, const CVector2F& b) {
             const CVector2F middle = (a + b) / 2.0;
-            const bool onPlaced = merged.IsPointOnOutline(middle, alongPlaced);
+            const bool onPlaced =
+                merged.IsPointOnOutline(middle, alongPlaced) || merged.HasVertexNear(middle, alongPlaced);
             return placedIsRoom ? !onPlaced && merged.IsPointInside(middle, kSamePoint) : onPlaced;
         });
     if (!placedIsRoom)

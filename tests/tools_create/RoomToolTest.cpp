@@ -555,6 +555,39 @@ TEST_F(RoomToolTest, ARoomDrawnAFewMillimetresOffANeighboursCornerLeavesNoSliver
     }
 }
 
+// A room drawn over a neighbour's edge by a hair, as after the plan was
+// turned off its grid, moves that edge onto its own: the neighbour's walls
+// across it are cut there, and the hair of them left inside the new room goes
+// with it. Reading the drawing would drop such a sliver.
+TEST_F(RoomToolTest, ARoomDrawnAHairOverANeighboursEdgeLeavesNoSliverOfItsWalls)
+{
+    struct Case {
+        const char* name;
+        double neighbourEdge, newEdge;
+    } cases[] = {
+        {"neighbour above, new room's top a hair inside it", 909.834, 910.0},
+        {"neighbour above, new room's top a hair short of it", 910.166, 910.0},
+        {"neighbour below, new room's bottom a hair inside it", 910.166, 910.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool above = std::string(c.name).find("above") != std::string::npos;
+        if (above) {
+            DrawRoom("洋室", CVector2F(1000.0, c.neighbourEdge), CVector2F(2000.0, 2730.0));
+            DrawRoom("和室", CVector2F(0.0, 0.0), CVector2F(3640.0, c.newEdge));
+        } else {
+            DrawRoom("洋室", CVector2F(1000.0, -1820.0), CVector2F(2000.0, c.neighbourEdge));
+            DrawRoom("和室", CVector2F(0.0, c.newEdge), CVector2F(3640.0, 2730.0));
+        }
+        ExpectEveryWallKeptByReading();
+        EXPECT_EQ(AliveRooms().size(), 2u);
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+        for (CRoomEx* room : AliveRooms())
+            room->SetErased(true);
+    }
+}
+
 // A room whose edge runs a few millimetres beside a neighbour's wall, as
 // after the plan was turned off its grid, takes that wall, or its piece cut
 // where the edge ends, as the wall of the edge: a second wall there would
