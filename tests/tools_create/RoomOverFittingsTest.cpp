@@ -177,20 +177,22 @@ TEST_F(RoomOverFittingsTest, AFittingReachingAFewMillimetresIntoTheNewRoomLeaves
     struct Case {
         const char* name;
         CVector2F from, to;
-        bool wallEndsAtTip = false; // a wall across splits the door's wall at its upper tip first
+        double wallAcrossAt = 0.0; // where a wall across splits the door's wall first, if anywhere
     } cases[] = {
         {"the door's upper tip 6.5 mm inside", {2730, 1870}, {4550, 4550}},
         {"the door's lower tip 6.5 mm inside", {2730, -1820}, {4550, 860}},
         {"the door's upper tip 10.5 mm inside", {2730, 1866}, {4550, 4550}},
-        {"the door's upper tip 6.5 mm inside, its wall ending there", {2730, 1870}, {4550, 4550}, true},
+        {"the door's upper tip 6.5 mm inside, its wall ending there", {2730, 1870}, {4550, 4550}, 1876.5},
+        {"the door's upper tip 4.5 mm inside, its wall ending 4.5 mm outside", {2730, 1872}, {4550, 4550}, 1867.5},
+        {"the door's lower tip 4.5 mm inside, its wall ending 4.5 mm outside", {2730, -1820}, {4550, 858}, 862.5},
     };
     CVector2F offset(0, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DrawRoom("洋室", offset, CVector2F(3640, 2730) + offset);
         DrawRoom("和室", CVector2F(3640, 0) + offset, CVector2F(6370, 2730) + offset);
-        if (c.wallEndsAtTip)
-            DrawWall(CVector2F(3640.0, 1876.5) + offset, CVector2F(4550.0, 1876.5) + offset);
+        if (c.wallAcrossAt > 0.0)
+            DrawWall(CVector2F(3640.0, c.wallAcrossAt) + offset, CVector2F(4550.0, c.wallAcrossAt) + offset);
         CFittingEx* door = AddFitting(CVector2F(3640, 1365) + offset, 90.0, 1023.0);
         DrawRoom("洋室", c.from + offset, c.to + offset);
         EXPECT_TRUE(door->IsAlive());
