@@ -85,6 +85,27 @@ bool COutlineRun::IsOnOutline(const CPolylist2F& other, double tol) const
     return other.IsPointOnOutline(sidePoint(other, tol), tol);
 }
 
+namespace {
+
+// Where the straight stretch of the outline starting with the edge from its
+// corner `first` ends: corners lying on the line on to the next corner change
+// nothing of the outline's shape, and a run along the stretch passes them.
+CVector2F endOfStraightStretch(const std::vector<CVector2F>& outline, size_t first)
+{
+    const size_t count = outline.size();
+    const CVector2F& from = outline[first];
+    size_t end = (first + 1) % count;
+    for (size_t passed = 1; passed + 1 < count; ++passed) {
+        const size_t next = (end + 1) % count;
+        if (DistanceToSegment(outline[end], from, outline[next]) >= COutlineRun::kSamePoint)
+            break;
+        end = next;
+    }
+    return outline[end];
+}
+
+} // namespace
+
 bool COutlineRun::FollowsEdge(const CPolylist2F& other, double tol) const
 {
     if (points.size() < 2)
@@ -96,8 +117,9 @@ bool COutlineRun::FollowsEdge(const CPolylist2F& other, double tol) const
         const CVector2F& s = outline[(i + 1) % outline.size()];
         if ((r - points[0]).Length() < kSamePoint && (s - points[1]).Length() < kSamePoint)
             return true;
-        if (direction.Dot(s - r) > 0.0 && DistanceToSegment(points[0], r, s) < tol &&
-            DistanceToSegment(points[1], r, s) < tol)
+        const CVector2F straightEnd = endOfStraightStretch(outline, i);
+        if (direction.Dot(s - r) > 0.0 && DistanceToSegment(points[0], r, straightEnd) < tol &&
+            DistanceToSegment(points[1], r, straightEnd) < tol)
             return true;
     }
     return false;

@@ -840,6 +840,25 @@ INSTANTIATE_TEST_SUITE_P(
                            {910.0, 301.454},
                            {1821.13, 908.872},
                            {1821.13, 1363.87}}),
+                   {}},
+        // The room's side runs 0.6 mm beside the new room's, past its corner;
+        // the new room's top edge has a corner of its own where it crosses
+        // the room's side: the room keeps what lies above the new room.
+        PiecesCase{"SideBesideTheNewRoomsPastACornerOnItsTopEdge",
+                   {{0.615, -1750.0},
+                    {12.0, -1750.0},
+                    {12.0, -830.0},
+                    {374.0, -830.0},
+                    {374.0, 12.0},
+                    {7280.0, 12.0},
+                    {7280.0, 5074.0},
+                    {0.615, 5074.0},
+                    {0.615, 516.0},
+                    {0.615, -393.0},
+                    {0.615, -424.0}},
+                   {{0.0, -7280.0}, {6825.0, -7280.0}, {6825.0, 0.0}, {374.0, 0.0}, {0.615, 0.0}, {0.0, 0.0},
+                    {0.0, -374.0}, {0.0, -424.0}},
+                   AreaOf({{0.615, 0.0}, {374.0, 0.0}, {374.0, 12.0}, {7280.0, 12.0}, {7280.0, 5074.0}, {0.615, 5074.0}}),
                    {}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
