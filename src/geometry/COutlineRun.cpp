@@ -104,13 +104,26 @@ CVector2F endOfStraightStretch(const std::vector<CVector2F>& outline, size_t fir
     return outline[end];
 }
 
+// The point of the run telling which way it sets off: its second, or where
+// its first edges are no longer than a few times tol, as a corner poking a
+// hair out past the other's edge makes them, the first point that far on.
+const CVector2F& probePoint(const std::vector<CVector2F>& points, double tol)
+{
+    constexpr double kProbeTolerances = 10.0;
+    for (size_t i = 1; i < points.size(); ++i)
+        if ((points[i] - points[0]).Length() >= kProbeTolerances * tol)
+            return points[i];
+    return points[1];
+}
+
 } // namespace
 
 bool COutlineRun::FollowsEdge(const CPolylist2F& other, double tol) const
 {
     if (points.size() < 2)
         return false;
-    const CVector2F direction = points[1] - points[0];
+    const CVector2F& probe = probePoint(points, tol);
+    const CVector2F direction = probe - points[0];
     std::vector<CVector2F> outline = other.Values();
     for (size_t i = 0; i < outline.size(); ++i) {
         const CVector2F& r = outline[i];
@@ -119,7 +132,7 @@ bool COutlineRun::FollowsEdge(const CPolylist2F& other, double tol) const
             return true;
         const CVector2F straightEnd = endOfStraightStretch(outline, i);
         if (direction.Dot(s - r) > 0.0 && DistanceToSegment(points[0], r, straightEnd) < tol &&
-            DistanceToSegment(points[1], r, straightEnd) < tol)
+            DistanceToSegment(probe, r, straightEnd) < tol)
             return true;
     }
     return false;
