@@ -171,7 +171,9 @@ TEST_F(RoomOverFittingsTest, AWindowTheRoomReachesOverKeepsAWallUnderTheWholeOfI
 // door's end keeps the door (its middle lies outside), but the wall under the
 // door's tip inside the room would be shorter than any wall a drawing keeps:
 // the room takes it with the rest of the wall inside, also where the wall
-// ends at the door's tip. The door still stands on its wall.
+// ends at the door's tip. Where the wall ends a few millimetres outside the
+// room, the piece from there to the tip is too short as well, and the room
+// does not cut the wall at the tip. The door still stands on its wall.
 TEST_F(RoomOverFittingsTest, AFittingReachingAFewMillimetresIntoTheNewRoomLeavesNoSliverOfWall)
 {
     struct Case {
