@@ -85,19 +85,54 @@ bool COutlineRun::IsOnOutline(const CPolylist2F& other, double tol) const
     return other.IsPointOnOutline(sidePoint(other, tol), tol);
 }
 
+namespace {
+
+// Where the straight stretch of the outline starting with the edge from its
+// corner `first` ends: corners lying on the line on to the next corner change
+// nothing of the outline's shape, and a run along the stretch passes them.
+CVector2F endOfStraightStretch(const std::vector<CVector2F>& outline, size_t first)
+{
+    const size_t count = outline.size();
+    const CVector2F& from = outline[first];
+    size_t end = (first + 1) % count;
+    for (size_t passed = 1; passed + 1 < count; ++passed) {
+        const size_t next = (end + 1) % count;
+        if (DistanceToSegment(outline[end], from, outline[next]) >= COutlineRun::kSamePoint)
+            break;
+        end = next;
+    }
+    return outline[end];
+}
+
+// The point of the run telling which way it sets off: its second, or where
+// its first edges are no longer than a few times tol, as a corner poking a
+// hair out past the other's edge makes them, the first point that far on.
+const CVector2F& probePoint(const std::vector<CVector2F>& points, double tol)
+{
+    constexpr double kProbeTolerances = 10.0;
+    for (size_t i = 1; i < points.size(); ++i)
+        if ((points[i] - points[0]).Length() >= kProbeTolerances * tol)
+            return points[i];
+    return points[1];
+}
+
+} // namespace
+
 bool COutlineRun::FollowsEdge(const CPolylist2F& other, double tol) const
 {
     if (points.size() < 2)
         return false;
-    const CVector2F direction = points[1] - points[0];
+    const CVector2F& probe = probePoint(points, tol);
+    const CVector2F direction = probe - points[0];
     std::vector<CVector2F> outline = other.Values();
     for (size_t i = 0; i < outline.size(); ++i) {
         const CVector2F& r = outline[i];
         const CVector2F& s = outline[(i + 1) % outline.size()];
         if ((r - points[0]).Length() < kSamePoint && (s - points[1]).Length() < kSamePoint)
             return true;
-        if (direction.Dot(s - r) > 0.0 && DistanceToSegment(points[0], r, s) < tol &&
-            DistanceToSegment(points[1], r, s) < tol)
+        const CVector2F straightEnd = endOfStraightStretch(outline, i);
+        if (direction.Dot(s - r) > 0.0 && DistanceToSegment(points[0], r, straightEnd) < tol &&
+            DistanceToSegment(probe, r, straightEnd) < tol)
             return true;
     }
     return false;

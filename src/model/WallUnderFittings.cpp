@@ -128,9 +128,14 @@ void CutAtEnds(CArchiBase& wall, CArchiBase& room, const std::vector<Stretch>& h
     CVector2F start, end;
     if (held.empty() || !endPointsOf(wall, start, end))
         return;
+    // A tip nearer a wall end than any wall a drawing keeps leaves no run
+    // there: the run between would be too short to stay a wall.
+    const auto clearOfTheEnds = [&](const CVector2F& point) {
+        return !CWallEx::IsTooShort(start, point) && !CWallEx::IsTooShort(point, end);
+    };
     for (const auto& [first, second] : held)
         for (const CVector2F& tip : {first, second})
-            if (strictlyInside(room, tip))
+            if (strictlyInside(room, tip) && clearOfTheEnds(onLine(tip, start, end)))
                 wall.GetOutline()->InsertPointOnOutline(onLine(tip, start, end), kSamePoint);
 }
 

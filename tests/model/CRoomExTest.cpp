@@ -840,6 +840,48 @@ INSTANTIATE_TEST_SUITE_P(
                            {910.0, 301.454},
                            {1821.13, 908.872},
                            {1821.13, 1363.87}}),
+                   {}},
+        // The room's side runs 0.6 mm beside the new room's, past its corner;
+        // the new room's top edge has a corner of its own where it crosses
+        // the room's side: the room keeps what lies above the new room.
+        PiecesCase{"SideBesideTheNewRoomsPastACornerOnItsTopEdge",
+                   {{0.615, -1750.0},
+                    {12.0, -1750.0},
+                    {12.0, -830.0},
+                    {374.0, -830.0},
+                    {374.0, 12.0},
+                    {7280.0, 12.0},
+                    {7280.0, 5074.0},
+                    {0.615, 5074.0},
+                    {0.615, 516.0},
+                    {0.615, -393.0},
+                    {0.615, -424.0}},
+                   {{0.0, -7280.0}, {6825.0, -7280.0}, {6825.0, 0.0}, {374.0, 0.0}, {0.615, 0.0}, {0.0, 0.0},
+                    {0.0, -374.0}, {0.0, -424.0}},
+                   AreaOf({{0.615, 0.0}, {374.0, 0.0}, {374.0, 12.0}, {7280.0, 12.0}, {7280.0, 5074.0}, {0.615, 5074.0}}),
+                   {}},
+        // The room's slanting edge ends in a corner poking 0.75 mm out past
+        // the new room's side, which the room's side runs beside: the room
+        // keeps nothing of the part under the new room along that side.
+        PiecesCase{"SlantingEdgePokingAHairPastTheNewRoomsSide",
+                   {{2958.0, 2956.0},
+                    {2958.0, 6143.0},
+                    {2047.5, 6143.0},
+                    {2047.5, 1593.0},
+                    {2958.0, 1593.0},
+                    {2958.0, 2275.0},
+                    {2275.0, 2275.0},
+                    {2275.0, 3640.0},
+                    {2730.0, 3640.0}},
+                   {{2046.75, 3412.75}, {2046.75, 682.75}, {2957.25, 682.75}, {2957.25, 3412.75}},
+                   AreaOf({{2047.5, 3412.75},
+                           {2275.0, 3412.75},
+                           {2275.0, 3640.0},
+                           {2730.0, 3640.0},
+                           {2805.75, 3412.75},
+                           {2957.25, 3412.75},
+                           {2958.0, 6143.0},
+                           {2047.5, 6143.0}}),
                    {}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 

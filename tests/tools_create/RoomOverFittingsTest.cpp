@@ -171,26 +171,30 @@ TEST_F(RoomOverFittingsTest, AWindowTheRoomReachesOverKeepsAWallUnderTheWholeOfI
 // door's end keeps the door (its middle lies outside), but the wall under the
 // door's tip inside the room would be shorter than any wall a drawing keeps:
 // the room takes it with the rest of the wall inside, also where the wall
-// ends at the door's tip. The door still stands on its wall.
+// ends at the door's tip. Where the wall ends a few millimetres outside the
+// room, the piece from there to the tip is too short as well, and the room
+// does not cut the wall at the tip. The door still stands on its wall.
 TEST_F(RoomOverFittingsTest, AFittingReachingAFewMillimetresIntoTheNewRoomLeavesNoSliverOfWall)
 {
     struct Case {
         const char* name;
         CVector2F from, to;
-        bool wallEndsAtTip = false; // a wall across splits the door's wall at its upper tip first
+        double wallAcrossAt = 0.0; // where a wall across splits the door's wall first, if anywhere
     } cases[] = {
         {"the door's upper tip 6.5 mm inside", {2730, 1870}, {4550, 4550}},
         {"the door's lower tip 6.5 mm inside", {2730, -1820}, {4550, 860}},
         {"the door's upper tip 10.5 mm inside", {2730, 1866}, {4550, 4550}},
-        {"the door's upper tip 6.5 mm inside, its wall ending there", {2730, 1870}, {4550, 4550}, true},
+        {"the door's upper tip 6.5 mm inside, its wall ending there", {2730, 1870}, {4550, 4550}, 1876.5},
+        {"the door's upper tip 4.5 mm inside, its wall ending 4.5 mm outside", {2730, 1872}, {4550, 4550}, 1867.5},
+        {"the door's lower tip 4.5 mm inside, its wall ending 4.5 mm outside", {2730, -1820}, {4550, 858}, 862.5},
     };
     CVector2F offset(0, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DrawRoom("洋室", offset, CVector2F(3640, 2730) + offset);
         DrawRoom("和室", CVector2F(3640, 0) + offset, CVector2F(6370, 2730) + offset);
-        if (c.wallEndsAtTip)
-            DrawWall(CVector2F(3640.0, 1876.5) + offset, CVector2F(4550.0, 1876.5) + offset);
+        if (c.wallAcrossAt > 0.0)
+            DrawWall(CVector2F(3640.0, c.wallAcrossAt) + offset, CVector2F(4550.0, c.wallAcrossAt) + offset);
         CFittingEx* door = AddFitting(CVector2F(3640, 1365) + offset, 90.0, 1023.0);
         DrawRoom("洋室", c.from + offset, c.to + offset);
         EXPECT_TRUE(door->IsAlive());

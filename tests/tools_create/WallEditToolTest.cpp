@@ -564,6 +564,31 @@ TEST_F(WallEditToolTest, AThickenedWallKeepsTheReachThatHoldsAnotherWallsEnd)
             EXPECT_FALSE(EndReachesIntoNoWall(m_plan.GetHouse(), *wall->GetStory(), *wall, atStart));
 }
 
+// Ends may hold each other in a chain, each reaching into the next one's
+// reach: a wall end the thickening draws back to the thickened wall's face
+// leaves the end it held drawn back to it too, not reaching into no wall.
+TEST_F(WallEditToolTest, AnEndHeldByAnEndTheThickeningDrewBackIsDrawnBackToo)
+{
+    DrawWall({-50, 0}, {0, 0});
+    DrawWall({0, 0}, {50, 0});
+    DrawWall({0, 0}, {0, 455});
+    DrawWall({50, 50}, {50, 0});
+    DrawWall({50, 100}, {50, 50});
+    WallBetween({0, 0}, {0, 455})->m_nStartExtension = 150;
+    for (const auto& [start, end] : {std::pair<CVector2F, CVector2F>{{50, 50}, {50, 0}}, {{50, 100}, {50, 50}}})
+        WallBetween(start, end)->m_nEndExtension = 150;
+    for (CWallEx* wall : AliveWalls())
+        wall->BuildShape();
+    ASSERT_EQ(WallEndsReachingIntoNothing(AliveWalls()), std::vector<std::string>());
+    m_wallDialogs.thickness = 180;
+    Select({WallBetween({-50, 0}, {0, 0})});
+    Start(kThickness);
+
+    ASSERT_EQ(WallBetween({-50, 0}, {0, 0})->GetThickness(), 180);
+    EXPECT_EQ(WallBetween({50, 50}, {50, 0})->m_nEndExtension, 90) << "drawn back to the thickened wall's face";
+    EXPECT_EQ(WallEndsReachingIntoNothing(AliveWalls()), std::vector<std::string>());
+}
+
 // A wall end already reaching into no wall at a thickened wall's end, on its
 // line or a few millimetres off it, is drawn back to what holds it: the
 // thicker wall's face lies across its line only along the wall, not past its

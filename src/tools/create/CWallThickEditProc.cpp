@@ -10,6 +10,7 @@
 #include "IToolDialogs.h"
 #include "IToolView.h"
 #include "ToolMessages.h"
+#include "WallEndsLeftReaching.h"
 #include "WallThickness.h"
 
 #include <algorithm>
@@ -77,8 +78,17 @@ void CWallThickEditProc::changeWalls(IToolView* view, const std::vector<CWallEx*
         copies.emplace_back(added, std::max(wall->GetThickness1(), wall->GetThickness2()));
     }
     // Every copy is in the house before any end is joined, so copies meeting each other adjust in place.
-    for (const auto& [copy, oldThickest] : copies)
+    std::vector<CStoryData*> stories;
+    for (const auto& [copy, oldThickest] : copies) {
         ReJoinWall(workSet, *plan, *copy, inner, outer, false, oldThickest);
+        if (std::find(stories.begin(), stories.end(), copy->GetStory()) == stories.end())
+            stories.push_back(copy->GetStory());
+    }
+    // Ends may hold each other in a chain: one held only by an end the join
+    // drew back would be left reaching into no wall.
+    for (CStoryData* story : stories)
+        if (story)
+            WallEndsLeftReaching::DrawThemBack(plan->GetHouse(), history, *story);
     workSet.GetGroup()->DeleteEntries();
     history.EndStep();
     if (CArchiSet* selection = GetManager() ? GetManager()->GetSelection() : nullptr)
