@@ -108,6 +108,49 @@ TEST(MoveTool, MovingOneOfTwoRoomsLeavesTheSharedWallAsOuterWall)
     EXPECT_EQ(bench.WallOn({6370, 0}, {6370, 2730}), nullptr);
 }
 
+// The room left beside the moved one may have a point of its outline on the
+// shared wall, where a wall once met its edge: the wall still runs along
+// that room's outline and stays as its outer wall, wherever the point lies,
+// its middle too.
+TEST(MoveTool, TheSharedWallStaysWhereverAPointOfTheOutlineOfTheRoomLeftLies)
+{
+    struct Case {
+        const char* name;
+        double split;
+    } cases[] = {
+        {"no point on the shared edge", 0.0},
+        {"a point a third of the way up", 910.0},
+        {"a point at the wall's middle", 1365.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        std::vector<CVector2F> outline = {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}};
+        if (c.split > 0.0)
+            outline.insert(outline.begin() + 2, CVector2F(3640.0, c.split));
+        bench.AddOutlinedRoom("洋室", outline);
+        bench.AddRoom("和室", 3640, 0, 7280, 2730);
+        bench.AddWallsAround(0, 0, 3640, 2730);
+        bench.AddWall({3640, 0}, {7280, 0});
+        bench.AddWall({7280, 0}, {7280, 2730});
+        bench.AddWall({7280, 2730}, {3640, 2730});
+        bench.Start(32805);
+        bench.Click(5460, 1820);
+        bench.Start(32832);
+        bench.Click(3640, 0);
+        bench.Click(3640 + 2730, 0);
+
+        std::vector<CWallEx*> walls;
+        for (CArchiBase* wall : bench.Alive(kTypeWall))
+            walls.push_back(static_cast<CWallEx*>(wall));
+        std::vector<CRoomEx*> rooms;
+        for (CArchiBase* room : bench.Alive(kTypeRoom))
+            rooms.push_back(static_cast<CRoomEx*>(room));
+        ASSERT_EQ(rooms.size(), 2u);
+        EXPECT_EQ(PlanPromises::UncoveredRoomEdges(rooms, walls).size(), 0u) << "the 洋室 stays closed";
+    }
+}
+
 // A window over the joint of the moved room's wall and the wall of the room
 // that stays can land wholly on walls neither where the room goes nor where
 // it stood: the move erases it, as it would stand partly on no wall. One the

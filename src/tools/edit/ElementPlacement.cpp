@@ -114,8 +114,15 @@ std::optional<CVector2F> placeAlongOutlineOf(CHouse& house, CStoryData* story, C
         return std::nullopt;
     if (outline->IsPointOnOutline(middle, kOnEdgeTolerance))
         return middle;
-    if (!wall.GetEndPoints(start, end))
+    if (!wall.GetEndPoints(start, end) || start == end)
         return std::nullopt;
+    // The outline test leaves the corners out, a straight one where a wall
+    // met the edge too: a wall whose middle lies on a corner is probed a
+    // little along it.
+    const CVector2F alongTheWall = middle + (end - start) * (kOnEdgeTolerance / (end - start).Length());
+    if (outline->HasVertexNear(middle, kOnEdgeTolerance) &&
+        outline->IsPointOnOutline(alongTheWall, kOnEdgeTolerance))
+        return alongTheWall;
     const std::vector<CVector2F> points = outline->Values();
     for (size_t i = 0; i < points.size(); ++i) {
         const CVector2F& a = points[i];
