@@ -787,11 +787,14 @@ bool PlanPromises::RoomsOnBothSides(CWallEx& wall, const std::vector<CRoomEx*>& 
     const CVector2F along = (end - start) / (end - start).Length();
     // Side 1 of a wall is on its left.
     const CVector2F left(-along.y, along.x);
+    // A strip narrower than the usual probe is looked for closer to the
+    // wall, as the move does: a strip under 2 mm wide lies between the wall
+    // and that probe.
     const auto stripOn = [&](double side) {
-        const CVector2F probe = middle + left * (side * 2.0 * kOnLine);
         return std::any_of(rooms.begin(), rooms.end(), [&](CRoomEx* room) {
             return distanceToOutline(room->GetOutline()->Values(), middle) < kOnLine &&
-                   room->GetOutline()->IsPointInside(probe, 0.1);
+                   (room->GetOutline()->IsPointInside(middle + left * (side * 2.0 * kOnLine), 0.1) ||
+                    room->GetOutline()->IsPointInside(middle + left * (side * kOnLine / 2.0), 0.1));
         });
     };
     return (wall.GetRoom1() || stripOn(1.0)) && (wall.GetRoom2() || stripOn(-1.0));

@@ -108,6 +108,87 @@ TEST(MoveTool, MovingOneOfTwoRoomsLeavesTheSharedWallAsOuterWall)
     EXPECT_EQ(bench.WallOn({6370, 0}, {6370, 2730}), nullptr);
 }
 
+// The room left beside the moved one may have a point of its outline on the
+// shared wall, where a wall once met its edge: the wall still runs along
+// that room's outline and stays as its outer wall, wherever the point lies,
+// its middle too.
+TEST(MoveTool, TheSharedWallStaysWhereverAPointOfTheOutlineOfTheRoomLeftLies)
+{
+    struct Case {
+        const char* name;
+        double split;
+    } cases[] = {
+        {"no point on the shared edge", 0.0},
+        {"a point a third of the way up", 910.0},
+        {"a point at the wall's middle", 1365.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        std::vector<CVector2F> outline = {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}};
+        if (c.split > 0.0)
+            outline.insert(outline.begin() + 2, CVector2F(3640.0, c.split));
+        bench.AddOutlinedRoom("洋室", outline);
+        bench.AddRoom("和室", 3640, 0, 7280, 2730);
+        bench.AddWallsAround(0, 0, 3640, 2730);
+        bench.AddWall({3640, 0}, {7280, 0});
+        bench.AddWall({7280, 0}, {7280, 2730});
+        bench.AddWall({7280, 2730}, {3640, 2730});
+        bench.Start(32805);
+        bench.Click(5460, 1820);
+        bench.Start(32832);
+        bench.Click(3640, 0);
+        bench.Click(3640 + 2730, 0);
+
+        std::vector<CWallEx*> walls;
+        for (CArchiBase* wall : bench.Alive(kTypeWall))
+            walls.push_back(static_cast<CWallEx*>(wall));
+        std::vector<CRoomEx*> rooms;
+        for (CArchiBase* room : bench.Alive(kTypeRoom))
+            rooms.push_back(static_cast<CRoomEx*>(room));
+        ASSERT_EQ(rooms.size(), 2u);
+        EXPECT_EQ(PlanPromises::UncoveredRoomEdges(rooms, walls).size(), 0u) << "the 洋室 stays closed";
+    }
+}
+
+// A strip of a room narrower than the probe that finds a wall's rooms,
+// moved with the wall along its edge, leaves that wall as the outer wall of
+// the room beside: the probe lands beyond the strip in a room the wall never
+// bounded, which does not make the wall one between two rooms.
+TEST(MoveTool, AStripMovedWithItsWallLeavesItToTheRoomBesideWhateverLiesBeyond)
+{
+    struct Case {
+        const char* name;
+        double strip;
+        bool roomBeyond;
+    } cases[] = {
+        {"an 11 mm strip with nothing beyond", 11.0, false},
+        {"an 11 mm strip with a room beyond", 11.0, true},
+        {"a 20 mm strip with a room beyond", 20.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        bench.AddRoom("洋室", 0, 0, 3640, 2730);
+        CWallEx* shared = bench.AddWallsAround(0, 0, 3640, 2730)[1];
+        CRoomEx* strip = bench.AddRoom("和室", 3640, 0, 3640 + c.strip, 2730);
+        if (c.roomBeyond)
+            bench.AddRoom("台所", 3640 + c.strip, 0, 7280, 2730);
+        bench.Selection().Add(strip, 0);
+        bench.Selection().Add(shared, 0);
+        bench.Start(32832);
+        bench.Click(3640, 0);
+        bench.Click(3640, 5460);
+
+        ASSERT_FALSE(shared->IsAlive()) << "the wall moved";
+        const std::vector<CArchiBase*> walls = bench.Alive(kTypeWall);
+        EXPECT_TRUE(std::any_of(walls.begin(), walls.end(), [](CArchiBase* wall) {
+            const std::vector<CVector2F> points = PointsOf(*wall);
+            return points == std::vector<CVector2F>{{3640, 0}, {3640, 2730}};
+        })) << "the 洋室 keeps a wall along its edge";
+    }
+}
+
 // A window over the joint of the moved room's wall and the wall of the room
 // that stays can land wholly on walls neither where the room goes nor where
 // it stood: the move erases it, as it would stand partly on no wall. One the

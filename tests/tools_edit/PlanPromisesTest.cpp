@@ -110,7 +110,13 @@ std::vector<std::string> EdgeBesideAWallASlantingWallCuts(EditBench& bench, doub
 {
     return UncoveredEdgesWithWallsThrough(
         bench, {{0, 0}, {3640, 0}, {3640, 2730}, {-500, 2730}, {-500, 2000}, {0, 1000}},
-        {CVector2F(-8.0, besideTop), {-8, 0}, {3640, 0}, {3640, 2730}, {-500, 2730}, {-500, 2000}, {0, 1000}});
+        {CVector2F(-8.0, besideTop),
+         {-8, 0},
+         {3640, 0},
+         {3640, 2730},
+         {-500, 2730},
+         {-500, 2000},
+         {0, 1000}});
 }
 
 // A room whose left edge only walls 5 mm beside it close, two walls in line
@@ -119,8 +125,9 @@ std::vector<std::string> EdgeBesideAWallASlantingWallCuts(EditBench& bench, doub
 std::vector<std::string> EdgeBesideWallsWithAGap(EditBench& bench, double gap)
 {
     WallAsIs(bench, {-5, 1365}, {-5, 0});
-    return UncoveredEdgesWithWallsThrough(bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
-                                          {{-5, 0}, {3640, 0}, {3640, 2730}, {-5, 2730}, CVector2F(-5.0, 1365 + gap)});
+    return UncoveredEdgesWithWallsThrough(
+        bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+        {{-5, 0}, {3640, 0}, {3640, 2730}, {-5, 2730}, CVector2F(-5.0, 1365 + gap)});
 }
 
 std::vector<std::string> PartlyOnWalls(EditBench& bench)
@@ -254,27 +261,40 @@ std::vector<std::string> OpenFurtherAlongAnOpenEdge(EditBench& bench, double fur
                                         before);
 }
 
-// A room with walls all round reaching 10 mm past its upper edge, a strip of
-// another room between that edge and the upper wall (or nothing there), and
-// the wall along the edge taken by a step that leaves no wall it took from
-// between two rooms, as a move: the rooms open only where it stood when it
-// lay between two rooms, the strip narrower than the probes finding a
-// wall's rooms counted.
-std::vector<std::string> OpenWhereAWallBesideAStripStood(EditBench& bench, bool stripBeyond)
+// A room with walls all round reaching past its upper edge by the strip's
+// width, a strip of another room between that edge and the upper wall (or
+// nothing there, width 0; or no upper wall, the strip's far edge closed only
+// by the wall along the room's edge beside it), and the wall along the edge
+// taken by a step that leaves no wall it took from between two rooms, as a
+// move: the rooms open only where it stood, and along what it closed beside,
+// when it lay between two rooms, the strip narrower than the probes finding
+// a wall's rooms counted, however narrow.
+std::vector<std::string> OpenWhereAWallBesideAStripStood(EditBench& bench, double strip,
+                                                         bool upperWall = true)
 {
     RoomAsIs(bench, 0, 0, 3640, 2730);
-    if (stripBeyond)
-        RoomAsIs(bench, 0, 2730, 3640, 2740);
-    const CVector2F around[] = {{0, 0}, {3640, 0}, {3640, 2740}, {0, 2740}};
+    if (strip > 0.0)
+        RoomAsIs(bench, 0, 2730, 3640, 2730 + strip);
+    const double top = 2730 + (strip > 0.0 ? strip : 10.0);
+    const CVector2F around[] = {{0, 0}, {3640, 0}, {3640.0, top}, {0.0, top}};
     for (size_t i = 0; i < std::size(around); ++i)
-        WallAsIs(bench, around[i], around[(i + 1) % std::size(around)]);
+        if (upperWall || i != 2)
+            WallAsIs(bench, around[i], around[(i + 1) % std::size(around)]);
     CWallEx* between = WallAsIs(bench, {0, 2730}, {3640, 2730});
+    std::vector<PlanPromises::Stretch> closedBeside;
+    std::vector<PlanPromises::Stretch> known =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), nullptr, &closedBeside);
     between->SetErased(true);
     std::vector<CWallEx*> taken;
     if (PlanPromises::RoomsOnBothSides(*between, RoomsOf(bench)))
         taken.push_back(between);
+    const std::vector<PlanPromises::Stretch> places = PlanPromises::WallPlaces(taken);
+    const std::vector<PlanPromises::Stretch> besides =
+        PlanPromises::ClosedBesideThePlaces(closedBeside, places);
+    known.insert(known.end(), places.begin(), places.end());
+    known.insert(known.end(), besides.begin(), besides.end());
     return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
-                                        PlanPromises::WallPlaces(taken));
+                                        known);
 }
 
 // A room open along its left edge and its copy 5460 mm to the right, open
@@ -673,9 +693,11 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
         {"a room open along an edge before, opened 15 mm further along it",
          [](EditBench& bench) { return OpenFurtherAlongAnOpenEdge(bench, 15.0); }, true},
         {"rooms open where a step took the wall between a room and a 10 mm strip of another",
-         [](EditBench& bench) { return OpenWhereAWallBesideAStripStood(bench, true); }, false},
+         [](EditBench& bench) { return OpenWhereAWallBesideAStripStood(bench, 10.0); }, false},
+        {"rooms open where a step took the wall between a room and a 1.5 mm strip of another",
+         [](EditBench& bench) { return OpenWhereAWallBesideAStripStood(bench, 1.5, false); }, false},
         {"a room open where a step took its outer wall, which a move leaves",
-         [](EditBench& bench) { return OpenWhereAWallBesideAStripStood(bench, false); }, true},
+         [](EditBench& bench) { return OpenWhereAWallBesideAStripStood(bench, 0.0); }, true},
         {"a copy of a room open along an edge, open along the same edge",
          [](EditBench& bench) { return CopyOpenBesidesWhereItsSourceWas(bench, false); }, false},
         {"a copy of a room open along an edge, open along another edge too",

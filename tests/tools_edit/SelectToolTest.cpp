@@ -270,3 +270,38 @@ TEST(SelectTool, ClickOnFloorSelectsTheWallsAlongItsEdgesAcrossAStraightCorner)
         EXPECT_TRUE(holds(selected, along));
     }
 }
+
+// A wall along a room's edge may run on past the room's corner by less than
+// the shortest wall a drawing keeps, as where a neighbour's edge runs on: no
+// cut leaves so short a piece, and the wall is that edge's. A band holding
+// the room takes it too, or a move or paste carried the room open along that
+// edge; one reaching further past the band, or not along the room, stays out.
+TEST(SelectTool, ABandHoldingARoomTakesTheWallsOfItsEdgesRunningPastItByLessThanTheShortestWall)
+{
+    struct Case {
+        const char* name;
+        CVector2F from, to;
+        bool taken;
+    } cases[] = {
+        {"an edge's wall running 8 mm past the corner", {-8, 2730}, {3640, 2730}, true},
+        {"an edge's wall running 8 mm past the corner, turned", {3640, -8}, {3640, 2730}, true},
+        {"an edge's wall running 12 mm past the corner", {-12, 2730}, {3640, 2730}, false},
+        {"a wall 8 mm past the band along no edge", {1820, -8}, {1820, 910}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        bench.AddRoom("洋室", 0, 0, 3640, 2730);
+        // Placed along the room's edge, the wall makes the room anew.
+        CWallEx* wall = bench.AddWall(c.from, c.to);
+        ASSERT_TRUE(wall->IsAlive()) << "the wall is not cut at the room's corner";
+        bench.Start(32805);
+        // Device y runs down: the band spans the room and 5 mm more.
+        bench.view.rubberBand = CRect{-5, -2735, 3645, 5};
+        bench.Send(ToolEvent::LeftDown, 1820, 1820);
+        const std::vector<CArchiBase*> selected = bench.Selected();
+        ASSERT_EQ(bench.Alive(kTypeRoom).size(), 1u);
+        EXPECT_TRUE(holds(selected, bench.Alive(kTypeRoom)[0]));
+        EXPECT_EQ(holds(selected, wall), c.taken);
+    }
+}

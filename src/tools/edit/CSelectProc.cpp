@@ -11,6 +11,7 @@
 #include "CHouseEditor.h"
 #include "CPlan.h"
 #include "CPlotApp.h"
+#include "CPolylist2F.h"
 #include "CViewTransform.h"
 #include "CWallEx.h"
 #include "EditToolSupport.h"
@@ -84,6 +85,37 @@ std::vector<CArchiBase*> elementsOf(CArchiSet& set)
         if (CArchiBase* element = set.GetNext(position))
             elements.push_back(element);
     return elements;
+}
+
+// A wall along a room's edge may run on past the room's corner by less than
+// the shortest wall, as where a neighbour's edge runs on: no cut leaves so
+// short a piece, and the wall is that edge's all the same. A band holding the
+// room takes it too, or a move or paste carried the room open along that
+// edge.
+void addWallsRunningJustPastBandRooms(CArchiSet& selection, CStoryData* story)
+{
+    CArchiBaseEx* house = selection.GetHouse();
+    if (!house)
+        return;
+    for (CArchiBase* room : elementsOf(selection)) {
+        CPolylist2F* outline = room->GetType() == kTypeRoom ? room->GetOutline() : nullptr;
+        if (!outline)
+            continue;
+        HouseElementIndex::Query query = HouseElementIndex::NearElement(room);
+        query.story = story;
+        query.type = [](int type) { return type == kTypeWall; };
+        for (CArchiBase* element : HouseElementIndex::AliveChildren(*house, query)) {
+            auto* wall = dynamic_cast<CWallEx*>(element);
+            if (!wall || wall->GetStory() != story)
+                continue;
+            CVector2F middle;
+            wall->GetMidPoint(&middle);
+            if ((outline->IsPointOnOutline(middle, kOffTheGrid) ||
+                 outline->HasVertexNear(middle, kOffTheGrid)) &&
+                wall->RunsAlongAnEdgeOf(outline, CWallEx::kShortestWall))
+                selection.Add(wall, CArchiSet::kInside);
+        }
+    }
 }
 
 int countOf(CArchiSet& set)
@@ -396,6 +428,8 @@ void CSelectProc::pickElements(IToolView* view, const CVector2F& point)
     int viewMode = transform.IsModeZero() ? 0 : 1;
     selection->SetPickRect(a, b);
     selection->CollectInPickArea(story, mask, narrowedType());
+    if (isBand)
+        addWallsRunningJustPastBandRooms(*selection, story);
     selection->FilterByViewMode(viewMode);
     if (!isBand)
         selection->RemoveListedFixtures();

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -114,8 +115,15 @@ std::optional<CVector2F> placeAlongOutlineOf(CHouse& house, CStoryData* story, C
         return std::nullopt;
     if (outline->IsPointOnOutline(middle, kOnEdgeTolerance))
         return middle;
-    if (!wall.GetEndPoints(start, end))
+    if (!wall.GetEndPoints(start, end) || start == end)
         return std::nullopt;
+    // The outline test leaves the corners out, a straight one where a wall
+    // met the edge too: a wall whose middle lies on a corner is probed a
+    // little along it.
+    const CVector2F alongTheWall = middle + (end - start) * (kOnEdgeTolerance / (end - start).Length());
+    if (outline->HasVertexNear(middle, kOnEdgeTolerance) &&
+        outline->IsPointOnOutline(alongTheWall, kOnEdgeTolerance))
+        return alongTheWall;
     const std::vector<CVector2F> points = outline->Values();
     for (size_t i = 0; i < points.size(); ++i) {
         const CVector2F& a = points[i];
@@ -172,13 +180,17 @@ bool roomOnSide(CArchiBase& room, const CVector2F& onOutline, const CVector2F& n
 
 // The sides of a wall (1 and 2, as CWallEx names them) and the rooms beside
 // each: those the wall's own probes find, and every room whose outline the
-// wall lies on, however narrow.
+// wall lies on, however narrow. On a side where a room the step takes lay
+// along the wall, a probe landing beyond that room, as beyond a strip
+// narrower than the probe, finds a room the wall never bounded: there only a
+// room along the wall counts.
 struct RoomsBeside {
     bool anyOnSide[2] = {false, false};
     bool outlineOnSide[2] = {false, false};
 };
 
-RoomsBeside roomsBeside(CHouse& house, CStoryData* story, CWallEx& wall)
+RoomsBeside roomsBeside(CHouse& house, CStoryData* story, CWallEx& wall,
+                        const std::vector<CArchiBase*>& roomsTaken)
 {
     RoomsBeside beside;
     CArchiBase* probed[2] = {wall.GetRoom1(), wall.GetRoom2()};
@@ -193,11 +205,22 @@ RoomsBeside roomsBeside(CHouse& house, CStoryData* story, CWallEx& wall)
         for (CArchiBase* room : HouseElementIndex::AliveChildren(house, query))
             if (const std::optional<CVector2F> along = placeAlongOutlineOf(house, story, wall, *room))
                 onOutline.emplace_back(room, *along);
-    for (int side = 0; side < 2; ++side) {
-        beside.outlineOnSide[side] = std::any_of(onOutline.begin(), onOutline.end(), [&](const auto& room) {
+    std::vector<std::pair<CArchiBase*, CVector2F>> takenAlong;
+    if (hasDirection)
+        for (CArchiBase* room : roomsTaken)
+            if (const std::optional<CVector2F> along = placeAlongOutlineOf(house, story, wall, *room))
+                takenAlong.emplace_back(room, *along);
+    const auto anyRoomOnSide = [&normal](const std::vector<std::pair<CArchiBase*, CVector2F>>& rooms,
+                                         int side) {
+        return std::any_of(rooms.begin(), rooms.end(), [&](const auto& room) {
             return roomOnSide(*room.first, room.second, normal, side == 0 ? 1.0 : -1.0);
         });
-        beside.anyOnSide[side] = probed[side] != nullptr || beside.outlineOnSide[side];
+    };
+    for (int side = 0; side < 2; ++side) {
+        beside.outlineOnSide[side] = anyRoomOnSide(onOutline, side);
+        const bool probedBeyondATakenRoom = anyRoomOnSide(takenAlong, side);
+        beside.anyOnSide[side] =
+            (probed[side] != nullptr && !probedBeyondATakenRoom) || beside.outlineOnSide[side];
     }
     return beside;
 }
@@ -271,9 +294,9 @@ void ElementPlacement::replaceOriginal(CArchiBase& element)
         m_history.Record(&element, CObjectEntry::kErased);
 }
 
-void ElementPlacement::LeaveOuterWall(CWallEx& wall)
+void ElementPlacement::LeaveOuterWall(CWallEx& wall, const std::vector<CArchiBase*>& roomsTaken)
 {
-    const RoomsBeside beside = roomsBeside(m_house, m_story, wall);
+    const RoomsBeside beside = roomsBeside(m_house, m_story, wall, roomsTaken);
     const bool onSide1 = beside.anyOnSide[0];
     if (onSide1 == beside.anyOnSide[1] || !beside.outlineOnSide[onSide1 ? 0 : 1])
         return;
@@ -300,9 +323,12 @@ void ElementPlacement::LeaveOuterWalls(const std::vector<CArchiBase*>& elements,
 {
     if (TakesWallsAlone(classification))
         return;
+    std::vector<CArchiBase*> roomsTaken;
+    std::copy_if(elements.begin(), elements.end(), std::back_inserter(roomsTaken),
+                 [](CArchiBase* element) { return element->GetType() == kTypeRoom; });
     for (CArchiBase* element : elements)
         if (auto* wall = dynamic_cast<CWallEx*>(element))
-            LeaveOuterWall(*wall);
+            LeaveOuterWall(*wall, roomsTaken);
 }
 
 CArchiBase* ElementPlacement::PlaceRoom(CArchiBase& room, bool straighten)

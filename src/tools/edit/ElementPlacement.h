@@ -39,8 +39,8 @@ public:
 
     // A wall with rooms on one side only, lying on the outline of one of them
     // (a strip of a room however narrow), stays behind as that room's outer
-    // wall.
-    void LeaveOuterWall(CWallEx& wall);
+    // wall. The rooms the step takes (hidden) lie between it and no room.
+    void LeaveOuterWall(CWallEx& wall, const std::vector<CArchiBase*>& roomsTaken);
     // LeaveOuterWall for every wall of hidden `elements`, unless the selection
     // (its `classification`, CArchiSet::Classify) holds walls without rooms.
     void LeaveOuterWalls(const std::vector<CArchiBase*>& elements, int classification);
