@@ -366,12 +366,14 @@ TEST(CopyPaste, ARoomIsPastedWithTheStretchAlongItsEdgeOfAWallLeftOutOfTheSelect
         double top;                // the top wall's line
         bool band;
         int turns;
+        bool roomAlone = false; // the selection settings pick rooms without walls
     } cases[] = {
         {"clicked, a wall past one corner", -910, 2730, 2730, false, 0},
         {"clicked, a wall past one corner, turned three quarters", -910, 2730, 2730, false, 3},
         {"clicked, a wall past both corners, turned half round", -910, 3640, 2730, false, 2},
         {"a band on the top wall", 0, 2730, 2730, true, 1},
         {"a band a rounding short of the top wall, turned a quarter", 0, 2730, aRoundingPast, true, 1},
+        {"clicked, picking rooms without walls", -910, 2730, 2730, false, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -381,6 +383,8 @@ TEST(CopyPaste, ARoomIsPastedWithTheStretchAlongItsEdgeOfAWallLeftOutOfTheSelect
         bench.AddWall(CVector2F(3640.0, c.top), CVector2F(0.0, c.top));
         bench.AddWall(CVector2F(0, 2730), CVector2F(0, 0));
         AddUncutWall(bench, CVector2F(3640.0, c.rightFrom), CVector2F(3640.0, c.rightTo));
+        if (c.roomAlone)
+            bench.app.GetEnvData().SelectionPairing[0] = 0;
         bench.Start(32805);
         if (c.band) {
             bench.view.rubberBand = CRect{-455, -2730, 4095, 455};
@@ -402,15 +406,22 @@ TEST(CopyPaste, ARoomIsPastedWithTheStretchAlongItsEdgeOfAWallLeftOutOfTheSelect
         for (CArchiBase* wall : bench.Alive(kTypeWall))
             walls.push_back(static_cast<CWallEx*>(wall));
         ASSERT_EQ(rooms.size(), 2u);
-        EXPECT_EQ(PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(rooms, walls), {}),
-                  std::vector<std::string>{});
-        CVector2F low, high, start, end;
-        rooms.back()->GetExtents(low, high);
+        std::vector<CVector2F> pastedEnds;
+        CVector2F start, end;
         for (CWallEx* wall : walls)
             if (wall->GetEndPoints(start, end) && start.x > 5000.0)
-                for (const CVector2F& point : {start, end})
-                    EXPECT_TRUE(point.x > low.x - 1.0 && point.x < high.x + 1.0 && point.y > low.y - 1.0 &&
-                                point.y < high.y + 1.0)
-                        << "a pasted wall ends at (" << point.x << ", " << point.y << ")";
+                pastedEnds.insert(pastedEnds.end(), {start, end});
+        if (c.roomAlone) {
+            EXPECT_TRUE(pastedEnds.empty()) << "the room is pasted alone";
+            continue;
+        }
+        EXPECT_EQ(PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(rooms, walls), {}),
+                  std::vector<std::string>{});
+        CVector2F low, high;
+        rooms.back()->GetExtents(low, high);
+        for (const CVector2F& point : pastedEnds)
+            EXPECT_TRUE(point.x > low.x - 1.0 && point.x < high.x + 1.0 && point.y > low.y - 1.0 &&
+                        point.y < high.y + 1.0)
+                << "a pasted wall ends at (" << point.x << ", " << point.y << ")";
     }
 }

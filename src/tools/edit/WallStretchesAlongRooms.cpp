@@ -99,6 +99,11 @@ WallStretchesAlongRooms::CopiesFor(CArchiBaseEx& house, const std::vector<CArchi
     const auto isSelected = [&selected](CArchiBase* element) {
         return std::find(selected.begin(), selected.end(), element) != selected.end();
     };
+    // Rooms picked without any wall, as the selection settings allow, are
+    // copied so.
+    if (std::none_of(selected.begin(), selected.end(),
+                     [](CArchiBase* element) { return element && element->GetType() == kTypeWall; }))
+        return copies;
     for (CArchiBase* room : selected) {
         if (!room || room->GetType() != kTypeRoom)
             continue;

@@ -13,7 +13,8 @@ namespace WallStretchesAlongRooms {
 // out of the selection: a wall running past a room's corner, or one a band
 // left out, closes the room where it stands, and its copy closes the pasted
 // room there too. A wall a few millimetres beside an edge is a neighbour's,
-// not the room's: none is taken from it.
+// not the room's: none is taken from it. A selection without walls takes
+// none.
 std::vector<std::unique_ptr<CArchiBase>> CopiesFor(CArchiBaseEx& house,
                                                    const std::vector<CArchiBase*>& selected);
 
