@@ -21,15 +21,16 @@ struct Edge {
     CVector2F to;
 };
 
-// The stretch of the wall along the edge, from its end nearer the wall's
-// start; none where the wall does not lie on the edge's line or covers less
-// of the edge than the shortest wall.
+// The stretch of the straight wall along the edge, from its end nearer the
+// wall's start; none where the wall does not lie on the edge's line or covers
+// less of the edge than the shortest wall.
 std::optional<Edge> stretchAlong(CWallEx& wall, const Edge& edge)
 {
     CVector2F start, end;
     const CVector2F along = edge.to - edge.from;
     const double length = along.Length();
-    if (length < CWallEx::kShortestWall || !wall.GetEndPoints(start, end))
+    if (length < CWallEx::kShortestWall || wall.GetOutline()->GetCount() != 2 ||
+        !wall.GetEndPoints(start, end))
         return std::nullopt;
     const CVector2F direction = along / length;
     const auto offLine = [&](const CVector2F& point) {
