@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace {
@@ -83,47 +84,62 @@ std::unique_ptr<CArchiBase> copyOfStretch(CWallEx& wall, const Edge& stretch)
     return copy;
 }
 
+// The stretches taken so far: a wall between two selected rooms lies along an
+// edge of each, and is copied once.
+class TakenStretches {
+public:
+    bool Take(CWallEx* wall, const Edge& stretch)
+    {
+        const bool already = std::any_of(m_taken.begin(), m_taken.end(), [&](const auto& other) {
+            return other.first == wall && (other.second.from - stretch.from).Length() < kOnEdge &&
+                   (other.second.to - stretch.to).Length() < kOnEdge;
+        });
+        if (!already)
+            m_taken.emplace_back(wall, stretch);
+        return !already;
+    }
+
+private:
+    std::vector<std::pair<CWallEx*, Edge>> m_taken;
+};
+
+// Adds to `copies` the stretches along the room's edges of the walls near it
+// that the selection left out.
+void copyStretchesAlong(CArchiBaseEx& house, CArchiBase& room, const std::set<CArchiBase*>& selected,
+                        TakenStretches& taken, std::vector<std::unique_ptr<CArchiBase>>& copies)
+{
+    HouseElementIndex::Query query = HouseElementIndex::NearElement(&room);
+    query.story = room.GetStory();
+    query.type = [](int type) { return type == kTypeWall; };
+    const std::vector<CArchiBase*> walls = HouseElementIndex::AliveChildren(house, query);
+    for (const Edge& edge : edgesOf(room))
+        for (CArchiBase* element : walls) {
+            auto* wall = dynamic_cast<CWallEx*>(element);
+            if (!wall || selected.count(wall))
+                continue;
+            const std::optional<Edge> stretch = stretchAlong(*wall, edge);
+            if (!stretch || !taken.Take(wall, *stretch))
+                continue;
+            if (std::unique_ptr<CArchiBase> copy = copyOfStretch(*wall, *stretch))
+                copies.push_back(std::move(copy));
+        }
+}
+
 } // namespace
 
 std::vector<std::unique_ptr<CArchiBase>>
 WallStretchesAlongRooms::CopiesFor(CArchiBaseEx& house, const std::vector<CArchiBase*>& selected)
 {
     std::vector<std::unique_ptr<CArchiBase>> copies;
-    // A wall between two selected rooms lies along an edge of each.
-    std::vector<std::pair<CWallEx*, Edge>> taken;
-    const auto takenAlready = [&taken](CWallEx* wall, const Edge& stretch) {
-        return std::any_of(taken.begin(), taken.end(), [&](const auto& other) {
-            return other.first == wall && (other.second.from - stretch.from).Length() < kOnEdge &&
-                   (other.second.to - stretch.to).Length() < kOnEdge;
-        });
-    };
-    const auto isSelected = [&selected](CArchiBase* element) {
-        return std::find(selected.begin(), selected.end(), element) != selected.end();
-    };
     // Rooms picked without any wall, as the selection settings allow, are
     // copied so.
     if (std::none_of(selected.begin(), selected.end(),
                      [](CArchiBase* element) { return element && element->GetType() == kTypeWall; }))
         return copies;
-    for (CArchiBase* room : selected) {
-        if (!room || room->GetType() != kTypeRoom)
-            continue;
-        HouseElementIndex::Query query = HouseElementIndex::NearElement(room);
-        query.story = room->GetStory();
-        query.type = [](int type) { return type == kTypeWall; };
-        const std::vector<CArchiBase*> walls = HouseElementIndex::AliveChildren(house, query);
-        for (const Edge& edge : edgesOf(*room))
-            for (CArchiBase* element : walls) {
-                auto* wall = dynamic_cast<CWallEx*>(element);
-                if (!wall || isSelected(wall))
-                    continue;
-                const std::optional<Edge> stretch = stretchAlong(*wall, edge);
-                if (!stretch || takenAlready(wall, *stretch))
-                    continue;
-                taken.emplace_back(wall, *stretch);
-                if (std::unique_ptr<CArchiBase> copy = copyOfStretch(*wall, *stretch))
-                    copies.push_back(std::move(copy));
-            }
-    }
+    const std::set<CArchiBase*> chosen(selected.begin(), selected.end());
+    TakenStretches taken;
+    for (CArchiBase* room : selected)
+        if (room && room->GetType() == kTypeRoom)
+            copyStretchesAlong(house, *room, chosen, taken, copies);
     return copies;
 }
