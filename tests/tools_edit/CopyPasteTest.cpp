@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -83,6 +84,27 @@ struct OtherDrawing {
     FakeToolView view;
     CActProcManager manager;
 };
+
+// A wall placed as a drawing read from a file holds it: not cut where other
+// walls end on it, as wall moves can leave one.
+CWallEx* AddUncutWall(EditBench& bench, CVector2F start, CVector2F end)
+{
+    auto wall = std::make_unique<CWallEx>();
+    wall->AddPoint(std::make_unique<CVector2F>(start));
+    wall->AddPoint(std::make_unique<CVector2F>(end));
+    wall->GetOutline()->RecomputeCorners();
+    wall->SetThicknesses(50, 50);
+    wall->SetHeight(2400);
+    wall->SetStory(bench.Story());
+    CWallEx* raw = wall.get();
+    CHouseEditor& history = bench.plan.GetHistory();
+    history.BeginStep("壁の作成");
+    bench.plan.GetHouse().AddChild(std::move(wall));
+    raw->BuildShape();
+    history.Record(raw, CObjectEntry::kCreated);
+    history.EndStep();
+    return raw;
+}
 
 } // namespace
 
@@ -326,5 +348,80 @@ TEST(CopyPaste, ARoomWithAWallAHairOffItsEdgeIsPastedTurnedWithThatWall)
         ASSERT_EQ(rooms.size(), 2u);
         EXPECT_EQ(PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(rooms, walls), {}),
                   std::vector<std::string>{});
+    }
+}
+
+// A room picked with a click comes with the walls on its edges, but for one
+// running past its corners, which serves the rooms beyond too; a band around
+// the room leaves out a wall a turned paste left a rounding past the band's
+// edge. The copy takes the stretch of such a wall along the room's edge, so
+// the room is pasted closed there, turned or not, and without a stub past its
+// corner.
+TEST(CopyPaste, ARoomIsPastedWithTheStretchAlongItsEdgeOfAWallLeftOutOfTheSelection)
+{
+    const double aRoundingPast = std::nextafter(2730.0, 3000.0);
+    struct Case {
+        const char* name;
+        double rightFrom, rightTo; // the right wall
+        double top;                // the top wall's line
+        bool band;
+        int turns;
+        bool roomAlone = false; // the selection settings pick rooms without walls
+    } cases[] = {
+        {"clicked, a wall past one corner", -910, 2730, 2730, false, 0},
+        {"clicked, a wall past one corner, turned three quarters", -910, 2730, 2730, false, 3},
+        {"clicked, a wall past both corners, turned half round", -910, 3640, 2730, false, 2},
+        {"a band on the top wall", 0, 2730, 2730, true, 1},
+        {"a band a rounding short of the top wall, turned a quarter", 0, 2730, aRoundingPast, true, 1},
+        {"clicked, picking rooms without walls", -910, 2730, 2730, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        bench.AddRoom("洋室", 0, 0, 3640, 2730);
+        bench.AddWall(CVector2F(0, 0), CVector2F(3640, 0));
+        bench.AddWall(CVector2F(3640.0, c.top), CVector2F(0.0, c.top));
+        bench.AddWall(CVector2F(0, 2730), CVector2F(0, 0));
+        AddUncutWall(bench, CVector2F(3640.0, c.rightFrom), CVector2F(3640.0, c.rightTo));
+        if (c.roomAlone)
+            bench.app.GetEnvData().SelectionPairing[0] = 0;
+        bench.Start(32805);
+        if (c.band) {
+            bench.view.rubberBand = CRect{-455, -2730, 4095, 455};
+            bench.Send(ToolEvent::LeftDown, -455, 2730);
+            bench.view.rubberBand.reset();
+        } else {
+            bench.Click(1820, 1365);
+        }
+        bench.Start(kCopy);
+        bench.Start(kPaste);
+        for (int turn = 0; turn < c.turns; ++turn)
+            bench.Key(' ');
+        bench.Click(7280, 0);
+
+        std::vector<CRoomEx*> rooms;
+        for (CArchiBase* room : bench.Alive(kTypeRoom))
+            rooms.push_back(static_cast<CRoomEx*>(room));
+        std::vector<CWallEx*> walls;
+        for (CArchiBase* wall : bench.Alive(kTypeWall))
+            walls.push_back(static_cast<CWallEx*>(wall));
+        ASSERT_EQ(rooms.size(), 2u);
+        std::vector<CVector2F> pastedEnds;
+        CVector2F start, end;
+        for (CWallEx* wall : walls)
+            if (wall->GetEndPoints(start, end) && start.x > 5000.0)
+                pastedEnds.insert(pastedEnds.end(), {start, end});
+        if (c.roomAlone) {
+            EXPECT_TRUE(pastedEnds.empty()) << "the room is pasted alone";
+            continue;
+        }
+        EXPECT_EQ(PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(rooms, walls), {}),
+                  std::vector<std::string>{});
+        CVector2F low, high;
+        rooms.back()->GetExtents(low, high);
+        for (const CVector2F& point : pastedEnds)
+            EXPECT_TRUE(point.x > low.x - 1.0 && point.x < high.x + 1.0 && point.y > low.y - 1.0 &&
+                        point.y < high.y + 1.0)
+                << "a pasted wall ends at (" << point.x << ", " << point.y << ")";
     }
 }

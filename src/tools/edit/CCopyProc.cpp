@@ -5,6 +5,7 @@
 #include "CPlotApp.h"
 #include "ElementPlacement.h"
 #include "ToolMessages.h"
+#include "WallStretchesAlongRooms.h"
 
 KV_IMPLEMENT_DYNCREATE(CCopyProc, CActProc)
 
@@ -20,11 +21,19 @@ int CCopyProc::Process(IToolView*, unsigned message, unsigned, const CVector2F&)
         return kEnd;
     CArchiBaseEx& group = app->GetCopyGroup();
     group.DeleteAllChildren();
+    std::vector<std::unique_ptr<CArchiBase>> copies;
+    std::vector<CArchiBase*> selected;
     for (auto position = selection->GetHeadPosition(); position;) {
         CArchiBase* element = selection->GetNext(position);
-        std::unique_ptr<CArchiBase> copy = element ? element->Clone() : nullptr;
-        if (!copy)
-            continue;
+        if (std::unique_ptr<CArchiBase> copy = element ? element->Clone() : nullptr) {
+            selected.push_back(element);
+            copies.push_back(std::move(copy));
+        }
+    }
+    if (CArchiBaseEx* house = selection->GetHouse())
+        for (std::unique_ptr<CArchiBase>& stretch : WallStretchesAlongRooms::CopiesFor(*house, selected))
+            copies.push_back(std::move(stretch));
+    for (std::unique_ptr<CArchiBase>& copy : copies) {
         // The copy group outlives the drawing: its copies stand on no story of it.
         ElementPlacement::SetStoryOfTree(*copy, nullptr);
         group.AddChild(std::move(copy));
