@@ -334,6 +334,18 @@ void MovedWallNeighbours::FitEndsLeftReachingIntoNoWall()
     }
 }
 
+void MovedWallNeighbours::KeepEdgesClosedBeside()
+{
+    const OpenStepWalls step(m_history);
+    HouseElementIndex::Query query;
+    if (!OpenStepWalls::NearWalls(step.Touched(), query))
+        return;
+    CRoomWallBuilder walls(m_house, m_history, m_story);
+    for (CArchiBase* child : aliveNear(kTypeRoom, query.minimum, query.maximum))
+        if (auto* room = dynamic_cast<CRoomEx*>(child))
+            walls.CutWallsBesideBareStretches(*room);
+}
+
 void MovedWallNeighbours::fitEnd(CWallEx& wall, const CVector2F& corner, bool anyKind)
 {
     if (const std::optional<EndReach> fit = reachWanted(wall, corner, anyKind))

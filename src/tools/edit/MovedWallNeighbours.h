@@ -50,6 +50,11 @@ public:
     // that reached into the old wall's body off its joints, and those that
     // kept their reach at a wall of another kind the moved one held.
     void FitEndsLeftReachingIntoNoWall();
+    // Once the room is rebuilt, a room near what the step changed whose edge
+    // a wall a few millimetres beside closed with the edge's ends, which the
+    // step lengthened, laid the moved wall over or cut the room short of,
+    // gets that wall cut at the edge's ends again.
+    void KeepEdgesClosedBeside();
     // The fittings that were in the walls erased here; the caller drops those
     // left on no wall.
     const std::vector<CFittingEx*>& FittingsOfChangedWalls() const { return m_fittings; }
