@@ -11,6 +11,7 @@ class CArchiBase;
 class CFittingEx;
 class CHouse;
 class CHouseEditor;
+class CPolylist2F;
 class OpenStepWalls;
 class CRoomEx;
 class CStoryData;
@@ -97,7 +98,11 @@ private:
     void giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& oldCorner, const CVector2F& movedCorner);
     // The wall with an end at the point running from it towards the other one.
     CWallEx* wallInLineFrom(const CVector2F& from, const CVector2F& towards);
+    // Whether a room other than the one given stands on the stretch from a
+    // to b: its outline runs along it, or beside it where the room has no
+    // wall of its own.
     bool isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room);
+    bool hasBareEdgeBeside(CPolylist2F& outline, const CVector2F& a, const CVector2F& b);
     // Where the wall's start and end lie along the stretch from a to b (0 at
     // a, 1 at b); nothing when the wall is not in line with it.
     std::optional<std::pair<double, double>> partAlong(CWallEx& wall, const CVector2F& a, const CVector2F& b);
