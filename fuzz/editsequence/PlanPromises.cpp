@@ -889,9 +889,13 @@ std::vector<std::string> PlanPromises::StretchesNotIn(const std::vector<Stretch>
         const double length = (stretch.to - stretch.from).Length();
         if (length < kOnLine)
             continue;
+        // A stretch open before and left open a fraction of a millimetre off
+        // its line, as by a wall moved across the room that lands that far
+        // off the edge's line, is known where it runs within the slack.
         std::vector<std::pair<double, double>> known;
         for (const Stretch& old : before) {
-            const auto along = segmentsAlong(stretch.from, stretch.to, {{old.from, old.to}}, kOnLine);
+            const auto along =
+                segmentsAlong(stretch.from, stretch.to, {{old.from, old.to}}, kOnLine, Along::PartNear);
             known.insert(known.end(), along.begin(), along.end());
         }
         const CVector2F direction = (stretch.to - stretch.from) / length;

@@ -2206,6 +2206,131 @@ TEST_F(WallMoveToolTest, AWallMovedAwayFromARoomsEdgeItStoodBesideLeavesACopyThe
     ExpectEveryWallKeptByReading();
 }
 
+// A room beside has no wall of its own along an edge a few millimetres off
+// a wall with that edge's ends. The move lengthens that wall past the edge,
+// lays the moved wall over it running past the edge, or cuts the room across
+// the wall so that its edge ends short of the wall's end: the wall is cut
+// where the edge ends, so that the room beside keeps a wall with its ends.
+TEST_F(WallMoveToolTest, ARoomBesideWhoseEdgeAWallAFewMillimetresOffClosedKeepsAWallWithTheEdgesEnds)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::vector<CVector2F>> rooms;
+        std::vector<Segment> walls;
+        Segment moving;
+        CVector2F target;
+        // The edge of the room beside, and a point inside that room.
+        Segment edge;
+        CVector2F roomBeside;
+    } cases[] = {
+        {"the wall beside lengthened with the room below it",
+         {{{0.0, 0.0}, {3640.0, 0.0}, {3640.0, 2730.0}, {1820.0, 2730.0}, {0.0, 2730.0}},
+          {{0.0, 2735.0},
+           {1820.0, 2735.0},
+           {1820.0, 2730.0},
+           {3640.0, 2730.0},
+           {3640.0, 4550.0},
+           {0.0, 4550.0}}},
+         {{{0.0, 0.0}, {3640.0, 0.0}},
+          {{3640.0, 0.0}, {3640.0, 2730.0}},
+          {{3640.0, 2730.0}, {1820.0, 2730.0}},
+          {{1820.0, 2730.0}, {0.0, 2730.0}},
+          {{0.0, 2730.0}, {0.0, 0.0}},
+          {{3640.0, 2730.0}, {3640.0, 4550.0}},
+          {{3640.0, 4550.0}, {0.0, 4550.0}},
+          {{0.0, 4550.0}, {0.0, 2735.0}}},
+         {{0.0, 0.0}, {0.0, 2730.0}},
+         {-910.0, 1365.0},
+         {{0.0, 2735.0}, {1820.0, 2735.0}},
+         {1820.0, 3640.0}},
+        {"the moved wall laid over the wall beside, running past it",
+         {{{0.0, 0.0}, {2730.0, 0.0}, {2730.0, 2730.0}, {2725.0, 2730.0}, {2725.0, 1365.0}, {0.0, 1365.0}},
+          {{3640.0, 0.0}, {5460.0, 0.0}, {5460.0, 3640.0}, {3640.0, 3640.0}}},
+         {{{0.0, 0.0}, {2730.0, 0.0}},
+          {{2730.0, 0.0}, {2730.0, 1365.0}},
+          {{2730.0, 1365.0}, {2730.0, 2730.0}},
+          {{2725.0, 1365.0}, {0.0, 1365.0}},
+          {{0.0, 1365.0}, {0.0, 0.0}},
+          {{3640.0, 0.0}, {5460.0, 0.0}},
+          {{5460.0, 0.0}, {5460.0, 3640.0}},
+          {{5460.0, 3640.0}, {3640.0, 3640.0}},
+          {{3640.0, 3640.0}, {3640.0, 0.0}}},
+         {{3640.0, 3640.0}, {3640.0, 0.0}},
+         {2730.0, 1820.0},
+         {{2725.0, 2730.0}, {2725.0, 1365.0}},
+         {1365.0, 682.5}},
+        {"the room beside cut across walls in line beside it",
+         {{{3635.0, 0.0}, {3640.0, 0.0}, {3640.0, 2730.0}, {3635.0, 2730.0}},
+          {{3640.0, 0.0}, {6370.0, 0.0}, {6370.0, 2730.0}, {3640.0, 2730.0}},
+          {{3640.0, -910.0}, {6370.0, -910.0}, {6370.0, 0.0}, {3640.0, 0.0}}},
+         {{{3635.0, 0.0}, {3635.0, 500.0}},
+          {{3635.0, 500.0}, {3635.0, 2730.0}},
+          {{3640.0, 0.0}, {6370.0, 0.0}},
+          {{6370.0, 0.0}, {6370.0, 2730.0}},
+          {{6370.0, 2730.0}, {3640.0, 2730.0}},
+          {{3640.0, -910.0}, {6370.0, -910.0}},
+          {{6370.0, -910.0}, {6370.0, 0.0}},
+          {{3640.0, 0.0}, {3640.0, -910.0}}},
+         {{3640.0, 0.0}, {6370.0, 0.0}},
+         {5005.0, 1365.0},
+         {{3640.0, 2730.0}, {3640.0, 1365.0}},
+         {5005.0, 2000.0}},
+        // The room inside the one the wall moves in keeps the part beside
+        // the stretch given up: the wall there stays for it.
+        {"the wall beside cut back with the room around the room beside",
+         {{{-175.0, 3470.0}, {4830.0, 3470.0}, {4830.0, 5745.0}, {2560.0, 5745.0}, {-175.0, 5745.0}},
+          {{-170.0, 3920.0}, {2560.0, 3920.0}, {2560.0, 5740.0}, {-170.0, 5740.0}}},
+         {{{-175.0, 3470.0}, {4830.0, 3470.0}},
+          {{4830.0, 3470.0}, {4830.0, 5745.0}},
+          {{4830.0, 5745.0}, {2560.0, 5745.0}},
+          {{2560.0, 5745.0}, {-175.0, 5745.0}},
+          {{-175.0, 5745.0}, {-175.0, 4830.0}},
+          {{-175.0, 4830.0}, {-175.0, 3470.0}},
+          {{-170.0, 3920.0}, {2560.0, 3920.0}},
+          {{2560.0, 3920.0}, {2560.0, 5740.0}},
+          {{-170.0, 5740.0}, {-170.0, 3920.0}}},
+         {{-175.0, 5745.0}, {-175.0, 4830.0}},
+         {735.0, 5287.5},
+         {{-170.0, 5740.0}, {735.0, 5740.0}},
+         {280.0, 5287.5}},
+        {"the wall beside 9 mm off cut back with the room around the room beside",
+         {{{3631.0, 893.0}, {5906.0, 893.0}, {5906.0, 3623.0}, {3631.0, 3623.0}},
+          {{3640.0, 1365.0}, {5005.0, 1365.0}, {5005.0, 2275.0}, {3640.0, 2275.0}}},
+         {{{3631.0, 893.0}, {5906.0, 893.0}},
+          {{5906.0, 893.0}, {5906.0, 3623.0}},
+          {{5906.0, 3623.0}, {3631.0, 3623.0}},
+          {{3631.0, 3623.0}, {3631.0, 2275.0}},
+          {{3631.0, 2275.0}, {3631.0, 1365.0}},
+          {{3631.0, 1365.0}, {3631.0, 893.0}},
+          {{3640.0, 1365.0}, {5005.0, 1365.0}},
+          {{5005.0, 1365.0}, {5005.0, 2275.0}},
+          {{5005.0, 2275.0}, {3640.0, 2275.0}}},
+         {{3631.0, 893.0}, {5906.0, 893.0}},
+         {4768.0, 1803.0},
+         {{3640.0, 1803.0}, {3640.0, 1365.0}},
+         {4000.0, 1500.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::vector<CVector2F>& outline : c.rooms)
+            AddRoom(outline);
+        for (const auto& [a, b] : c.walls)
+            AddWall(a, b);
+
+        StartMoving(c.moving.first, c.moving.second);
+        Move(c.target.x, c.target.y);
+        Click(c.target.x, c.target.y);
+
+        ASSERT_NE(RoomAt(c.roomBeside), nullptr);
+        ASSERT_TRUE(
+            RoomAt(c.roomBeside)->GetOutline()->IsPointOnOutline((c.edge.first + c.edge.second) / 2.0, 0.1));
+        CRoomWallBuilder walls(m_plan.GetHouse(), m_plan.GetHistory(), *Story(1));
+        EXPECT_NE(walls.WallWithEndsAt(c.edge.first, c.edge.second), nullptr);
+        ExpectEveryWallKeptByReading();
+        ClearPlan();
+    }
+}
+
 // The room a wall moves into holds the moved wall's middle at a point of its
 // outline, as where a neighbour's corner meets its far side, and the story
 // lists it before the room the wall leaves: that room still grows over it.

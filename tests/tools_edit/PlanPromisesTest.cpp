@@ -261,6 +261,25 @@ std::vector<std::string> OpenFurtherAlongAnOpenEdge(EditBench& bench, double fur
                                         before);
 }
 
+// A room open along its left edge, and a step that leaves only its upper
+// part, the lower corner of that edge `tilt` mm to the right, as where a wall
+// moved across the room lands a fraction of a millimetre off the edge's
+// line: the upper part of the edge open where it was open before.
+std::vector<std::string> OpenEdgeLeftTilted(EditBench& bench, double tilt)
+{
+    CRoomEx* whole = RoomAsIs(bench, 0, 0, 3640, 2730);
+    const CVector2F through[] = {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}};
+    for (size_t i = 0; i + 1 < std::size(through); ++i)
+        WallAsIs(bench, through[i], through[i + 1]);
+    const std::vector<PlanPromises::Stretch> before =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench));
+    whole->SetErased(true);
+    RoomAsIs(bench, {{tilt, 2000.0}, {3640.0, 2000.0}, {3640.0, 2730.0}, {0.0, 2730.0}});
+    WallAsIs(bench, {0, 2000}, {3640, 2000});
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        before);
+}
+
 // A room with walls all round reaching past its upper edge by the strip's
 // width, a strip of another room between that edge and the upper wall (or
 // nothing there, width 0; or no upper wall, the strip's far edge closed only
@@ -692,6 +711,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return OpenFurtherAlongAnOpenEdge(bench, 8.0); }, false},
         {"a room open along an edge before, opened 15 mm further along it",
          [](EditBench& bench) { return OpenFurtherAlongAnOpenEdge(bench, 15.0); }, true},
+        {"a room open along an edge before, left open along its upper part half a millimetre off its line",
+         [](EditBench& bench) { return OpenEdgeLeftTilted(bench, 0.5); }, false},
+        {"a room open along an edge before, left open along its upper part 3 mm off its line",
+         [](EditBench& bench) { return OpenEdgeLeftTilted(bench, 3.0); }, true},
         {"rooms open where a step took the wall between a room and a 10 mm strip of another",
          [](EditBench& bench) { return OpenWhereAWallBesideAStripStood(bench, 10.0); }, false},
         {"rooms open where a step took the wall between a room and a 1.5 mm strip of another",

@@ -552,6 +552,7 @@ void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVe
         neighbours.SettleInLine(*moved);
     }
     RebuildRoomOnOutline(view, GetManager(), *history, room, outline, true);
+    neighbours.KeepEdgesClosedBeside();
     neighbours.FitEndsLeftReachingIntoNoWall();
     std::vector<CFittingEx*> changed = MoveWallFittings(view, onWall);
     changed.insert(changed.end(), neighbours.FittingsOfChangedWalls().begin(),

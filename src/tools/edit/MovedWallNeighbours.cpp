@@ -9,6 +9,7 @@
 #include "CStoryData.h"
 #include "CWallEx.h"
 #include "CreateToolSupport.h"
+#include "GeometryFunctions.h"
 #include "HouseElementIndex.h"
 #include "OpenStepWalls.h"
 #include "WallEndIndex.h"
@@ -334,6 +335,18 @@ void MovedWallNeighbours::FitEndsLeftReachingIntoNoWall()
     }
 }
 
+void MovedWallNeighbours::KeepEdgesClosedBeside()
+{
+    const OpenStepWalls step(m_history);
+    HouseElementIndex::Query query;
+    if (!OpenStepWalls::NearWalls(step.Touched(), query))
+        return;
+    CRoomWallBuilder walls(m_house, m_history, m_story);
+    for (CArchiBase* child : aliveNear(kTypeRoom, query.minimum, query.maximum))
+        if (auto* room = dynamic_cast<CRoomEx*>(child))
+            walls.CutWallsBesideBareStretches(*room);
+}
+
 void MovedWallNeighbours::fitEnd(CWallEx& wall, const CVector2F& corner, bool anyKind)
 {
     if (const std::optional<EndReach> fit = reachWanted(wall, corner, anyKind))
@@ -494,9 +507,38 @@ bool MovedWallNeighbours::isCornerAcross(CRoomEx& room, const CVector2F& oldCorn
 bool MovedWallNeighbours::isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room)
 {
     const CVector2F middle = (a + b) / 2.0;
-    for (CArchiBase* child : aliveNear(kTypeRoom, middle, middle))
-        if (child != &room && child->GetOutline()->IsPointOnOutline(middle, kSamePoint))
+    const CVector2F reach(WallEndIndex::kSameEnd, WallEndIndex::kSameEnd);
+    for (CArchiBase* child : aliveNear(kTypeRoom, middle - reach, middle + reach))
+        if (child != &room && (child->GetOutline()->IsPointOnOutline(middle, kSamePoint) ||
+                               hasBareEdgeBeside(*child->GetOutline(), a, b)))
             return true;
+    return false;
+}
+
+// Whether an edge of the outline runs beside the stretch from a to b, no
+// further off its middle than reading tells wall ends apart, with no wall of
+// its own there: a wall along the stretch closes that edge.
+bool MovedWallNeighbours::hasBareEdgeBeside(CPolylist2F& outline, const CVector2F& a, const CVector2F& b)
+{
+    const CVector2F middle = (a + b) / 2.0;
+    const CVector2F way = b - a;
+    const std::vector<CVector2F> points = outline.Values();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CVector2F& p = points[i];
+        const CVector2F& q = points[(i + 1) % points.size()];
+        const CVector2F edge = q - p;
+        const double squared = edge.Dot(edge);
+        if (squared <= 0.0 || std::fabs(edge.x * way.y - edge.y * way.x) >= kSamePoint * std::sqrt(squared) ||
+            DistanceToSegment(middle, p, q) >= WallEndIndex::kSameEnd)
+            continue;
+        const CVector2F foot = p + edge * std::clamp((middle - p).Dot(edge) / squared, 0.0, 1.0);
+        const std::vector<CWallEx*> walls = aliveWallsNear(foot, foot);
+        if (std::none_of(walls.begin(), walls.end(), [&foot](CWallEx* wall) {
+                CVector2F start, end;
+                return wall->GetEndPoints(start, end) && DistanceToSegment(foot, start, end) < kSamePoint;
+            }))
+            return true;
+    }
     return false;
 }
 

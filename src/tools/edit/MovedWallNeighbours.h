@@ -11,6 +11,7 @@ class CArchiBase;
 class CFittingEx;
 class CHouse;
 class CHouseEditor;
+class CPolylist2F;
 class OpenStepWalls;
 class CRoomEx;
 class CStoryData;
@@ -50,6 +51,11 @@ public:
     // that reached into the old wall's body off its joints, and those that
     // kept their reach at a wall of another kind the moved one held.
     void FitEndsLeftReachingIntoNoWall();
+    // Once the room is rebuilt, a room near what the step changed whose edge
+    // a wall a few millimetres beside closed with the edge's ends, which the
+    // step lengthened, laid the moved wall over or cut the room short of,
+    // gets that wall cut at the edge's ends again.
+    void KeepEdgesClosedBeside();
     // The fittings that were in the walls erased here; the caller drops those
     // left on no wall.
     const std::vector<CFittingEx*>& FittingsOfChangedWalls() const { return m_fittings; }
@@ -92,7 +98,11 @@ private:
     void giveUp(CRoomEx& room, CWallEx& wall, const CVector2F& oldCorner, const CVector2F& movedCorner);
     // The wall with an end at the point running from it towards the other one.
     CWallEx* wallInLineFrom(const CVector2F& from, const CVector2F& towards);
+    // Whether a room other than the one given stands on the stretch from a
+    // to b: its outline runs along it, or beside it where the room has no
+    // wall of its own.
     bool isUsedByOtherRoom(const CVector2F& a, const CVector2F& b, const CRoomEx& room);
+    bool hasBareEdgeBeside(CPolylist2F& outline, const CVector2F& a, const CVector2F& b);
     // Where the wall's start and end lie along the stretch from a to b (0 at
     // a, 1 at b); nothing when the wall is not in line with it.
     std::optional<std::pair<double, double>> partAlong(CWallEx& wall, const CVector2F& a, const CVector2F& b);

@@ -103,13 +103,7 @@ void CRoomWallBuilder::GenerateWalls(CRoomEx& room)
 
 void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2F& q, const CVector2F& inward)
 {
-    // The walls lying along the edge within it, by where they start and end along it (0 at p, 1 at q).
     const CVector2F edge = q - p;
-    const double squared = edge.Dot(edge);
-    auto along = [&](const CVector2F& point) {
-        return std::clamp((point - p).Dot(edge) / squared, 0.0, 1.0);
-    };
-    std::vector<std::tuple<double, double, CWallEx*>> pieces;
     std::vector<CArchiBase*> near = wallsNearEdge(p, q);
     bool cut = false;
     for (CArchiBase* element : near)
@@ -118,42 +112,20 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
     // Cut walls left pieces in their place: the question is asked again.
     if (cut)
         near = wallsNearEdge(p, q);
-    // A wall in line covers what it spans of the edge. Cut at the edge's ends,
-    // one runs on past an end only by less than the join distance, as where a
-    // point in the middle of a longer edge lies a few millimetres off its corner.
-    for (CArchiBase* element : near) {
-        auto* wall = dynamic_cast<CWallEx*>(element);
-        CVector2F a, b;
-        if (!wall || !wall->GetEndPoints(a, b) || !onLineThrough(p, q, a) || !onLineThrough(p, q, b))
-            continue;
-        const double atA = along(a);
-        const double atB = along(b);
-        // One reaching a hair into the edge from past an end is not the
-        // edge's wall, but a new wall must not lie along it there.
-        pieces.emplace_back(std::min(atA, atB), std::max(atA, atB),
-                            std::fabs(atB - atA) > kParameterSlack ? wall : nullptr);
-    }
-    std::sort(pieces.begin(), pieces.end());
     // The pieces keep their thickness, kind and fittings; new walls fill the
     // bare stretches between them, after them so that they join the refitted pieces.
-    std::vector<std::pair<double, double>> bare;
-    double reached = 0.0;
-    for (const auto& [from, to, wall] : pieces) {
-        if (from > reached + kParameterSlack)
-            bare.emplace_back(reached, from);
+    const std::vector<EdgePiece> pieces = piecesAlong(p, q, near);
+    for (const auto& [from, to, wall] : pieces)
         if (wall)
             refitWall(*wall, room, p + edge * from + inward);
-        reached = std::max(reached, to);
-    }
-    if (reached < 1.0 - kParameterSlack)
-        bare.emplace_back(reached, 1.0);
+    const std::vector<std::pair<double, double>> bare = bareBetween(pieces);
     // A stretch shorter than any wall a drawing keeps, as where a room's corner
     // lies a few millimetres off a neighbour's, is left to the walls beside it.
     // In a room a wall move rebuilds, so is every stretch of an edge a wall a
     // few millimetres beside has the ends of, as the far side of a strip
     // narrower than reading tells wall ends apart: a wall lengthened along
     // the edge would have its ends too.
-    const double length = std::sqrt(squared);
+    const double length = edge.Length();
     if (CWallEx* besideWhole = m_cutsWallsBeside && !bare.empty() ? WallWithEndsAt(p, q) : nullptr) {
         refitWall(*besideWhole, room, p + inward);
         return;
@@ -175,6 +147,67 @@ void CRoomWallBuilder::fitEdge(CRoomEx& room, const CVector2F& p, const CVector2
             refitWall(*beside, room, start + inward);
         else
             buildWall(room, start, end);
+    }
+}
+
+// A wall in line covers what it spans of the edge. Cut at the edge's ends,
+// one runs on past an end only by less than the join distance, as where a
+// point in the middle of a longer edge lies a few millimetres off its corner.
+std::vector<CRoomWallBuilder::EdgePiece> CRoomWallBuilder::piecesAlong(const CVector2F& p, const CVector2F& q,
+                                                                       const std::vector<CArchiBase*>& near)
+{
+    const CVector2F edge = q - p;
+    const double squared = edge.Dot(edge);
+    auto along = [&](const CVector2F& point) {
+        return std::clamp((point - p).Dot(edge) / squared, 0.0, 1.0);
+    };
+    std::vector<EdgePiece> pieces;
+    for (CArchiBase* element : near) {
+        auto* wall = dynamic_cast<CWallEx*>(element);
+        CVector2F a, b;
+        if (!wall || !wall->GetEndPoints(a, b) || !onLineThrough(p, q, a) || !onLineThrough(p, q, b))
+            continue;
+        const double atA = along(a);
+        const double atB = along(b);
+        // One reaching a hair into the edge from past an end is not the
+        // edge's wall, but a new wall must not lie along it there.
+        pieces.emplace_back(std::min(atA, atB), std::max(atA, atB),
+                            std::fabs(atB - atA) > kParameterSlack ? wall : nullptr);
+    }
+    std::sort(pieces.begin(), pieces.end());
+    return pieces;
+}
+
+std::vector<std::pair<double, double>> CRoomWallBuilder::bareBetween(const std::vector<EdgePiece>& pieces)
+{
+    std::vector<std::pair<double, double>> bare;
+    double reached = 0.0;
+    for (const auto& [from, to, wall] : pieces) {
+        if (from > reached + kParameterSlack)
+            bare.emplace_back(reached, from);
+        reached = std::max(reached, to);
+    }
+    if (reached < 1.0 - kParameterSlack)
+        bare.emplace_back(reached, 1.0);
+    return bare;
+}
+
+void CRoomWallBuilder::CutWallsBesideBareStretches(CRoomEx& room)
+{
+    const std::vector<CVector2F> points = room.GetOutline()->Values();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CVector2F& p = points[i];
+        const CVector2F& q = points[(i + 1) % points.size()];
+        const CVector2F edge = q - p;
+        const double length = edge.Length();
+        if (length < CWallEx::kShortestWall)
+            continue;
+        for (const auto& [from, to] : bareBetween(piecesAlong(p, q, wallsNearEdge(p, q)))) {
+            const CVector2F start = p + edge * from;
+            const CVector2F end = p + edge * to;
+            if ((to - from) * length >= CWallEx::kShortestWall && !WallWithEndsAt(start, end))
+                cutBesideAtStretchEnds(start, end);
+        }
     }
 }
 

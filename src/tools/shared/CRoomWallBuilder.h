@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 class CArchiBase;
@@ -37,6 +39,12 @@ public:
     void SetCutsWallsBeside(bool cuts) { m_cutsWallsBeside = cuts; }
     void GenerateWalls(CRoomEx& room);
     void RemoveOpenWalls(CRoomEx& room);
+    // A room whose edge a wall a few millimetres beside closed, with the
+    // edge's ends as its own, is left without one when a step lengthens that
+    // wall, lays another over it or cuts the room short of its ends: a wall
+    // beside a stretch of the room's edges that no wall lies along, running
+    // past it, is cut where the stretch ends.
+    void CutWallsBesideBareStretches(CRoomEx& room);
 
     // An alive wall of the story but `except` whose two ends lie where a wall
     // from start to end would have its ends, as near as reading a drawing
@@ -56,7 +64,16 @@ public:
     static bool OpensOnto(const std::string& newRoom, const std::string& other);
 
 private:
+    // A wall lying along an edge, by where it starts and ends along it (0 at
+    // p, 1 at q); no wall for one reaching only a hair into the edge.
+    using EdgePiece = std::tuple<double, double, CWallEx*>;
+
     CWallEx* findWallOnEdge(const CVector2F& p, const CVector2F& q);
+    // Those of the walls lying along the edge from p to q, by where they start.
+    static std::vector<EdgePiece> piecesAlong(const CVector2F& p, const CVector2F& q,
+                                              const std::vector<CArchiBase*>& near);
+    // The stretches of the edge that none of the pieces covers.
+    static std::vector<std::pair<double, double>> bareBetween(const std::vector<EdgePiece>& pieces);
     void refitWall(CWallEx& found, CRoomEx& room, const CVector2F& probe);
     // An edge no one wall lies on: the walls in line along it are refitted,
     // and new walls fill only the stretches none of them covers. `inward`
