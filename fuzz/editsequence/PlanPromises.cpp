@@ -886,9 +886,13 @@ std::vector<std::string> PlanPromises::StretchesNotIn(const std::vector<Stretch>
         const double length = (stretch.to - stretch.from).Length();
         if (length < kOnLine)
             continue;
+        // A stretch within a millimetre of one open before is that one's
+        // fault, though the step turned it by a hair: the room tool cutting a
+        // room bends its open edge onto the new room's corner a hair inside it.
         std::vector<std::pair<double, double>> known;
         for (const Stretch& old : before) {
-            const auto along = segmentsAlong(stretch.from, stretch.to, {{old.from, old.to}}, kOnLine);
+            const auto along =
+                segmentsAlong(stretch.from, stretch.to, {{old.from, old.to}}, kOnLine, Along::PartNear);
             known.insert(known.end(), along.begin(), along.end());
         }
         const CVector2F direction = (stretch.to - stretch.from) / length;
