@@ -889,9 +889,11 @@ std::vector<std::string> PlanPromises::StretchesNotIn(const std::vector<Stretch>
         const double length = (stretch.to - stretch.from).Length();
         if (length < kOnLine)
             continue;
-        // A stretch open before and left open a fraction of a millimetre off
-        // its line, as by a wall moved across the room that lands that far
-        // off the edge's line, is known where it runs within the slack.
+        // A stretch within a millimetre of one open before is that one's
+        // fault, though the step bent it by a hair: a wall moved across the
+        // room may land a fraction of a millimetre off the edge's line, and
+        // the room tool cutting a room bends its open edge onto the new
+        // room's corner a hair inside it.
         std::vector<std::pair<double, double>> known;
         for (const Stretch& old : before) {
             const auto along =

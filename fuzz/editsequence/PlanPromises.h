@@ -70,7 +70,8 @@ std::vector<Stretch> ClosedBesideThePlaces(const std::vector<Stretch>& closedBes
 // (`place` gives a point's new place).
 std::vector<Stretch> Carried(const std::vector<Stretch>& stretches,
                              const std::function<CVector2F(const CVector2F&)>& place);
-// The parts of the stretches that none of `before` lies along, a line each.
+// The parts of the stretches that none of `before` lies along, within a
+// millimetre, a line each.
 std::vector<std::string> StretchesNotIn(const std::vector<Stretch>& stretches,
                                         const std::vector<Stretch>& before);
 // A room's floor and ceiling have the room's outline.

@@ -7,6 +7,7 @@
 #include "CPolylist2F.h"
 #include "CStoryEx.h"
 #include "CTypedArray.h"
+#include "CWallEx.h"
 #include "GeometryFunctions.h"
 #include "HouseElementIndex.h"
 #include "IEditedHouse.h"
@@ -17,17 +18,30 @@
 #include "WallEndIndex.h"
 #include "WallUnderFittings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
+// Whether the corners all lie in a square smaller than the shortest wall a
+// drawing keeps: no wall could run along any edge of such a speck.
+bool FitsInASpeck(const std::vector<CVector2F>& corners)
+{
+    const auto [left, right] = std::minmax_element(
+        corners.begin(), corners.end(), [](const CVector2F& a, const CVector2F& b) { return a.x < b.x; });
+    const auto [bottom, top] = std::minmax_element(
+        corners.begin(), corners.end(), [](const CVector2F& a, const CVector2F& b) { return a.y < b.y; });
+    return right->x - left->x < CWallEx::kShortestWall && top->y - bottom->y < CWallEx::kShortestWall;
+}
+
 // What a cut leaves of a room with next to no area (a sliver along the placed
-// room's edge, or an outline folded onto itself) is no room: it goes.
+// room's edge, an outline folded onto itself, or a speck at its corner) is no
+// room: it goes.
 bool HasArea(CArchiBase& room)
 {
     const std::vector<CVector2F> corners =
         room.GetOutline() ? room.GetOutline()->Values() : std::vector<CVector2F>();
-    return corners.size() >= 3 && std::fabs(TwiceSignedArea(corners)) >= 2.0;
+    return corners.size() >= 3 && std::fabs(TwiceSignedArea(corners)) >= 2.0 && !FitsInASpeck(corners);
 }
 
 IRoomPlacement* AsRoom(CArchiBase* element)

@@ -588,6 +588,24 @@ TEST_F(RoomToolTest, ARoomDrawnAHairOverANeighboursEdgeLeavesNoSliverOfItsWalls)
     }
 }
 
+// A room drawn over all of a room but a square at its corner that a
+// neighbour drawn first left: under 10 mm across, the square is too small for
+// any wall along its edges and goes; 12 mm across, it stays a room.
+TEST_F(RoomToolTest, ARoomDrawnOverAllOfARoomButASpeckAtItsCornerLeavesNoSpeckOfARoom)
+{
+    for (const double side : {8.5, 12.0}) {
+        SCOPED_TRACE(side);
+        DrawRoom("台所", {0, 0}, {1820, 1820});
+        DrawRoom("洋室", CVector2F(1820.0 - side, 0.0), CVector2F(3640.0, 1820.0 - side));
+        DrawRoom("和室", {0, 0}, CVector2F(1820.0 - side, 2730.0));
+        EXPECT_EQ(AliveRooms().size(), side < CWallEx::kShortestWall ? 2u : 3u);
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+        for (CRoomEx* room : AliveRooms())
+            room->SetErased(true);
+    }
+}
+
 // A room whose edge runs a few millimetres beside a neighbour's wall, as
 // after the plan was turned off its grid, takes that wall, or its piece cut
 // where the edge ends, as the wall of the edge: a second wall there would

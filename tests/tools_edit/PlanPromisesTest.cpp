@@ -280,6 +280,24 @@ std::vector<std::string> OpenEdgeLeftTilted(EditBench& bench, double tilt)
                                         before);
 }
 
+// A room open along its left edge before, and a step that leaves in its place
+// one whose left edge bends `bend` mm in at its middle, as the room tool
+// cutting it bends that edge onto a corner of the new room a hair inside it:
+// the room open along the edge open before, or off it.
+std::vector<std::string> OpenEdgeBentIn(EditBench& bench, double bend)
+{
+    CRoomEx* room = RoomAsIs(bench, 0, 0, 3640, 2730);
+    const CVector2F through[] = {{0, 2730}, {3640, 2730}, {3640, 0}, {0, 0}};
+    for (size_t i = 0; i + 1 < std::size(through); ++i)
+        WallAsIs(bench, through[i], through[i + 1]);
+    const std::vector<PlanPromises::Stretch> before =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench));
+    room->SetErased(true);
+    RoomAsIs(bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}, CVector2F(bend, 1365.0)});
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        before);
+}
+
 // A room with walls all round reaching past its upper edge by the strip's
 // width, a strip of another room between that edge and the upper wall (or
 // nothing there, width 0; or no upper wall, the strip's far edge closed only
@@ -715,6 +733,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return OpenEdgeLeftTilted(bench, 0.5); }, false},
         {"a room open along an edge before, left open along its upper part 3 mm off its line",
          [](EditBench& bench) { return OpenEdgeLeftTilted(bench, 3.0); }, true},
+        {"a room open along an edge before, that edge bent 0.7 mm in: no wall is that far off",
+         [](EditBench& bench) { return OpenEdgeBentIn(bench, 0.73); }, false},
+        {"a room open along an edge before, that edge bent 5 mm in",
+         [](EditBench& bench) { return OpenEdgeBentIn(bench, 5.0); }, true},
         {"rooms open where a step took the wall between a room and a 10 mm strip of another",
          [](EditBench& bench) { return OpenWhereAWallBesideAStripStood(bench, 10.0); }, false},
         {"rooms open where a step took the wall between a room and a 1.5 mm strip of another",
