@@ -171,26 +171,36 @@ TEST_F(RoomOverFittingsTest, AWindowTheRoomReachesOverKeepsAWallUnderTheWholeOfI
 // door's end keeps the door (its middle lies outside), but the wall under the
 // door's tip inside the room would be shorter than any wall a drawing keeps:
 // the room takes it with the rest of the wall inside, also where the wall
-// ends at the door's tip. The door still stands on its wall.
+// ends at the door's tip. Where the door's wall is split a few millimetres
+// short of the tip, the two short pieces under the tip inside the room are
+// one run long enough to keep. The door still stands on its wall.
 TEST_F(RoomOverFittingsTest, AFittingReachingAFewMillimetresIntoTheNewRoomLeavesNoSliverOfWall)
 {
     struct Case {
         const char* name;
         CVector2F from, to;
-        bool wallEndsAtTip = false; // a wall across splits the door's wall at its upper tip first
+        double splitAt = 0.0; // a wall across splits the door's wall there first
     } cases[] = {
         {"the door's upper tip 6.5 mm inside", {2730, 1870}, {4550, 4550}},
         {"the door's lower tip 6.5 mm inside", {2730, -1820}, {4550, 860}},
         {"the door's upper tip 10.5 mm inside", {2730, 1866}, {4550, 4550}},
-        {"the door's upper tip 6.5 mm inside, its wall ending there", {2730, 1870}, {4550, 4550}, true},
+        {"the door's upper tip 6.5 mm inside, its wall ending there", {2730, 1870}, {4550, 4550}, 1876.5},
+        {"the door's upper tip 12.5 mm inside, its wall split 8.5 mm short of the tip",
+         {2730, 1864},
+         {4550, 4550},
+         1868.0},
+        {"the door's lower tip 12.5 mm inside, its wall split 8.5 mm short of the tip",
+         {2730, -1820},
+         {4550, 866},
+         862.0},
     };
     CVector2F offset(0, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DrawRoom("洋室", offset, CVector2F(3640, 2730) + offset);
         DrawRoom("和室", CVector2F(3640, 0) + offset, CVector2F(6370, 2730) + offset);
-        if (c.wallEndsAtTip)
-            DrawWall(CVector2F(3640.0, 1876.5) + offset, CVector2F(4550.0, 1876.5) + offset);
+        if (c.splitAt != 0.0)
+            DrawWall(CVector2F(3640.0, c.splitAt) + offset, CVector2F(4550.0, c.splitAt) + offset);
         CFittingEx* door = AddFitting(CVector2F(3640, 1365) + offset, 90.0, 1023.0);
         DrawRoom("洋室", c.from + offset, c.to + offset);
         EXPECT_TRUE(door->IsAlive());
