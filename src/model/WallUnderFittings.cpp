@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -100,6 +101,46 @@ bool runsAlong(CFittingEx& fitting, CArchiBase& wall)
     return std::min(length, std::max(a, b)) - std::max(0.0, std::min(a, b)) > kSamePoint;
 }
 
+// A wall ending inside the room under a fitting, the fitting's tip a little
+// further on, as where the wall is one of two joined under the fitting: the
+// run the room leaves under the fitting would end short of its tip, and the
+// piece of the wall beyond, shorter than any wall a drawing keeps, would go.
+// The end is carried on to the tip, so that one run holds the fitting's
+// whole stretch inside the room.
+void carryEndsToTips(CArchiBase& wall, CArchiBase& room,
+                     const std::vector<std::pair<CVector2F, CVector2F>>& held)
+{
+    CVector2F start, end;
+    if (!endPointsOf(wall, start, end))
+        return;
+    const double length = (end - start).Length();
+    const CVector2F direction = (end - start) / length;
+    std::vector<CVector2F> points = wall.GetOutline()->Values();
+    bool carried = false;
+    for (const auto& [first, second] : held)
+        for (const CVector2F& tip : {first, second}) {
+            if (!strictlyInside(room, tip))
+                continue;
+            const double at = (tip - start).Dot(direction);
+            CVector2F* carriedEnd = nullptr;
+            if (at < 0.0 && -at < CWallEx::kShortestWall && strictlyInside(room, points.front()))
+                carriedEnd = &points.front();
+            else if (at > length && at - length < CWallEx::kShortestWall &&
+                     strictlyInside(room, points.back()))
+                carriedEnd = &points.back();
+            if (carriedEnd) {
+                *carriedEnd = onLine(tip, start, end);
+                carried = true;
+            }
+        }
+    if (!carried)
+        return;
+    CPolylist2F* line = wall.GetOutline();
+    line->DeleteAllPoints();
+    for (const CVector2F& point : points)
+        line->AddTail(std::make_unique<CVector2F>(point));
+}
+
 } // namespace
 
 namespace WallUnderFittings {
@@ -127,6 +168,9 @@ void CutAtEnds(CArchiBase& wall, CArchiBase& room, const std::vector<Stretch>& h
 {
     CVector2F start, end;
     if (held.empty() || !endPointsOf(wall, start, end))
+        return;
+    carryEndsToTips(wall, room, held);
+    if (!endPointsOf(wall, start, end))
         return;
     // A tip nearer a wall end than any wall a drawing keeps leaves no run
     // there: the run between would be too short to stay a wall.

@@ -22,7 +22,9 @@ using Stretch = std::pair<CVector2F, CVector2F>;
 std::vector<Stretch> HeldOver(CArchiBaseEx& house, CArchiBase& room, CArchiBase& wall);
 
 // Cuts the wall's centre line where a held stretch ends inside the room, so
-// that the run under the fitting can stay while the rest inside goes.
+// that the run under the fitting can stay while the rest inside goes. An end
+// of the wall inside the room that a held stretch's tip reaches past, by less
+// than the shortest wall, is carried on to that tip.
 void CutAtEnds(CArchiBase& wall, CArchiBase& room, const std::vector<Stretch>& held);
 
 // Whether the run lies under one of the held stretches.

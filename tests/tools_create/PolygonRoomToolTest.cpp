@@ -11,6 +11,9 @@
 #include "ToolTestBed.h"
 #include "WallOverlaps.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const std::vector<CVector2F> kLShape{{0, 0}, {3640, 0}, {3640, 1820}, {1820, 1820}, {1820, 3640}, {0, 3640}};
@@ -229,6 +232,54 @@ TEST_F(PolygonRoomToolTest, AWallEndMeetingASlantingEdgeReachesNoFurtherThanAWal
         for (CWallEx* wall : AliveWalls())
             wall->SetErased(true);
         offset = offset + CVector2F(0, 9100);
+    }
+}
+
+// A room whose edge only a wall a few millimetres beside it closes, and a
+// polygon room drawn into it whose corner alone meets that edge, splitting
+// it: the wall is cut across from the corner, so that each part of the old
+// edge still has a wall with its ends. 10 mm off, the room has a wall of its
+// own and the far wall stays whole.
+TEST_F(PolygonRoomToolTest, ACornerSplittingAnEdgeAWallBesideClosesCutsThatWallAcrossFromIt)
+{
+    struct Case {
+        const char* name;
+        double beside;
+        std::vector<CVector2F> outline;
+        std::vector<std::pair<long, long>> pieces;
+    } cases[] = {
+        {"5 mm beside, an edge across the wall from the corner",
+         -5,
+         {{2275, 0}, {2730, 455}, {2275, 455}},
+         {{915, 2275}, {2275, 3645}}},
+        {"5 mm beside, two slanting edges from the corner",
+         -5,
+         {{2275, 0}, {2730, 910}, {1820, 910}},
+         {{915, 2275}, {2275, 3645}}},
+        {"10 mm beside", -10, {{2275, 0}, {2730, 455}, {2275, 455}}, {{915, 3645}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawWall({915.0, c.beside}, {3645.0, c.beside});
+        DrawRoom("洋室", {915, 0}, {3645, 910});
+        StartFree("台所");
+        ClickAll(c.outline);
+        Click(c.outline.front().x, c.outline.front().y);
+        std::vector<std::pair<long, long>> pieces;
+        for (CWallEx* wall : AliveWalls()) {
+            CVector2F a, b;
+            wall->GetEndPoints(a, b);
+            EXPECT_TRUE(wall->IsValid()) << a.x << "," << a.y << " - " << b.x << "," << b.y;
+            if (std::fabs(a.y - c.beside) < 0.5 && std::fabs(b.y - c.beside) < 0.5)
+                pieces.emplace_back(std::lround(std::min(a.x, b.x)), std::lround(std::max(a.x, b.x)));
+        }
+        std::sort(pieces.begin(), pieces.end());
+        EXPECT_EQ(pieces, c.pieces);
+        EXPECT_EQ(OverlappingWallStretches(AliveWalls()), std::vector<std::string>());
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+        for (CRoomEx* room : AliveRooms())
+            room->SetErased(true);
     }
 }
 

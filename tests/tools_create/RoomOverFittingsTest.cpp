@@ -173,7 +173,9 @@ TEST_F(RoomOverFittingsTest, AWindowTheRoomReachesOverKeepsAWallUnderTheWholeOfI
 // the room takes it with the rest of the wall inside, also where the wall
 // ends at the door's tip. Where the wall ends a few millimetres outside the
 // room, the piece from there to the tip is too short as well, and the room
-// does not cut the wall at the tip. The door still stands on its wall.
+// does not cut the wall at the tip. Where the door's wall is split a few
+// millimetres short of the tip, the two short pieces under the tip inside the
+// room are one run long enough to keep. The door still stands on its wall.
 TEST_F(RoomOverFittingsTest, AFittingReachingAFewMillimetresIntoTheNewRoomLeavesNoSliverOfWall)
 {
     struct Case {
@@ -187,6 +189,14 @@ TEST_F(RoomOverFittingsTest, AFittingReachingAFewMillimetresIntoTheNewRoomLeaves
         {"the door's upper tip 6.5 mm inside, its wall ending there", {2730, 1870}, {4550, 4550}, 1876.5},
         {"the door's upper tip 4.5 mm inside, its wall ending 4.5 mm outside", {2730, 1872}, {4550, 4550}, 1867.5},
         {"the door's lower tip 4.5 mm inside, its wall ending 4.5 mm outside", {2730, -1820}, {4550, 858}, 862.5},
+        {"the door's upper tip 12.5 mm inside, its wall split 8.5 mm short of the tip",
+         {2730, 1864},
+         {4550, 4550},
+         1868.0},
+        {"the door's lower tip 12.5 mm inside, its wall split 8.5 mm short of the tip",
+         {2730, -1820},
+         {4550, 866},
+         862.0},
     };
     CVector2F offset(0, 0);
     for (const Case& c : cases) {

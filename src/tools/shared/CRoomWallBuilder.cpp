@@ -97,6 +97,7 @@ void CRoomWallBuilder::GenerateWalls(CRoomEx& room)
         else
             fitEdge(room, p, q, inward);
     }
+    cutBesideAtCorners(room, points);
     dropNewWallsDoubledByPieces();
     finishNewWalls();
 }
@@ -329,6 +330,56 @@ std::vector<CVector2F> CRoomWallBuilder::cutsBesideAt(const CVector2F& a, const 
     for (double cut : cuts)
         points.push_back(a + direction * cut);
     return points;
+}
+
+void CRoomWallBuilder::cutBesideAtCorners(CRoomEx& room, const std::vector<CVector2F>& corners)
+{
+    for (const CVector2F& corner : corners)
+        for (CArchiBase* element : wallsNearEdge(corner, corner, WallEndIndex::kSameEnd)) {
+            auto* wall = dynamic_cast<CWallEx*>(element);
+            CVector2F a, b;
+            if (!wall || !wall->IsAlive() || !wall->GetEndPoints(a, b) ||
+                (b - a).Length() < CWallEx::kShortestWall)
+                continue;
+            const double length = (b - a).Length();
+            const CVector2F direction = (b - a) / length;
+            // On the wall's line the edge has the wall under it already.
+            const double off = std::fabs(direction.Cross(corner - a));
+            const double at = (corner - a).Dot(direction);
+            if (off < 1.0 || off >= WallEndIndex::kSameEnd || at < CWallEx::kShortestWall ||
+                at > length - CWallEx::kShortestWall || !edgeOfAnotherRoomEndsAt(room, corner, a, direction))
+                continue;
+            const std::vector<CVector2F> cut = {a + direction * at};
+            if (piecesWouldDouble(*wall, cut))
+                continue;
+            cutInto(*wall, cut);
+            break;
+        }
+}
+
+bool CRoomWallBuilder::edgeOfAnotherRoomEndsAt(CRoomEx& room, const CVector2F& corner, const CVector2F& a,
+                                               const CVector2F& direction) const
+{
+    HouseElementIndex::Query query = HouseElementIndex::Near(corner, 1.0);
+    query.byNumber = true;
+    query.storyNumber = m_story.m_nNumber;
+    query.type = [](int type) { return type == kTypeRoom; };
+    const auto besideLine = [&](const CVector2F& point) {
+        return std::fabs(direction.Cross(point - a)) < WallEndIndex::kSameEnd;
+    };
+    for (CArchiBase* other : HouseElementIndex::AliveChildren(m_house, query)) {
+        if (other == &room)
+            continue;
+        const std::vector<CVector2F> points = other->GetOutline()->Values();
+        for (size_t i = 0; i < points.size(); ++i) {
+            const CVector2F& p = points[i];
+            const CVector2F& q = points[(i + 1) % points.size()];
+            if (((p - corner).Length() < 1.0 || (q - corner).Length() < 1.0) && (q - p).Length() >= 1.0 &&
+                besideLine(p) && besideLine(q))
+                return true;
+        }
+    }
+    return false;
 }
 
 // Whether a piece of the wall cut at the points would have the ends of

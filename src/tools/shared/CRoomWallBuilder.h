@@ -87,6 +87,16 @@ private:
     bool cutBesideAtStretchEnds(const CVector2F& start, const CVector2F& end);
     static std::vector<CVector2F> cutsBesideAt(const CVector2F& a, const CVector2F& b, const CVector2F& start,
                                                const CVector2F& end);
+    // A corner of the room that ends a neighbour's edge, a wall a few
+    // millimetres beside that edge running on past the corner: the wall is
+    // cut across from the corner, so that both the edge and the one in line
+    // beyond it, the neighbour's own or the next room's, keep a wall with
+    // their ends.
+    void cutBesideAtCorners(CRoomEx& room, const std::vector<CVector2F>& corners);
+    // Whether a room of the story other than `room` has an edge ending at the
+    // corner that runs beside the wall's line from a along `direction`.
+    bool edgeOfAnotherRoomEndsAt(CRoomEx& room, const CVector2F& corner, const CVector2F& a,
+                                 const CVector2F& direction) const;
     bool piecesWouldDouble(CWallEx& wall, const std::vector<CVector2F>& points) const;
     static std::vector<CVector2F> piecesEnds(CWallEx& wall, const std::vector<CVector2F>& points);
     void cutInto(CWallEx& wall, const std::vector<CVector2F>& points);
