@@ -100,6 +100,32 @@ bool besideOnALineOfItsOwn(CArchiBase& placed, CArchiBase& piece)
            !WallEndIndex::SameEnds(ends.front(), ends.back(), line.front(), line.back());
 }
 
+// Closer than this to a placed room's edge, a wall runs along it: copies
+// turned or mirrored off the grid land a hair off the walls they meet.
+constexpr double kAlongRoomEdge = 1.0;
+
+// A wall running along an edge of the placed room, on its line or a hair off
+// it, is the edge between that room and the one beside, whose wall it stays,
+// though its ends lie off the placed room's corners or a sliver past one. A
+// piece too short to stay a wall, cut off across the edge, is none.
+bool runsAlongAnEdgeOf(CArchiBase& room, CArchiBase& wall)
+{
+    CVector2F start, end;
+    IWallPlacement* placed = AsWall(&wall);
+    if (!AsRoom(&room) || !placed || !placed->GetEndPoints(start, end) || CWallEx::IsTooShort(start, end))
+        return false;
+    const CVector2F middle = (start + end) * 0.5;
+    const std::vector<CVector2F> corners = room.GetOutline()->Values();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const CVector2F& a = corners[i];
+        const CVector2F& b = corners[(i + 1) % corners.size()];
+        if (distanceAcross(start, a, b) < kAlongRoomEdge && distanceAcross(end, a, b) < kAlongRoomEdge &&
+            DistanceToSegment(middle, a, b) < kAlongRoomEdge)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CHouseEditor::CHouseEditor() : m_pRedo(std::make_unique<CEntryGroupList>()) {}
@@ -445,7 +471,7 @@ void CHouseEditor::SettleFittingsInRooms()
 
 void CHouseEditor::mergeErased(CArchiBase* reference, CArchiBase* element)
 {
-    if (!reference->IsAdjoinType(element))
+    if (!reference->IsAdjoinType(element) || runsAlongAnEdgeOf(*reference, *element))
         return;
     // A wall the placed room holds whole still keeps the stretch under a
     // door or window the room reaches over but does not take.
@@ -527,7 +553,8 @@ std::vector<WallUnderFittings::Stretch> CHouseEditor::heldByFittings(CArchiBase*
 bool CHouseEditor::takesAway(CArchiBase* reference, CArchiBase& piece,
                              const std::vector<WallUnderFittings::Stretch>& held)
 {
-    if (!reference->ContainsElement(&piece) || WallUnderFittings::Holds(held, piece))
+    if (!reference->ContainsElement(&piece) || WallUnderFittings::Holds(held, piece) ||
+        runsAlongAnEdgeOf(*reference, piece))
         return false;
     return !AsWall(reference) || !AsWall(&piece) || !besideOnALineOfItsOwn(*reference, piece);
 }

@@ -1890,20 +1890,15 @@ TEST_F(WallMoveToolTest, AWallRunningAHairPastAPointInTheMiddleOfAnEdgeGetsNoSec
 }
 
 // The top wall of the lower room runs on 5 mm past the corner where the
-// right wall of the room above starts, as a turned paste can leave it, and
-// reaches into the lower room's right wall. Moved away, that wall leaves the
-// end reaching past the upper room's wall: it is drawn back to that wall's
-// face, not fitted to its thickness from 5 mm further on.
+// right wall of the room above starts, as the room above, drawn along it,
+// leaves it, and reaches into the lower room's right wall. Moved away, that
+// wall leaves the end reaching past the upper room's wall: it is drawn back
+// to that wall's face, not fitted to its thickness from 5 mm further on.
 TEST_F(WallMoveToolTest, AnEndPastTheWallItMeetsIsDrawnBackToItsFaceWhenTheWallItReachedIntoMoves)
 {
     DrawRoom("洋室", {0, 0}, {2735, 1820});
     DrawRoom("洋室", {0, 1820}, {2730, 2730});
-    CWallEx* top = WallBetween({0, 1820}, {2730, 1820});
-    ASSERT_NE(top, nullptr);
-    CVector2F* topEnd = top->GetOutline()->GetAt(1);
-    ASSERT_EQ(*topEnd, CVector2F(2730, 1820));
-    *topEnd = CVector2F(2735, 1820);
-    top->BuildShape();
+    ASSERT_NE(WallBetween({0, 1820}, {2735, 1820}), nullptr);
     ASSERT_EQ(EndsPokingOut(), std::vector<std::string>{});
 
     StartMoving({2735, 0}, {2735, 1820});

@@ -507,3 +507,49 @@ TEST(MirrorTool, AMirrorMoveOfARoomSelectedAloneCarriesTheDoorOfTheWallItLeavesB
     ASSERT_TRUE(bench.plan.GetHistory().Undo());
     EXPECT_TRUE(door->IsAlive());
 }
+
+// A room without walls of its own mirrored next to a room with its walls, its
+// copy's edge landing along that room's wall or a hair over it: the wall is
+// the edge between the two rooms, and the room beside keeps it whole, though
+// the copy's edge has no wall of its own and the wall ends short of, or runs
+// past, the copy's corners.
+TEST(MirrorTool, ACopyLandingAlongTheWallOfTheRoomBesideLeavesThatRoomItsWall)
+{
+    struct Case {
+        const char* name;
+        int command;
+        double x0, y0;
+        double y1;
+    } cases[] = {
+        {"half a millimetre over the wall, which runs past the copy's corner", kVerticalCopy, 3639.5, 910,
+         3640},
+        {"half a millimetre over the wall, which has the copy's edge's length", kVerticalCopy, 3639.5, 0,
+         2730},
+        {"on the wall's line, its ends 5 mm off the copy's corners", kVerticalCopy, 3640, -5, 2725},
+        {"on the wall's line, which starts halfway along the copy's edge", kVerticalCopy, 3640, 910, 3640},
+        {"a move half a millimetre over the wall, which runs past the copy's corner", kVerticalMove, 3639.5,
+         910, 3640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBench bench;
+        CRoomEx* mirrored = bench.AddRoom("洋室", 0, 0, 1820, 2730);
+        bench.AddRoom("和室", c.x0, c.y0, 7280, c.y1);
+        bench.AddWallsAround(c.x0, c.y0, 7280, c.y1);
+        bench.Selection().Add(mirrored, 0);
+        bench.Start(c.command);
+        bench.Send(ToolEvent::MouseMove, 1820, 0);
+        bench.Click(1820, 0);
+
+        std::vector<CRoomEx*> besides;
+        for (CArchiBase* room : bench.Alive(kTypeRoom))
+            if (room->GetOutline()->IsPointInside({5000, 1820}, 0.1))
+                besides.push_back(static_cast<CRoomEx*>(room));
+        ASSERT_EQ(besides.size(), 1u);
+        const std::vector<CWallEx*> walls = AliveWalls(bench);
+        EXPECT_EQ(PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(besides, walls), {}),
+                  std::vector<std::string>());
+        EXPECT_EQ(OverlappingWallStretches(walls), std::vector<std::string>());
+        EXPECT_EQ(PlanPromises::WallsReadingDrops(walls), std::vector<std::string>());
+    }
+}
