@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -312,25 +314,41 @@ TEST(CopyPaste, AWindowInsideAPastedRoomStaysOnTheWallThePasteLaysUnderIt)
 // A turned plan leaves a wall a hair off its room's corners; the room drawn
 // over it takes it for its edge. Picked with a click, the room is copied with
 // that wall too, and pasted turned it is closed all round, as it is with its
-// wall exactly on the edge.
+// wall exactly on the edge. So it is where the edge's walls meet a hair off
+// it, or a neighbour's wall runs along a stretch of it a hair beside it.
 TEST(CopyPaste, ARoomWithAWallAHairOffItsEdgeIsPastedTurnedWithThatWall)
 {
+    using Wall = std::pair<CVector2F, CVector2F>;
     struct Case {
         const char* name;
-        double off;
+        std::vector<Wall> lowerEdge;
+        // A room placed over its walls, as a paste puts it, has no corner
+        // where they meet.
+        bool placedOverWalls = false;
     } cases[] = {
-        {"a hair outside the room", -0.65},
-        {"exactly on the edge", 0.0},
-        {"a hair inside the room", 0.65},
+        {"a hair outside the room", {{{0.0, -0.65}, {3640.0, -0.65}}}},
+        {"exactly on the edge", {{{0.0, 0.0}, {3640.0, 0.0}}}},
+        {"a hair inside the room", {{{0.0, 0.65}, {3640.0, 0.65}}}},
+        {"two walls meeting a hair outside the edge",
+         {{{0.0, 0.0}, {1820.0, -0.73}}, {{1820.0, -0.73}, {3640.0, 0.0}}}},
+        {"two walls meeting a hair inside the edge",
+         {{{0.0, 0.0}, {1820.0, 0.73}}, {{1820.0, 0.73}, {3640.0, 0.0}}}},
+        {"its middle stretch a hair beside the edge",
+         {{{0.0, 0.0}, {910.0, 0.0}}, {{910.0, -0.25}, {2730.0, -0.25}}, {{2730.0, 0.0}, {3640.0, 0.0}}},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EditBench bench;
-        bench.AddRoom("洋室", 0, 0, 3640, 2730);
-        bench.AddWall(CVector2F(0.0, c.off), CVector2F(3640.0, c.off));
+        if (!c.placedOverWalls)
+            bench.AddRoom("洋室", 0, 0, 3640, 2730);
+        for (const auto& [start, end] : c.lowerEdge)
+            bench.AddWall(start, end);
         bench.AddWall(CVector2F(3640, 0), CVector2F(3640, 2730));
         bench.AddWall(CVector2F(3640, 2730), CVector2F(0, 2730));
         bench.AddWall(CVector2F(0, 2730), CVector2F(0, 0));
+        if (c.placedOverWalls)
+            bench.AddRoom("洋室", 0, 0, 3640, 2730);
         bench.Start(32805);
         bench.Click(1820, 1365);
         bench.Start(kCopy);

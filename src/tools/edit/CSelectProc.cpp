@@ -61,6 +61,24 @@ constexpr int kCornerTable[4][4] = {{0, 2, 3, 1}, {1, 3, 2, 0}, {2, 0, 1, 3}, {3
 // wall takes it for its edge.
 constexpr double kOffTheGrid = 1.0;
 
+// Whether both ends of the wall lie within a hair of one edge of the outline:
+// walls meeting a hair off a room's edge, or a neighbour's wall along a
+// stretch of it, close that edge though their ends are no corners of it.
+bool liesAlongOneEdge(CWallEx& wall, CPolylist2F* outline)
+{
+    CVector2F start, end;
+    if (!outline || !wall.GetEndPoints(start, end))
+        return false;
+    const std::vector<CVector2F> points = outline->Values();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CVector2F& a = points[i];
+        const CVector2F& b = points[(i + 1) % points.size()];
+        if (DistanceToSegment(start, a, b) < kOffTheGrid && DistanceToSegment(end, a, b) < kOffTheGrid)
+            return true;
+    }
+    return false;
+}
+
 // The walls that run along the room's edges a hair off them, which the exact
 // test of the related elements misses: without them the room is copied or
 // moved open.
@@ -74,7 +92,9 @@ void addWallsAHairOffEdges(CArchiSet& related, CStoryData* story, CArchiBase& ro
     query.type = [](int type) { return type == kTypeWall; };
     for (CArchiBase* element : HouseElementIndex::AliveChildren(*house, query))
         if (auto* wall = dynamic_cast<CWallEx*>(element);
-            wall && wall->GetStory() == story && wall->RunsAlongAnEdgeOf(room.GetOutline(), kOffTheGrid))
+            wall && wall->GetStory() == story &&
+            (wall->RunsAlongAnEdgeOf(room.GetOutline(), kOffTheGrid) ||
+             liesAlongOneEdge(*wall, room.GetOutline())))
             related.Add(wall, CObjectEntry::kRelated);
 }
 
