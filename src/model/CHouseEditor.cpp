@@ -126,6 +126,11 @@ bool runsAlongAnEdgeOf(CArchiBase& room, CArchiBase& wall)
     return false;
 }
 
+// Room edges nearer a wall than another by less than this are as near; an
+// edge turning less than this (a sine) from the wall's line runs along it.
+constexpr double kEdgeNearer = 1.0;
+constexpr double kParallel = 0.01;
+
 } // namespace
 
 CHouseEditor::CHouseEditor() : m_pRedo(std::make_unique<CEntryGroupList>()) {}
@@ -382,7 +387,10 @@ int CHouseEditor::MergeIntoStory(CArchiSet* set, int flag)
 // A cut leaves a piece whose ends lie a few millimetres from those of a wall
 // beside it where walls run side by side off each other's line, as after a
 // turn left some of them off the grid. The piece goes, or the wall beside it
-// where only the piece runs under a door or window (the placed element stays).
+// where only the piece runs under a door or window (the placed element stays),
+// or, where neither or both do, where the piece lies nearer the room edges
+// along the two: the one kept closes them from beside, as between three
+// sliver rooms' edges only the middle wall closes all.
 void CHouseEditor::dropWallsDoubledByPieces(CArchiBase* reference)
 {
     const std::vector<CArchiBase*> pieces = std::move(m_wallPieces);
@@ -396,11 +404,56 @@ void CHouseEditor::dropWallsDoubledByPieces(CArchiBase* reference)
             beside = reference;
         if (!beside)
             continue;
-        const bool besideGoes = beside != reference && holdsFittingAlone(piece) && !holdsFittingAlone(beside);
+        const bool pieceHolds = holdsFittingAlone(piece);
+        const bool besideHolds = holdsFittingAlone(beside);
+        const bool besideGoes =
+            beside != reference &&
+            ((pieceHolds && !besideHolds) ||
+             (pieceHolds == besideHolds &&
+              farthestRoomEdgeAlong(piece, beside) < farthestRoomEdgeAlong(beside, piece) - kEdgeNearer));
         CArchiBase* dropped = besideGoes ? beside : piece;
         dropped->SetErased(true);
         Record(dropped, CObjectEntry::kErased);
     }
+}
+
+// How far off the wall's line the farthest room edge lies of those running
+// along it or along the other wall, a reader's distance off one of them.
+double CHouseEditor::farthestRoomEdgeAlong(CArchiBase* wall, CArchiBase* other)
+{
+    CVector2F start, end, otherStart, otherEnd;
+    IWallPlacement* placed = AsWall(wall);
+    IWallPlacement* beside = AsWall(other);
+    if (!m_pHouse || !placed || !beside || !placed->GetEndPoints(start, end) ||
+        !beside->GetEndPoints(otherStart, otherEnd) || (end - start).Length() < kEdgeNearer)
+        return 0.0;
+    const double length = (end - start).Length();
+    const CVector2F along = (end - start) / length;
+    const auto offLine = [&along](const CVector2F& point, const CVector2F& from) {
+        return std::fabs(along.Cross(point - from));
+    };
+    HouseElementIndex::Query query = HouseElementIndex::NearElement(wall);
+    query.story = wall->GetStory();
+    query.type = [](int type) { return type == kTypeRoom; };
+    double farthest = 0.0;
+    for (CArchiBase* room : HouseElementIndex::AliveChildren(*m_pHouse, query)) {
+        const std::vector<CVector2F> outline = room->GetOutline()->Values();
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const CVector2F& a = outline[i];
+            const CVector2F& b = outline[(i + 1) % outline.size()];
+            const double edgeLength = (b - a).Length();
+            if (edgeLength < kEdgeNearer || std::fabs(along.Cross((b - a) / edgeLength)) > kParallel)
+                continue;
+            const double from = std::min((a - start).Dot(along), (b - start).Dot(along));
+            const double to = std::max((a - start).Dot(along), (b - start).Dot(along));
+            const double off = (offLine(a, start) + offLine(b, start)) / 2.0;
+            const double offOther = (offLine(a, otherStart) + offLine(b, otherStart)) / 2.0;
+            if (std::min(to, length) - std::max(from, 0.0) > kEdgeNearer &&
+                std::min(off, offOther) < WallEndIndex::kSameEnd)
+                farthest = std::max(farthest, off);
+        }
+    }
+    return farthest;
 }
 
 CArchiBase* CHouseEditor::wallWithSameEnds(CArchiBase* wall)

@@ -111,6 +111,7 @@ private:
     CArchiBase* wallWithSameEnds(CArchiBase* wall);
     static bool haveSameEnds(CArchiBase* wall, CArchiBase* other);
     bool holdsFittingAlone(CArchiBase* wall);
+    double farthestRoomEdgeAlong(CArchiBase* wall, CArchiBase* other);
     void buildStories(CStoryEx& stories);
 
     std::unique_ptr<CEntryGroupList> m_pRedo;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -441,5 +442,32 @@ TEST(CopyPaste, ARoomIsPastedWithTheStretchAlongItsEdgeOfAWallLeftOutOfTheSelect
             EXPECT_TRUE(point.x > low.x - 1.0 && point.x < high.x + 1.0 && point.y > low.y - 1.0 &&
                         point.y < high.y + 1.0)
                 << "a pasted wall ends at (" << point.x << ", " << point.y << ")";
+    }
+}
+
+// A room placed across walls a few millimetres apart side by side, as a paste
+// places it, cuts them into pieces a reader of the drawing takes for one wall, and one goes. The
+// one kept is that between the room edges running along them, 5 mm from
+// each, which it closes from beside; the other would leave the far edge 10 mm
+// off, open. Whichever side the second wall lies on, the middle one stays.
+TEST(CopyPaste, ARoomPlacedAcrossWallsSideBySideKeepsThePieceBetweenTheRoomEdgesAlongThem)
+{
+    for (double second : {5.0, -5.0}) {
+        SCOPED_TRACE(second);
+        EditBench bench;
+        bench.AddRoom("洋室", -1820, -1820, -5, 0);
+        bench.AddRoom("洋室", 5, -1820, 1820, 0);
+        bench.AddWall(CVector2F(second, -1820.0), CVector2F(second, 455.0));
+        bench.AddWall(CVector2F(0.0, -1820.0), CVector2F(0.0, 2730.0));
+        bench.AddRoom("和室", -1820, 0, 1820, 910);
+
+        std::vector<double> piecesBelow;
+        for (CArchiBase* element : bench.Alive(kTypeWall)) {
+            CVector2F start, end;
+            static_cast<CWallEx*>(element)->GetEndPoints(start, end);
+            if (std::max(start.y, end.y) <= 0.0)
+                piecesBelow.push_back(start.x);
+        }
+        EXPECT_EQ(piecesBelow, std::vector<double>{0.0});
     }
 }
