@@ -675,11 +675,10 @@ void EditSequence::checkPlan(Kind kind, const Faults& before, const Faults& afte
     expectNoneAdded(before.overlappingWalls, after.overlappingWalls, "walls overlap", replay);
     countOnlyWhileLeft(before.endsIntoNothing);
     expectNoneAdded(before.endsIntoNothing, after.endsIntoNothing, "wall ends reach into no wall",
-                    replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut ||
-                        stillOpenAfter({Kind::Thickness}));
+                    replay || copying || handDrawn || kind == Kind::Delete || kind == Kind::CutOut);
     countOnlyWhileLeft(before.wallsReadingDrops);
     expectNoneAdded(before.wallsReadingDrops, after.wallsReadingDrops, "walls reading would drop",
-                    replay || stillOpenAfter({Kind::WallMove, Kind::CopyPaste}));
+                    replay || stillOpenAfter({Kind::WallMove}));
     m_countOnly = kind == Kind::Rotate;
     expectNoneAdded(before.roomsWithoutArea, after.roomsWithoutArea, "rooms without area", false);
     expectNoneAdded(before.roomsWithoutFloorOrCeiling, after.roomsWithoutFloorOrCeiling,
@@ -758,15 +757,13 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // The checks that find faults the tools still have, run only when
 // KV_EDIT_SEQUENCE_ALL_CHECKS is set, so that the kept inputs that show them
 // pass until they are mended: room edges left without walls by the steps
-// kRoomEdgesStillOpenAfter names (a polygon room, a move turned a quarter, a
-// mirror, a paste of rooms a band selected without a wall along their edge,
-// the room tool beside a neighbour, a hand-drawn or oblique wall splitting a
-// room along a sliver, a wall move off the grid beside a thickened wall);
-// rooms a paste turned a quarter leaves overlapping where pasted edges lie a
-// few millimetres off those it lands on, a move turned a quarter, and a
-// polygon room over a balcony; a window a polygon room leaves partly on no
-// wall; a wall end two thickness changes off the grid leave reaching into no
-// wall; and walls a wall move, or a paste over rooms 8 mm apart, leaves so
+// kRoomEdgesStillOpenAfter names (a polygon room, a move, a mirror or a paste
+// in a plan off the grid, where walls a few millimetres beside an edge or
+// slivers of rooms meet the carried walls; the room tool beside a
+// neighbour's walls off the grid; a wall move off the grid beside a
+// thickened wall); rooms a paste turned half round or a move turned a
+// quarter leaves overlapping, and a polygon room over a balcony; a window a
+// polygon room leaves partly on no wall; and walls a wall move leaves so
 // close that reading would drop one.
 bool EditSequence::heldBackChecks()
 {
