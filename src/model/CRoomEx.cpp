@@ -97,6 +97,28 @@ std::vector<CVector2F> CornersOfChain(const std::vector<CVector2F>& chain)
     return kept;
 }
 
+// The corners without the tips of spikes narrower at their base than the
+// cut tells edges apart: a room's corner a hair past the cutter's edge, as
+// off the grid, is drawn onto the cutter's corner, and the piece's outline
+// runs out to it and straight back. No one sees such a spike, and a later
+// step reshaping the edge it doubles would carry it over the room beside.
+std::vector<CVector2F> WithoutSpikes(std::vector<CVector2F> corners)
+{
+    for (size_t i = 0; corners.size() > 3 && i < corners.size();) {
+        const size_t count = corners.size();
+        const CVector2F back = corners[(i + count - 1) % count] - corners[i];
+        const CVector2F on = corners[(i + 1) % count] - corners[i];
+        const double longer = std::max(back.Length(), on.Length());
+        if (back.Dot(on) > 0.0 && std::fabs(back.Cross(on)) < kCutTolerance * longer) {
+            corners.erase(corners.begin() + static_cast<long>(i));
+            i = i > 0 ? i - 1 : 0;
+        } else {
+            ++i;
+        }
+    }
+    return corners;
+}
+
 std::unique_ptr<CPolylist2F> OutlineOf(const std::vector<CVector2F>& corners)
 {
     auto outline = std::make_unique<CPolylist2F>();
@@ -405,7 +427,8 @@ bool StitchPieces(std::list<COutlineRun>& runs, CTypedArray* outlines, const Cut
         }
         if (closed) {
             if (outlines)
-                for (const std::vector<CVector2F>& loop : SplitAtCornersPassedTwice(CornersOfChain(chain)))
+                for (const std::vector<CVector2F>& loop :
+                     SplitAtCornersPassedTwice(WithoutSpikes(CornersOfChain(chain))))
                     outlines->Add(OutlineOf(loop));
         } else if (!cut || ((!LiesAlong(chain, cut->room) || !LiesAlong(chain, cut->cutter)) &&
                             !BoundsASliverAlongTheRoom(chain, *cut))) {
@@ -762,9 +785,10 @@ bool CRoomEx::MergeOutlineInto(CArchiBase* other)
         const bool cut = firstPiece.SubtractRunsInto(cutter, kCutTolerance, runs);
         // Where a run of the room and one of the cutter meet a hair apart, the
         // piece passes the corner twice in a row: it keeps it once, or the
-        // edge of no length between would lie on neither outline.
+        // edge of no length between would lie on neither outline. Nor does it
+        // keep a spike a hair wide.
         if (cut)
-            ReplaceCorners(firstPiece, CornersOfChain(firstPiece.Values()));
+            ReplaceCorners(firstPiece, WithoutSpikes(CornersOfChain(firstPiece.Values())));
         std::list<COutlineRun> trial = runs;
         // A cut whose pieces do not close would lose part of the room: the
         // room stays whole instead.

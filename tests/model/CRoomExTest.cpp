@@ -732,7 +732,8 @@ INSTANTIATE_TEST_SUITE_P(
         // three quarters of a millimetre beside the new room's left edge (so
         // goes as the new room's) and whose upper stretch turns away along
         // the bottom: the run over the start is one run, kept whole, and the
-        // strip below the new room closes.
+        // strip below the new room closes. The spikes along the new room's
+        // left edge, three quarters of a millimetre wide at their base, go.
         PiecesCase{"OutlineStartingWhereItsEdgeLeavesTheNewRooms",
                    {{150.0, 5510.0},
                     {150.0, 2800.0},
@@ -747,9 +748,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {200.75, 3640.75},
                     {2880.75, 3640.75},
                     {2880.75, 5510.75}},
-                   AreaOf({{150.0, 5510.0},
-                           {150.75, 2800.0},
-                           {150.75, 5510.75},
+                   AreaOf({{150.75, 5510.75},
                            {2020.0, 5510.75},
                            {2020.0, 5530.0},
                            {150.0, 5530.0}}),

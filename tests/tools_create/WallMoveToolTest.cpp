@@ -2364,6 +2364,39 @@ TEST_F(WallMoveToolTest, AWallMovedOntoAPointOfTheRoomItMovesIntoGrowsTheRoomItL
     }
 }
 
+// A room's arm a hair wider or narrower than the wall moved across it, as
+// off the grid: the moved wall takes the arm, and no spike a fraction of a
+// millimetre wide is left of it, doubling back along the arm's edge, which a
+// later move of that edge would carry over the room beside.
+TEST_F(WallMoveToolTest, AnArmAHairOffTheMovedWallsEndLeavesNoSpikeOfTheRoom)
+{
+    for (const double armEdge : {910.3, 909.7}) {
+        SCOPED_TRACE(armEdge);
+        AddRoomWithWalls({{0.0, 0.0},
+                          {910.0, 0.0},
+                          {1820.0, 0.0},
+                          {1820.0, 227.0},
+                          {armEdge, 227.0},
+                          {armEdge, 455.0},
+                          {0.0, 455.0}});
+        AddRoomWithWalls({{0.0, -910.0}, {1820.0, -910.0}, {1820.0, 0.0}, {910.0, 0.0}, {0.0, 0.0}});
+        StartMoving({0, 0}, {910, 0});
+        Move(455, 455);
+        Click(455, 455);
+        for (CRoomEx* room : AliveRooms()) {
+            const std::vector<CVector2F> corners = room->GetOutline()->Values();
+            for (size_t i = 0; i < corners.size(); ++i) {
+                const CVector2F back = corners[(i + corners.size() - 1) % corners.size()] - corners[i];
+                const CVector2F on = corners[(i + 1) % corners.size()] - corners[i];
+                const double width = std::fabs(back.Cross(on)) / std::max(back.Length(), on.Length());
+                EXPECT_FALSE(back.Dot(on) > 0.0 && width < 1.0)
+                    << "the outline doubles back at " << corners[i].x << ", " << corners[i].y;
+            }
+        }
+        ClearPlan();
+    }
+}
+
 // A window on the moved wall goes with it, however narrow: one under a
 // millimetre wide still stands on the wall it was moved onto.
 TEST_F(WallMoveToolTest, AWindowOnTheMovedWallMovesWithItHoweverNarrow)
