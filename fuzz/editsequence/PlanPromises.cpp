@@ -567,6 +567,31 @@ double distanceToOutline(const Outline& outline, const CVector2F& p)
     return nearest;
 }
 
+// Whether the point lies inside the outline, or on its edges within the
+// cut's tolerance.
+bool insideOrOn(const Outline& outline, const CVector2F& p)
+{
+    if (distanceToOutline(outline, p) <= kOnLine)
+        return true;
+    for (const auto& [low, high] : crossSection(outline, p.x))
+        if (p.y > low && p.y < high)
+            return true;
+    return false;
+}
+
+// Whether one outline lies within the other but for strips no wider than the
+// cut's tolerance: each of its corners inside the other or on its edges, and
+// none of the other's inside it farther than that from its edges. A room a
+// larger one holds, both cut by a room placed over them, may lose a corner a
+// hair off the other's that the larger keeps.
+bool liesWithin(const Outline& inner, const Outline& outer)
+{
+    return std::all_of(inner.begin(), inner.end(), [&](const CVector2F& p) { return insideOrOn(outer, p); }) &&
+           std::none_of(outer.begin(), outer.end(), [&](const CVector2F& q) {
+               return insideOrOn(inner, q) && distanceToOutline(inner, q) > kOnLine;
+           });
+}
+
 // Whether the two outlines bound the same area: the same size, each corner of
 // one on the other's edges.
 bool sameOutline(const Outline& a, const Outline& b)
@@ -708,7 +733,8 @@ std::vector<std::string> PlanPromises::OverlappingRooms(const std::vector<CRoomE
                 2.0;
             // A room wholly inside another is left by the story placement.
             if (shared > kSharedArea && shared < smaller - kSharedArea &&
-                !sharedStripIsThin(outlines[i], outlines[j])) {
+                !sharedStripIsThin(outlines[i], outlines[j]) && !liesWithin(outlines[i], outlines[j]) &&
+                !liesWithin(outlines[j], outlines[i])) {
                 std::string names[] = {roomText(rooms[i]), roomText(rooms[j])};
                 if (names[1] < names[0])
                     std::swap(names[0], names[1]);

@@ -848,6 +848,24 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
              return PlanPromises::OverlappingRooms(RoomsOf(bench));
          },
          false},
+        // Both cut by a room placed over them: the inner one lost the corner
+        // 0.4 mm off its edge that the outer one kept, and reaches over that
+        // corner by a sliver 0.4 mm wide and 590 mm long.
+        {"a room inside another but for a sliver thinner than a millimetre",
+         [](EditBench& bench) {
+             RoomAsIs(bench, {{0.0, 910.4}, {910.0, 910.4}, {910.0, 910.0}, {2000.0, 910.0}, {2000.0, 0.0},
+                              {3640.0, 0.0}, {3640.0, 2730.0}, {0.0, 2730.0}});
+             RoomAsIs(bench, {{200.0, 910.4}, {910.0, 910.4}, {1500.0, 910.0}, {1200.0, 1800.0}, {200.0, 1800.0}});
+             return PlanPromises::OverlappingRooms(RoomsOf(bench));
+         },
+         false},
+        {"a room inside another but for a corner 5 mm out of it",
+         [](EditBench& bench) {
+             RoomAsIs(bench, 0, 0, 3640, 2730);
+             RoomAsIs(bench, {{0.0, 910.0}, {910.0, 910.0}, {910.0, 1820.0}, {0.0, 1820.0}, {-5.0, 1365.0}});
+             return PlanPromises::OverlappingRooms(RoomsOf(bench));
+         },
+         true},
         {"a floor moved off its room",
          [](EditBench& bench) {
              CRoomEx* room = bench.AddRoomWithFloorAndCeiling("洋室", 0, 0, 3640, 2730, 0);
