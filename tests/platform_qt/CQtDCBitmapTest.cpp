@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +19,13 @@
 #include <vector>
 
 namespace {
+
+// A file in the temporary folder this run alone writes: suites run side by
+// side share that folder.
+std::string OwnTempFile(const std::string& name)
+{
+    return testing::TempDir() + "/" + name + "-" + std::to_string(getpid());
+}
 
 constexpr int kWidth = 5;
 constexpr int kHeight = 3;
@@ -385,8 +394,8 @@ TEST(CQtDCBitmap, PrintsThePictureOnThePage)
 {
     if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftoppm is not installed";
-    const std::string pdf = testing::TempDir() + "/bitmap-print.pdf";
-    const std::string page = testing::TempDir() + "/bitmap-print";
+    const std::string pdf = OwnTempFile("bitmap-print") + ".pdf";
+    const std::string page = OwnTempFile("bitmap-print");
     // Grey levels of the quarters: top left, top right, bottom left, bottom right.
     const int quarters[2][2] = {{0x00, 0xE0}, {0x60, 0xA0}};
     constexpr int width = 16, height = 8;
@@ -413,6 +422,8 @@ TEST(CQtDCBitmap, PrintsThePictureOnThePage)
     }
     ASSERT_EQ(std::system(("pdftoppm -r 150 -singlefile -png '" + pdf + "' '" + page + "'").c_str()), 0);
     const QImage printed(QString::fromStdString(page + ".png"));
+    std::filesystem::remove(pdf);
+    std::filesystem::remove(page + ".png");
     ASSERT_FALSE(printed.isNull());
     // At a quarter of the resolution the picture is 160 × 80 page pixels,
     // placed after the printer's margin: the picture is what is not white.
@@ -554,8 +565,8 @@ TEST(CQtDCBitmap, APicturePrintedSmallerKeepsEveryThinLine)
     const GridPicture grid;
     for (const QSize& shown : zoomStepsBelowOwnSize()) {
         SCOPED_TRACE(testing::Message() << shown.width() << " × " << shown.height());
-        const std::string pdf = testing::TempDir() + "/grid-print.pdf";
-        const std::string page = testing::TempDir() + "/grid-print";
+        const std::string pdf = OwnTempFile("grid-print") + ".pdf";
+        const std::string page = OwnTempFile("grid-print");
         {
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -573,6 +584,8 @@ TEST(CQtDCBitmap, APicturePrintedSmallerKeepsEveryThinLine)
                             .c_str()),
             0);
         const QImage printed(QString::fromStdString(page + ".pgm"));
+        std::filesystem::remove(pdf);
+        std::filesystem::remove(page + ".pgm");
         ASSERT_FALSE(printed.isNull());
         QRect drawn;
         for (int y = 0; y < printed.height(); ++y)
