@@ -156,6 +156,12 @@ int childrenOfType(CRoomEx* room, int type)
 constexpr double kOnLine = 1.0;
 // How close to a wall the wall tool finds one to join an end to.
 constexpr double kJoinReach = 10.0;
+// A length or distance a rounding inside a limit is as long as one exactly
+// at it: a turn of the plan rounds such a hair away.
+constexpr double kRounding = 1e-6;
+// Walls beside a room's edge close it when nearer than reading a drawing
+// tells ends apart.
+constexpr double kBesideAnEdge = WallEndIndex::kSameEnd - kRounding;
 // Below this sine of the angle between them, two lines run in line.
 constexpr double kInLineSine = 1e-9;
 // A fitting lies on a wall within this of its centre line and of its ends, as
@@ -437,8 +443,10 @@ bool besideAWall(const CVector2F& point, const std::vector<std::pair<CVector2F, 
 bool wallWithEndsOf(const PlanPromises::Stretch& stretch,
                     const std::vector<std::pair<CVector2F, CVector2F>>& axes)
 {
+    const auto near = [](const CVector2F& a, const CVector2F& b) { return (a - b).Length() < kBesideAnEdge; };
     return std::any_of(axes.begin(), axes.end(), [&](const std::pair<CVector2F, CVector2F>& axis) {
-        return WallEndIndex::SameEnds(stretch.from, stretch.to, axis.first, axis.second);
+        return (near(stretch.from, axis.first) && near(stretch.to, axis.second)) ||
+               (near(stretch.from, axis.second) && near(stretch.to, axis.first));
     });
 }
 
@@ -480,7 +488,7 @@ bool wallsInLineWithEndsOf(const PlanPromises::Stretch& stretch,
         const double offStart = cross(direction, start - stretch.from);
         const double offEnd = cross(direction, end - stretch.from);
         Near wall;
-        if (std::fabs(offStart) < WallEndIndex::kSameEnd && std::fabs(offEnd) < WallEndIndex::kSameEnd) {
+        if (std::fabs(offStart) < kBesideAnEdge && std::fabs(offEnd) < kBesideAnEdge) {
             const double a = (start - stretch.from).Dot(direction);
             const double b = (end - stretch.from).Dot(direction);
             wall.inLine = std::pair{std::min(a, b), std::max(a, b)};
@@ -781,7 +789,7 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
                 // No wall a drawing keeps is that short: where a room's corner
                 // lies a few millimetres off a neighbour's, the walls beside
                 // both ends of the stretch close it.
-                const bool shortBetweenWalls = to - from < CWallEx::kShortestWall &&
+                const bool shortBetweenWalls = to - from < CWallEx::kShortestWall - kRounding &&
                                                besideAWall(gap.from, axes) && besideAWall(gap.to, axes);
                 // Where a room's edge runs a few millimetres beside a wall
                 // from end to end, that wall is the edge's, though a

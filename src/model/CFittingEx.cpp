@@ -214,6 +214,22 @@ bool CFittingEx::isParallelToWall(const CVector2F& start, const CVector2F& end) 
     return std::abs(Dot(end - start, normal)) < kParallelTolerance;
 }
 
+namespace {
+
+// A middle a rounding inside a wall's end sits on that end, as one exactly
+// there does: turning the plan rounds such a hair away.
+bool atAnEndOf(const CVector2F& start, const CVector2F& end, const CVector2F& point)
+{
+    constexpr double kRounding = 1e-6;
+    const double length = (end - start).Length();
+    if (length <= 0.0)
+        return false;
+    const double along = (point - start).Dot(end - start) / length;
+    return std::fabs(along) < kRounding || std::fabs(along - length) < kRounding;
+}
+
+} // namespace
+
 bool CFittingEx::getWallOutline(CArchiBase* wall, CVector2F& start, CVector2F& end)
 {
     auto* placement = dynamic_cast<IWallPlacement*>(wall);
@@ -259,7 +275,8 @@ bool CFittingEx::IsOnWall(CArchiBase* wall)
         return outline.IsPointOnOutline(point, kRelationTolerance) ||
                (point - start).Length() < kRelationTolerance || (point - end).Length() < kRelationTolerance;
     };
-    return (endOn(first) || endOn(second)) && outline.IsPointOnOutline(middle, kRelationTolerance);
+    return (endOn(first) || endOn(second)) && outline.IsPointOnOutline(middle, kRelationTolerance) &&
+           !atAnEndOf(start, end, middle);
 }
 
 // --- copies and dialogs -----------------------------------------------------------

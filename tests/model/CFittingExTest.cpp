@@ -96,6 +96,11 @@ TEST(CFittingEx, LiesOnAndIsOnAWall)
     EXPECT_TRUE(filling->IsOnWall(&wall));
     auto twiceAsLong = MakeFitting(1000, 0, 0, 2000);
     EXPECT_FALSE(twiceAsLong->IsOnWall(&wall));
+    // Its middle a rounding inside a wall's end is on the end all the same.
+    TestWall hairLonger;
+    SetOutline(hairLonger, {{0.0, 0.0}, {std::nextafter(1000.0, 2000.0), 0.0}});
+    hairLonger.GetOutline()->closed = 0;
+    EXPECT_FALSE(twiceAsLong->IsOnWall(&hairLonger));
     // Across the wall: not parallel.
     auto across = MakeFitting(500, 0, 90, 780);
     EXPECT_FALSE(across->LiesOnWall(&wall));

@@ -8,6 +8,7 @@
 #include "CWallEx.h"
 #include "EditBench.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -639,6 +640,23 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
              return UncoveredEdges(bench);
          },
          false},
+        // A turn of the plan rounds a hair off the 10 mm: the edge is open
+        // before it as after.
+        {"a room edge 10 mm beside a wall from end to end",
+         [](EditBench& bench) {
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+                 {{-10, 2730}, {-10, 0}, {3640, 0}, {3640, 2730}, {-10, 2730}});
+         },
+         true},
+        {"a room edge a rounding less than 10 mm beside a wall from end to end",
+         [](EditBench& bench) {
+             const double beside = std::nextafter(-10.0, 0.0);
+             return UncoveredEdgesWithWallsThrough(
+                 bench, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}},
+                 {{beside, 2730.0}, {beside, 0.0}, {3640, 0}, {3640, 2730}, {beside, 2730.0}});
+         },
+         true},
         {"a room edge 15 mm beside a wall from end to end",
          [](EditBench& bench) {
              return UncoveredEdgesWithWallsThrough(
