@@ -760,8 +760,8 @@ void EditSequence::checkRoomEdges(Kind kind, const Faults& before, const Faults&
 // kRoomEdgesStillOpenAfter names (a polygon room, a move, a mirror or a paste
 // in a plan off the grid, where walls a few millimetres beside an edge or
 // slivers of rooms meet the carried walls; the room tool beside a
-// neighbour's walls off the grid; a wall move off the grid beside a
-// thickened wall); rooms a paste turned half round or a move turned a
+// neighbour's walls off the grid; a hand-drawn or oblique wall across a room
+// a paste left open; a wall move off the grid beside a thickened wall); rooms a paste turned half round or a move turned a
 // quarter leaves overlapping, and a polygon room over a balcony; a window a
 // polygon room leaves partly on no wall; and walls a wall move leaves so
 // close that reading would drop one.

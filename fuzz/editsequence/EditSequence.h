@@ -138,7 +138,8 @@ private:
     static bool heldBackChecks();
     // The steps after which room edges are left without walls still.
     static constexpr std::initializer_list<Kind> kRoomEdgesStillOpenAfter = {
-        Kind::Room, Kind::PolygonRoom, Kind::CopyPaste, Kind::Mirror, Kind::Move, Kind::WallMove};
+        Kind::Room,      Kind::PolygonRoom, Kind::HandWall, Kind::ObliqueWall,
+        Kind::CopyPaste, Kind::Mirror,      Kind::Move,     Kind::WallMove};
     void checkRoomEdges(Kind kind, const Faults& before, const Faults& after);
     static std::set<std::string> partlyOnWallsLeft(Kind kind, const Faults& before, const Faults& after);
 

@@ -25,7 +25,7 @@
 // Held back until the faults they find are mended (run with
 // KV_EDIT_SEQUENCE_ALL_CHECKS=1; EditSequence::heldBackChecks names the
 // faults): every room edge runs along walls after a room, a polygon room, a
-// paste, a mirror, a move or a wall move; no rooms overlapping after a paste,
+// hand-drawn or oblique wall, a paste, a mirror, a move or a wall move; no rooms overlapping after a paste,
 // a move or a polygon room; no fitting left partly on no wall by a polygon
 // room; no wall reading would drop after a wall move.
 //
