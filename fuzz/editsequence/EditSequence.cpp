@@ -871,6 +871,9 @@ void EditSequence::addEdgesTheStepMayOpen(Kind kind, Faults& before)
     const std::vector<PlanPromises::Stretch> closedByWallsTaken =
         PlanPromises::ClosedBesideThePlaces(before.edgesClosedBeside, left);
     known.insert(known.end(), closedByWallsTaken.begin(), closedByWallsTaken.end());
+    // Short stretches without walls a step joins in line were open already.
+    const std::vector<PlanPromises::Stretch> shortClosed = PlanPromises::ShortStretchesClosed(before.edgesClosedBeside);
+    known.insert(known.end(), shortClosed.begin(), shortClosed.end());
     known.insert(known.end(), carried.begin(), carried.end());
 }
 

@@ -752,6 +752,23 @@ std::vector<std::string> PlanPromises::OverlappingRooms(const std::vector<CRoomE
     return faults;
 }
 
+namespace {
+
+// A wall beside an edge closes the whole of it, or the whole run of edges in
+// line that it lies along, though a part lies within a millimetre of it: a
+// step that takes the room and not that wall leaves all of it open.
+PlanPromises::Stretch wholeStretchClosed(const PlanPromises::Stretch& edge,
+                                         const std::vector<PlanPromises::Stretch>& runs,
+                                         const std::function<bool(const PlanPromises::Stretch&)>& walledBeside)
+{
+    if (walledBeside(edge))
+        return edge;
+    const auto run = std::find_if(runs.begin(), runs.end(), walledBeside);
+    return run != runs.end() ? *run : edge;
+}
+
+} // namespace
+
 std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::vector<CRoomEx*>& rooms,
                                                                     const std::vector<CWallEx*>& walls,
                                                                     std::vector<Stretch>* openToNeighbours,
@@ -805,7 +822,9 @@ std::vector<PlanPromises::Stretch> PlanPromises::UncoveredRoomEdges(const std::v
                 if (!shortBetweenWalls && !wallBeside)
                     open.push_back(gap);
                 else if (closedBeside)
-                    closedBeside->push_back(gap);
+                    closedBeside->push_back(shortBetweenWalls || walledBeside(gap)
+                                                ? gap
+                                                : wholeStretchClosed({a, b}, runs, walledBeside));
             }
         }
     }
@@ -854,6 +873,14 @@ PlanPromises::ClosedBesideThePlaces(const std::vector<Stretch>& closedBeside,
         if (besideAWall(stretch.from, axes) || besideAWall(stretch.to, axes))
             opened.push_back(stretch);
     return opened;
+}
+
+std::vector<PlanPromises::Stretch> PlanPromises::ShortStretchesClosed(const std::vector<Stretch>& closedBeside)
+{
+    std::vector<Stretch> shortOnes;
+    std::copy_if(closedBeside.begin(), closedBeside.end(), std::back_inserter(shortOnes),
+                 [](const Stretch& stretch) { return (stretch.to - stretch.from).Length() < CWallEx::kShortestWall; });
+    return shortOnes;
 }
 
 std::vector<PlanPromises::Stretch>

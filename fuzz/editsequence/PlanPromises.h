@@ -66,6 +66,11 @@ std::vector<Stretch> WallPlaces(const std::vector<CWallEx*>& walls);
 // keeps: a step that takes the walls there opens them along with the places.
 std::vector<Stretch> ClosedBesideThePlaces(const std::vector<Stretch>& closedBeside,
                                            const std::vector<Stretch>& places);
+// Of the stretches walls beside closed, those shorter than the shortest wall
+// a drawing keeps: they have no wall of their own, so a step that joins such
+// stretches in line into one, as where it drops the corner between them,
+// leaves open only what was open already.
+std::vector<Stretch> ShortStretchesClosed(const std::vector<Stretch>& closedBeside);
 // The stretches where a step that moved, copied or mirrored them put them
 // (`place` gives a point's new place).
 std::vector<Stretch> Carried(const std::vector<Stretch>& stretches,

@@ -211,6 +211,54 @@ std::vector<std::string> OpenAfterTaking(EditBench& bench, const std::vector<CWa
                                         known);
 }
 
+// A room with walls all round but for 10.2 mm of its right edge, which a
+// corner splits into two stretches too short for a wall, and then the same
+// room without that corner, its wall beside the gap starting at `wallFrom`:
+// the room edges the step left open beyond the short stretches.
+std::vector<std::string> ShortStretchesJoinedInLine(EditBench& bench, double wallFrom)
+{
+    CRoomEx* room =
+        RoomAsIs(bench, {{0.0, 0.0}, {2000.0, 0.0}, {2000.0, 1000.0}, {2000.0, 1009.9}, {2000.0, 1010.2}, {2000.0, 2000.0}, {0.0, 2000.0}});
+    WallAsIs(bench, {0.0, 0.0}, {2000.0, 0.0});
+    WallAsIs(bench, {2000.0, 0.0}, {2000.0, 1000.0});
+    CWallEx* beside = WallAsIs(bench, {2000.0, 1010.2}, {2000.0, 2000.0});
+    WallAsIs(bench, {2000.0, 2000.0}, {0.0, 2000.0});
+    WallAsIs(bench, {0.0, 2000.0}, {0.0, 0.0});
+    std::vector<PlanPromises::Stretch> closedBeside;
+    std::vector<PlanPromises::Stretch> known =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), nullptr, &closedBeside);
+    const auto shortClosed = PlanPromises::ShortStretchesClosed(closedBeside);
+    known.insert(known.end(), shortClosed.begin(), shortClosed.end());
+    room->SetErased(true);
+    beside->SetErased(true);
+    RoomAsIs(bench, {{0.0, 0.0}, {2000.0, 0.0}, {2000.0, 2000.0}, {0.0, 2000.0}});
+    WallAsIs(bench, {2000.0, wallFrom}, {2000.0, 2000.0});
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        known);
+}
+
+// A room with a 62.5 mm slanted edge that only a wall beside closes, the
+// wall sharing one end with the edge and slanting 4 mm off it at the other,
+// taken by a step with its own walls and put back without that wall (or,
+// breaking it, without its long edge's wall too): the room edges left open
+// beyond those the wall beside closed.
+std::vector<std::string> SlantedEdgeLeftByTheWallBeside(EditBench& bench, bool longEdgeWallLeft)
+{
+    RoomAsIs(bench, {{0.0, 0.0}, {1000.0, 0.0}, {1000.0, 50.0}, {37.5, 50.0}});
+    WallAsIs(bench, {0.0, 0.0}, {1000.0, 0.0});
+    WallAsIs(bench, {1000.0, 0.0}, {1000.0, 50.0});
+    CWallEx* longEdge = WallAsIs(bench, {1000.0, 50.0}, {37.5, 50.0});
+    CWallEx* beside = WallAsIs(bench, {0.0, 0.0}, {33.33, 50.0});
+    std::vector<PlanPromises::Stretch> closedBeside;
+    std::vector<PlanPromises::Stretch> known =
+        PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench), nullptr, &closedBeside);
+    known.insert(known.end(), closedBeside.begin(), closedBeside.end());
+    beside->SetErased(true);
+    longEdge->SetErased(longEdgeWallLeft);
+    return PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(RoomsOf(bench), WallsOf(bench)),
+                                        known);
+}
+
 // A room whose corner lies 5 mm off its neighbour's, the 5 mm edge between
 // them closed only by the walls meeting at its ends, and those two walls
 // taken by a step that leaves none in their places, as a move of walls
@@ -540,6 +588,20 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
              return UncoveredEdges(bench);
          },
          false},
+        {"a room with walls all round",
+         [](EditBench& bench) {
+             RoomWithWalls(bench, 0, 0, 3640, 2730);
+             return UncoveredEdges(bench);
+         },
+         false},
+        {"two short stretches without walls joined in line by a step that drops the corner between them",
+         [](EditBench& bench) { return ShortStretchesJoinedInLine(bench, 1010.2); }, false},
+        {"those two short stretches joined, the wall beside them cut back 10 mm by the step",
+         [](EditBench& bench) { return ShortStretchesJoinedInLine(bench, 1020.0); }, true},
+        {"a slanted edge a wall beside closed, carried without that wall",
+         [](EditBench& bench) { return SlantedEdgeLeftByTheWallBeside(bench, false); }, false},
+        {"a slanted edge a wall beside closed, carried without that wall and without its long edge's wall",
+         [](EditBench& bench) { return SlantedEdgeLeftByTheWallBeside(bench, true); }, true},
         {"a room with no wall along its left edge",
          [](EditBench& bench) {
              bench.AddRoomWithFloorAndCeiling("和室", 0, 0, 3640, 2730, 0);
