@@ -418,6 +418,17 @@ PlanPromises::OnWalls onWalls(CFittingEx& fitting, const std::vector<std::pair<C
     return uncovered > length - kFittingOnWall ? PlanPromises::OnWalls::None : PlanPromises::OnWalls::Partly;
 }
 
+// Whether a wall in line runs under some part of the fitting. One no longer
+// than the slack counts as on a wall that only ends near it, but a step that
+// cut out the wall under it, leaving wall ends a few millimetres off its own,
+// took no wall still under it.
+bool wallRunsUnder(CFittingEx& fitting, const std::vector<std::pair<CVector2F, CVector2F>>& axes)
+{
+    CVector2F first, second;
+    fitting.GetEndPoints(first, second);
+    return (second - first).Length() <= 0.0 || !segmentsAlong(first, second, axes, kFittingOnWall).empty();
+}
+
 // Where the edges of the other outline run along the segment.
 std::vector<std::pair<double, double>> edgesAlong(const CVector2F& first, const CVector2F& second,
                                                   const Outline& outline)
@@ -1149,7 +1160,7 @@ std::vector<std::string> PlanPromises::FittingsLost(const std::vector<CFittingEx
     std::vector<std::string> lost;
     const auto axes = segmentsOf(walls);
     for (CFittingEx* fitting : before)
-        if (!fitting->IsAlive() && onWalls(*fitting, axes) == OnWalls::Wholly &&
+        if (!fitting->IsAlive() && onWalls(*fitting, axes) == OnWalls::Wholly && wallRunsUnder(*fitting, axes) &&
             !FittingStandsAt(*fitting, fittings))
             lost.push_back(FittingText(*fitting) + " is gone though walls still run under it");
     return lost;

@@ -2416,3 +2416,39 @@ TEST_F(WallMoveToolTest, AWindowOnTheMovedWallMovesWithItHoweverNarrow)
         ClearPlan();
     }
 }
+
+// The wall closing the end of a room's narrow arm, moved past the arm's far
+// end into the body of that room: the room beside grows over the arm and the
+// room of the arm gives it up, however near the arm's corner the wall ends.
+TEST_F(WallMoveToolTest, AWallMovedPastTheEndOfANarrowArmTakesTheArmFromItsRoom)
+{
+    for (const double wallEnd : {455.0, 454.875}) {
+        SCOPED_TRACE(wallEnd);
+        const CVector2F end(wallEnd, 2730.0);
+        AddRoom({{0, 0}, {1820, 0}, {1820, 1820}, {455, 1820}, {455, 2730}, end, {0, 2730}});
+        AddRoom({{-910, 0}, {0, 0}, {0, 2730}, end, {455, 2730}, {455, 1820}, {1820, 1820}, {1820, 3640},
+                 {-910, 3640}});
+        const std::vector<std::pair<CVector2F, CVector2F>> walls = {
+            {{0, 0}, {1820, 0}},       {{1820, 0}, {1820, 1820}},   {{1820, 1820}, {455, 1820}},
+            {{455, 1820}, {455, 2730}}, {end, {0, 2730}},            {{0, 2730}, {0, 0}},
+            {{0, 0}, {-910, 0}},        {{-910, 0}, {-910, 3640}},   {{-910, 3640}, {1820, 3640}},
+            {{1820, 3640}, {1820, 1820}}};
+        for (const auto& [a, b] : walls)
+            AddWall(a, b);
+
+        StartMoving({0, 2730}, end);
+        Move(wallEnd / 2.0, 1365);
+        Click(wallEnd / 2.0, 1365);
+
+        std::vector<Shape> rooms;
+        for (CRoomEx* room : AliveRooms())
+            rooms.emplace_back(room->GetOutline()->Values());
+        std::sort(rooms.begin(), rooms.end());
+        std::vector<Shape> expected = {
+            Shape{{-910, 0}, {0, 0}, {0, 1365}, {455, 1365}, {455, 1820}, {1820, 1820}, {1820, 3640}, {-910, 3640}},
+            Shape{{0, 0}, {1820, 0}, {1820, 1820}, {455, 1820}, {455, 1365}, {0, 1365}}};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(rooms, expected);
+        ClearPlan();
+    }
+}

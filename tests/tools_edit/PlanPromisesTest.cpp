@@ -172,6 +172,19 @@ std::vector<std::string> WindowLost(EditBench& bench, bool wallsStay, double wid
     return PlanPromises::FittingsLost(before, bench.Alive(kTypeFitting), WallsOf(bench));
 }
 
+// A window 5 mm wide taken with the middle of the short wall under it, the
+// wall left on the one side reaching to `leftEnd`, 3.5 mm short of the
+// window's end or under it, and on the other side ending 4 mm off it.
+std::vector<std::string> NarrowWindowLostBetweenWallEnds(EditBench& bench, double leftEnd)
+{
+    WallAsIs(bench, {0, 0}, CVector2F(leftEnd, 0.0));
+    WallAsIs(bench, CVector2F(1012.5, 0.0), {2000, 0});
+    CFittingEx* window = bench.AddFitting(CVector2F(1006.0, 0.0), 5.0, 0);
+    const std::vector<CFittingEx*> before = {window};
+    window->SetErased(true);
+    return PlanPromises::FittingsLost(before, bench.Alive(kTypeFitting), WallsOf(bench));
+}
+
 // The lower wall of a room with walls all round taken by a step that leaves
 // no wall in its place (and the left wall lost besides, or not): the room's
 // edges left open but where the lower wall stood.
@@ -842,6 +855,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return WindowLost(bench, true, 10.0); }, true},
         {"a window 10 mm wide gone with its wall, no wall left near its place",
          [](EditBench& bench) { return WindowLost(bench, false, 10.0); }, false},
+        {"a window 5 mm wide gone with the wall under it, wall ends left a few millimetres off its ends",
+         [](EditBench& bench) { return NarrowWindowLostBetweenWallEnds(bench, 1000.0); }, false},
+        {"a window 5 mm wide gone though a wall still runs under one end of it",
+         [](EditBench& bench) { return NarrowWindowLostBetweenWallEnds(bench, 1005.0); }, true},
         {"a window partly over a room's floor with no wall under it (a room placed over its wall)",
          [](EditBench& bench) {
              WallAsIs(bench, {0, 0}, {1820, 0});

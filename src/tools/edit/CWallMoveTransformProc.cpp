@@ -516,15 +516,39 @@ void CWallMoveTransformProc::insertMovedEdge(std::vector<CVector2F>& outline, st
     const bool vertical = GetWallAxis() == kVertical;
     const double arriving = vertical ? f.y - previous.y : f.x - previous.x;
     const double leaving = vertical ? h.y - afterNext.y : h.x - afterNext.x;
+    CVector2F movedFirst = forward ? m_movedStart : m_movedEnd;
+    CVector2F movedSecond = forward ? m_movedEnd : m_movedStart;
+    const bool reachesPrevious = reachesCornerAHairOn(f, h, previous, movedFirst);
+    const bool reachesAfterNext = reachesCornerAHairOn(h, f, afterNext, movedSecond);
     // An edge running along the wall into its old corner keeps that corner.
-    if (std::fabs(arriving) >= kSamePoint)
+    if (std::fabs(arriving) >= kSamePoint && !reachesPrevious)
         outline.push_back(f);
     marked[index] = true;
-    outline.push_back(forward ? m_movedStart : m_movedEnd);
-    outline.push_back(forward ? m_movedEnd : m_movedStart);
-    if (std::fabs(leaving) >= kSamePoint)
+    outline.push_back(movedFirst);
+    outline.push_back(movedSecond);
+    if (std::fabs(leaving) >= kSamePoint && !reachesAfterNext)
         outline.push_back(h);
     marked[next] = true;
+}
+
+// A room corner a hair along the wall's line past the wall's end, as rounding
+// leaves between a wall and the corner of the edge it closes, moves with the
+// wall: the moved end then reaches along to it. Kept where it stood, it would
+// leave a slit of that width along the edge turning there, which the room
+// beside could not give up.
+bool CWallMoveTransformProc::reachesCornerAHairOn(const CVector2F& wallEnd, const CVector2F& otherEnd,
+                                                  const CVector2F& corner, CVector2F& movedEnd) const
+{
+    // Along the wall closer than this is the wall's end, left apart by rounding.
+    constexpr double kHairAlongWall = 1.0;
+    const bool vertical = GetWallAxis() == kVertical;
+    const double along = vertical ? corner.y - wallEnd.y : corner.x - wallEnd.x;
+    const double across = vertical ? corner.x - wallEnd.x : corner.y - wallEnd.y;
+    const double wallAlong = vertical ? otherEnd.y - wallEnd.y : otherEnd.x - wallEnd.x;
+    if ((along < 0.0) == (wallAlong < 0.0) || std::fabs(along) < kSamePoint || std::fabs(along) >= kHairAlongWall || std::fabs(across) >= kSamePoint)
+        return false;
+    (vertical ? movedEnd.y : movedEnd.x) = vertical ? corner.y : corner.x;
+    return true;
 }
 
 void CWallMoveTransformProc::RebuildRooms(IToolView* view, const std::vector<CVector2F>& outline,

@@ -85,6 +85,8 @@ private:
     bool isLeftPartlyOnNoWall(IToolView* view, const OpenStepWalls& step, CFittingEx& fitting);
     void insertMovedEdge(std::vector<CVector2F>& outline, std::vector<bool>& marked,
                          const std::vector<CVector2F>& points, size_t index, bool forward);
+    bool reachesCornerAHairOn(const CVector2F& wallEnd, const CVector2F& otherEnd, const CVector2F& corner,
+                              CVector2F& movedEnd) const;
 
     CWallEx* m_pWall = nullptr;
     std::vector<CRoomEx*> m_rooms;
