@@ -421,12 +421,16 @@ PlanPromises::OnWalls onWalls(CFittingEx& fitting, const std::vector<std::pair<C
 // Whether a wall in line runs under some part of the fitting. One no longer
 // than the slack counts as on a wall that only ends near it, but a step that
 // cut out the wall under it, leaving wall ends a few millimetres off its own,
-// took no wall still under it.
+// took no wall still under it. A wall the slack itself off its line, to a
+// rounding, is not under it: the fitting's own test takes none that far off,
+// as where a room placed with its edge that far beside the fitting's wall
+// took that wall and the fitting with it.
 bool wallRunsUnder(CFittingEx& fitting, const std::vector<std::pair<CVector2F, CVector2F>>& axes)
 {
     CVector2F first, second;
     fitting.GetEndPoints(first, second);
-    return (second - first).Length() <= 0.0 || !segmentsAlong(first, second, axes, kFittingOnWall).empty();
+    return (second - first).Length() <= 0.0 ||
+           !segmentsAlong(first, second, axes, kFittingOnWall - kRounding).empty();
 }
 
 // Where the edges of the other outline run along the segment.

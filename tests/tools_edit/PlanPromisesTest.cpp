@@ -172,6 +172,19 @@ std::vector<std::string> WindowLost(EditBench& bench, bool wallsStay, double wid
     return PlanPromises::FittingsLost(before, bench.Alive(kTypeFitting), WallsOf(bench));
 }
 
+// A window on a wall taken with it by a step that leaves a wall `off` mm
+// beside the window's line, as the edge of a room placed over the wall.
+std::vector<std::string> WindowLostWithAWallBeside(EditBench& bench, double off)
+{
+    CWallEx* under = WallAsIs(bench, {0, 0}, {3640, 0});
+    WallAsIs(bench, CVector2F(0.0, -off), CVector2F(3640.0, -off));
+    CFittingEx* window = bench.AddFitting(CVector2F(1820.0, 0.0), 910.0, 0);
+    const std::vector<CFittingEx*> before = {window};
+    window->SetErased(true);
+    under->SetErased(true);
+    return PlanPromises::FittingsLost(before, bench.Alive(kTypeFitting), WallsOf(bench));
+}
+
 // A window 5 mm wide taken with the middle of the short wall under it, the
 // wall left on the one side reaching to `leftEnd`, 3.5 mm short of the
 // window's end or under it, and on the other side ending 4 mm off it.
@@ -855,6 +868,10 @@ TEST(PlanPromises, EachCheckFindsItsFaultInABrokenPlan)
          [](EditBench& bench) { return WindowLost(bench, true, 10.0); }, true},
         {"a window 10 mm wide gone with its wall, no wall left near its place",
          [](EditBench& bench) { return WindowLost(bench, false, 10.0); }, false},
+        {"a window gone with its wall, a wall left 10 mm beside its line",
+         [](EditBench& bench) { return WindowLostWithAWallBeside(bench, 10.0); }, false},
+        {"a window gone with its wall, a wall left 9 mm beside its line",
+         [](EditBench& bench) { return WindowLostWithAWallBeside(bench, 9.0); }, true},
         {"a window 5 mm wide gone with the wall under it, wall ends left a few millimetres off its ends",
          [](EditBench& bench) { return NarrowWindowLostBetweenWallEnds(bench, 1000.0); }, false},
         {"a window 5 mm wide gone though a wall still runs under one end of it",
