@@ -33,6 +33,15 @@ protected:
 
     // Every wall is one reading the drawing keeps, and none lies over another.
     void ExpectEveryWallKeptByReading();
+
+    // The next case starts on an empty story.
+    void ClearPlan()
+    {
+        for (CWallEx* wall : AliveWalls())
+            wall->SetErased(true);
+        for (CRoomEx* room : AliveRooms())
+            room->SetErased(true);
+    }
 };
 
 TEST_F(RoomToolTest, RectangleRoomGetsFourExteriorWallsInOneStep)
@@ -271,10 +280,7 @@ TEST_F(RoomToolTest, ACorridorKeepsTheWallToARoomAnEntranceLiesInside)
         DrawRoom("玄関", {910, 910}, {1820, 1820});
         DrawRoom("廊下", {0, 0}, {1365, 1365});
         EXPECT_EQ(WallBetween({1365, 910}, {1365, 1365}) != nullptr, c.wallStays);
-        for (CWallEx* wall : AliveWalls())
-            wall->SetErased(true);
-        for (CRoomEx* room : AliveRooms())
-            room->SetErased(true);
+        ClearPlan();
     }
 }
 
@@ -548,10 +554,7 @@ TEST_F(RoomToolTest, ARoomDrawnAFewMillimetresOffANeighboursCornerLeavesNoSliver
         DrawRoom("洋室", {3640, 0}, CVector2F(7280.0, top));
         ExpectEveryWallKeptByReading();
         EXPECT_EQ(AliveRooms().size(), 2u);
-        for (CWallEx* wall : AliveWalls())
-            wall->SetErased(true);
-        for (CRoomEx* room : AliveRooms())
-            room->SetErased(true);
+        ClearPlan();
     }
 }
 
@@ -581,10 +584,7 @@ TEST_F(RoomToolTest, ARoomDrawnAHairOverANeighboursEdgeLeavesNoSliverOfItsWalls)
         }
         ExpectEveryWallKeptByReading();
         EXPECT_EQ(AliveRooms().size(), 2u);
-        for (CWallEx* wall : AliveWalls())
-            wall->SetErased(true);
-        for (CRoomEx* room : AliveRooms())
-            room->SetErased(true);
+        ClearPlan();
     }
 }
 
@@ -599,10 +599,7 @@ TEST_F(RoomToolTest, ARoomDrawnOverAllOfARoomButASpeckAtItsCornerLeavesNoSpeckOf
         DrawRoom("洋室", CVector2F(1820.0 - side, 0.0), CVector2F(3640.0, 1820.0 - side));
         DrawRoom("和室", {0, 0}, CVector2F(1820.0 - side, 2730.0));
         EXPECT_EQ(AliveRooms().size(), side < CWallEx::kShortestWall ? 2u : 3u);
-        for (CWallEx* wall : AliveWalls())
-            wall->SetErased(true);
-        for (CRoomEx* room : AliveRooms())
-            room->SetErased(true);
+        ClearPlan();
     }
 }
 
@@ -634,10 +631,7 @@ TEST_F(RoomToolTest, ARoomEdgeAFewMillimetresBesideAWallTakesItAsItsWall)
         ExpectEveryWallKeptByReading();
         EXPECT_EQ(AliveRooms().size(), 2u);
         EXPECT_EQ(AliveWalls().size(), c.walls);
-        for (CWallEx* wall : AliveWalls())
-            wall->SetErased(true);
-        for (CRoomEx* room : AliveRooms())
-            room->SetErased(true);
+        ClearPlan();
     }
 }
 
@@ -683,10 +677,7 @@ TEST_F(RoomToolTest, ARoomDrawnIntoAnEdgeAWallBesideClosesCutsThatWallAtItsCorne
         }
         std::sort(pieces.begin(), pieces.end());
         EXPECT_EQ(pieces, c.pieces);
-        for (CWallEx* wall : AliveWalls())
-            wall->SetErased(true);
-        for (CRoomEx* room : AliveRooms())
-            room->SetErased(true);
+        ClearPlan();
     }
 }
 
@@ -718,10 +709,7 @@ TEST_F(RoomToolTest, ARoomCuttingWallsSideBySideLeavesOneOfThePiecesWithTheSameE
             piecesBelow += std::max(start.y, end.y) <= 0.0 && std::fabs(start.x - end.x) < 1.0;
         }
         EXPECT_EQ(piecesBelow, c.piecesBelow);
-        for (CWallEx* wall : AliveWalls())
-            wall->SetErased(true);
-        for (CRoomEx* room : AliveRooms())
-            room->SetErased(true);
+        ClearPlan();
     }
 }
 
@@ -761,10 +749,7 @@ TEST_F(RoomToolTest, AWallStartingAHairShortOfACornerLeavesNoTwoWallsWithTheSame
         DrawRoom("収納", {0, 10}, {2730, 2740});
         DrawWall(CVector2F(0.0, 2740.0 - shortOfCorner), {455, 3640});
         ExpectEveryWallKeptByReading();
-        for (CWallEx* wall : AliveWalls())
-            wall->SetErased(true);
-        for (CRoomEx* room : AliveRooms())
-            room->SetErased(true);
+        ClearPlan();
     }
 }
 

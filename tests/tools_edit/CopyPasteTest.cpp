@@ -88,16 +88,27 @@ struct OtherDrawing {
     CActProcManager manager;
 };
 
+std::vector<CRoomEx*> AliveRooms(EditBench& bench)
+{
+    std::vector<CRoomEx*> rooms;
+    for (CArchiBase* room : bench.Alive(kTypeRoom))
+        rooms.push_back(static_cast<CRoomEx*>(room));
+    return rooms;
+}
+
+std::vector<CWallEx*> AliveWalls(EditBench& bench)
+{
+    std::vector<CWallEx*> walls;
+    for (CArchiBase* wall : bench.Alive(kTypeWall))
+        walls.push_back(static_cast<CWallEx*>(wall));
+    return walls;
+}
+
 // A wall placed as a drawing read from a file holds it: not cut where other
 // walls end on it, as wall moves can leave one.
 CWallEx* AddUncutWall(EditBench& bench, CVector2F start, CVector2F end)
 {
-    auto wall = std::make_unique<CWallEx>();
-    wall->AddPoint(std::make_unique<CVector2F>(start));
-    wall->AddPoint(std::make_unique<CVector2F>(end));
-    wall->GetOutline()->RecomputeCorners();
-    wall->SetThicknesses(50, 50);
-    wall->SetHeight(2400);
+    std::unique_ptr<CWallEx> wall = NewWall(start, end);
     wall->SetStory(bench.Story());
     CWallEx* raw = wall.get();
     CHouseEditor& history = bench.plan.GetHistory();
@@ -358,12 +369,8 @@ TEST(CopyPaste, ARoomWithAWallAHairOffItsEdgeIsPastedTurnedWithThatWall)
         bench.Key(' ');
         bench.Click(7280, 0);
 
-        std::vector<CRoomEx*> rooms;
-        for (CArchiBase* room : bench.Alive(kTypeRoom))
-            rooms.push_back(static_cast<CRoomEx*>(room));
-        std::vector<CWallEx*> walls;
-        for (CArchiBase* wall : bench.Alive(kTypeWall))
-            walls.push_back(static_cast<CWallEx*>(wall));
+        const std::vector<CRoomEx*> rooms = AliveRooms(bench);
+        const std::vector<CWallEx*> walls = AliveWalls(bench);
         ASSERT_EQ(rooms.size(), 2u);
         EXPECT_EQ(PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(rooms, walls), {}),
                   std::vector<std::string>{});
@@ -418,12 +425,8 @@ TEST(CopyPaste, ARoomIsPastedWithTheStretchAlongItsEdgeOfAWallLeftOutOfTheSelect
             bench.Key(' ');
         bench.Click(7280, 0);
 
-        std::vector<CRoomEx*> rooms;
-        for (CArchiBase* room : bench.Alive(kTypeRoom))
-            rooms.push_back(static_cast<CRoomEx*>(room));
-        std::vector<CWallEx*> walls;
-        for (CArchiBase* wall : bench.Alive(kTypeWall))
-            walls.push_back(static_cast<CWallEx*>(wall));
+        const std::vector<CRoomEx*> rooms = AliveRooms(bench);
+        const std::vector<CWallEx*> walls = AliveWalls(bench);
         ASSERT_EQ(rooms.size(), 2u);
         std::vector<CVector2F> pastedEnds;
         CVector2F start, end;

@@ -135,7 +135,7 @@ CWallEx* EditBench::AddWall(CVector2F start, CVector2F end)
     return AddWallToPlan(plan, Story(), start, end);
 }
 
-CWallEx* AddWallToPlan(CPlan& plan, CStoryData* story, CVector2F start, CVector2F end)
+std::unique_ptr<CWallEx> NewWall(CVector2F start, CVector2F end)
 {
     auto wall = std::make_unique<CWallEx>();
     wall->AddPoint(std::make_unique<CVector2F>(start));
@@ -143,7 +143,12 @@ CWallEx* AddWallToPlan(CPlan& plan, CStoryData* story, CVector2F start, CVector2
     wall->GetOutline()->RecomputeCorners();
     wall->SetThicknesses(50, 50);
     wall->SetHeight(2400);
-    return place(plan, story, std::move(wall), "壁の作成");
+    return wall;
+}
+
+CWallEx* AddWallToPlan(CPlan& plan, CStoryData* story, CVector2F start, CVector2F end)
+{
+    return place(plan, story, NewWall(start, end), "壁の作成");
 }
 
 std::vector<CWallEx*> EditBench::AddWallsAround(double x0, double y0, double x1, double y1)

@@ -40,6 +40,8 @@ CRoomEx* AddOutlinedRoomToPlan(CPlan& plan, CStoryData* story, const std::string
                                const std::vector<CVector2F>& outline);
 
 // A straight wall 100 mm thick on the story, placed as one undo step.
+// A straight wall 100 mm thick and 2400 mm high, in no plan yet.
+std::unique_ptr<CWallEx> NewWall(CVector2F start, CVector2F end);
 CWallEx* AddWallToPlan(CPlan& plan, CStoryData* story, CVector2F start, CVector2F end);
 
 // A new drawing on a 910 mm grid with its tool manager, a view of scale 1
