@@ -88,22 +88,6 @@ struct OtherDrawing {
     CActProcManager manager;
 };
 
-std::vector<CRoomEx*> AliveRooms(EditBench& bench)
-{
-    std::vector<CRoomEx*> rooms;
-    for (CArchiBase* room : bench.Alive(kTypeRoom))
-        rooms.push_back(static_cast<CRoomEx*>(room));
-    return rooms;
-}
-
-std::vector<CWallEx*> AliveWalls(EditBench& bench)
-{
-    std::vector<CWallEx*> walls;
-    for (CArchiBase* wall : bench.Alive(kTypeWall))
-        walls.push_back(static_cast<CWallEx*>(wall));
-    return walls;
-}
-
 // A wall placed as a drawing read from a file holds it: not cut where other
 // walls end on it, as wall moves can leave one.
 CWallEx* AddUncutWall(EditBench& bench, CVector2F start, CVector2F end)
@@ -369,8 +353,8 @@ TEST(CopyPaste, ARoomWithAWallAHairOffItsEdgeIsPastedTurnedWithThatWall)
         bench.Key(' ');
         bench.Click(7280, 0);
 
-        const std::vector<CRoomEx*> rooms = AliveRooms(bench);
-        const std::vector<CWallEx*> walls = AliveWalls(bench);
+        const std::vector<CRoomEx*> rooms = RoomsOf(bench);
+        const std::vector<CWallEx*> walls = WallsOf(bench);
         ASSERT_EQ(rooms.size(), 2u);
         EXPECT_EQ(PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(rooms, walls), {}),
                   std::vector<std::string>{});
@@ -425,8 +409,8 @@ TEST(CopyPaste, ARoomIsPastedWithTheStretchAlongItsEdgeOfAWallLeftOutOfTheSelect
             bench.Key(' ');
         bench.Click(7280, 0);
 
-        const std::vector<CRoomEx*> rooms = AliveRooms(bench);
-        const std::vector<CWallEx*> walls = AliveWalls(bench);
+        const std::vector<CRoomEx*> rooms = RoomsOf(bench);
+        const std::vector<CWallEx*> walls = WallsOf(bench);
         ASSERT_EQ(rooms.size(), 2u);
         std::vector<CVector2F> pastedEnds;
         CVector2F start, end;

@@ -271,3 +271,19 @@ std::vector<std::string> SavedFloorsAndCeilings(CPlan& plan)
     std::sort(rooms.begin(), rooms.end());
     return rooms;
 }
+
+std::vector<CRoomEx*> RoomsOf(EditBench& bench)
+{
+    std::vector<CRoomEx*> rooms;
+    for (CArchiBase* room : bench.Alive(kTypeRoom))
+        rooms.push_back(static_cast<CRoomEx*>(room));
+    return rooms;
+}
+
+std::vector<CWallEx*> WallsOf(EditBench& bench)
+{
+    std::vector<CWallEx*> walls;
+    for (CArchiBase* wall : bench.Alive(kTypeWall))
+        walls.push_back(static_cast<CWallEx*>(wall));
+    return walls;
+}

@@ -88,6 +88,10 @@ struct EditBench {
     CActProcManager manager;
 };
 
+// The rooms and the walls standing on the bench's plan.
+std::vector<CRoomEx*> RoomsOf(EditBench& bench);
+std::vector<CWallEx*> WallsOf(EditBench& bench);
+
 // The outline points of an element.
 std::vector<CVector2F> PointsOf(CArchiBase& element);
 

@@ -252,9 +252,7 @@ TEST(MirrorTool, MirroredWallsReplaceTheWallsTheyLandOnAndAMoveLeavesTheRoomThat
         bench.Send(ToolEvent::MouseMove, c.click.x, c.click.y);
         bench.Click(c.click.x, c.click.y);
 
-        std::vector<CWallEx*> walls;
-        for (CArchiBase* wall : bench.Alive(kTypeWall))
-            walls.push_back(static_cast<CWallEx*>(wall));
+        const std::vector<CWallEx*> walls = WallsOf(bench);
         EXPECT_EQ(OverlappingWallStretches(walls), std::vector<std::string>());
         EXPECT_TRUE(AWallLiesAlong(bench, {3640, 0}, {3640, 2730})) << "the 和室 keeps its wall";
     }
@@ -282,9 +280,7 @@ TEST(MirrorTool, AMirrorCopyPutsADoorOrWindowOnlyWhollyOnWalls)
         AddTwoRoomsWithTheirWalls(bench);
         bench.AddFitting(c.window, 1820, 0);
         auto partlyOnNoWall = [&bench] {
-            std::vector<CWallEx*> walls;
-            for (CArchiBase* wall : bench.Alive(kTypeWall))
-                walls.push_back(static_cast<CWallEx*>(wall));
+            const std::vector<CWallEx*> walls = WallsOf(bench);
             return PlanPromises::FittingsPartlyOnWalls(bench.Alive(kTypeFitting), walls);
         };
         const std::vector<std::string> before = partlyOnNoWall();
@@ -399,17 +395,6 @@ TEST(MirrorTool, AMoveLeavesTheWallOfAStripStayingBesideItHoweverNarrow)
         }
 }
 
-namespace {
-
-std::vector<CWallEx*> AliveWalls(EditBench& bench)
-{
-    std::vector<CWallEx*> walls;
-    for (CArchiBase* wall : bench.Alive(kTypeWall))
-        walls.push_back(static_cast<CWallEx*>(wall));
-    return walls;
-}
-
-} // namespace
 
 // A wall placed, as a mirror, move or paste places its copies, a few
 // millimetres beside a shorter wall of the story leaves that wall whole: it
@@ -441,7 +426,7 @@ TEST(MirrorTool, AWallPlacedAFewMillimetresBesideAShorterWallLeavesItWhole)
 
         EXPECT_TRUE(story->IsErased()) << "the story's wall is cut or taken";
         EXPECT_EQ(AWallLiesAlong(bench, {c.x, c.from}, {c.x, c.to}), c.stays);
-        EXPECT_EQ(PlanPromises::WallsReadingDrops(AliveWalls(bench)), std::vector<std::string>());
+        EXPECT_EQ(PlanPromises::WallsReadingDrops(WallsOf(bench)), std::vector<std::string>());
     }
 }
 
@@ -466,7 +451,7 @@ TEST(MirrorTool, WallsFiveMillimetresApartCutAtOnePlaceLeaveNoPiecesReadingDrops
         EditBench bench;
         CWallEx* far = bench.AddWall({3640, 0}, {3640, 2730});
         CWallEx* near = bench.AddWall({3635, 460}, {3635, 2735});
-        ASSERT_EQ(PlanPromises::WallsReadingDrops(AliveWalls(bench)), std::vector<std::string>());
+        ASSERT_EQ(PlanPromises::WallsReadingDrops(WallsOf(bench)), std::vector<std::string>());
         CWallEx* placed = bench.AddWall({2275, 0}, CVector2F(c.placedEnd, 0.0));
         bench.Selection().Add(placed, 0);
         bench.Selection().Add(far, 0);
@@ -475,7 +460,7 @@ TEST(MirrorTool, WallsFiveMillimetresApartCutAtOnePlaceLeaveNoPiecesReadingDrops
         bench.Send(ToolEvent::MouseMove, 0, 910);
         bench.Click(0, 910);
 
-        const std::vector<CWallEx*> walls = AliveWalls(bench);
+        const std::vector<CWallEx*> walls = WallsOf(bench);
         EXPECT_TRUE(std::any_of(walls.begin(), walls.end(), [](CWallEx* wall) {
             CVector2F start, end;
             return wall->GetEndPoints(start, end) &&
@@ -546,7 +531,7 @@ TEST(MirrorTool, ACopyLandingAlongTheWallOfTheRoomBesideLeavesThatRoomItsWall)
             if (room->GetOutline()->IsPointInside({5000, 1820}, 0.1))
                 besides.push_back(static_cast<CRoomEx*>(room));
         ASSERT_EQ(besides.size(), 1u);
-        const std::vector<CWallEx*> walls = AliveWalls(bench);
+        const std::vector<CWallEx*> walls = WallsOf(bench);
         EXPECT_EQ(PlanPromises::StretchesNotIn(PlanPromises::UncoveredRoomEdges(besides, walls), {}),
                   std::vector<std::string>());
         EXPECT_EQ(OverlappingWallStretches(walls), std::vector<std::string>());

@@ -140,12 +140,8 @@ TEST(MoveTool, TheSharedWallStaysWhereverAPointOfTheOutlineOfTheRoomLeftLies)
         bench.Click(3640, 0);
         bench.Click(3640 + 2730, 0);
 
-        std::vector<CWallEx*> walls;
-        for (CArchiBase* wall : bench.Alive(kTypeWall))
-            walls.push_back(static_cast<CWallEx*>(wall));
-        std::vector<CRoomEx*> rooms;
-        for (CArchiBase* room : bench.Alive(kTypeRoom))
-            rooms.push_back(static_cast<CRoomEx*>(room));
+        const std::vector<CWallEx*> walls = WallsOf(bench);
+        const std::vector<CRoomEx*> rooms = RoomsOf(bench);
         ASSERT_EQ(rooms.size(), 2u);
         EXPECT_EQ(PlanPromises::UncoveredRoomEdges(rooms, walls).size(), 0u) << "the 洋室 stays closed";
     }
@@ -217,9 +213,7 @@ TEST(MoveTool, AWindowTheMovedWallsLeavePartlyOnNoWallGoes)
         for (CArchiBase* fitting : bench.Alive(kTypeFitting))
             windows.push_back(PointsOf(*fitting)[0]);
         EXPECT_EQ(windows, c.windowsAfter);
-        std::vector<CWallEx*> walls;
-        for (CArchiBase* wall : bench.Alive(kTypeWall))
-            walls.push_back(static_cast<CWallEx*>(wall));
+        const std::vector<CWallEx*> walls = WallsOf(bench);
         EXPECT_EQ(PlanPromises::FittingsPartlyOnWalls(bench.Alive(kTypeFitting), walls),
                   std::vector<std::string>());
         EXPECT_TRUE(PlanPromises::LooseFittings(bench.Alive(kTypeFitting), walls).empty());
@@ -261,12 +255,8 @@ TEST(MoveTool, AMovedRoomTakesTheWallAlongAnEdgeAPointOfItsOutlineSplits)
             bench.Key(' ');
         bench.Click(9100, 0);
 
-        std::vector<CWallEx*> walls;
-        for (CArchiBase* wall : bench.Alive(kTypeWall))
-            walls.push_back(static_cast<CWallEx*>(wall));
-        std::vector<CRoomEx*> rooms;
-        for (CArchiBase* room : bench.Alive(kTypeRoom))
-            rooms.push_back(static_cast<CRoomEx*>(room));
+        const std::vector<CWallEx*> walls = WallsOf(bench);
+        const std::vector<CRoomEx*> rooms = RoomsOf(bench);
         ASSERT_EQ(rooms.size(), 1u);
         EXPECT_EQ(walls.size(), 4u) << "no wall stays where the room stood";
         EXPECT_TRUE(PlanPromises::UncoveredRoomEdges(rooms, walls).empty());

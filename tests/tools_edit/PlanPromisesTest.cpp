@@ -18,22 +18,6 @@
 
 namespace {
 
-std::vector<CWallEx*> WallsOf(EditBench& bench)
-{
-    std::vector<CWallEx*> walls;
-    for (CArchiBase* wall : bench.Alive(kTypeWall))
-        walls.push_back(static_cast<CWallEx*>(wall));
-    return walls;
-}
-
-std::vector<CRoomEx*> RoomsOf(EditBench& bench)
-{
-    std::vector<CRoomEx*> rooms;
-    for (CArchiBase* room : bench.Alive(kTypeRoom))
-        rooms.push_back(static_cast<CRoomEx*>(room));
-    return rooms;
-}
-
 // Elements put into the story as they are, without the story placement
 // cutting what they overlap: the plans are broken on purpose.
 template <class Element> Element* AddAsIs(EditBench& bench, std::unique_ptr<Element> element)
