@@ -425,9 +425,11 @@ double CHouseEditor::farthestRoomEdgeAlong(CArchiBase* wall, CArchiBase* other)
     IWallPlacement* placed = AsWall(wall);
     IWallPlacement* beside = AsWall(other);
     if (!m_pHouse || !placed || !beside || !placed->GetEndPoints(start, end) ||
-        !beside->GetEndPoints(otherStart, otherEnd) || (end - start).Length() < kEdgeNearer)
+        !beside->GetEndPoints(otherStart, otherEnd))
         return 0.0;
     const double length = (end - start).Length();
+    if (length < kEdgeNearer)
+        return 0.0;
     const CVector2F along = (end - start) / length;
     const auto offLine = [&along](const CVector2F& point, const CVector2F& from) {
         return std::fabs(along.Cross(point - from));

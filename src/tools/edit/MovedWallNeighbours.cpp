@@ -528,7 +528,7 @@ bool MovedWallNeighbours::hasBareEdgeBeside(CPolylist2F& outline, const CVector2
         const CVector2F& q = points[(i + 1) % points.size()];
         const CVector2F edge = q - p;
         const double squared = edge.Dot(edge);
-        if (squared <= 0.0 || std::fabs(edge.x * way.y - edge.y * way.x) >= kSamePoint * std::sqrt(squared) ||
+        if (squared <= 0.0 || std::fabs(edge.Cross(way)) >= kSamePoint * std::sqrt(squared) ||
             DistanceToSegment(middle, p, q) >= WallEndIndex::kSameEnd)
             continue;
         const CVector2F foot = p + edge * std::clamp((middle - p).Dot(edge) / squared, 0.0, 1.0);

@@ -3,6 +3,7 @@
 #include "CArchiBaseEx.h"
 #include "CPolylist2F.h"
 #include "CWallEx.h"
+#include "CreateToolSupport.h"
 #include "HouseElementIndex.h"
 
 #include <algorithm>
@@ -34,10 +35,7 @@ std::optional<Edge> stretchAlong(CWallEx& wall, const Edge& edge)
         !wall.GetEndPoints(start, end))
         return std::nullopt;
     const CVector2F direction = along / length;
-    const auto offLine = [&](const CVector2F& point) {
-        const CVector2F relative = point - edge.from;
-        return std::fabs(relative.x * direction.y - relative.y * direction.x);
-    };
+    const auto offLine = [&](const CVector2F& point) { return std::fabs(direction.Cross(point - edge.from)); };
     if (offLine(start) >= kOnEdge || offLine(end) >= kOnEdge)
         return std::nullopt;
     const double atStart = (start - edge.from).Dot(direction);
@@ -69,19 +67,12 @@ std::unique_ptr<CArchiBase> copyOfStretch(CWallEx& wall, const Edge& stretch)
 {
     CVector2F start, end;
     wall.GetEndPoints(start, end);
-    std::unique_ptr<CArchiBase> copy = wall.Clone();
-    auto* piece = dynamic_cast<CWallEx*>(copy.get());
-    if (!piece)
-        return nullptr;
-    piece->GetOutline()->DeleteAllPoints();
-    piece->AddPoint(std::make_unique<CVector2F>(stretch.from));
-    piece->AddPoint(std::make_unique<CVector2F>(stretch.to));
-    if ((stretch.from - start).Length() >= kOnEdge)
-        piece->m_nStartExtension = 0;
-    if ((stretch.to - end).Length() >= kOnEdge)
-        piece->m_nEndExtension = 0;
-    piece->BuildShape();
-    return copy;
+    std::unique_ptr<CWallEx> piece = WallPieceOf(wall, stretch.from, stretch.to,
+                                                 (stretch.from - start).Length() < kOnEdge,
+                                                 (stretch.to - end).Length() < kOnEdge);
+    if (piece)
+        piece->BuildShape();
+    return piece;
 }
 
 // The stretches taken so far: a wall between two selected rooms lies along an

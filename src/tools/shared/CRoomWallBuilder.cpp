@@ -424,16 +424,9 @@ void CRoomWallBuilder::cutInto(CWallEx& wall, const std::vector<CVector2F>& poin
 void CRoomWallBuilder::addWallPiece(CWallEx& wall, const CVector2F& start, const CVector2F& end,
                                     bool keepsStart, bool keepsEnd)
 {
-    std::unique_ptr<CWallEx> piece = CloneAs(wall);
+    std::unique_ptr<CWallEx> piece = WallPieceOf(wall, start, end, keepsStart, keepsEnd);
     if (!piece)
         return;
-    piece->GetOutline()->DeleteAllPoints();
-    piece->AddPoint(std::make_unique<CVector2F>(start));
-    piece->AddPoint(std::make_unique<CVector2F>(end));
-    if (!keepsStart)
-        piece->m_nStartExtension = 0;
-    if (!keepsEnd)
-        piece->m_nEndExtension = 0;
     CWallEx& added = *addToHouse(std::move(piece));
     added.SetStory(&m_story);
     added.BuildShape();

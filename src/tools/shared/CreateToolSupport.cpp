@@ -12,6 +12,7 @@
 #include "CStoryData.h"
 #include "CStoryEx.h"
 #include "CViewTransform.h"
+#include "CWallEx.h"
 #include "IToolView.h"
 #include "ToolPopupMenu.h"
 
@@ -114,4 +115,20 @@ std::vector<CArchiBase*> ElementsOf(CArchiSet& set)
         if (CArchiBase* element = set.GetNext(position))
             elements.push_back(element);
     return elements;
+}
+
+std::unique_ptr<CWallEx> WallPieceOf(CWallEx& wall, const CVector2F& start, const CVector2F& end,
+                                     bool keepsStart, bool keepsEnd)
+{
+    std::unique_ptr<CWallEx> piece = CloneAs(wall);
+    if (!piece)
+        return nullptr;
+    piece->GetOutline()->DeleteAllPoints();
+    piece->AddPoint(std::make_unique<CVector2F>(start));
+    piece->AddPoint(std::make_unique<CVector2F>(end));
+    if (!keepsStart)
+        piece->m_nStartExtension = 0;
+    if (!keepsEnd)
+        piece->m_nEndExtension = 0;
+    return piece;
 }

@@ -14,6 +14,7 @@ class CHouseEditor;
 class CPlan;
 class CRoomFinish;
 class CStoryData;
+class CWallEx;
 class IToolView;
 
 // Virtual keys the creation tools react to.
@@ -67,6 +68,11 @@ template <class Element> std::vector<Element*> ElementsOfClass(CArchiSet& set)
             found.push_back(typed);
     return found;
 }
+
+// A copy of the wall running from `start` to `end`, in no house yet; an end
+// cut out of the wall (not kept) reaches no further than that point.
+std::unique_ptr<CWallEx> WallPieceOf(CWallEx& wall, const CVector2F& start, const CVector2F& end,
+                                     bool keepsStart, bool keepsEnd);
 
 // A clone of the element with its own type; null when the clone is of another class.
 template <class Element> std::unique_ptr<Element> CloneAs(Element& element)
